@@ -1,0 +1,67 @@
+#include "TCliCommands.h"
+
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+struct Command
+{
+    const char *name;
+    const char *usage;
+    std::function<int(const QStringList &)> run;
+};
+
+int printVersion(const QStringList &)
+{
+    out() << "tomary-cli " << TOMARY_VERSION_TEXT << " (" << TOMARY_VERSION_DATE << ")\n";
+    return 0;
+}
+
+const QList<Command> &commands()
+{
+    static const QList<Command> table = {
+        {"--version", "--version", printVersion},
+    };
+    return table;
+}
+
+int usage()
+{
+    err() << "Usage: tomary-cli <commande> [arguments]\n";
+    for (const Command &c : commands())
+        err() << "  " << c.usage << '\n';
+    return 2;
+}
+
+} // namespace
+
+int TCliCommands::run(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return usage();
+    const QString name = arguments.first();
+    for (const Command &c : commands()) {
+        if (name == QLatin1String(c.name)) {
+            const int code = c.run(arguments.mid(1));
+            out().flush();
+            err().flush();
+            return code;
+        }
+    }
+    err() << "Commande inconnue : " << name << '\n';
+    return usage();
+}

@@ -1,0 +1,7 @@
+#include "TProgramFlags.h"
+
+TProgramFlags &programFlags()
+{
+    static TProgramFlags flags;
+    return flags;
+}

@@ -1,0 +1,103 @@
+#include "TScriptedInteraction.h"
+
+#include <QTest>
+
+TScriptedInteraction &TScriptedInteraction::expect(const QString &textPart, Answer answer)
+{
+    m_answers.append({textPart, answer});
+    return *this;
+}
+
+TScriptedInteraction &TScriptedInteraction::expectChoice(const QString &path)
+{
+    m_choices.append(path);
+    return *this;
+}
+
+void TScriptedInteraction::information(const QString &text)
+{
+    messages << QStringLiteral("I:") + text;
+}
+
+void TScriptedInteraction::warning(const QString &text)
+{
+    messages << QStringLiteral("W:") + text;
+}
+
+void TScriptedInteraction::error(const QString &text)
+{
+    messages << QStringLiteral("E:") + text;
+}
+
+TUserInteraction::Answer TScriptedInteraction::next(const QString &text)
+{
+    questions << text;
+    if (m_answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
+        throw std::runtime_error("unexpected question");
+    }
+    const Expected e = m_answers.takeFirst();
+    if (!text.contains(e.textPart)) {
+        QTest::qFail(qPrintable(QStringLiteral("question \"%1\" does not contain \"%2\"").arg(text, e.textPart)),
+                     __FILE__, __LINE__);
+        throw std::runtime_error("unexpected question");
+    }
+    return e.answer;
+}
+
+QString TScriptedInteraction::nextChoice(const QString &caption)
+{
+    questions << caption;
+    if (m_choices.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected choice: ") + caption), __FILE__, __LINE__);
+        throw std::runtime_error("unexpected choice");
+    }
+    return m_choices.takeFirst();
+}
+
+bool TScriptedInteraction::confirm(const QString &text)
+{
+    return next(text) == Answer::Yes;
+}
+
+TUserInteraction::Answer TScriptedInteraction::confirmCancel(const QString &text)
+{
+    return next(text);
+}
+
+TUserInteraction::Answer TScriptedInteraction::confirmMany(const QString &text)
+{
+    return next(text);
+}
+
+QString TScriptedInteraction::chooseFolder(const QString &caption, const QString &)
+{
+    return nextChoice(caption);
+}
+
+QString TScriptedInteraction::chooseOpenFile(const QString &caption, const QString &, const QString &)
+{
+    return nextChoice(caption);
+}
+
+QString TScriptedInteraction::chooseSaveFile(const QString &caption, const QString &, const QString &)
+{
+    return nextChoice(caption);
+}
+
+void TScriptedInteraction::progressShow(const QString &, int, int maximum, bool)
+{
+    progressVisible = true;
+    progressMaximum = maximum;
+    progressSteps = 0;
+}
+
+void TScriptedInteraction::progressStep(int)
+{
+    ++progressSteps;
+}
+
+void TScriptedInteraction::progressHide()
+{
+    progressVisible = false;
+}
