@@ -1,4 +1,4 @@
-#include "core/TApplication.h"
+#include "ui/core/TApplication.h"
 
 #include <QApplication>
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/TConfiguration.h"
+
+#include <QString>
+
+class TUserInteraction;
+
+// Everything the main window owns for the whole run that is not a widget:
+// the configuration and the collections, and the start-up and close steps
+// that read and write their files. The main window drives it in order.
+class TLibrary
+{
+public:
+    TLibrary(const QString &programFolder, TUserInteraction &interaction);
+
+    TConfiguration &configuration() { return m_configuration; }
+    const TConfiguration &configuration() const { return m_configuration; }
+    TUserInteraction &interaction() { return m_interaction; }
+
+    // Start-up, in this order.
+    void loadConfiguration();
+    void loadAuthorFile();
+    // commandLinePath: the database named on the command line, if any.
+    void openFirstDatabase(const QString &commandLinePath);
+    void loadBorrowerFile();
+    void loadLoanFile();
+    void loadPriceCodeFile();
+
+    // True when the command line names an existing book database.
+    static bool isOpenableDatabasePath(const QString &path);
+
+    // Opens a book database as the current one (a handed-over or dropped file).
+    bool openDatabase(const QString &path);
+
+    // Close: saves the database files. False when the user cancelled the
+    // close (never-saved books, answer Cancel): then nothing has been written.
+    bool saveDatabasesOnClose();
+    void emptyCacheFolder();
+    void accumulateUseTime();
+    void saveConfiguration();
+    void clear();
+
+private:
+    bool saveBooksAs();
+
+    TConfiguration m_configuration;
+    TUserInteraction &m_interaction;
+};

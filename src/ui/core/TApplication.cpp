@@ -1,0 +1,135 @@
+#include "TApplication.h"
+
+#include "TGuiInteraction.h"
+#include "TMain.h"
+#include "TSplashForm.h"
+#include "core/TLibrary.h"
+#include "core/TProgramFlags.h"
+#include "core/TSingleInstance.h"
+#include "core/TStartup.h"
+#include "core/TTerminationSignals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+void installQtTranslation(QApplication &app)
+{
+    // Standard buttons and dialogs of Qt itself in French.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+QString absolutePath(const QString &path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+int runBackupMode()
+{
+    const QString folder = programFlags().switches.backupFolder;
+    const QString problem = TStartup::prepareBackupFolder(folder);
+    if (!problem.isEmpty())
+        return 1; // "Deltree error" / "ForceDirectories error": silent, exit code 1
+    QTextStream(stderr) << "Tomary : le dossier de sauvegarde " << folder
+                        << " est prêt ; la copie des bases n'est pas encore disponible dans cette version.\n";
+    return 0;
+}
+
+int runUpgradeMode()
+{
+    QTextStream(stderr) << "Tomary : la mise à niveau n'est pas encore disponible dans cette version.\n";
+    return 1;
+}
+
+} // namespace
+
+int TApplication::run(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Tomary"));
+    QApplication::setApplicationVersion(QStringLiteral(TOMARY_VERSION_TEXT));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tomary.svg")));
+    installQtTranslation(app);
+
+    // 1. Refuse a screen smaller than 800 x 600 in both directions.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        if (TStartup::screenTooSmall(screen->size().width(), screen->size().height())) {
+            QMessageBox::critical(nullptr, QStringLiteral("Tomary"),
+                                  QStringLiteral("Tomary ne peut s'exécuter qu'en mode 800x600. Désolé."));
+            return 1;
+        }
+    }
+
+    // 2. The command line. Paths are made absolute before anything changes
+    // the current folder.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TProgramFlags &flags = programFlags();
+    flags = TProgramFlags();
+    flags.switches = TStartupSwitches::parse(QCoreApplication::arguments().mid(1));
+    flags.switches.databasePath = absolutePath(flags.switches.databasePath);
+    flags.switches.backupFolder = absolutePath(flags.switches.backupFolder);
+
+    // 3. The splash window, in interactive mode.
+    std::unique_ptr<TSplashForm> splash;
+    if (flags.switches.interactive()) {
+        splash = std::make_unique<TSplashForm>();
+        splash->show();
+        splash->repaint();
+        QCoreApplication::processEvents();
+    }
+
+    // 4-5. The main window and its creation step.
+    TGuiInteraction interaction;
+    TLibrary library(QCoreApplication::applicationDirPath(), interaction);
+    TMain main(library);
+
+    // 6.
+    splash.reset();
+    QApplication::restoreOverrideCursor();
+
+    if (flags.switches.upgradeMode)
+        return runUpgradeMode();
+    if (flags.switches.backupMode) {
+        const int code = runBackupMode();
+        main.close();
+        return code;
+    }
+
+    // 9. One interactive instance only; a later start hands over its database.
+    TSingleInstance instance;
+    if (!instance.acquire()) {
+        if (TLibrary::isOpenableDatabasePath(flags.switches.databasePath)
+            && instance.sendPath(flags.switches.databasePath))
+            return 0;
+        QMessageBox::critical(nullptr, QStringLiteral("Tomary"),
+                              QStringLiteral("Une autre instance de Tomary  a été détectée.\n"
+                                             "Il est préférable de l'utiliser."));
+        return 0;
+    }
+    QObject::connect(&instance, &TSingleInstance::pathReceived, &main, [&main](const QString &path) {
+        main.openDatabaseFile(path);
+        main.raise();
+        main.activateWindow();
+    });
+
+    // The end of the desktop session saves and closes as Quit does.
+    TTerminationSignals signals;
+    QObject::connect(&signals, &TTerminationSignals::terminationRequested, &main, &TMain::sessionEnding);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager &) { main.sessionEnding(); });
+
+    // 10.
+    main.show();
+    app.exec();
+    return 0;
+}

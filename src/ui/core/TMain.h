@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+class TLibrary;
+class TUserInteraction;
+
+// The main window: five tabs over the collections, the commands, the status
+// bar. The only window that is not modal.
+class TMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Runs the creation step: configuration, collections, then (interactive
+    // mode only) the files of the first database.
+    TMain(TLibrary &library, QWidget *parent = nullptr);
+    ~TMain() override;
+
+    TLibrary &library() { return m_library; }
+
+    // Quit: close and save. Quit without saving: close, keep database files
+    // untouched (the configuration is still written).
+    void quit();
+    void quitWithoutSaving();
+    // The desktop session ends: save and close as Quit does.
+    void sessionEnding();
+
+    // Opens a book database handed over by another start or dropped here.
+    void openDatabaseFile(const QString &path);
+
+    bool isClosing() const { return m_closing; }
+    bool saveOnClose() const { return m_saveOnClose; }
+
+    QTabWidget *tabs() const { return m_tabs; }
+
+    // True for exactly one existing file whose extension is .LIV.
+    static bool acceptsDroppedFiles(const QStringList &paths);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void buildStatusBar();
+    void centreOnScreen();
+    void firstShow();
+    void checkUpdatesTimeout();
+    void updateStatusBar();
+
+    TLibrary &m_library;
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_hintPanel = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_databasePanel = nullptr;
+    QLabel *m_versionPanel = nullptr;
+    QLabel *m_counterPanel = nullptr;
+    QTimer m_utlCheck;
+
+    bool m_saveOnClose = true;
+    bool m_closing = false;
+    bool m_showing = false;
+    bool m_shown = false;
+    bool m_updateCheckDone = false;
+    bool m_resizeHandled = false;
+};
