@@ -1,0 +1,595 @@
+#include "TBook.h"
+
+#include "core/TClock.h"
+#include "core/TConfiguration.h"
+#include "core/TDates.h"
+#include "core/TNames.h"
+#include "data/TRecordId.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+using K = BookColumnKind;
+
+// Indexed by BookColumn.
+const TBookColumnInfo Columns[BookColumnCount] = {
+    {"AuthorsText", QT_TRANSLATE_NOOP("TBook", "Auteur"), K::Text, 0, false},
+    {"AuthorLastName", QT_TRANSLATE_NOOP("TBook", "Nom de l'auteur"), K::Text, 0, false},
+    {"AuthorFirstName", QT_TRANSLATE_NOOP("TBook", "Prénom de l'auteur"), K::Text, 0, false},
+    {"AuthorNickName", QT_TRANSLATE_NOOP("TBook", "Pseudo de l'auteur"), K::Text, 0, false},
+    {"AuthorRole", QT_TRANSLATE_NOOP("TBook", "Rôle"), K::Text, 0, false},
+    {"Title", QT_TRANSLATE_NOOP("TBook", "Titre"), K::Text, 200, true},
+    {"OriginalTitle", QT_TRANSLATE_NOOP("TBook", "Titre original"), K::Text, 100, true},
+    {"Collection", QT_TRANSLATE_NOOP("TBook", "Collection"), K::Text, 50, true},
+    {"Rating", QT_TRANSLATE_NOOP("TBook", "Note"), K::Rating, 50, true},
+    {"Category", QT_TRANSLATE_NOOP("TBook", "Genre"), K::Text, 50, true},
+    {"Code", QT_TRANSLATE_NOOP("TBook", "Code"), K::Integer, 50, true},
+    {"Number", QT_TRANSLATE_NOOP("TBook", "Numéro"), K::Integer, 50, true},
+    {"Size", QT_TRANSLATE_NOOP("TBook", "Taille"), K::Text, 50, true},
+    {"PublishedYear", QT_TRANSLATE_NOOP("TBook", "Année"), K::Integer, 4, true},
+    {"Publisher", QT_TRANSLATE_NOOP("TBook", "Maison d'édition"), K::Text, 50, true},
+    {"PublishedPlace", QT_TRANSLATE_NOOP("TBook", "Lieu d'édition"), K::Text, 50, true},
+    {"CycleVolume", QT_TRANSLATE_NOOP("TBook", "Cycle + Tome"), K::Series, 0, false},
+    {"Cycle", QT_TRANSLATE_NOOP("TBook", "Cycle"), K::Text, 50, true},
+    {"Volume", QT_TRANSLATE_NOOP("TBook", "Tome"), K::Integer, 7, true},
+    {"PagesNb", QT_TRANSLATE_NOOP("TBook", "Pages"), K::Integer, 6, true},
+    {"AcquisitionDate", QT_TRANSLATE_NOOP("TBook", "Date d'achat"), K::Date, 10, true},
+    {"Cost", QT_TRANSLATE_NOOP("TBook", "Prix"), K::Decimal, 6, true},
+    {"Location", QT_TRANSLATE_NOOP("TBook", "Localisation"), K::Text, 100, true},
+    {"Flag1", "", K::YesNo, 0, true},
+    {"Flag2", "", K::YesNo, 0, true},
+    {"Flag3", "", K::YesNo, 0, true},
+    {"Flag4", "", K::YesNo, 0, true},
+    {"Comments", QT_TRANSLATE_NOOP("TBook", "Commentaire"), K::Text, 0, true},
+    {"Picture", QT_TRANSLATE_NOOP("TBook", "Image (nom fichier)"), K::Text, 0, false},
+    {"Format", QT_TRANSLATE_NOOP("TBook", "Format"), K::Text, 0, true},
+    {"Link", QT_TRANSLATE_NOOP("TBook", "Liens"), K::Text, 0, false},
+    {"Dimensions", QT_TRANSLATE_NOOP("TBook", "Dimensions"), K::Text, 0, true},
+    {"Weight", QT_TRANSLATE_NOOP("TBook", "Poids"), K::Text, 0, true},
+    {"Summary", QT_TRANSLATE_NOOP("TBook", "Résumé"), K::Text, 0, true},
+    {"Currency", QT_TRANSLATE_NOOP("TBook", "Monnaie du prix"), K::Text, 0, true},
+    {"CostWithCurrency", QT_TRANSLATE_NOOP("TBook", "Prix + Monnaie"), K::Text, 0, false},
+    {"Keywords", QT_TRANSLATE_NOOP("TBook", "Mots clés"), K::Text, 0, true},
+    {"Quote", QT_TRANSLATE_NOOP("TBook", "Cote"), K::Decimal, 6, true},
+    {"QuoteCurrency", QT_TRANSLATE_NOOP("TBook", "Monnaie de la cote"), K::Text, 6, true},
+    {"QuoteWithCurrency", QT_TRANSLATE_NOOP("TBook", "Cote + Monnaie"), K::Text, 0, false},
+    {"Reserved", QT_TRANSLATE_NOOP("TBook", "Réservé"), K::YesNo, 0, true},
+    {"ReservationDate", QT_TRANSLATE_NOOP("TBook", "Date de réservation"), K::Date, 0, true},
+    {"ReservationName", QT_TRANSLATE_NOOP("TBook", "Futur emprunteur"), K::Text, 0, false},
+    {"ReservationLastName", QT_TRANSLATE_NOOP("TBook", "Nom du futur emprunteur"), K::Text, 0, true},
+    {"ReservationFirstName", QT_TRANSLATE_NOOP("TBook", "Prénom du futur emprunteur"), K::Text, 0, true},
+};
+
+// The scalar texts that a working copy of several books compares.
+constexpr BookColumn IntersectedColumns[] = {
+    BookColumn::Title,      BookColumn::OriginalTitle,   BookColumn::Collection, BookColumn::Rating,
+    BookColumn::Category,   BookColumn::Code,            BookColumn::Number,     BookColumn::Size,
+    BookColumn::PublishedYear, BookColumn::Publisher,    BookColumn::PublishedPlace, BookColumn::Cycle,
+    BookColumn::Volume,     BookColumn::PagesNb,         BookColumn::AcquisitionDate, BookColumn::Cost,
+    BookColumn::Currency,   BookColumn::Location,        BookColumn::Comments,   BookColumn::Format,
+    BookColumn::Dimensions, BookColumn::Weight,          BookColumn::Summary,    BookColumn::Keywords,
+    BookColumn::Quote,      BookColumn::QuoteCurrency,
+};
+
+const TConfiguration &defaultConfiguration()
+{
+    static const TConfiguration defaults;
+    return defaults;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TBook", text);
+}
+
+BookColumn flagColumn(int n)
+{
+    Q_ASSERT(n >= 1 && n <= 4);
+    return BookColumn(int(BookColumn::Flag1) + n - 1);
+}
+
+// A picture file name made acceptable to the file system.
+QString cleanFileName(QString name)
+{
+    name.replace(u':', u'-');
+    name.remove(u'*');
+    name.remove(u'?');
+    name.replace(u'"', u'\'');
+    name.remove(u'<');
+    name.remove(u'>');
+    name.replace(u'|', u'-');
+    name.replace(u'/', u'-');
+    name.replace(u'\\', u'-');
+    return name;
+}
+
+QByteArray sha1Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result();
+}
+
+// The path with " #n" inserted before the last "." of its file name.
+QString numbered(const QString &path, int n)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= slash)
+        dot = path.size();
+    return path.left(dot) + QStringLiteral(" #") + QString::number(n) + path.mid(dot);
+}
+} // namespace
+
+TBook::TBook(const TConfiguration *config)
+    : TBook(config, true)
+{
+}
+
+TBook::TBook(const TConfiguration *config, bool withNewId)
+    : TGridRow(BookColumnCount)
+    , m_config(config)
+{
+    if (withNewId)
+        NewId();
+}
+
+TBook::~TBook() = default;
+
+const TConfiguration &TBook::Config() const
+{
+    return m_config ? *m_config : defaultConfiguration();
+}
+
+const TBookColumnInfo &TBook::columnInfo(int column)
+{
+    Q_ASSERT(column >= 0 && column < BookColumnCount);
+    return Columns[column];
+}
+
+QString TBook::heading(int column)
+{
+    return tr(columnInfo(column).heading);
+}
+
+void TBook::setValue(BookColumn column, QStringView text)
+{
+    Values.set(toIndex(column), text);
+}
+
+void TBook::SetText(BookColumn column, const QString &text)
+{
+    const TBookColumnInfo &info = columnInfo(toIndex(column));
+    if (!info.settable)
+        return;
+    QStringView value(text);
+    if (info.maxLength > 0 && value.size() > info.maxLength)
+        value.truncate(info.maxLength);
+    setValue(column, value);
+    refreshDerivedOf(column);
+}
+
+void TBook::refreshDerivedOf(BookColumn column)
+{
+    switch (column) {
+    case BookColumn::Cycle:
+    case BookColumn::Volume: {
+        const QString cycle = Cycle();
+        const QString volume = Volume();
+        if (cycle.isEmpty())
+            setValue(BookColumn::CycleVolume, {});
+        else if (volume.trimmed().isEmpty())
+            setValue(BookColumn::CycleVolume, cycle);
+        else
+            setValue(BookColumn::CycleVolume, QString(cycle + QStringLiteral(" (") + volume + u')'));
+        break;
+    }
+    case BookColumn::Cost:
+    case BookColumn::Currency:
+        if (View(BookColumn::Cost).isEmpty())
+            setValue(BookColumn::CostWithCurrency, {});
+        else
+            setValue(BookColumn::CostWithCurrency, QString(Cost() + u' ' + Currency()));
+        break;
+    case BookColumn::Quote:
+    case BookColumn::QuoteCurrency:
+        if (View(BookColumn::Quote).isEmpty())
+            setValue(BookColumn::QuoteWithCurrency, {});
+        else
+            setValue(BookColumn::QuoteWithCurrency, QString(Quote() + u' ' + QuoteCurrency()));
+        break;
+    case BookColumn::ReservationLastName:
+    case BookColumn::ReservationFirstName:
+        setValue(BookColumn::ReservationName,
+                 formatName(Config(), ReservationLastName(), ReservationFirstName(), QString(), false));
+        break;
+    default:
+        break;
+    }
+}
+
+bool TBook::intValueNonZero(BookColumn column) const
+{
+    bool ok = false;
+    const int value = View(column).trimmed().toInt(&ok);
+    return ok && value != 0;
+}
+
+bool TBook::Flag(int n) const
+{
+    return intValueNonZero(flagColumn(n));
+}
+
+void TBook::SetFlag(int n, bool value)
+{
+    setValue(flagColumn(n), value ? u"1" : u"0");
+}
+
+bool TBook::Reserved() const
+{
+    return intValueNonZero(BookColumn::Reserved);
+}
+
+void TBook::SetReserved(bool value)
+{
+    setValue(BookColumn::Reserved, value ? u"1" : u"0");
+}
+
+void TBook::SetId(const QString &id)
+{
+    m_id = id.left(TRecordId::MaxLength);
+}
+
+void TBook::NewId()
+{
+    m_id = TRecordId::current();
+}
+
+void TBook::listChanged(const TBookStringList &list)
+{
+    if (m_hookSuspended)
+        return;
+    refreshAuthorsText();
+    setValue(BookColumn(list.column()), list.isEmpty() ? QStringView() : list.view(0));
+}
+
+void TBook::refreshAuthorsText()
+{
+    setValue(BookColumn::AuthorsText, AuthorsText(false, false));
+}
+
+void TBook::AppendAuthor(const QString &lastName, const QString &firstName, const QString &nickName,
+                         const QString &role)
+{
+    m_hookSuspended = true;
+    AuthorLastNames.append(lastName);
+    AuthorFirstNames.append(firstName);
+    AuthorNickNames.append(nickName);
+    AuthorRoles.append(role);
+    m_hookSuspended = false;
+    for (const TBookStringList *list : {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles})
+        setValue(BookColumn(list->column()), list->isEmpty() ? QStringView() : list->view(0));
+    refreshAuthorsText();
+}
+
+void TBook::ClearAuthors()
+{
+    m_hookSuspended = true;
+    AuthorLastNames.clear();
+    AuthorFirstNames.clear();
+    AuthorNickNames.clear();
+    AuthorRoles.clear();
+    m_hookSuspended = false;
+    for (BookColumn c : {BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName,
+                         BookColumn::AuthorRole, BookColumn::AuthorsText})
+        setValue(c, {});
+}
+
+bool TBook::AuthorListsConsistent() const
+{
+    const int n = AuthorLastNames.size();
+    return AuthorFirstNames.size() == n && AuthorNickNames.size() == n && AuthorRoles.size() == n;
+}
+
+bool TBook::IsRoleDisplayed(int index) const
+{
+    if (index < 0 || index >= AuthorRoles.size())
+        return false;
+    const QStringView role = AuthorRoles.view(index);
+    // A working copy whose authors differ shows the marker.
+    if (isMultipleValues(role))
+        return true;
+    for (const QString &displayed : Config().Database.DisplayedRoles) {
+        if (role.compare(displayed, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TBook::HasSeveralRoles() const
+{
+    QStringView first;
+    for (int i = 0; i < AuthorRoles.size(); ++i) {
+        const QStringView role = AuthorRoles.view(i);
+        if (role.isEmpty())
+            continue;
+        if (first.isEmpty())
+            first = role;
+        else if (role.compare(first, Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    return false;
+}
+
+QString TBook::AuthorsText(bool nicknameInParentheses, bool allRoles) const
+{
+    const int n = AuthorLastNames.size();
+    if (n == 0 || !AuthorListsConsistent())
+        return {};
+    const TConfiguration &config = Config();
+    const bool withRoles = allRoles && HasSeveralRoles();
+    QString result;
+    for (int i = 0; i < n; ++i) {
+        if (!allRoles && !IsRoleDisplayed(i))
+            continue;
+        const QString item = formatNameAndRole(config, AuthorLastNames.at(i), AuthorFirstNames.at(i),
+                                               AuthorNickNames.at(i), AuthorRoles.at(i), withRoles,
+                                               nicknameInParentheses);
+        if (!result.isEmpty())
+            result += QStringLiteral(", ");
+        result += item;
+    }
+    return result;
+}
+
+QString TBook::AllAuthorsText() const
+{
+    const int n = AuthorLastNames.size();
+    if (n == 0 || !AuthorListsConsistent())
+        return {};
+    const TConfiguration &config = Config();
+    QStringList items;
+    items.reserve(n);
+    for (int i = 0; i < n; ++i)
+        items.append(formatName(config, AuthorLastNames.at(i), AuthorFirstNames.at(i), AuthorNickNames.at(i), false));
+    return items.join(QStringLiteral(", "));
+}
+
+void TBook::RefreshDerived()
+{
+    refreshAuthorsText();
+    for (BookColumn c : {BookColumn::Cycle, BookColumn::Cost, BookColumn::Quote, BookColumn::ReservationLastName})
+        refreshDerivedOf(c);
+}
+
+void TBook::AssignFrom(const TBook &source)
+{
+    if (&source == this)
+        return;
+    AuthorLastNames.assign(source.AuthorLastNames);
+    AuthorFirstNames.assign(source.AuthorFirstNames);
+    AuthorNickNames.assign(source.AuthorNickNames);
+    AuthorRoles.assign(source.AuthorRoles);
+    Pictures.assign(source.Pictures);
+    Links.assign(source.Links);
+    for (int c = 0; c < BookColumnCount; ++c) {
+        if (Columns[c].settable)
+            SetText(BookColumn(c), source.Text(BookColumn(c)));
+    }
+    Style = source.Style;
+    AlertStyle = source.AlertStyle;
+    Lent = source.Lent;
+    CurrentLoan = source.CurrentLoan;
+    if (Reserved())
+        ReservedCount = 1;
+    Values.squeeze();
+}
+
+void TBook::IntersectWith(const TBook &other)
+{
+    if (&other == this)
+        return;
+    const QStringList marker{TMultipleValues};
+
+    if (AuthorLastNames.text() != other.AuthorLastNames.text()
+        || AuthorFirstNames.text() != other.AuthorFirstNames.text()
+        || AuthorNickNames.text() != other.AuthorNickNames.text()
+        || AuthorRoles.text() != other.AuthorRoles.text()) {
+        AuthorLastNames.assign(marker);
+        AuthorFirstNames.assign(marker);
+        AuthorNickNames.assign(marker);
+        AuthorRoles.assign(marker);
+    }
+    if (Pictures.text() != other.Pictures.text())
+        Pictures.assign(marker);
+    if (Links.text() != other.Links.text())
+        Links.assign(marker);
+
+    for (BookColumn c : IntersectedColumns) {
+        if (View(c) != other.View(c))
+            SetText(c, TMultipleValues);
+    }
+
+    if (other.Reserved()) {
+        ++ReservedCount;
+        for (BookColumn c : {BookColumn::ReservationDate, BookColumn::ReservationLastName,
+                             BookColumn::ReservationFirstName}) {
+            if (View(c).isEmpty())
+                SetText(c, other.Text(c));
+            else if (View(c) != other.View(c))
+                SetText(c, TMultipleValues);
+        }
+    }
+
+    for (int n = 1; n <= 4; ++n) {
+        if (Flag(n) != other.Flag(n))
+            DiffersFlags[DiffersFlag1 + n - 1] = true;
+    }
+    if (Reserved() != other.Reserved())
+        DiffersFlags[DiffersReserved] = true;
+    if (Style != other.Style)
+        DiffersFlags[DiffersStyle] = true;
+}
+
+void TBook::RestoreOriginal()
+{
+    if (Original)
+        AssignFrom(*Original);
+}
+
+void TBook::UpdateAlertStyle(int mode)
+{
+    const TConfiguration &config = Config();
+    if (mode == 1) {
+        TColor color = TColors::Window;
+        if (!Pictures.isEmpty()) {
+            color = TColors::rgb(0xCC, 0xFF, 0xCC);
+            const QDir base(config.programFolder());
+            for (int i = 0; i < Pictures.size(); ++i) {
+                const QString path = Pictures.at(i);
+                if (!path.isEmpty() && !QFileInfo::exists(base.absoluteFilePath(path))) {
+                    color = TColors::rgb(0xFF, 0x99, 0xCC);
+                    break;
+                }
+            }
+        }
+        AlertStyle.Color = color;
+        AlertStyle.ColorTo = color;
+        return;
+    }
+    if (mode != 0)
+        return;
+    AlertStyle.Color = TColors::None;
+    if (!config.ModePret || !config.CouleursLivres)
+        return;
+    if (Lent && CurrentLoan && CurrentLoan->IsOpen())
+        AlertStyle = CurrentLoan->IsOverdue() ? config.BookOverdue : config.BookLoaned;
+    else if (Reserved() && config.Reservation)
+        AlertStyle = config.BookReserved;
+}
+
+void TBook::CheckAcquisitionDate()
+{
+    if (!isDateText(View(BookColumn::AcquisitionDate), false))
+        SetAcquisitionDate(replaceEmptyField(Config(), QString()));
+}
+
+void TBook::ExpireReservation()
+{
+    const TConfiguration &config = Config();
+    if (!config.ModePret || !config.Reservation || !Reserved() || config.ExpirationDelay == 0)
+        return;
+    const QDate date = parseDate(View(BookColumn::ReservationDate));
+    const qint64 day = date.isValid() ? dayNumber(date) : 0;
+    if (day + config.ExpirationDelay < dayNumber(appClock().today())) {
+        SetReserved(false);
+        SetReservationDate(QString());
+        SetReservationLastName(QString());
+        SetReservationFirstName(QString());
+    }
+}
+
+void TBook::AdoptPictures(bool keepSource)
+{
+    const TConfiguration &config = Config();
+    const QString cache = config.cacheFolder();
+    if (cache.isEmpty())
+        return;
+    for (int i = 0; i < Pictures.size(); ++i) {
+        const QString source = Pictures.at(i);
+        if (!source.contains(cache))
+            continue;
+
+        QString name = Title();
+        if (config.IncludeAuthor && !AuthorLastNames.isEmpty() && AuthorListsConsistent())
+            name = formatName(config, AuthorLastNames.at(0), AuthorFirstNames.at(0), AuthorNickNames.at(0), false)
+                   + QStringLiteral(" - ") + name;
+        if (config.DeleteSpaces) {
+            name.remove(u',');
+            name.replace(u'\'', u' ');
+            name = mixedCase(name);
+            name.remove(u' ');
+        }
+        if (i > 0)
+            name += QStringLiteral(" #") + QString::number(i + 1);
+        name = cleanFileName(name);
+
+        const QString folder = QDir(config.programFolder()).absoluteFilePath(config.bookPictureFolder());
+        const QFileInfo sourceInfo(source);
+        const QString suffix = sourceInfo.fileName().contains(u'.')
+                                   ? sourceInfo.fileName().mid(sourceInfo.fileName().lastIndexOf(u'.'))
+                                   : QString();
+        const QString first = QDir::cleanPath(folder + u'/' + name + suffix);
+        QString target = first;
+        bool identical = false;
+        QByteArray sourceDigest;
+        for (int n = 2; QFileInfo::exists(target); ++n) {
+            if (config.ReplaceExistingFiles) {
+                QFile::remove(target);
+                break;
+            }
+            if (sourceDigest.isEmpty())
+                sourceDigest = sha1Of(source);
+            const QByteArray targetDigest = sha1Of(target);
+            if (!sourceDigest.isEmpty() && sourceDigest == targetDigest) {
+                identical = true;
+                break;
+            }
+            target = numbered(first, n);
+        }
+
+        Pictures.replace(i, target);
+        if (!identical && QFile::copy(source, target) && !keepSource)
+            QFile::remove(source);
+    }
+}
+
+QString TBook::ReservationSummary() const
+{
+    QString text;
+    if (DiffersFlags[DiffersReserved])
+        text = ReservedCount < 2 ? tr("Un des livres a été réservé") : tr("Certains des livres ont été réservés");
+    else
+        text = ReservedCount < 2 ? tr("Le livre a été réservé") : tr("Les livres ont été réservés");
+    const QString name = ReservationName();
+    if (!isMultipleValues(name))
+        text += tr(" par %1").arg(name);
+    const QString date = ReservationDate();
+    if (!isMultipleValues(date))
+        text += tr(" le %1").arg(date);
+    return text;
+}
+
+QString TBook::GetHint() const
+{
+    QString hint;
+    const QString authors = AuthorsText();
+    if (!authors.isEmpty())
+        hint = tr("Auteur") + QStringLiteral(" : ") + authors;
+    const QString title = Title();
+    if (!title.isEmpty()) {
+        if (!hint.isEmpty())
+            hint += QStringLiteral("\r\n");
+        hint += tr("Titre") + QStringLiteral(" : ") + title;
+    }
+    return hint;
+}
+
+qsizetype TBook::allocatedBytes() const
+{
+    qsizetype bytes = Values.allocatedBytes() + Overrides.allocatedBytes();
+    for (const TBookStringList *list : {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles,
+                                        &Pictures, &Links})
+        bytes += list->allocatedBytes();
+    if (!m_id.isNull())
+        bytes += 16 + (m_id.capacity() + 1) * qsizetype(sizeof(char16_t));
+    return bytes;
+}

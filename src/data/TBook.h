@@ -1,0 +1,279 @@
+#pragma once
+
+#include "data/TBookStringList.h"
+#include "data/TLoanState.h"
+#include "grid/TGridRow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class TConfiguration;
+class TLoan;
+
+// The columns of a book: index of the value in TGridRow::Values (the grid
+// column with DataIndex n + 1 shows column n).
+enum class BookColumn : int {
+    AuthorsText = 0,     // derived: the displayed authors
+    AuthorLastName,      // first entry of AuthorLastNames
+    AuthorFirstName,     // first entry of AuthorFirstNames
+    AuthorNickName,      // first entry of AuthorNickNames
+    AuthorRole,          // first entry of AuthorRoles
+    Title,               // 5
+    OriginalTitle,
+    Collection,
+    Rating,
+    Category,
+    Code,                // 10: ISBN or EAN
+    Number,
+    Size,
+    PublishedYear,
+    Publisher,
+    PublishedPlace,      // 15: the custom field
+    CycleVolume,         // derived
+    Cycle,
+    Volume,
+    PagesNb,
+    AcquisitionDate,     // 20
+    Cost,
+    Location,
+    Flag1,
+    Flag2,
+    Flag3,               // 25
+    Flag4,
+    Comments,
+    Picture,             // first entry of Pictures
+    Format,
+    Link,                // 30: first entry of Links
+    Dimensions,
+    Weight,
+    Summary,
+    Currency,
+    CostWithCurrency,    // 35: derived
+    Keywords,
+    Quote,
+    QuoteCurrency,
+    QuoteWithCurrency,   // derived
+    Reserved,            // 40
+    ReservationDate,
+    ReservationName,     // derived
+    ReservationLastName,
+    ReservationFirstName,
+    Count                // 45
+};
+
+constexpr int BookColumnCount = int(BookColumn::Count);
+constexpr int toIndex(BookColumn column) { return int(column); }
+
+// How a book column compares in the books grid.
+enum class BookColumnKind { Text, Integer, Decimal, Date, YesNo, Rating, Series };
+
+// What a book column is.
+struct TBookColumnInfo
+{
+    const char *name;      // the column's name, as in BookColumn
+    const char *heading;   // grid heading and field label (UTF-8, French)
+    BookColumnKind kind;
+    int maxLength;         // 0: no limit
+    bool settable;         // has a setter of its own (not derived, not fed by a list)
+};
+
+// One book of the catalogue, and at the same time one row of the books grid.
+//
+// Every value is a text in Values (BookColumnCount entries); numbers, dates
+// and flags are stored as their text. Derived columns (AuthorsText,
+// CycleVolume, CostWithCurrency, QuoteWithCurrency, ReservationName) are kept
+// up to date by the setters of what they depend on. Columns 1-4, 28 and 30
+// follow the bound lists.
+//
+// Settings: a book reads the name-display, loan and picture settings through
+// a TConfiguration pointer given at construction (its collection passes the
+// program's). nullptr means the built-in defaults, which is what scratch
+// books of tests and tools get. The pointer is not copied by AssignFrom and
+// must outlive the book.
+class TBook : public TGridRow
+{
+public:
+    explicit TBook(const TConfiguration *config = nullptr);
+    // withNewId false leaves Id empty: for readers that set it from the file
+    // right away (making an identifier reads the clock).
+    TBook(const TConfiguration *config, bool withNewId);
+    ~TBook() override;
+
+    const TConfiguration &Config() const;
+    void SetConfiguration(const TConfiguration *config) { m_config = config; }
+
+    static const TBookColumnInfo &columnInfo(int column);
+    static int maxLength(int column) { return columnInfo(column).maxLength; }
+    static bool isSettable(int column) { return columnInfo(column).settable; }
+    // The heading in the current language (the custom field has its label
+    // from the database options instead).
+    static QString heading(int column);
+
+    // Any column as text (the cell, not the display override).
+    QString Text(BookColumn column) const { return Values.text(toIndex(column)); }
+    QStringView View(BookColumn column) const { return Values.value(toIndex(column)); }
+    // Any settable column from text, with its length cut and its derived
+    // column recomputed. Other columns are left unchanged.
+    void SetText(BookColumn column, const QString &text);
+
+    // Derived and list-fed cells.
+    QString AuthorsText() const { return Text(BookColumn::AuthorsText); }
+    QString AuthorLastName() const { return Text(BookColumn::AuthorLastName); }
+    QString AuthorFirstName() const { return Text(BookColumn::AuthorFirstName); }
+    QString AuthorNickName() const { return Text(BookColumn::AuthorNickName); }
+    QString AuthorRole() const { return Text(BookColumn::AuthorRole); }
+    QString CycleVolume() const { return Text(BookColumn::CycleVolume); }
+    QString Picture() const { return Text(BookColumn::Picture); }
+    QString Link() const { return Text(BookColumn::Link); }
+    QString CostWithCurrency() const { return Text(BookColumn::CostWithCurrency); }
+    QString QuoteWithCurrency() const { return Text(BookColumn::QuoteWithCurrency); }
+    QString ReservationName() const { return Text(BookColumn::ReservationName); }
+
+#define TOMARY_BOOK_TEXT(Name)                                                                                         \
+    QString Name() const { return Text(BookColumn::Name); }                                                           \
+    void Set##Name(const QString &text) { SetText(BookColumn::Name, text); }
+    TOMARY_BOOK_TEXT(Title)
+    TOMARY_BOOK_TEXT(OriginalTitle)
+    TOMARY_BOOK_TEXT(Collection)
+    TOMARY_BOOK_TEXT(Rating)
+    TOMARY_BOOK_TEXT(Category)
+    TOMARY_BOOK_TEXT(Code)
+    TOMARY_BOOK_TEXT(Number)
+    TOMARY_BOOK_TEXT(Size)
+    TOMARY_BOOK_TEXT(PublishedYear)
+    TOMARY_BOOK_TEXT(Publisher)
+    TOMARY_BOOK_TEXT(PublishedPlace)
+    TOMARY_BOOK_TEXT(Cycle)
+    TOMARY_BOOK_TEXT(Volume)
+    TOMARY_BOOK_TEXT(PagesNb)
+    TOMARY_BOOK_TEXT(AcquisitionDate)
+    TOMARY_BOOK_TEXT(Cost)
+    TOMARY_BOOK_TEXT(Location)
+    TOMARY_BOOK_TEXT(Comments)
+    TOMARY_BOOK_TEXT(Format)
+    TOMARY_BOOK_TEXT(Dimensions)
+    TOMARY_BOOK_TEXT(Weight)
+    TOMARY_BOOK_TEXT(Summary)
+    TOMARY_BOOK_TEXT(Currency)
+    TOMARY_BOOK_TEXT(Keywords)
+    TOMARY_BOOK_TEXT(Quote)
+    TOMARY_BOOK_TEXT(QuoteCurrency)
+    TOMARY_BOOK_TEXT(ReservationDate)
+    TOMARY_BOOK_TEXT(ReservationLastName)
+    TOMARY_BOOK_TEXT(ReservationFirstName)
+#undef TOMARY_BOOK_TEXT
+
+    // Flags: stored "1" or "0"; read true for any non-zero integer, false for
+    // anything that is not an integer. n counts from 1.
+    bool Flag(int n) const;
+    void SetFlag(int n, bool value);
+    bool Flag1() const { return Flag(1); }
+    bool Flag2() const { return Flag(2); }
+    bool Flag3() const { return Flag(3); }
+    bool Flag4() const { return Flag(4); }
+    void SetFlag1(bool value) { SetFlag(1, value); }
+    void SetFlag2(bool value) { SetFlag(2, value); }
+    void SetFlag3(bool value) { SetFlag(3, value); }
+    void SetFlag4(bool value) { SetFlag(4, value); }
+    bool Reserved() const;
+    void SetReserved(bool value);
+
+    // Identity of the book, at most TRecordId::MaxLength characters.
+    const QString &Id() const { return m_id; }
+    void SetId(const QString &id);
+    // A fresh identifier from the clock (no wait; see TRecordId::make()).
+    void NewId();
+
+    // Adds one author to the four author lists, running the hook once.
+    void AppendAuthor(const QString &lastName, const QString &firstName, const QString &nickName,
+                      const QString &role);
+    // Empties the four author lists.
+    void ClearAuthors();
+    int AuthorCount() const { return AuthorLastNames.size(); }
+    // The four author lists have the same number of entries.
+    bool AuthorListsConsistent() const;
+
+    // The authors as one text: the displayed roles only unless allRoles; the
+    // nickname alone or, with nicknameInParentheses, "nickname (name)"; with
+    // allRoles and several roles, each author followed by " (role)".
+    QString AuthorsText(bool nicknameInParentheses, bool allRoles) const;
+    // Every author whatever its role, joined with ", ".
+    QString AllAuthorsText() const;
+    // The role of author index is one of the database's displayed roles.
+    bool IsRoleDisplayed(int index) const;
+    // The non-empty roles take more than one value (ignoring case).
+    bool HasSeveralRoles() const;
+
+    // Recomputes every derived column (after a change of the name settings or
+    // of the displayed roles).
+    void RefreshDerived();
+
+    // Makes this book a copy of source, except Id, Grid, Original and the
+    // working-copy fields other than ReservedCount.
+    void AssignFrom(const TBook &source);
+    // Turns this working copy into the common view of itself and other:
+    // differing values become the multiple-values marker.
+    void IntersectWith(const TBook &other);
+    // AssignFrom(*Original) when Original is set.
+    void RestoreOriginal();
+
+    // mode 0: loan and reservation state colours; mode 1: bad picture links.
+    void UpdateAlertStyle(int mode);
+    // Clears an acquisition date that is not a date text.
+    void CheckAcquisitionDate();
+    // Cancels a reservation older than ExpirationDelay days.
+    void ExpireReservation();
+    // Moves the pictures still in the download cache into the picture folder
+    // under names made from the title (and author); keepSource leaves the
+    // cached files in place.
+    void AdoptPictures(bool keepSource);
+    // One sentence about the reservation of the book(s) of a working copy.
+    QString ReservationSummary() const;
+
+    QString GetHint() const override;
+
+    // Heap bytes held by the values and the lists (not the object itself).
+    qsizetype allocatedBytes() const;
+
+    // The bound lists.
+    TBookStringList AuthorLastNames{this, toIndex(BookColumn::AuthorLastName)};
+    TBookStringList AuthorFirstNames{this, toIndex(BookColumn::AuthorFirstName)};
+    TBookStringList AuthorNickNames{this, toIndex(BookColumn::AuthorNickName)};
+    TBookStringList AuthorRoles{this, toIndex(BookColumn::AuthorRole)};
+    TBookStringList Pictures{this, toIndex(BookColumn::Picture)};
+    TBookStringList Links{this, toIndex(BookColumn::Link)};
+
+    // The book is currently lent.
+    bool Lent = false;
+    // The open loan of a lent book, set by the loan collection. Held through
+    // the small interface the state colours need; currentLoan() gives it back
+    // as a TLoan where TLoan is known.
+    TLoanState *CurrentLoan = nullptr;
+    template <typename Loan = TLoan>
+    Loan *currentLoan() const
+    {
+        return static_cast<Loan *>(CurrentLoan);
+    }
+    // The book whose values a working copy can restore.
+    TBook *Original = nullptr;
+
+    // Working copies of several books: which of the style and the flags
+    // differ among the merged books, and how many of them are reserved.
+    enum DiffersIndex { DiffersStyle = 0, DiffersFlag1, DiffersFlag2, DiffersFlag3, DiffersFlag4, DiffersReserved };
+    std::array<bool, 6> DiffersFlags{};
+    int ReservedCount = 0;
+
+private:
+    friend class TBookStringList;
+    void listChanged(const TBookStringList &list);
+    void refreshAuthorsText();
+    void refreshDerivedOf(BookColumn column);
+    void setValue(BookColumn column, QStringView text);
+    bool intValueNonZero(BookColumn column) const;
+
+    QString m_id;
+    const TConfiguration *m_config = nullptr;
+    bool m_hookSuspended = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Record identifiers: the moment of creation written as days since
+// 30/12/1899 with the time of day as fraction, in the shortest form with up to
+// 15 significant digits, the decimal separator removed ("398765432123" for
+// 39876.5432123). Compared as exact texts.
+class TRecordId
+{
+public:
+    static constexpr int MaxLength = 50;
+
+    // The identifier of a given moment.
+    static QString fromMoment(const QDateTime &moment);
+    // The identifier of now (appClock()), without waiting: two records made
+    // within the same millisecond get the same one.
+    static QString current();
+    // For loops that create records: waits until the clock's millisecond tick
+    // has moved on since the previous make() and the identifier differs from
+    // the one it returned, then returns the identifier of now. A clock that
+    // does not move (a frozen test clock) is waited for at most about 50 ms of
+    // real time; the identifier may then repeat.
+    static QString make();
+    // The wait alone, for code that builds the identifier itself.
+    static void waitForNextTick();
+};

@@ -1,0 +1,297 @@
+#include "TRowValues.h"
+
+#include <QVarLengthArray>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+quint32 *TRowValues::allocate(quint32 count, quint32 capacity)
+{
+    const size_t bytes = sizeof(quint32) * (1 + size_t(count)) + sizeof(char16_t) * size_t(capacity);
+    auto *d = static_cast<quint32 *>(std::malloc(bytes));
+    if (!d)
+        throw std::bad_alloc();
+    d[0] = capacity;
+    return d;
+}
+
+TRowValues::TRowValues(int count)
+    : m_count(quint32(qMax(0, count)))
+{
+}
+
+TRowValues::TRowValues(const TRowValues &other)
+    : m_count(other.m_count)
+{
+    if (other.m_d) {
+        const quint32 n = other.used();
+        m_d = allocate(m_count, n);
+        std::memcpy(m_d + 1, other.m_d + 1, sizeof(quint32) * m_count);
+        std::memcpy(chars(), other.chars(), sizeof(char16_t) * n);
+    }
+}
+
+TRowValues::TRowValues(TRowValues &&other) noexcept
+    : m_d(other.m_d)
+    , m_count(other.m_count)
+{
+    other.m_d = nullptr;
+}
+
+TRowValues &TRowValues::operator=(const TRowValues &other)
+{
+    if (this != &other) {
+        TRowValues copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+TRowValues &TRowValues::operator=(TRowValues &&other) noexcept
+{
+    if (this != &other) {
+        std::free(m_d);
+        m_d = other.m_d;
+        m_count = other.m_count;
+        other.m_d = nullptr;
+    }
+    return *this;
+}
+
+TRowValues::~TRowValues()
+{
+    std::free(m_d);
+}
+
+QStringView TRowValues::value(int index) const
+{
+    Q_ASSERT(index >= 0 && quint32(index) < m_count);
+    if (!m_d)
+        return {};
+    const quint32 start = end(index - 1);
+    return QStringView(chars() + start, qsizetype(end(index) - start));
+}
+
+int TRowValues::length(int index) const
+{
+    Q_ASSERT(index >= 0 && quint32(index) < m_count);
+    return m_d ? int(end(index) - end(index - 1)) : 0;
+}
+
+qsizetype TRowValues::totalLength() const
+{
+    return used();
+}
+
+void TRowValues::reserveChars(quint32 needed)
+{
+    const quint32 cap = capacity();
+    if (m_d && needed <= cap)
+        return;
+    // Grow by half so that a row filled entry by entry reallocates rarely.
+    quint32 newCap = needed + needed / 2;
+    newCap = (newCap + 7u) & ~7u;
+    if (!m_d) {
+        m_d = allocate(m_count, newCap);
+        std::memset(m_d + 1, 0, sizeof(quint32) * m_count);
+        return;
+    }
+    const size_t bytes = sizeof(quint32) * (1 + size_t(m_count)) + sizeof(char16_t) * size_t(newCap);
+    auto *d = static_cast<quint32 *>(std::realloc(m_d, bytes));
+    if (!d)
+        throw std::bad_alloc();
+    m_d = d;
+    m_d[0] = newCap;
+}
+
+void TRowValues::set(int index, QStringView text)
+{
+    Q_ASSERT(index >= 0 && quint32(index) < m_count);
+    if (!m_d && text.isEmpty())
+        return;
+    // The text may be a view into this very block: copy it out first.
+    QVarLengthArray<char16_t, 64> aliasCopy;
+    if (m_d && text.size() > 0) {
+        const char16_t *begin = chars();
+        const char16_t *p = text.utf16();
+        if (p >= begin && p < begin + capacity()) {
+            aliasCopy.append(p, text.size());
+            text = QStringView(aliasCopy.constData(), aliasCopy.size());
+        }
+    }
+    const quint32 start = end(index - 1);
+    const quint32 oldEnd = end(index);
+    const quint32 total = used();
+    const quint32 newLen = quint32(text.size());
+    const qint64 delta = qint64(newLen) - qint64(oldEnd - start);
+    if (delta == 0 && newLen == 0)
+        return;
+    if (qint64(total) + delta == 0) { // every entry is now empty
+        std::free(m_d);
+        m_d = nullptr;
+        return;
+    }
+    if (delta > 0)
+        reserveChars(quint32(qint64(total) + delta));
+    char16_t *c = chars();
+    if (oldEnd != total && delta != 0)
+        std::memmove(c + start + newLen, c + oldEnd, sizeof(char16_t) * (total - oldEnd));
+    if (newLen)
+        std::memcpy(c + start, text.utf16(), sizeof(char16_t) * newLen);
+    if (delta != 0) {
+        for (quint32 k = quint32(index); k < m_count; ++k)
+            m_d[1 + k] = quint32(qint64(m_d[1 + k]) + delta);
+    }
+}
+
+void TRowValues::insert(int index, QStringView text)
+{
+    Q_ASSERT(index >= 0 && quint32(index) <= m_count);
+    const quint32 newCount = m_count + 1;
+    if (!m_d && text.isEmpty()) {
+        m_count = newCount;
+        return;
+    }
+    const quint32 total = used();
+    const quint32 n = quint32(text.size());
+    quint32 *d = allocate(newCount, total + n);
+    auto *dc = reinterpret_cast<char16_t *>(d + 1 + newCount);
+    const quint32 split = end(index - 1);
+    for (int k = 0; k < index; ++k)
+        d[1 + k] = end(k);
+    d[1 + index] = split + n;
+    for (quint32 k = quint32(index); k < m_count; ++k)
+        d[2 + k] = end(int(k)) + n;
+    if (m_d) {
+        std::memcpy(dc, chars(), sizeof(char16_t) * split);
+        std::memcpy(dc + split + n, chars() + split, sizeof(char16_t) * (total - split));
+    }
+    if (n)
+        std::memcpy(dc + split, text.utf16(), sizeof(char16_t) * n);
+    std::free(m_d);
+    m_d = d;
+    m_count = newCount;
+}
+
+void TRowValues::removeAt(int index)
+{
+    Q_ASSERT(index >= 0 && quint32(index) < m_count);
+    const quint32 newCount = m_count - 1;
+    if (!m_d) {
+        m_count = newCount;
+        return;
+    }
+    const quint32 total = used();
+    const quint32 start = end(index - 1);
+    const quint32 len = end(index) - start;
+    if (total == len) {
+        std::free(m_d);
+        m_d = nullptr;
+        m_count = newCount;
+        return;
+    }
+    quint32 *d = allocate(newCount, total - len);
+    auto *dc = reinterpret_cast<char16_t *>(d + 1 + newCount);
+    for (int k = 0; k < index; ++k)
+        d[1 + k] = end(k);
+    for (quint32 k = quint32(index) + 1; k < m_count; ++k)
+        d[k] = end(int(k)) - len;
+    std::memcpy(dc, chars(), sizeof(char16_t) * start);
+    std::memcpy(dc + start, chars() + start + len, sizeof(char16_t) * (total - start - len));
+    std::free(m_d);
+    m_d = d;
+    m_count = newCount;
+}
+
+void TRowValues::resize(int count)
+{
+    count = qMax(0, count);
+    if (quint32(count) == m_count)
+        return;
+    if (!m_d) {
+        m_count = quint32(count);
+        return;
+    }
+    const quint32 keep = qMin(quint32(count), m_count);
+    const quint32 total = end(int(keep) - 1);
+    if (total == 0) {
+        std::free(m_d);
+        m_d = nullptr;
+        m_count = quint32(count);
+        return;
+    }
+    quint32 *d = allocate(quint32(count), total);
+    for (quint32 k = 0; k < quint32(count); ++k)
+        d[1 + k] = k < keep ? end(int(k)) : total;
+    std::memcpy(reinterpret_cast<char16_t *>(d + 1 + count), chars(), sizeof(char16_t) * total);
+    std::free(m_d);
+    m_d = d;
+    m_count = quint32(count);
+}
+
+void TRowValues::clear()
+{
+    std::free(m_d);
+    m_d = nullptr;
+}
+
+void TRowValues::assign(const QStringList &texts)
+{
+    clear();
+    m_count = quint32(texts.size());
+    qsizetype total = 0;
+    for (const QString &t : texts)
+        total += t.size();
+    if (total == 0)
+        return;
+    m_d = allocate(m_count, quint32(total));
+    char16_t *c = chars();
+    quint32 pos = 0;
+    for (quint32 k = 0; k < m_count; ++k) {
+        const QString &t = texts.at(k);
+        if (!t.isEmpty())
+            std::memcpy(c + pos, t.utf16(), sizeof(char16_t) * size_t(t.size()));
+        pos += quint32(t.size());
+        m_d[1 + k] = pos;
+    }
+}
+
+QStringList TRowValues::toStringList() const
+{
+    QStringList result;
+    result.reserve(m_count);
+    for (quint32 k = 0; k < m_count; ++k)
+        result.append(text(int(k)));
+    return result;
+}
+
+void TRowValues::squeeze()
+{
+    if (!m_d || capacity() == used())
+        return;
+    const quint32 n = used();
+    const size_t bytes = sizeof(quint32) * (1 + size_t(m_count)) + sizeof(char16_t) * size_t(n);
+    if (auto *d = static_cast<quint32 *>(std::realloc(m_d, bytes))) {
+        m_d = d;
+        m_d[0] = n;
+    }
+}
+
+qsizetype TRowValues::allocatedBytes() const
+{
+    if (!m_d)
+        return 0;
+    return qsizetype(sizeof(quint32) * (1 + size_t(m_count)) + sizeof(char16_t) * size_t(capacity()));
+}
+
+bool operator==(const TRowValues &a, const TRowValues &b)
+{
+    if (a.m_count != b.m_count)
+        return false;
+    for (quint32 k = 0; k < a.m_count; ++k) {
+        if (a.value(int(k)) != b.value(int(k)))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The texts of one row, packed for rows that are mostly short or empty.
+//
+// Layout: one heap block made of a capacity word, the end offset of every
+// entry (one quint32 each) and then all the characters back to back, so
+// entry i is the characters between end(i - 1) and end(i). A value whose
+// entries are all empty holds no block at all (isNull()); it only knows how
+// many entries it has.
+//
+// value() returns a view into the block: it stays valid until the next change
+// of this object. Use text() for a QString that lives on.
+//
+// Setting entries in increasing index order while the following ones are
+// still empty (what the file readers do) only appends at the tail; setting an
+// entry in the middle moves the characters after it.
+class TRowValues
+{
+public:
+    TRowValues() = default;
+    explicit TRowValues(int count);
+    TRowValues(const TRowValues &other);
+    TRowValues(TRowValues &&other) noexcept;
+    TRowValues &operator=(const TRowValues &other);
+    TRowValues &operator=(TRowValues &&other) noexcept;
+    ~TRowValues();
+
+    int size() const { return int(m_count); }
+    int count() const { return int(m_count); }
+    // Nothing allocated: every entry is empty.
+    bool isNull() const { return m_d == nullptr; }
+
+    QStringView value(int index) const;
+    QString text(int index) const { return value(index).toString(); }
+    QStringView operator[](int index) const { return value(index); }
+    bool isEmpty(int index) const { return length(index) == 0; }
+    int length(int index) const;
+    // Characters held by all entries together.
+    qsizetype totalLength() const;
+
+    // Replaces one entry.
+    void set(int index, QStringView text);
+    // Entry count changes (for the lists of a record).
+    void insert(int index, QStringView text);
+    void append(QStringView text) { insert(size(), text); }
+    void removeAt(int index);
+    // New entries are empty; entries past count are dropped.
+    void resize(int count);
+    // Every entry empty, the block freed; the entry count is kept.
+    void clear();
+    // The entry count becomes texts.size().
+    void assign(const QStringList &texts);
+    QStringList toStringList() const;
+
+    // Gives back the spare capacity left by growing.
+    void squeeze();
+    // Heap bytes held (the block only; not the malloc bookkeeping).
+    qsizetype allocatedBytes() const;
+
+    friend bool operator==(const TRowValues &a, const TRowValues &b);
+    friend bool operator!=(const TRowValues &a, const TRowValues &b) { return !(a == b); }
+
+private:
+    quint32 capacity() const { return m_d ? m_d[0] : 0; }
+    quint32 end(int index) const { return index < 0 || !m_d ? 0 : m_d[1 + index]; }
+    quint32 used() const { return m_count && m_d ? m_d[m_count] : 0; }
+    char16_t *chars() const { return reinterpret_cast<char16_t *>(m_d + 1 + m_count); }
+    static quint32 *allocate(quint32 count, quint32 capacity);
+    void reserveChars(quint32 needed);
+
+    quint32 *m_d = nullptr; // [0] capacity in characters, [1..count] end offsets, then the characters
+    quint32 m_count = 0;
+};
