@@ -3,6 +3,7 @@
 #include "TGuiInteraction.h"
 #include "TMain.h"
 #include "TSplashForm.h"
+#include "core/TDesktopIntegration.h"
 #include "core/TLibrary.h"
 #include "core/TProgramFlags.h"
 #include "core/TSingleInstance.h"
@@ -54,6 +55,11 @@ int runUpgradeMode()
 }
 
 } // namespace
+
+QString TApplication::anotherInstanceMessage()
+{
+    return QStringLiteral("Une autre instance de Tomary  a été détectée.\nIl est préférable de l'utiliser.");
+}
 
 int TApplication::run(QApplication &app)
 {
@@ -112,11 +118,12 @@ int TApplication::run(QApplication &app)
         if (TLibrary::isOpenableDatabasePath(flags.switches.databasePath)
             && instance.sendPath(flags.switches.databasePath))
             return 0;
-        QMessageBox::critical(nullptr, QStringLiteral("Tomary"),
-                              QStringLiteral("Une autre instance de Tomary  a été détectée.\n"
-                                             "Il est préférable de l'utiliser."));
+        QMessageBox::critical(nullptr, QStringLiteral("Tomary"), anotherInstanceMessage());
         return 0;
     }
+
+    // *.LIV files open with this program from the desktop.
+    TDesktopIntegration::registerIfMissing(QCoreApplication::applicationFilePath());
     QObject::connect(&instance, &TSingleInstance::pathReceived, &main, [&main](const QString &path) {
         main.openDatabaseFile(path);
         main.raise();

@@ -1,0 +1,110 @@
+// Two real processes contend for the single-instance lock: this test runs
+// itself again as a child that takes the lock, or hands over a path.
+#include "core/TSingleInstance.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+const QString key()
+{
+    return QStringLiteral("test-") + QString::number(QCoreApplication::applicationPid());
+}
+
+// Child modes: "--hold KEY" takes the lock, prints "primary" or "secondary",
+// then waits to be killed; "--send KEY PATH" hands a path over.
+int childMain(const QStringList &args)
+{
+    TSingleInstance instance(args.at(1));
+    QTextStream out(stdout);
+    if (args.at(0) == QLatin1String("--hold")) {
+        out << (instance.acquire() ? "primary" : "secondary") << Qt::endl;
+        QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
+        return QCoreApplication::exec();
+    }
+    out << (instance.sendPath(args.at(2)) ? "sent" : "unsent") << Qt::endl;
+    return 0;
+}
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void secondProcessIsRefused();
+    void pathIsHandedToTheFirst();
+    void lockOfAKilledProcessIsTakenOver();
+
+private:
+    QProcess *startChild(const QStringList &args)
+    {
+        auto *p = new QProcess(this);
+        p->start(QCoreApplication::applicationFilePath(), args);
+        return p;
+    }
+    static QString firstLine(QProcess *p)
+    {
+        if (!p->canReadLine())
+            p->waitForReadyRead(10000);
+        return QString::fromUtf8(p->readLine()).trimmed();
+    }
+};
+
+void TestSingleInstance::secondProcessIsRefused()
+{
+    QProcess *first = startChild({QStringLiteral("--hold"), key()});
+    QCOMPARE(firstLine(first), QStringLiteral("primary"));
+    QProcess *second = startChild({QStringLiteral("--hold"), key()});
+    QCOMPARE(firstLine(second), QStringLiteral("secondary"));
+    // Nor may this process take it while the first holds it.
+    TSingleInstance here(key());
+    QVERIFY(!here.acquire());
+    first->kill();
+    second->kill();
+    first->waitForFinished();
+    second->waitForFinished();
+}
+
+void TestSingleInstance::pathIsHandedToTheFirst()
+{
+    TSingleInstance primary(key() + QStringLiteral("-send"));
+    QVERIFY(primary.acquire());
+    QSignalSpy received(&primary, &TSingleInstance::pathReceived);
+    QProcess *sender = startChild({QStringLiteral("--send"), key() + QStringLiteral("-send"),
+                                   QStringLiteral("/home/anne/Mes livres/Été.LIV")});
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/home/anne/Mes livres/Été.LIV"));
+    QVERIFY(sender->state() == QProcess::NotRunning || sender->waitForFinished());
+    QCOMPARE(QString::fromUtf8(sender->readAllStandardOutput()).trimmed(), QStringLiteral("sent"));
+}
+
+void TestSingleInstance::lockOfAKilledProcessIsTakenOver()
+{
+    const QString k = key() + QStringLiteral("-killed");
+    QProcess *first = startChild({QStringLiteral("--hold"), k});
+    QCOMPARE(firstLine(first), QStringLiteral("primary"));
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished());
+    TSingleInstance after(k);
+    QVERIFY(after.acquire());
+    // With nobody listening any more, a hand-over fails instead of hanging.
+    TSingleInstance other(k + QStringLiteral("-nobody"));
+    QVERIFY(!other.sendPath(QStringLiteral("x.LIV"), 500));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && (args.first() == QLatin1String("--hold") || args.first() == QLatin1String("--send")))
+        return childMain(args);
+    TestSingleInstance test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_singleinstance.moc"
