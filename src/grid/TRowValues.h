@@ -44,6 +44,8 @@ public:
 
     // Replaces one entry.
     void set(int index, QStringView text);
+    // Also takes string-builder expressions (a + b), which do not convert to a view.
+    void set(int index, const QString &text) { set(index, QStringView(text)); }
     // Entry count changes (for the lists of a record).
     void insert(int index, QStringView text);
     void append(QStringView text) { insert(size(), text); }
