@@ -1,0 +1,56 @@
+#include "TLineScrambler.h"
+
+void TLineScrambler::scrambleAppend(QByteArrayView plain, QByteArray &out)
+{
+    const qsizetype start = out.size();
+    // At most two bytes per character.
+    out.resize(start + 2 * plain.size());
+    auto *dst = reinterpret_cast<unsigned char *>(out.data() + start);
+    const auto *src = reinterpret_cast<const unsigned char *>(plain.data());
+    quint16 key = StartKey;
+    unsigned char *p = dst;
+    for (qsizetype i = 0, n = plain.size(); i < n; ++i) {
+        const unsigned char b = src[i];
+        const unsigned char s = b ^ (key >> 8);
+        unsigned char carried;
+        if (s > 32) {
+            carried = s;
+        } else {
+            *p++ = ' ';
+            carried = b;
+        }
+        *p++ = carried;
+        key = nextKey(key, carried);
+    }
+    out.resize(start + (p - dst));
+}
+
+QByteArray TLineScrambler::scramble(QByteArrayView plain)
+{
+    QByteArray out;
+    scrambleAppend(plain, out);
+    return out;
+}
+
+QByteArray TLineScrambler::unscramble(QByteArrayView line)
+{
+    QByteArray out(line.size(), Qt::Uninitialized);
+    const auto *src = reinterpret_cast<const unsigned char *>(line.data());
+    auto *dst = reinterpret_cast<unsigned char *>(out.data());
+    qsizetype written = 0;
+    quint16 key = StartKey;
+    for (qsizetype i = 0, n = line.size(); i < n; ++i) {
+        unsigned char b = src[i];
+        if (b == ' ') {
+            if (++i == n)
+                break;
+            b = src[i];
+            dst[written++] = b;
+        } else {
+            dst[written++] = b ^ (key >> 8);
+        }
+        key = nextKey(key, b);
+    }
+    out.resize(written);
+    return out;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+
+// The scrambling of every line of every native file (books, authors, loans,
+// borrowers, price codes). Each line is scrambled on its own with a 16-bit
+// running key that starts again from StartKey at the beginning of the line:
+//
+//   s = byte XOR (key >> 8)
+//   s > 32  -> output s
+//   s <= 32 -> output a space, then the plain byte unchanged
+//   key = ((key + o) * Multiplier + Increment) mod 65536
+//
+// where o is the byte that carried the character (s, or the plain byte after
+// the space). A scrambled line therefore holds bytes <= 32 only right after an
+// escaping space, so CR and LF can only appear there, and any line can be
+// read back without the others.
+//
+// The three constants below are the format's own: they are fixed once for
+// every native file of Tomary and must never change, or no existing file
+// could be read again. This is the only place that defines them.
+class TLineScrambler
+{
+public:
+    static constexpr quint16 StartKey = 0x4E27;
+    static constexpr quint16 Multiplier = 0xA3C5;
+    static constexpr quint16 Increment = 0x1F69;
+
+    static constexpr quint16 nextKey(quint16 key, unsigned char carried)
+    {
+        return quint16((quint32(key) + carried) * Multiplier + Increment);
+    }
+
+    // Appends the scrambled form of `plain` (without a line end) to `out`.
+    static void scrambleAppend(QByteArrayView plain, QByteArray &out);
+    static QByteArray scramble(QByteArrayView plain);
+
+    // The plain bytes of one scrambled line (without its line end). A space
+    // at the very end of a damaged line is dropped.
+    static QByteArray unscramble(QByteArrayView line);
+};

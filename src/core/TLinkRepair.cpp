@@ -1,0 +1,185 @@
+#include "TLinkRepair.h"
+
+#include "core/TConfiguration.h"
+#include "core/TPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace {
+
+std::function<QStringList()> &rootsProvider()
+{
+    static std::function<QStringList()> provider;
+    return provider;
+}
+
+bool existsFrom(const TConfiguration &config, const QString &path)
+{
+    return QFileInfo::exists(makeAbsolutePath(config.programFolder(), path));
+}
+
+// File name of a path written with "/" or "\".
+QString fileNameOf(const QString &path)
+{
+    const qsizetype cut = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
+}
+
+bool isNetworkFileSystem(const QByteArray &type)
+{
+    static const char *const network[] = {"nfs", "nfs4", "cifs", "smb", "smb3", "smbfs", "sshfs", "fuse.sshfs",
+                                          "9p", "afs", "ncpfs", "davfs", "fuse.davfs2", "glusterfs", "ceph"};
+    for (const char *n : network) {
+        if (type == n)
+            return true;
+    }
+    return false;
+}
+
+bool isPseudoFileSystem(const QByteArray &type)
+{
+    static const char *const pseudo[] = {"proc", "sysfs", "devtmpfs", "devpts", "tmpfs", "cgroup", "cgroup2",
+                                         "securityfs", "debugfs", "tracefs", "configfs", "fusectl", "mqueue",
+                                         "hugetlbfs", "pstore", "bpf", "autofs", "squashfs", "overlay", "nsfs"};
+    for (const char *p : pseudo) {
+        if (type == p)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList localDriveRoots()
+{
+    if (rootsProvider())
+        return rootsProvider()();
+    QStringList roots;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &v : volumes) {
+        if (!v.isValid() || !v.isReady())
+            continue;
+        const QByteArray type = v.fileSystemType();
+        if (isNetworkFileSystem(type) || isPseudoFileSystem(type))
+            continue;
+        if (!roots.contains(v.rootPath()))
+            roots << v.rootPath();
+    }
+    roots.sort();
+    return roots;
+}
+
+void setLocalDriveRootsProvider(std::function<QStringList()> provider)
+{
+    rootsProvider() = std::move(provider);
+}
+
+QString findOnOtherDrive(const QString &absolutePath)
+{
+    if (!absolutePath.startsWith(u'/'))
+        return QString();
+    const QStringList roots = localDriveRoots();
+    // The volume the path lies on: the longest mount point that contains it.
+    QString own;
+    for (const QString &root : roots) {
+        const QString r = withTrailingSeparator(root);
+        if ((absolutePath.startsWith(r) || root == QLatin1String("/")) && r.size() > own.size())
+            own = r;
+    }
+    if (own.isEmpty())
+        return QString();
+    const QString below = absolutePath.mid(own.size());
+    for (const QString &root : roots) {
+        const QString r = withTrailingSeparator(root);
+        if (r == own)
+            continue;
+        const QString candidate = r + below;
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+QString repairLink(const TConfiguration &config, const QString &path, const QString &searchFolder,
+                   bool respectSetting, int &corrected, int &invalid)
+{
+    if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty() || existsFrom(config, path))
+        return path;
+
+    if (!searchFolder.isEmpty()) {
+        const QString folder = withTrailingSeparator(makeAbsolutePath(config.programFolder(), searchFolder));
+        if (QFileInfo(folder).isDir()) {
+            const QString candidate = folder + fileNameOf(path);
+            if (QFileInfo::exists(candidate)) {
+                ++corrected;
+                return isRelativePath(path) ? makeRelativePath(config.programFolder(), candidate) : candidate;
+            }
+        }
+    }
+
+    if (isRelativePath(path))
+        return path;
+    if (config.DriveSubstitution) {
+        const QString found = findOnOtherDrive(path);
+        if (!found.isEmpty()) {
+            ++corrected;
+            return found;
+        }
+    }
+    ++invalid;
+    return path;
+}
+
+QString repairFolderLink(const TConfiguration &config, const QString &folder, int &corrected, int &invalid)
+{
+    if (folder.trimmed().isEmpty() || isRelativePath(folder) || QFileInfo::exists(folder))
+        return folder;
+    if (config.DriveSubstitution) {
+        const QString found = findOnOtherDrive(folder);
+        if (!found.isEmpty()) {
+            ++corrected;
+            return found;
+        }
+    }
+    ++invalid;
+    return folder;
+}
+
+QString convertLinkStorage(const TConfiguration &config, const QString &path, int &converted, int &notConvertible,
+                           int &conforming)
+{
+    if (path.isEmpty())
+        return path;
+    const QString base = config.programFolder();
+    const bool existedBefore = existsFrom(config, path);
+    if (config.LinksStorage == 0) {
+        if (!isRelativePath(path)) {
+            ++conforming;
+            return path;
+        }
+        const QString absolute = makeAbsolutePath(base, path);
+        if (QFileInfo::exists(absolute) || !existedBefore) {
+            ++converted;
+            return absolute;
+        }
+        ++notConvertible;
+        return path;
+    }
+    if (isRelativePath(path)) {
+        ++conforming;
+        return path;
+    }
+    if (!isSameDrive(base, path) || !path.startsWith(u'/')) {
+        ++notConvertible;
+        return path;
+    }
+    const QString relative = makeRelativePath(base, path);
+    if (existedBefore && !existsFrom(config, relative)) {
+        ++notConvertible;
+        return path;
+    }
+    ++converted;
+    return relative;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TConfiguration;
+
+// Repair of links to files and folders (pictures, flag icons, linked files)
+// that no longer exist, and the conversion of links between absolute and
+// relative storage. The counters belong to the caller and are only increased.
+
+// The path repaired when possible. Nothing is done when respectSetting is set
+// and CheckExternalLinks is off, for a blank path, or when the file exists.
+// Otherwise: the file name is looked for in searchFolder (when given and
+// existing); then, for an absolute path and with DriveSubstitution on, the same
+// path is tried on the other local drives. A success counts one correction; an
+// absolute path left broken counts one invalid link; a relative path that the
+// search folder did not mend is left alone and not counted.
+QString repairLink(const TConfiguration &config, const QString &path, const QString &searchFolder,
+                   bool respectSetting, int &corrected, int &invalid);
+
+// The same for a link to a folder: blank, existing and relative folders are
+// left alone; with DriveSubstitution on the folder is tried on the other local
+// drives (a correction on success, an invalid link otherwise); without it an
+// invalid link is counted.
+QString repairFolderLink(const TConfiguration &config, const QString &folder, int &corrected, int &invalid);
+
+// The path stored the way LinksStorage asks (0 absolute, 1 relative to the
+// program folder), counting it as converted, not convertible or already
+// conforming. An empty path is returned as it is and not counted.
+QString convertLinkStorage(const TConfiguration &config, const QString &path, int &converted, int &notConvertible,
+                           int &conforming);
+
+// The same path tried on the other drives. A drive of this system is a mounted
+// local volume (network file systems and pseudo file systems left out), in the
+// order of their mount points; the part of the path below the volume it lies
+// on is tried below every other one. Empty when no variant exists.
+QString findOnOtherDrive(const QString &absolutePath);
+// The mount points of the local drives, in order.
+QStringList localDriveRoots();
+// Replaces the drive list (tests); an empty function restores the system's.
+void setLocalDriveRootsProvider(std::function<QStringList()> provider);

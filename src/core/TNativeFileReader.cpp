@@ -1,0 +1,115 @@
+#include "TNativeFileReader.h"
+
+#include "core/TAnsiCodec.h"
+#include "core/TLineScrambler.h"
+
+namespace {
+constexpr qsizetype BlockSize = 1 << 20;
+}
+
+TNativeFileReader::TNativeFileReader(const QString &path, qsizetype maxLineLength)
+    : m_file(path)
+    , m_maxLineLength(qMax<qsizetype>(maxLineLength, 1))
+{
+}
+
+bool TNativeFileReader::open()
+{
+    m_pos = m_end = 0;
+    m_eof = m_failed = false;
+    m_lineNumber = 0;
+    return m_file.open(QIODevice::ReadOnly);
+}
+
+void TNativeFileReader::close()
+{
+    m_file.close();
+    m_eof = true;
+    m_pos = m_end = 0;
+}
+
+bool TNativeFileReader::fill()
+{
+    if (m_eof)
+        return false;
+    if (m_block.size() != BlockSize)
+        m_block.resize(BlockSize);
+    const qint64 got = m_file.isOpen() ? m_file.read(m_block.data(), BlockSize) : 0;
+    if (got <= 0) {
+        m_failed = got < 0;
+        m_eof = true;
+        m_pos = m_end = 0;
+        return false;
+    }
+    m_pos = 0;
+    m_end = qsizetype(got);
+    return true;
+}
+
+bool TNativeFileReader::atEnd()
+{
+    return m_pos >= m_end && !fill();
+}
+
+const QByteArray &TNativeFileReader::readRawLine()
+{
+    ++m_lineNumber;
+    qsizetype written = 0;
+    if (m_plain.size() < 256)
+        m_plain.resize(256);
+    quint16 key = TLineScrambler::StartKey;
+    bool escaped = false;
+    bool endedByCr = false;
+    for (;;) {
+        if (m_pos >= m_end && !fill())
+            break;
+        const auto *src = reinterpret_cast<const unsigned char *>(m_block.constData());
+        // Room for the rest of this block in the worst case, up to the limit.
+        const qsizetype room = qMin(written + (m_end - m_pos), m_maxLineLength);
+        if (m_plain.size() < room)
+            m_plain.resize(qMin(qMax(m_plain.size() * 2, room), m_maxLineLength));
+        auto *dst = reinterpret_cast<unsigned char *>(m_plain.data());
+        qsizetype pos = m_pos;
+        const qsizetype end = m_end;
+        bool lineDone = false;
+        while (pos < end) {
+            const unsigned char b = src[pos++];
+            unsigned char plain;
+            if (escaped) {
+                escaped = false;
+                plain = b;
+            } else if (b == ' ') {
+                escaped = true;
+                continue;
+            } else if (b == '\r' || b == '\n') {
+                endedByCr = b == '\r';
+                lineDone = true;
+                break;
+            } else {
+                plain = b ^ (key >> 8);
+            }
+            key = TLineScrambler::nextKey(key, b);
+            if (written < m_maxLineLength)
+                dst[written++] = plain;
+        }
+        m_pos = pos;
+        if (lineDone)
+            break;
+    }
+    // CR LF is one line end.
+    if (endedByCr && (m_pos < m_end || fill()) && m_block.at(m_pos) == '\n')
+        ++m_pos;
+    m_plain.truncate(written);
+    return m_plain;
+}
+
+void TNativeFileReader::readLine(QString &out, bool oemRepair)
+{
+    TAnsiCodec::decodeInto(readRawLine(), out, oemRepair);
+}
+
+QString TNativeFileReader::readLine(bool oemRepair)
+{
+    const QByteArray &plain = readRawLine();
+    return oemRepair ? TAnsiCodec::decodeOemRepaired(plain) : TAnsiCodec::decode(plain);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/TBook.h"
+#include "data/TBookFile.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TConfiguration;
+struct TDatabaseOptions;
+class TUserInteraction;
+
+// The books of one database: a list that owns its books, in insertion order
+// (the file order after reading), with the book file operations.
+class TBookCollection
+{
+public:
+    enum DisplayMode { NormalDisplay = 0, BadPictureLinksDisplay = 1 };
+
+    TBookCollection(TConfiguration &config, TUserInteraction &ui);
+    ~TBookCollection();
+    TBookCollection(const TBookCollection &) = delete;
+    TBookCollection &operator=(const TBookCollection &) = delete;
+
+    TConfiguration &configuration() const { return m_config; }
+    TUserInteraction &interaction() const { return m_ui; }
+
+    int count() const { return int(m_books.size()); }
+    bool isEmpty() const { return m_books.empty(); }
+    TBook *at(int index) const { return m_books[size_t(index)].get(); }
+    // Takes the book; returns it.
+    TBook *add(std::unique_ptr<TBook> book);
+    // A new empty book with a fresh identifier, appended.
+    TBook *addNew();
+    void clear();
+    void reserve(int count) { m_books.reserve(size_t(count)); }
+    // The first book whose identifier is exactly id, or nullptr.
+    TBook *findById(QStringView id) const;
+
+    // Options of a second database read only to receive books (none for the
+    // open database, which uses the program's).
+    TDatabaseOptions *privateOptions() const { return m_privateOptions.get(); }
+    void setPrivateOptions(std::unique_ptr<TDatabaseOptions> options);
+
+    // Normal, or the colours of bad picture links.
+    int displayMode = NormalDisplay;
+
+    // RepertImages as it was before the start-up folder check replaced it, when
+    // it did (empty otherwise): picture paths under it are looked for under
+    // the new folder while loading.
+    QString oldProgramPictureFolder;
+
+    // Called for each displayed-role author of each book of the open database
+    // while it is read (last name, first name, nickname): the automatic author
+    // creation of the author list.
+    std::function<void(const QString &, const QString &, const QString &)> ensureAuthor;
+
+    // Appends the books of a book file (any format version).
+    TBookFile::LoadReport LoadFile(const QString &path, bool checkRelativePath, bool mergeMode, bool mainDatabase);
+    // Writes every book in the current format.
+    TBookFile::SaveResult SaveFile(const QString &path, bool confirmFewerRecords, bool mainDatabase);
+    // Description and book count of a book file's header (count -1: missing
+    // or not a book file).
+    static TBookFile::Peek PeekFile(const QString &path) { return TBookFile::peek(path); }
+
+private:
+    TConfiguration &m_config;
+    TUserInteraction &m_ui;
+    std::vector<std::unique_ptr<TBook>> m_books;
+    std::unique_ptr<TDatabaseOptions> m_privateOptions;
+};

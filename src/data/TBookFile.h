@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+class TBookCollection;
+
+// The book file (".LIV"): the options of its database and its books, every
+// line scrambled. Reads every format version from 1 to the current one and
+// writes the current one.
+class TBookFile
+{
+public:
+    // The version written.
+    static constexpr double CurrentVersion = 20.0;
+
+    struct Peek
+    {
+        QString description;
+        // -1: missing, or not a book file.
+        int count = -1;
+        // 0: missing, or not a book file.
+        double version = 0.0;
+    };
+    // Reads only the header: description and book count.
+    static Peek peek(const QString &path);
+
+    enum class LoadStatus {
+        Loaded,      // every announced book read (some may have been skipped in merge mode)
+        Damaged,     // a record was damaged: the books before it were kept
+        Missing,     // no such file
+        NotRelative, // the path cannot be stored relative to the program folder
+        Invalid,     // not a book file
+        Cancelled,   // the user cancelled at the number question of old versions
+    };
+    struct LoadReport
+    {
+        LoadStatus status = LoadStatus::Missing;
+        double version = 0.0;
+        // Books announced by the header, and books added to the collection.
+        int announced = 0;
+        int added = 0;
+        // Merge mode: books left out because their identifier was present.
+        int skipped = 0;
+        int picturesDetected = 0;
+        int picturesCorrected = 0;
+        int linksDetected = 0;
+        int linksCorrected = 0;
+        int optionsDetected = 0;
+        int optionsCorrected = 0;
+        int duplicatesFixed = 0;
+        // The user asked to see the bad picture links (the collection's
+        // display mode was switched on; the caller applies it).
+        bool showBadLinks = false;
+        // Reading stopped on an input/output error.
+        bool readError = false;
+    };
+    // See TBookCollection::LoadFile.
+    static LoadReport load(TBookCollection &books, const QString &path, bool checkRelativePath, bool mergeMode,
+                           bool mainDatabase);
+
+    enum class SaveResult {
+        Saved,
+        Declined,  // "No" to the fewer-records question: nothing written, the command goes on
+        Abandoned, // "Cancel" to it: nothing written, the whole command stops
+        Failed,    // the file could not be written; the previous file is untouched
+    };
+    static SaveResult save(TBookCollection &books, const QString &path, bool confirmFewerRecords, bool mainDatabase);
+};
