@@ -1,5 +1,6 @@
 #include "TGallery.h"
 
+#include "TAboutForm.h"
 #include "TGuiInteraction.h"
 #include "TMain.h"
 #include "TSplashForm.h"
@@ -47,6 +48,9 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         main.tabs()->setCurrentIndex(i);
         ok &= save(main, folder, tabNames.at(i));
     }
+    TAboutForm about(&main);
+    ok &= save(about, folder, QStringLiteral("about"));
+    about.hide();
     main.quitWithoutSaving();
     return ok ? 0 : 1;
 }

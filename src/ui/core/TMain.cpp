@@ -1,6 +1,9 @@
 #include "TMain.h"
 
+#include "TAboutForm.h"
 #include "TGuiInteraction.h"
+#include "TMainActions.h"
+#include "core/TCounterText.h"
 #include "core/TLibrary.h"
 #include "core/TProgramFlags.h"
 #include "core/TStartup.h"
@@ -10,7 +13,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -18,7 +26,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolTip>
 
 TMain::TMain(TLibrary &library, QWidget *parent)
     : QMainWindow(parent)
@@ -30,7 +37,9 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     resize(1000, 680);
     buildWindow();
     buildMenus();
+    buildToolBar();
     buildStatusBar();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TMain::tabChanged);
 
     // Creation step.
     centreOnScreen();
@@ -54,7 +63,7 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     m_library.loadBorrowerFile();
     m_library.loadLoanFile();
     m_library.loadPriceCodeFile();
-    updateStatusBar();
+    refreshState();
 }
 
 TMain::~TMain() = default;
@@ -84,15 +93,108 @@ void TMain::buildWindow()
 
 void TMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("Fi&chier"));
-    auto *quitWithoutSaving = file->addAction(QStringLiteral("Q&uitter sans sauver"));
-    quitWithoutSaving->setObjectName(QStringLiteral("actFileQuitWithoutSaving"));
-    quitWithoutSaving->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(quitWithoutSaving, &QAction::triggered, this, &TMain::quitWithoutSaving);
-    auto *quit = file->addAction(QStringLiteral("&Quitter"));
-    quit->setObjectName(QStringLiteral("actFileQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &TMain::quit);
+    m_actions = new TMainActions(this);
+    m_actions->buildMenuBar(menuBar());
+    m_actions->setAvailable(QStringLiteral("actFileQuit"));
+    m_actions->setAvailable(QStringLiteral("actFileQuitWithoutSaving"));
+    m_actions->setAvailable(QStringLiteral("actHelpAbout"));
+    connect(m_actions->action(QStringLiteral("actFileQuit")), &QAction::triggered, this, &TMain::quit);
+    connect(m_actions->action(QStringLiteral("actFileQuitWithoutSaving")), &QAction::triggered, this,
+            &TMain::quitWithoutSaving);
+    connect(m_actions->action(QStringLiteral("actHelpAbout")), &QAction::triggered, this, &TMain::showAbout);
+}
+
+void TMain::buildToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Standard"));
+    m_toolBar->setObjectName(QStringLiteral("tlbStandard"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(QSize(20, 20));
+    const struct
+    {
+        const char16_t *action;
+        QStyle::StandardPixmap icon;
+        const char16_t *tip;
+    } buttons[] = {
+        {u"actFileOpen", QStyle::SP_DialogOpenButton, u"Ouvrir une base de livres"},
+        {u"actFileSave", QStyle::SP_DialogSaveButton, u"Enregistrer la base de livres"},
+        {u"actFilePrintDatabase", QStyle::SP_FileDialogDetailedView, u"Imprimer la liste"},
+        {nullptr, QStyle::SP_CustomBase, nullptr},
+        {u"actBookAdd", QStyle::SP_FileIcon, u"Ajouter un livre"},
+        {u"actBookImport", QStyle::SP_ArrowDown, u"Importer un livre depuis le catalogue en ligne"},
+        {u"actAuthorAdd", QStyle::SP_DirHomeIcon, u"Ajouter un auteur"},
+        {u"actLoanAdd", QStyle::SP_ArrowRight, u"Ajouter un prêt"},
+        {u"actBorrowerAdd", QStyle::SP_DirLinkIcon, u"Ajouter un emprunteur"},
+        {u"actSearchSearchBook", QStyle::SP_FileDialogContentsView, u"Recherche avancée"},
+        {nullptr, QStyle::SP_CustomBase, nullptr},
+    };
+    for (const auto &b : buttons) {
+        if (!b.action) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction *a = m_actions->action(QString::fromUtf16(b.action));
+        a->setIcon(style()->standardIcon(b.icon));
+        m_toolBar->addAction(a);
+    }
+
+    // The quick-filter panel, 12 pixels right of the last separator.
+    auto *panel = new QWidget(m_toolBar);
+    panel->setObjectName(QStringLiteral("pnlToolbar"));
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(12, 0, 0, 0);
+    layout->setSpacing(2);
+    m_filter = new QLineEdit(panel);
+    m_filter->setObjectName(QStringLiteral("zdsFilter"));
+    m_filter->setPlaceholderText(QStringLiteral("Rechercher..."));
+    m_filter->setFixedWidth(240);
+    m_filter->setEnabled(false);
+    m_filter->setToolTip(TMainActions::notAvailableTip());
+    m_clearFilter = new QToolButton(panel);
+    m_clearFilter->setObjectName(QStringLiteral("btnClearFilter"));
+    m_clearFilter->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    m_clearFilter->setAutoRaise(true);
+    connect(m_clearFilter, &QToolButton::clicked, this, [this] {
+        m_filter->clear();
+        m_tabs->setFocus();
+    });
+    layout->addWidget(m_filter);
+    layout->addWidget(m_clearFilter);
+    m_toolBar->addWidget(panel);
+}
+
+void TMain::tabChanged()
+{
+    refreshState();
+}
+
+void TMain::refreshState()
+{
+    // Each record menu shows only on its own tab.
+    const QWidget *page = m_tabs->currentWidget();
+    const QString tab = page ? page->objectName() : QString();
+    const struct
+    {
+        const char16_t *menu;
+        const char16_t *tab;
+    } menus[] = {{u"mnuBook", u"tsBook"},
+                 {u"mnuAuthor", u"tsAuthor"},
+                 {u"mnuLoan", u"tsLoan"},
+                 {u"mnuBorrower", u"tsBorrower"},
+                 {u"mnuSearch", u"tsSearch"}};
+    for (const auto &m : menus) {
+        if (QMenu *menu = m_actions->menu(QString::fromUtf16(m.menu)))
+            menu->menuAction()->setVisible(tab == QString::fromUtf16(m.tab));
+    }
+    if (QWidget *panel = m_toolBar->findChild<QWidget *>(QStringLiteral("pnlToolbar")))
+        panel->setVisible(tab != QLatin1String("tsSearch"));
+    updateStatusBar();
+}
+
+void TMain::showAbout()
+{
+    TAboutForm about(this);
+    about.exec();
 }
 
 void TMain::buildStatusBar()
@@ -114,13 +216,19 @@ void TMain::buildStatusBar()
     statusBar()->addPermanentWidget(m_databasePanel);
     statusBar()->addPermanentWidget(m_versionPanel);
     statusBar()->addPermanentWidget(m_counterPanel);
-    QToolTip::showText({}, {}); // make sure tooltips are initialised
 }
 
 void TMain::updateStatusBar()
 {
     const QString book = m_library.configuration().NomBaseLivres;
     m_databasePanel->setText(book.isEmpty() ? QStringLiteral("Nouvelle base") : QFileInfo(book).completeBaseName());
+    // Collections are counted here once they exist; an empty program shows
+    // the zero texts.
+    static const TCounterText::Kind kinds[] = {TCounterText::Kind::Books, TCounterText::Kind::Authors,
+                                               TCounterText::Kind::Loans, TCounterText::Kind::Borrowers,
+                                               TCounterText::Kind::SearchResults};
+    const int tab = qBound(0, m_tabs->currentIndex(), 4);
+    m_counterPanel->setText(TCounterText::text(kinds[tab], 0, 0, 0));
 }
 
 void TMain::centreOnScreen()

@@ -6,6 +6,10 @@
 class QLabel;
 class QProgressBar;
 class QTabWidget;
+class QLineEdit;
+class QToolBar;
+class QToolButton;
+class TMainActions;
 class TLibrary;
 class TUserInteraction;
 
@@ -36,6 +40,10 @@ public:
     bool saveOnClose() const { return m_saveOnClose; }
 
     QTabWidget *tabs() const { return m_tabs; }
+    TMainActions &actions() const { return *m_actions; }
+
+    // Shows the menus of the active tab and refreshes the status bar.
+    void refreshState();
 
     // True for exactly one existing file whose extension is .LIV.
     static bool acceptsDroppedFiles(const QStringList &paths);
@@ -51,6 +59,9 @@ protected:
 private:
     void buildWindow();
     void buildMenus();
+    void buildToolBar();
+    void tabChanged();
+    void showAbout();
     void buildStatusBar();
     void centreOnScreen();
     void firstShow();
@@ -59,6 +70,10 @@ private:
 
     TLibrary &m_library;
     QTabWidget *m_tabs = nullptr;
+    TMainActions *m_actions = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QToolButton *m_clearFilter = nullptr;
     QLabel *m_hintPanel = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_databasePanel = nullptr;

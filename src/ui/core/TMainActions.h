@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// Every command of the main window as a named QAction (object name =
+// command name), the menu bar, and the pop-up menus of the lists. A command
+// whose work is not available in this version stays disabled with a tool tip
+// saying so; it never pretends to run.
+class TMainActions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TMainActions(QWidget *window);
+
+    QAction *action(const QString &name) const;
+    QList<QAction *> all() const { return m_actions.values(); }
+
+    // Fills the menu bar: "Fi&chier", "L&ivre", "A&uteur", "&Prêt",
+    // "&Emprunteur", "&Recherche", "&Divers", "&Aide".
+    void buildMenuBar(QMenuBar *bar);
+    QMenu *menu(const QString &name) const { return m_menus.value(name); }
+    // Pop-up menus of the lists: mnpBook, mnpAuthor, mnpBookAuthor, mnpLoan,
+    // mnpBorrower, mnpLoanBorrower, mnpSearch.
+    QMenu *popup(const QString &name) const { return m_popups.value(name); }
+
+    // Marks a command as carried out by this version (connected by the caller).
+    void setAvailable(const QString &name, bool available = true);
+    bool isAvailable(const QString &name) const;
+    // Enables a command when it is available and `enabled` holds.
+    void enable(const QString &name, bool enabled);
+
+    static QString notAvailableTip();
+
+private:
+    QMenu *buildMenu(QWidget *parent, const QString &title, const QStringList &items);
+
+    QWidget *m_window;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    QHash<QString, QMenu *> m_popups;
+    QHash<QString, bool> m_available;
+};
