@@ -317,23 +317,21 @@ TConfiguration::LoadResult TConfiguration::load(TUserInteraction &interaction)
     }
     readFile(ini);
 
-    // Folder check.
-    checkWriteAccess(interaction);
+    // Folder check. Missing folders are settled first: a folder that does not
+    // exist is not a write-protected one.
     const auto picturesQuestion = [](const QString &plural) {
-        return [plural](const QString &folder) {
-            return tr("Le répertoire de recherche des images des %1 (%2) est introuvable.\n\n"
-                      "Cliquez sur Oui pour indiquer son nouvel emplacement,\n"
-                      "sur Non pour utiliser le répertoire de %3,\n"
-                      "Cliquez sur Annuler pour sortir")
-                .arg(plural, folder, u"Tomary"_s);
-        };
+        return tr("Le répertoire de recherche des images des %1 (%2) est introuvable.\n\n"
+                  "Cliquez sur Oui pour indiquer son nouvel emplacement,\n"
+                  "sur Non pour utiliser le répertoire de %3,\n"
+                  "Cliquez sur Annuler pour sortir")
+            .arg(plural, u"%1"_s, u"Tomary"_s);
     };
     const QString books = tr("livres");
     const QString authors = tr("auteurs");
-    if (!checkFolder(RepertImages, picturesQuestion(books)(u"%1"_s),
+    if (!checkFolder(RepertImages, picturesQuestion(books),
                      tr("Indiquez le nouvel emplacement de recherche des images des %1 :").arg(books), interaction))
         return LoadResult::Cancelled;
-    if (!checkFolder(RepertImagesAuteur, picturesQuestion(authors)(u"%1"_s),
+    if (!checkFolder(RepertImagesAuteur, picturesQuestion(authors),
                      tr("Indiquez le nouvel emplacement de recherche des images des %1 :").arg(authors), interaction))
         return LoadResult::Cancelled;
     if (!checkFolder(FixedFolder,
@@ -344,6 +342,7 @@ TConfiguration::LoadResult TConfiguration::load(TUserInteraction &interaction)
                          .arg(u"%1"_s, u"Tomary"_s),
                      tr("Indiquez le nouvel emplacement des bases fixes :"), interaction))
         return LoadResult::Cancelled;
+    checkWriteAccess(interaction);
     computeDatabasePaths(true);
     cleanRecent();
     return LoadResult::Loaded;

@@ -117,13 +117,13 @@ public:
 
     // ---- Languages --------------------------------------------------------------
 
-    struct Language
+    struct LanguageEntry
     {
         QString name;          // display name, "Français (France)"
         quint32 localeId = 0;  // system locale identifier
     };
     // The interface languages found beside the program, in listing order.
-    QList<Language> availableLanguages;
+    QList<LanguageEntry> availableLanguages;
     // Set while a language switch runs.
     bool languageSwitching = false;
     // First run only, when languages exist: show the language choice with the
@@ -131,7 +131,7 @@ public:
     // nothing when the user cancelled. Unset: no question.
     std::function<std::optional<QString>(const QStringList &names, int preselected)> chooseLanguage;
     // Loads the language module of an entry; true on success.
-    std::function<bool(const Language &language)> loadLanguage;
+    std::function<bool(const LanguageEntry &language)> loadLanguage;
 
     // The ten settings whose default follows the interface language: which of
     // them still hold the default text of the current language...
