@@ -245,18 +245,16 @@ void TBook::SetReserved(bool value)
 
 void TBook::SetId(const QString &id)
 {
-    m_id = id.left(TRecordId::MaxLength);
+    m_lists.set(IdEntry, QStringView(id).left(TRecordId::MaxLength));
 }
 
 void TBook::NewId()
 {
-    m_id = TRecordId::current();
+    SetId(TRecordId::current());
 }
 
 void TBook::listChanged(const TBookStringList &list)
 {
-    if (m_hookSuspended)
-        return;
     refreshAuthorsText();
     setValue(BookColumn(list.column()), list.isEmpty() ? QStringView() : list.view(0));
 }
@@ -269,12 +267,12 @@ void TBook::refreshAuthorsText()
 void TBook::AppendAuthor(const QString &lastName, const QString &firstName, const QString &nickName,
                          const QString &role)
 {
-    m_hookSuspended = true;
-    AuthorLastNames.append(lastName);
-    AuthorFirstNames.append(firstName);
-    AuthorNickNames.append(nickName);
-    AuthorRoles.append(role);
-    m_hookSuspended = false;
+    const QString *texts[] = {&lastName, &firstName, &nickName, &role};
+    int k = 0;
+    for (TBookStringList *list : {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles}) {
+        const QStringView v(*texts[k++]);
+        list->splice(list->size(), 0, &v, 1, false);
+    }
     for (const TBookStringList *list : {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles})
         setValue(BookColumn(list->column()), list->isEmpty() ? QStringView() : list->view(0));
     refreshAuthorsText();
@@ -282,12 +280,8 @@ void TBook::AppendAuthor(const QString &lastName, const QString &firstName, cons
 
 void TBook::ClearAuthors()
 {
-    m_hookSuspended = true;
-    AuthorLastNames.clear();
-    AuthorFirstNames.clear();
-    AuthorNickNames.clear();
-    AuthorRoles.clear();
-    m_hookSuspended = false;
+    for (TBookStringList *list : {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles})
+        list->splice(0, list->size(), nullptr, 0, false);
     for (BookColumn c : {BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName,
                          BookColumn::AuthorRole, BookColumn::AuthorsText})
         setValue(c, {});
@@ -390,7 +384,7 @@ void TBook::AssignFrom(const TBook &source)
     CurrentLoan = source.CurrentLoan;
     if (Reserved())
         ReservedCount = 1;
-    Values.squeeze();
+    squeeze();
 }
 
 void TBook::IntersectWith(const TBook &other)
@@ -585,11 +579,5 @@ QString TBook::GetHint() const
 
 qsizetype TBook::allocatedBytes() const
 {
-    qsizetype bytes = Values.allocatedBytes() + Overrides.allocatedBytes();
-    for (const TBookStringList *list : {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles,
-                                        &Pictures, &Links})
-        bytes += list->allocatedBytes();
-    if (!m_id.isNull())
-        bytes += 16 + (m_id.capacity() + 1) * qsizetype(sizeof(char16_t));
-    return bytes;
+    return Values.allocatedBytes() + Overrides.allocatedBytes() + m_lists.allocatedBytes();
 }

@@ -181,7 +181,8 @@ public:
     void SetReserved(bool value);
 
     // Identity of the book, at most TRecordId::MaxLength characters.
-    const QString &Id() const { return m_id; }
+    QString Id() const { return m_lists.text(IdEntry); }
+    QStringView IdView() const { return m_lists.value(IdEntry); }
     void SetId(const QString &id);
     // A fresh identifier from the clock (no wait; see TRecordId::make()).
     void NewId();
@@ -234,16 +235,25 @@ public:
 
     QString GetHint() const override;
 
-    // Heap bytes held by the values and the lists (not the object itself).
+    // Gives back the spare capacity of the values, the lists and the
+    // identifier: readers call it once a book is complete.
+    void squeeze()
+    {
+        TGridRow::squeeze();
+        m_lists.squeeze();
+    }
+    // Heap bytes held by the values, the lists and the identifier (not the
+    // object itself, nor the allocator's bookkeeping).
     qsizetype allocatedBytes() const;
 
     // The bound lists.
-    TBookStringList AuthorLastNames{this, toIndex(BookColumn::AuthorLastName)};
-    TBookStringList AuthorFirstNames{this, toIndex(BookColumn::AuthorFirstName)};
-    TBookStringList AuthorNickNames{this, toIndex(BookColumn::AuthorNickName)};
-    TBookStringList AuthorRoles{this, toIndex(BookColumn::AuthorRole)};
-    TBookStringList Pictures{this, toIndex(BookColumn::Picture)};
-    TBookStringList Links{this, toIndex(BookColumn::Link)};
+    static constexpr int ListCount = 6;
+    TBookStringList AuthorLastNames{this, toIndex(BookColumn::AuthorLastName), 0};
+    TBookStringList AuthorFirstNames{this, toIndex(BookColumn::AuthorFirstName), 1};
+    TBookStringList AuthorNickNames{this, toIndex(BookColumn::AuthorNickName), 2};
+    TBookStringList AuthorRoles{this, toIndex(BookColumn::AuthorRole), 3};
+    TBookStringList Pictures{this, toIndex(BookColumn::Picture), 4};
+    TBookStringList Links{this, toIndex(BookColumn::Link), 5};
 
     // The book is currently lent.
     bool Lent = false;
@@ -273,7 +283,11 @@ private:
     void setValue(BookColumn column, QStringView text);
     bool intValueNonZero(BookColumn column) const;
 
-    QString m_id;
+    // The identifier, then the entries of the six lists one list after the
+    // other (m_listCounts says how many each has).
+    static constexpr int IdEntry = 0;
+    static constexpr int FirstListEntry = 1;
+    TRowValues m_lists{1};
+    std::array<int, ListCount> m_listCounts{};
     const TConfiguration *m_config = nullptr;
-    bool m_hookSuspended = false;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "grid/TRowValues.h"
-
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class TBook;
 
@@ -13,33 +12,35 @@ class TBook;
 // the book's hook, which rewrites the author text (column 0) and copies the
 // first entry, or the empty text, into the list's column.
 //
-// Entries are packed like the row values (TRowValues): a book with one author
-// and one picture costs one small block per list, an empty list nothing.
+// The entries live in the book: the six lists of a book share one packed
+// block (see TRowValues) with the book's identifier, so a book with one author
+// and one picture costs a single small allocation for all of them.
 class TBookStringList
 {
 public:
-    TBookStringList(TBook *book, int column);
+    // list: which of the book's six lists (0 to 5) this object is.
+    TBookStringList(TBook *book, int column, int list);
     TBookStringList(const TBookStringList &) = delete;
     TBookStringList &operator=(const TBookStringList &) = delete;
 
     // The column of the book this list feeds.
     int column() const { return m_column; }
 
-    int size() const { return m_items.size(); }
-    int count() const { return m_items.size(); }
-    bool isEmpty() const { return m_items.size() == 0; }
-    QString at(int index) const { return m_items.text(index); }
-    QString operator[](int index) const { return m_items.text(index); }
-    // Valid until the next change of the list.
-    QStringView view(int index) const { return m_items.value(index); }
+    int size() const;
+    int count() const { return size(); }
+    bool isEmpty() const { return size() == 0; }
+    QString at(int index) const { return view(index).toString(); }
+    QString operator[](int index) const { return at(index); }
+    // Valid until the next change of any list of the book.
+    QStringView view(int index) const;
     // First entry, or the empty text.
-    QString first() const { return isEmpty() ? QString() : m_items.text(0); }
+    QString first() const { return isEmpty() ? QString() : at(0); }
     int indexOf(QStringView text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     bool contains(QStringView text, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
         return indexOf(text, cs) >= 0;
     }
-    QStringList toStringList() const { return m_items.toStringList(); }
+    QStringList toStringList() const;
     // Every entry followed by CR LF: the whole list as one text.
     QString text() const;
 
@@ -56,16 +57,17 @@ public:
         return *this;
     }
 
-    bool operator==(const TBookStringList &other) const { return m_items == other.m_items; }
-    bool operator!=(const TBookStringList &other) const { return !(m_items == other.m_items); }
-
-    qsizetype allocatedBytes() const { return m_items.allocatedBytes(); }
+    bool operator==(const TBookStringList &other) const;
+    bool operator!=(const TBookStringList &other) const { return !(*this == other); }
 
 private:
     friend class TBook;
-    void changed();
+    // Position of entry 0 in the book's shared block.
+    int base() const;
+    // Replaces removeCount entries from index, then runs the hook.
+    void splice(int index, int removeCount, const QStringView *texts, int textCount, bool runHook = true);
 
-    TRowValues m_items;
     TBook *m_book;
     int m_column;
+    int m_list;
 };

@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <new>
 
@@ -147,58 +148,52 @@ void TRowValues::set(int index, QStringView text)
 
 void TRowValues::insert(int index, QStringView text)
 {
-    Q_ASSERT(index >= 0 && quint32(index) <= m_count);
-    const quint32 newCount = m_count + 1;
-    if (!m_d && text.isEmpty()) {
-        m_count = newCount;
-        return;
-    }
-    const quint32 total = used();
-    const quint32 n = quint32(text.size());
-    quint32 *d = allocate(newCount, total + n);
-    auto *dc = reinterpret_cast<char16_t *>(d + 1 + newCount);
-    const quint32 split = end(index - 1);
-    for (int k = 0; k < index; ++k)
-        d[1 + k] = end(k);
-    d[1 + index] = split + n;
-    for (quint32 k = quint32(index); k < m_count; ++k)
-        d[2 + k] = end(int(k)) + n;
-    if (m_d) {
-        std::memcpy(dc, chars(), sizeof(char16_t) * split);
-        std::memcpy(dc + split + n, chars() + split, sizeof(char16_t) * (total - split));
-    }
-    if (n)
-        std::memcpy(dc + split, text.utf16(), sizeof(char16_t) * n);
-    std::free(m_d);
-    m_d = d;
-    m_count = newCount;
+    splice(index, 0, &text, 1);
 }
 
 void TRowValues::removeAt(int index)
 {
-    Q_ASSERT(index >= 0 && quint32(index) < m_count);
-    const quint32 newCount = m_count - 1;
-    if (!m_d) {
-        m_count = newCount;
-        return;
-    }
+    splice(index, 1, nullptr, 0);
+}
+
+void TRowValues::splice(int index, int removeCount, const QStringView *texts, int textCount)
+{
+    Q_ASSERT(index >= 0 && removeCount >= 0 && textCount >= 0 && quint32(index + removeCount) <= m_count);
+    const quint32 newCount = m_count - quint32(removeCount) + quint32(textCount);
     const quint32 total = used();
-    const quint32 start = end(index - 1);
-    const quint32 len = end(index) - start;
-    if (total == len) {
+    const quint32 head = end(index - 1);
+    const quint32 removedEnd = end(index + removeCount - 1);
+    qsizetype added = 0;
+    for (int j = 0; j < textCount; ++j)
+        added += texts[j].size();
+    const qsizetype newTotal = qsizetype(head) + added + qsizetype(total - removedEnd);
+    Q_ASSERT(newTotal < qsizetype(std::numeric_limits<quint32>::max()));
+    if (newTotal == 0) {
         std::free(m_d);
         m_d = nullptr;
         m_count = newCount;
         return;
     }
-    quint32 *d = allocate(newCount, total - len);
+    // A new block, filled while the old one (which the texts may point into)
+    // is still alive.
+    quint32 *d = allocate(newCount, quint32(newTotal));
     auto *dc = reinterpret_cast<char16_t *>(d + 1 + newCount);
     for (int k = 0; k < index; ++k)
         d[1 + k] = end(k);
-    for (quint32 k = quint32(index) + 1; k < m_count; ++k)
-        d[k] = end(int(k)) - len;
-    std::memcpy(dc, chars(), sizeof(char16_t) * start);
-    std::memcpy(dc + start, chars() + start + len, sizeof(char16_t) * (total - start - len));
+    if (head)
+        std::memcpy(dc, chars(), sizeof(char16_t) * head);
+    quint32 pos = head;
+    for (int j = 0; j < textCount; ++j) {
+        const quint32 n = quint32(texts[j].size());
+        if (n)
+            std::memcpy(dc + pos, texts[j].utf16(), sizeof(char16_t) * n);
+        pos += n;
+        d[1 + index + j] = pos;
+    }
+    for (quint32 k = quint32(index + removeCount); k < m_count; ++k)
+        d[1 + k - quint32(removeCount) + quint32(textCount)] = end(int(k)) - removedEnd + pos;
+    if (total > removedEnd)
+        std::memcpy(dc + pos, chars() + removedEnd, sizeof(char16_t) * (total - removedEnd));
     std::free(m_d);
     m_d = d;
     m_count = newCount;

@@ -50,6 +50,9 @@ public:
     void insert(int index, QStringView text);
     void append(QStringView text) { insert(size(), text); }
     void removeAt(int index);
+    // Replaces removeCount entries from index by the textCount given texts
+    // (which may be views into this object).
+    void splice(int index, int removeCount, const QStringView *texts, int textCount);
     // New entries are empty; entries past count are dropped.
     void resize(int count);
     // Every entry empty, the block freed; the entry count is kept.

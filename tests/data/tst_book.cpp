@@ -41,7 +41,10 @@ QByteArray readFile(const QString &path)
 class TestBook : public QObject
 {
     Q_OBJECT
+    // A configuration makes its program folder the current folder.
+    const QString m_startFolder = QDir::currentPath();
 private Q_SLOTS:
+    void cleanup() { QDir::setCurrent(m_startFolder); }
     void construction();
     void lengthCut_data();
     void lengthCut();
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void authorsText();
     void authorsTextOptions();
     void listHook();
+    void listsShareOneBlock();
     void assignFromKeepsId();
     void intersect();
     void intersectReservationAndFlags();
@@ -287,6 +291,45 @@ void TestBook::listHook()
     QCOMPARE(book.AuthorFirstName(), QStringLiteral("Victor"));
     book.ClearAuthors();
     QVERIFY(book.AuthorsText().isEmpty() && book.AuthorLastName().isEmpty() && book.AuthorCount() == 0);
+}
+
+void TestBook::listsShareOneBlock()
+{
+    // The six lists and the identifier share storage: changing one list must
+    // leave the others and the identifier as they were.
+    TBook book;
+    book.SetId(QStringLiteral("398765432123"));
+    book.Links = QStringList{QStringLiteral("l1"), QStringLiteral("l2")};
+    addAuthor(book, "HUGO", "Victor", "Auteur", "Le Vicomte");
+    book.Pictures = QStringList{QStringLiteral("p1"), QString(), QStringLiteral("p3")};
+    addAuthor(book, "ZOLA", "Émile", "Auteur");
+    book.AuthorNickNames.replace(1, QStringLiteral("Le Naturaliste"));
+    book.Pictures.removeAt(1);
+    book.AuthorFirstNames.insert(0, QStringLiteral("x"));
+    book.AuthorFirstNames.removeAt(0);
+    QCOMPARE(book.Id(), QStringLiteral("398765432123"));
+    QCOMPARE(book.AuthorLastNames.toStringList(), (QStringList{QStringLiteral("HUGO"), QStringLiteral("ZOLA")}));
+    QCOMPARE(book.AuthorFirstNames.toStringList(),
+             (QStringList{QStringLiteral("Victor"), QStringLiteral("Émile")}));
+    QCOMPARE(book.AuthorNickNames.toStringList(),
+             (QStringList{QStringLiteral("Le Vicomte"), QStringLiteral("Le Naturaliste")}));
+    QCOMPARE(book.Pictures.toStringList(), (QStringList{QStringLiteral("p1"), QStringLiteral("p3")}));
+    QCOMPARE(book.Links.toStringList(), (QStringList{QStringLiteral("l1"), QStringLiteral("l2")}));
+    QCOMPARE(book.AuthorsText(), QStringLiteral("Le Vicomte, Le Naturaliste"));
+
+    // Assigning from another list of the same book copies before changing.
+    book.Links.assign(book.Pictures);
+    QCOMPARE(book.Links.toStringList(), book.Pictures.toStringList());
+    QCOMPARE(book.Link(), QStringLiteral("p1"));
+    book.Pictures.assign(book.Pictures);
+    QCOMPARE(book.Pictures.size(), 2);
+    QVERIFY(book.Pictures == book.Links);
+    book.SetId(QString());
+    book.ClearAuthors();
+    book.Pictures.clear();
+    book.Links.clear();
+    book.squeeze();
+    QCOMPARE(book.allocatedBytes(), qsizetype(0));
 }
 
 void TestBook::assignFromKeepsId()
