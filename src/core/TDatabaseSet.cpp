@@ -1,0 +1,241 @@
+#include "TDatabaseSet.h"
+
+#include "core/TConfiguration.h"
+#include "core/TPaths.h"
+#include "core/TProgramFlags.h"
+#include "core/TUserInteraction.h"
+#include "data/TBookCollection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+template <typename F>
+void call(const F &f)
+{
+    if (f)
+        f();
+}
+} // namespace
+
+TDatabaseSet::TDatabaseSet(TConfiguration &configuration, TUserInteraction &interaction, TBookCollection &books)
+    : m_configuration(configuration)
+    , m_interaction(interaction)
+    , m_books(books)
+{
+}
+
+QString TDatabaseSet::openDialogFilter()
+{
+    return QStringLiteral("Fichier Tomary Windows (*.LIV *.liv);;Fichier Texte (*.TXT *.txt);;Tous les fichiers (*)");
+}
+
+void TDatabaseSet::notify()
+{
+    call(hooks.changed);
+}
+
+bool TDatabaseSet::askToKeepCurrent()
+{
+    const QString bookFile = m_configuration.NomBaseLivres;
+    if (!bookFile.isEmpty() && programFlags().booksModified) {
+        const auto answer = m_interaction.confirmCancel(
+            QStringLiteral("Voulez vous sauvegarder la base actuelle (%1) ?").arg(bookFile));
+        if (answer == TUserInteraction::Answer::Cancel)
+            return false;
+        if (answer == TUserInteraction::Answer::Yes)
+            return save();
+    } else if (bookFile.isEmpty() && !m_books.isEmpty()) {
+        const auto answer = m_interaction.confirmCancel(
+            QStringLiteral("Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?"));
+        if (answer == TUserInteraction::Answer::Cancel)
+            return false;
+        if (answer == TUserInteraction::Answer::Yes)
+            return saveAs();
+    }
+    return true;
+}
+
+void TDatabaseSet::setBookFile(const QString &path)
+{
+    m_configuration.NomBaseLivres = path;
+    m_configuration.computeDatabasePaths(false);
+}
+
+void TDatabaseSet::newDatabase()
+{
+    if (!askToKeepCurrent())
+        return;
+    setBookFile(QString());
+    programFlags().booksModified = false;
+    m_books.clear();
+    call(hooks.clearLoans);
+    call(hooks.clearDerivedLists);
+    m_configuration.Database = TDatabaseOptions();
+    notify();
+}
+
+QString TDatabaseSet::storedPath(const QString &path)
+{
+    if (m_configuration.LinksStorage != 1)
+        return path;
+    const QString base = m_configuration.programFolder();
+    if (!isSameDrive(base, path)) {
+        m_interaction.warning(QStringLiteral("Le chemin d'accès vers la base de livres ne permet pas un stockage "
+                                             "relatif. (%1).\nOpération annulée.")
+                                  .arg(base));
+        return QString();
+    }
+    return makeRelativePath(base, path);
+}
+
+bool TDatabaseSet::open(const QString &path)
+{
+    notify();
+    m_books.clear();
+    call(hooks.clearLoans);
+
+    const QString absolute = makeAbsolutePath(m_configuration.programFolder(), path);
+    bool opened = false;
+    if (!QFileInfo(absolute).isFile()) {
+        m_interaction.error(QStringLiteral("Le fichier %1 n'existe plus. Chargement impossible.").arg(path));
+        setBookFile(QString());
+    } else {
+        const QString stored = storedPath(path);
+        if (stored.isEmpty()) {
+            setBookFile(QString());
+        } else {
+            putOnTopOfRecent(stored);
+            setBookFile(stored);
+            const TBookFile::LoadReport report = m_books.LoadFile(absolute, false, false, true);
+            if (report.status == TBookFile::LoadStatus::Invalid || report.status == TBookFile::LoadStatus::Missing
+                || report.status == TBookFile::LoadStatus::Cancelled) {
+                setBookFile(QString());
+            } else {
+                opened = true;
+            }
+            programFlags().booksModified = false;
+        }
+    }
+    if (opened)
+        call(hooks.loadLoans);
+    call(hooks.clearDerivedLists);
+    QDir::setCurrent(m_configuration.programFolder());
+    notify();
+    return opened;
+}
+
+bool TDatabaseSet::openWithDialog()
+{
+    if (!askToKeepCurrent())
+        return false;
+    const QString path = m_interaction.chooseOpenFile(QStringLiteral("Choix de la base de livre à ouvrir"),
+                                                      QFileInfo(m_configuration.bookFile()).absolutePath(),
+                                                      openDialogFilter());
+    return !path.isEmpty() && open(path);
+}
+
+bool TDatabaseSet::openRecent(int slot)
+{
+    if (slot < 0 || slot >= m_configuration.Recent.size())
+        return false;
+    const TDatabase entry = m_configuration.Recent.at(slot);
+    if (!askToKeepCurrent())
+        return false;
+    return !entry.isEmptySlot() && open(entry.path());
+}
+
+bool TDatabaseSet::merge()
+{
+    if (!askToKeepCurrent())
+        return false;
+    const QString path = m_interaction.chooseOpenFile(QStringLiteral("Choix de la base de livre à ouvrir"),
+                                                      QFileInfo(m_configuration.bookFile()).absolutePath(),
+                                                      openDialogFilter());
+    if (path.isEmpty())
+        return false;
+    notify();
+    const QString absolute = makeAbsolutePath(m_configuration.programFolder(), path);
+    const TBookFile::LoadReport report = m_books.LoadFile(absolute, false, true, true);
+    if (report.status != TBookFile::LoadStatus::Missing && report.status != TBookFile::LoadStatus::Invalid) {
+        putOnTopOfRecent(path);
+        // The merged file's loans join those in memory.
+        const QString current = m_configuration.NomBaseLivres;
+        setBookFile(absolute);
+        call(hooks.loadLoans);
+        setBookFile(current);
+    }
+    QDir::setCurrent(m_configuration.programFolder());
+    call(hooks.clearDerivedLists);
+    // The result is a new database: nothing is written until Save as.
+    setBookFile(QString());
+    programFlags().booksModified = true;
+    notify();
+    return true;
+}
+
+bool TDatabaseSet::writeFiles()
+{
+    const QString bookFile = makeAbsolutePath(m_configuration.programFolder(), m_configuration.bookFile());
+    switch (m_books.SaveFile(bookFile, true, true)) {
+    case TBookFile::SaveResult::Abandoned:
+        return false;
+    case TBookFile::SaveResult::Failed:
+        m_interaction.error(QStringLiteral("Impossible d'écrire le fichier %1.").arg(bookFile));
+        return false;
+    case TBookFile::SaveResult::Saved:
+        programFlags().booksModified = false;
+        break;
+    case TBookFile::SaveResult::Declined:
+        break;
+    }
+    if (hooks.saveLoans && !hooks.saveLoans())
+        return false;
+    return true;
+}
+
+bool TDatabaseSet::save()
+{
+    if (m_configuration.NomBaseLivres.isEmpty())
+        return saveAs();
+    const bool ok = writeFiles();
+    notify();
+    return ok;
+}
+
+bool TDatabaseSet::saveAs()
+{
+    const QString previous = m_configuration.NomBaseLivres;
+    QString path = m_interaction.chooseSaveFile(QStringLiteral("Choix du nom de la nouvelle base de livres"),
+                                                QFileInfo(m_configuration.bookFile()).absolutePath(),
+                                                openDialogFilter());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".LIV");
+    const QString stored = storedPath(path);
+    if (stored.isEmpty()) {
+        setBookFile(previous);
+        return false;
+    }
+    setBookFile(stored);
+    const bool ok = writeFiles();
+    notify();
+    return ok;
+}
+
+void TDatabaseSet::putOnTopOfRecent(const QString &path)
+{
+    QList<TDatabase> list;
+    const TDatabase added = m_configuration.makeDatabase(path);
+    list << added;
+    for (const TDatabase &entry : std::as_const(m_configuration.Recent)) {
+        if (!entry.isEmptySlot() && !entry.sameAs(added))
+            list << entry;
+    }
+    while (list.size() > TConfiguration::RecentCount)
+        list.removeLast();
+    while (list.size() < TConfiguration::RecentCount)
+        list << m_configuration.makeDatabase(TDatabase::emptySlotText());
+    m_configuration.Recent = list;
+}

@@ -1,0 +1,211 @@
+#include "support/TScriptedInteraction.h"
+#include "core/TConfiguration.h"
+#include "core/TDatabaseSet.h"
+#include "core/TProgramFlags.h"
+#include "data/TBookCollection.h"
+#include "data/TRecordId.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Answer = TUserInteraction::Answer;
+
+class TestDatabaseSet : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void newResetsTheDatabaseOptions();
+    void openMissingFileLeavesANewDatabase();
+    void saveAsThenOpenBringsTheBooksBack();
+    void recentListKeepsOneEntryPerDatabaseAndFive();
+    void mergeGivesANewModifiedDatabase();
+    void countCheckNoKeepsTheFileAndStillSavesLoans();
+    void countCheckCancelAbandonsEverything();
+    void cancelToKeepingStopsOpen();
+
+private:
+    QString path(const QString &name) const { return m_dir->path() + QLatin1Char('/') + name; }
+    // Writes a book file of `count` books titled prefix1, prefix2...
+    QString makeFile(const QString &name, int count, const QString &prefix);
+    static QByteArray digest(const QString &file);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TConfiguration> m_config;
+    TScriptedInteraction m_ui;
+    std::unique_ptr<TBookCollection> m_books;
+    std::unique_ptr<TDatabaseSet> m_set;
+    int m_loansSaved = 0;
+    int m_loansLoaded = 0;
+};
+
+void TestDatabaseSet::init()
+{
+    programFlags() = TProgramFlags();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_ui = TScriptedInteraction();
+    m_config = std::make_unique<TConfiguration>(m_dir->path());
+    m_books = std::make_unique<TBookCollection>(*m_config, m_ui);
+    m_set = std::make_unique<TDatabaseSet>(*m_config, m_ui, *m_books);
+    m_loansSaved = m_loansLoaded = 0;
+    m_set->hooks.saveLoans = [this] {
+        ++m_loansSaved;
+        return true;
+    };
+    m_set->hooks.loadLoans = [this] { ++m_loansLoaded; };
+}
+
+QString TestDatabaseSet::makeFile(const QString &name, int count, const QString &prefix)
+{
+    TConfiguration config(m_dir->path());
+    TScriptedInteraction ui;
+    TBookCollection books(config, ui);
+    for (int i = 1; i <= count; ++i) {
+        TBook *book = books.addNew();
+        book->SetId(TRecordId::make());
+        book->SetTitle(prefix + QString::number(i));
+    }
+    const QString file = path(name);
+    if (books.SaveFile(file, false, false) != TBookFile::SaveResult::Saved)
+        qFatal("could not write the fixture");
+    return file;
+}
+
+QByteArray TestDatabaseSet::digest(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+}
+
+void TestDatabaseSet::newResetsTheDatabaseOptions()
+{
+    m_config->Database.DisplayedRoles = {QStringLiteral("Auteur"), QStringLiteral("Traducteur")};
+    m_config->Database.Description = QStringLiteral("Ma base");
+    m_config->NomBaseLivres = path(QStringLiteral("x.LIV"));
+    m_set->newDatabase();
+    QCOMPARE(m_config->Database.DisplayedRoles, QStringList{QStringLiteral("Auteur")});
+    QCOMPARE(m_config->Database.Description, QString());
+    QCOMPARE(m_config->NomBaseLivres, QString());
+    QVERIFY(!programFlags().booksModified);
+}
+
+void TestDatabaseSet::openMissingFileLeavesANewDatabase()
+{
+    const QString missing = path(QStringLiteral("absente.LIV"));
+    QVERIFY(!m_set->open(missing));
+    QCOMPARE(m_ui.messages, QStringList{QStringLiteral("E:Le fichier %1 n'existe plus. Chargement impossible.").arg(missing)});
+    QCOMPARE(m_config->NomBaseLivres, QString());
+    QCOMPARE(m_loansLoaded, 0);
+}
+
+void TestDatabaseSet::saveAsThenOpenBringsTheBooksBack()
+{
+    m_books->addNew()->SetTitle(QStringLiteral("Les Misérables"));
+    m_books->addNew()->SetTitle(QStringLiteral("Notre-Dame de Paris"));
+    programFlags().booksModified = true;
+    m_ui.expectChoice(path(QStringLiteral("Hugo")));
+    QVERIFY(m_set->saveAs());
+    QCOMPARE(m_config->NomBaseLivres, path(QStringLiteral("Hugo.LIV")));
+    QCOMPARE(m_config->loanFile(), path(QStringLiteral("Hugo.PRE")));
+    QCOMPARE(m_loansSaved, 1);
+    QVERIFY(!programFlags().booksModified);
+    // Save as does not touch the recent list; opening does.
+    QVERIFY(m_config->Recent.isEmpty() || m_config->Recent.first().isEmptySlot());
+
+    m_set->newDatabase();
+    QCOMPARE(m_books->count(), 0);
+    QVERIFY(m_set->open(path(QStringLiteral("Hugo.LIV"))));
+    QCOMPARE(m_books->count(), 2);
+    QCOMPARE(m_books->at(1)->Title(), QStringLiteral("Notre-Dame de Paris"));
+    QCOMPARE(m_loansLoaded, 1);
+    QCOMPARE(m_config->Recent.first().path(), path(QStringLiteral("Hugo.LIV")));
+    QVERIFY(m_ui.done());
+}
+
+void TestDatabaseSet::recentListKeepsOneEntryPerDatabaseAndFive()
+{
+    QStringList files;
+    for (int i = 1; i <= 6; ++i)
+        files << makeFile(QStringLiteral("base%1.LIV").arg(i), 1, QStringLiteral("t"));
+    for (const QString &f : std::as_const(files))
+        m_set->putOnTopOfRecent(f);
+    QCOMPARE(m_config->Recent.size(), 5);
+    QCOMPARE(m_config->Recent.first().path(), files.at(5));
+    QCOMPARE(m_config->Recent.last().path(), files.at(1)); // the oldest was pushed out
+
+    // The same database under another spelling stays one entry, moved first.
+    const QString relative = QStringLiteral("./") + QFileInfo(files.at(3)).fileName();
+    m_set->putOnTopOfRecent(relative);
+    QCOMPARE(m_config->Recent.size(), 5);
+    QCOMPARE(m_config->Recent.first().path(), relative);
+    int same = 0;
+    for (const TDatabase &d : std::as_const(m_config->Recent))
+        same += d.sameAs(m_config->makeDatabase(files.at(3))) ? 1 : 0;
+    QCOMPARE(same, 1);
+}
+
+void TestDatabaseSet::mergeGivesANewModifiedDatabase()
+{
+    const QString source = makeFile(QStringLiteral("source.LIV"), 3, QStringLiteral("s"));
+    const QByteArray before = digest(source);
+    TBook *present = m_books->addNew();
+    present->SetId(TRecordId::make());
+    present->SetTitle(QStringLiteral("déjà là"));
+    m_ui.expect(QStringLiteral("nouvelle base"), Answer::No).expectChoice(source);
+    QVERIFY(m_set->merge());
+    QCOMPARE(m_books->count(), 4);
+    QCOMPARE(m_config->NomBaseLivres, QString());
+    QVERIFY(programFlags().booksModified);
+    QCOMPARE(m_loansLoaded, 1);
+    QCOMPARE(digest(source), before);
+    QVERIFY(m_ui.done());
+}
+
+void TestDatabaseSet::countCheckNoKeepsTheFileAndStillSavesLoans()
+{
+    const QString file = makeFile(QStringLiteral("grande.LIV"), 5, QStringLiteral("g"));
+    const QByteArray before = digest(file);
+    m_config->NomBaseLivres = file;
+    m_config->computeDatabasePaths(false);
+    m_books->addNew()->SetTitle(QStringLiteral("seul"));
+    m_ui.expect(QStringLiteral("contient plus d'entrées (5) que la base courante en mémoire (1)"), Answer::No);
+    QVERIFY(m_set->save());
+    QCOMPARE(digest(file), before);
+    QCOMPARE(m_loansSaved, 1);
+    QVERIFY(m_ui.done());
+}
+
+void TestDatabaseSet::countCheckCancelAbandonsEverything()
+{
+    const QString file = makeFile(QStringLiteral("grande.LIV"), 5, QStringLiteral("g"));
+    const QByteArray before = digest(file);
+    m_config->NomBaseLivres = file;
+    m_config->computeDatabasePaths(false);
+    m_books->addNew();
+    m_ui.expect(QStringLiteral("Voulez-vous vraiment continuer"), Answer::Cancel);
+    QVERIFY(!m_set->save());
+    QCOMPARE(digest(file), before);
+    QCOMPARE(m_loansSaved, 0);
+}
+
+void TestDatabaseSet::cancelToKeepingStopsOpen()
+{
+    const QString other = makeFile(QStringLiteral("autre.LIV"), 2, QStringLiteral("a"));
+    m_config->NomBaseLivres = makeFile(QStringLiteral("courante.LIV"), 1, QStringLiteral("c"));
+    m_config->computeDatabasePaths(false);
+    QVERIFY(m_set->open(m_config->NomBaseLivres));
+    programFlags().booksModified = true;
+    m_config->Recent.first() = m_config->makeDatabase(other);
+    m_ui.expect(QStringLiteral("Voulez vous sauvegarder la base actuelle (%1) ?").arg(path(QStringLiteral("courante.LIV"))),
+                Answer::Cancel);
+    QVERIFY(!m_set->openRecent(0));
+    QCOMPARE(m_books->count(), 1);
+    QVERIFY(m_ui.done());
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseSet)
+#include "tst_databaseset.moc"
