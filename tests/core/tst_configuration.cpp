@@ -1,4 +1,4 @@
-#include "TScriptedInteraction.h"
+#include "support/TScriptedInteraction.h"
 #include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
 #include "core/TIniFile.h"
