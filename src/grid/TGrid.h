@@ -1,0 +1,336 @@
+#pragma once
+
+#include "grid/TDisplayStyle.h"
+#include "grid/TGridColumn.h"
+#include "grid/TGridGroup.h"
+#include "grid/TGridMenuItem.h"
+#include "grid/TGridSorter.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TGridRow;
+class TUserInteraction;
+
+using TGridRowList = QList<TGridRow *>;
+// Settings access for LoadSettings / SaveSettings: one key of the GRIDS
+// section at a time (std::nullopt: the key is missing).
+using TGridSettingsReader = std::function<std::optional<QString>(const QString &key)>;
+using TGridSettingsWriter = std::function<void(const QString &key, const QString &value)>;
+
+// The list model behind every list view of the program: the columns, the
+// records it shows, grouping with counters, the multi-key sort, the display
+// rows (a header row 0, then group header rows and record rows), the
+// selection of display rows and the gestures that change it, letter seek,
+// copying, the column chooser and the settings of the layout.
+//
+// It holds no widget. The view shows DisplayText() for each cell, forwards
+// mouse, keyboard and wheel gestures, and follows CurrentRow() / TopRow()
+// through the signals.
+//
+// Display rows are numbered as the view shows them: 0 is the header row,
+// data and group header rows start at 1. A grid without a visible record
+// shows one blank row 1.
+class TGrid : public QObject
+{
+    Q_OBJECT
+
+public:
+    // name: the component name ("grdBooks"); the settings prefix is the name
+    // without its first three letters.
+    explicit TGrid(const QString &name, QObject *parent = nullptr);
+    ~TGrid() override;
+
+    QString Name() const { return objectName(); }
+    QString SettingsPrefix() const { return objectName().mid(3); }
+
+    // Where errors of SetRows and Refresh are reported (may be null).
+    void SetInteraction(TUserInteraction *interaction) { m_interaction = interaction; }
+    // Message of the last failed SetRows or Refresh.
+    QString LastError() const { return m_lastError; }
+
+    // Properties of the grid.
+    bool NumberInGroup = true;
+    bool ColumnChoice = true;
+    bool GroupChoice = true;
+    bool SortChoice = true;
+    bool PrintChoice = true;
+    bool CustomMode = true;
+    bool AdjustColsOnResize = true;
+    // Print mode: false "Comme la grille", true "Personnalisée".
+    bool CustomPrint = false;
+    TDisplayStyle GroupStyle = TDisplayStyle::group();
+    int BrowseRow = 0;
+
+    int MaxSortIndex() const { return m_maxSortIndex; }
+    void SetMaxSortIndex(int value);
+    bool MultiSelect() const { return m_multiSelect; }
+    // Switching it off empties the selection.
+    void SetMultiSelect(bool value);
+    int RatingType() const { return m_ratingType; }
+    void SetRatingType(int value);
+    bool Updating() const { return m_updating; }
+    void SetUpdating(bool value) { m_updating = value; }
+    void SetGroupStyle(const TDisplayStyle &style);
+
+    // ---- Columns
+    TGridColumn *AddColumn(const QString &name, TCompareKind kind, bool picture, const QString &caption,
+                           bool visible);
+    void RenameColumn(int dataIndex, const QString &name, const QString &caption);
+    // Empties the rows when they are the grid's own, and removes the columns.
+    void ClearColumns();
+    int ColumnCount() const { return int(m_columns.size()); }
+    // In Order order.
+    TGridColumn *ColumnByPosition(int index) const;
+    TGridColumn *ColumnByDataIndex(int dataIndex) const;
+    // The column drawn in a grid column; when grouped, grid column 0 (the
+    // tree column) gives the group column.
+    TGridColumn *ColumnAt(int gridColumn) const;
+    int DisplayedColumnCount() const;
+    int PrintColumnCount() const;
+    // Grid columns of the view: the displayed columns, the tree column in
+    // place of the group column. A grouped grid has at least two, so that
+    // the group captions always have a cell.
+    int GridColumnCount() const { return int(m_gridColumns.size()); }
+    // Width of a grid column (the tree column is TreeColumnWidth).
+    int GridColumnWidth(int gridColumn) const;
+    TGridColumn *GroupColumn() const { return m_groupColumn; }
+    bool IsGrouped() const { return m_groupColumn != nullptr; }
+    bool HasSortColumn() const;
+    static constexpr int TreeColumnWidth = 20;
+
+    // Moves the column shown in grid column `from` to `to` and refreshes.
+    // Refused (false) while Updating and, when grouped, from or to the tree
+    // column.
+    bool MoveColumn(int from, int to);
+    // The view reports the width of a grid column (the tree column keeps
+    // its width); StoreColumnWidths is the same for all at once.
+    void SetColumnWidth(int gridColumn, int width);
+
+    // ---- Rows
+    // Attaches a list the grid does not own (the grid's own list is freed),
+    // marks the groups stale and checks the rows. false: a row does not fit
+    // the columns (nothing attached, see LastError).
+    bool SetRows(TGridRowList *rows);
+    // Only for the grid's own list: deletes its rows.
+    void ClearRows();
+    // Rows added to the grid's own list belong to the grid.
+    void AddRow(TGridRow *row);
+    int RecordCount() const { return int(m_rows->size()); }
+    // In the order of the last sort.
+    TGridRow *RecordByPosition(int index) const { return m_rows->value(index); }
+    const TGridRowList &Records() const { return *m_rows; }
+    int VisibleRecordCount() const;
+    // Data and group header rows of the layout (0 when no record is visible).
+    int DisplayRowCount() const { return int(m_layout.size()); }
+    // Rows of the view, header row included: at least 2.
+    int RowCount() const { return qMax(1, DisplayRowCount()) + 1; }
+    int LastRow() const { return RowCount() - 1; }
+    // No record is visible: the grid shows one blank row.
+    bool Empty() const { return m_empty; }
+
+    // The record shown at a display row; null for the header row, group
+    // header rows, rows past the end and the blank row of an empty grid.
+    TGridRow *RecordAt(int row) const;
+    // The group whose header is at a display row, or null.
+    TGridGroup *GroupAt(int row) const;
+    bool IsGroupRow(int row) const { return GroupAt(row) != nullptr; }
+    // Display row of a record, -1 when it is not displayed.
+    int DisplayRowOf(const TGridRow *record) const;
+    // Drops every reference the display holds to a record about to be
+    // destroyed.
+    void ForgetRecord(TGridRow *record);
+    // For a group header row: appends the visible records of the group in
+    // list order, skipping those the list already holds.
+    void AddGroupRecords(int row, TGridRowList &records) const;
+    // The selected records: for each selected row in selection order, its
+    // record once, or for a group header row the records AddGroupRecords
+    // gives.
+    TGridRowList SelectedRecords() const;
+
+    // ---- Groups
+    void Ungroup(bool refresh);
+    // Makes a column the group column (ungrouping first); null ungroups.
+    void GroupOn(TGridColumn *column, bool refresh);
+    void BuildGroups();
+    void MarkGroupsStale();
+    void ClearGroups();
+    // Sorted by key as the rows are.
+    const QList<TGridGroup *> &Groups() const { return m_groups; }
+    bool AllCollapsed() const;
+    void SetAllExpanded(bool expanded);
+    // A click on the node of a group header row: toggles the group and
+    // refreshes; ignored less than 500 ms after the previous toggle.
+    bool ToggleGroup(int row);
+    // Double click on the tree column's header: expands every group when all
+    // are collapsed, else collapses every group; refreshes.
+    void ToggleAllGroups();
+
+    // ---- Sorting and display
+    // Records are re-sorted by Refresh when the sort or group columns, the
+    // rating type or the rows changed since the last sort, and after
+    // MarkGroupsStale, ClearGroups or InvalidateSort (the owner calls one of
+    // them after changing records). SortRecords always sorts.
+    void SortRecords();
+    void InvalidateSort() { m_sortValid = false; }
+    // Rebuilds the display. false when a row does not fit the columns
+    // (display left as it was, see LastError). Ignored while running.
+    bool Refresh();
+
+    // The text shown in a cell (display row >= 1).
+    QString DisplayText(int row, int gridColumn) const;
+    // A value as shown and copied: cut at its first CR, then at its first
+    // LF, the rest replaced by "...".
+    static QString Shortened(QStringView value);
+    // The header caption of a grid column.
+    QString HeaderText(int gridColumn) const;
+
+    // ---- Selection and navigation
+    // Selected display rows in the order they were selected.
+    const QList<int> &Selection() const { return m_selection; }
+    bool IsRowSelected(int row) const;
+    // Selected, or inside the active range selection.
+    bool IsRowHighlighted(int row) const;
+    void SetRowSelected(int row, bool selected);
+    void SelectAll();
+    void UnselectAll();
+    void InvertSelection();
+    void GoToSelected();
+    void ShowSelection();
+    void PreviousRecordRow();
+    void NextRecordRow();
+
+    int CurrentRow() const { return m_currentRow; }
+    void SetCurrentRow(int row);
+    int TopRow() const { return m_topRow; }
+    void SetTopRow(int row);
+    // Rows the view shows entirely; set by the view.
+    int VisibleRows() const { return m_visibleRows; }
+    void SetVisibleRows(int rows);
+    bool RangeSelect() const { return m_rangeSelect; }
+    // Rows of the range selection, top to bottom.
+    int RangeTop() const { return qMin(m_currentRow, m_rangeEnd); }
+    int RangeBottom() const { return qMax(m_currentRow, m_rangeEnd); }
+
+    // Left-button gestures over display row `row` (row 0: the header).
+    void MouseDown(int row, Qt::KeyboardModifiers modifiers);
+    void MouseMove(int row);
+    void MouseUp(int row, Qt::KeyboardModifiers modifiers);
+    // Keys (Qt::Key values). KeyDown returns true when the key was used.
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // Wheel steps, positive downwards.
+    void Wheel(int steps);
+    // Seeks the first row starting with the letter, preceded by the letter
+    // typed before when that was less than 500 ms ago. true when found.
+    bool SeekLetter(QChar letter);
+
+    // The selected records as text: the values of the displayed columns
+    // separated by TAB, each record followed by a CR.
+    QString SelectionText() const;
+
+    // ---- Column chooser
+    // Whether the chooser button is offered (the view also checks room).
+    bool ChooserAvailable() const;
+    // Its tool tip.
+    QString ChooserHint() const;
+    // The menu: the root's items are the top level.
+    TGridMenuItem ChooserMenu() const;
+    // Applies a chosen item, refreshes and asks for the picture view.
+    void ApplyChoice(const TGridMenuItem &item);
+
+    // ---- Settings (section GRIDS)
+    void LoadSettings(const TGridSettingsReader &read);
+    void SaveSettings(const TGridSettingsWriter &write) const;
+
+Q_SIGNALS:
+    // Around every rebuild of the display (Refresh, column changes).
+    void layoutAboutToBeRebuilt();
+    void layoutRebuilt();
+    // The selection changed (repaint).
+    void selectionChanged();
+    // OnRowSelected: the selection changed by a gesture or SetRowSelected.
+    void rowSelected();
+    void currentRowChanged(int row);
+    void topRowChanged(int row);
+    // The picture view should mirror the selection / be rebuilt.
+    void pictureSelectionSync();
+    void pictureRefresh();
+    // OnColWidthsChanged.
+    void columnWidthsChanged();
+
+private:
+    struct DisplayRow
+    {
+        TGridRow *Record = nullptr; // data row: the record; header row: its first visible record
+        TGridGroup *Group = nullptr; // header rows only
+    };
+
+    void sortColumns();
+    void layoutColumns();
+    bool validateRows(const TGridRowList &rows);
+    void fail(const QString &message);
+    QList<TGridSorter::Level> sortLevels() const;
+    QString sortSignature() const;
+    void buildLayout();
+    void orderGroups();
+    TGridGroup *groupFor(const QString &key);
+    void deleteGroup(TGridGroup *group);
+    void setSelection(QList<int> rows);
+    void selectRange(int from, int to);
+    void notifySelection(bool fire);
+    void ensureVisible(int row);
+    int clampRow(int row) const;
+    QString groupCaption(const TGridGroup &group) const;
+    QString cellValue(const TGridRow *row, const TGridColumn *column) const;
+    void appendRecordText(QString &text, const TGridRow *row) const;
+    // The visible records of a group, in list order.
+    void forEachGroupRecord(const TGridGroup *group, const std::function<void(TGridRow *)> &visit) const;
+    QList<TGridColumn *> availableByName() const;
+
+    QList<TGridColumn *> m_columns; // owned, by Order
+    std::vector<TGridColumn *> m_gridColumns; // per grid column; null for a grid column without descriptor
+    TGridRowList m_ownRows;
+    TGridRowList *m_rows = &m_ownRows;
+    QList<TGridGroup *> m_groups;
+    QHash<QString, TGridGroup *> m_groupsByKey;
+    TGridColumn *m_groupColumn = nullptr;
+    std::vector<DisplayRow> m_layout;
+
+    QList<int> m_selection;
+    std::vector<bool> m_selected; // by display row
+
+    TUserInteraction *m_interaction = nullptr;
+    QString m_lastError;
+    int m_maxSortIndex = 4;
+    bool m_multiSelect = true;
+    int m_ratingType = 0;
+    bool m_updating = false;
+    bool m_refreshing = false;
+    bool m_empty = true;
+
+    bool m_sortValid = false;
+    QString m_sortSignature;
+    qsizetype m_sortedCount = -1;
+    bool m_groupRangesValid = false;
+    qsizetype m_rangesCount = -1;
+
+    int m_currentRow = 1;
+    int m_rangeEnd = 1;
+    bool m_rangeSelect = false;
+    int m_topRow = 1;
+    int m_visibleRows = 20;
+    int m_anchor = 0;
+    bool m_dragged = false;
+
+    qint64 m_lastToggle = 0;
+    bool m_toggled = false;
+    qint64 m_lastSeek = 0;
+    QChar m_lastLetter;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "grid/TGridColumn.h"
+
+#include <QCollator>
+#include <QList>
+
+#include <vector>
+
+class TGridRow;
+
+// Sorts grid rows on several keys, then by identity (a total order, so that
+// sorting again gives the same order).
+//
+// The rows are ordered one key at a time: the distinct values of the key in
+// a run of rows are ranked once (text through collation keys made once per
+// distinct value, the other kinds through parsed keys), the run is ordered by
+// rank, and each run of equal rank goes on with the next key. The work is
+// close to sorting the distinct values of the first key plus, for the next
+// keys, the values inside each tie only.
+class TGridSorter
+{
+public:
+    struct Level
+    {
+        int Index = 0; // into TGridRow::Values
+        TCompareKind Kind = ckText;
+        // The group key: case ignored, and values that differ once lowered
+        // never tie, so that the rows of one group stay together.
+        bool GroupKey = false;
+    };
+
+    // ratingType: the RatingType setting; the collator compares text.
+    TGridSorter(const QCollator &collator, int ratingType);
+
+    void Sort(QList<TGridRow *> &rows, const QList<Level> &levels);
+
+private:
+    void sortRange(TGridRow **rows, int count, int level);
+    // Ranks the level's values of rows [0, count) into m_ranks; returns the
+    // number of distinct ranks.
+    int rank(TGridRow *const *rows, int count, const Level &level);
+
+    QCollator m_collator;
+    int m_ratingType;
+    const QList<Level> *m_levels = nullptr;
+    std::vector<int> m_ranks;
+    std::vector<TGridRow *> m_buffer;
+};
