@@ -59,13 +59,15 @@ const QByteArray &TNativeFileReader::readRawLine()
         m_plain.resize(256);
     quint16 key = TLineScrambler::StartKey;
     bool escaped = false;
+    bool escapedCr = false;
     bool endedByCr = false;
     for (;;) {
         if (m_pos >= m_end && !fill())
             break;
         const auto *src = reinterpret_cast<const unsigned char *>(m_block.constData());
         // Room for the rest of this block in the worst case, up to the limit.
-        const qsizetype room = qMin(written + (m_end - m_pos), m_maxLineLength);
+        // (one more for an escaped CR held back from the previous block)
+        const qsizetype room = qMin(written + (m_end - m_pos) + 1, m_maxLineLength);
         if (m_plain.size() < room)
             m_plain.resize(qMin(qMax(m_plain.size() * 2, room), m_maxLineLength));
         auto *dst = reinterpret_cast<unsigned char *>(m_plain.data());
@@ -74,9 +76,25 @@ const QByteArray &TNativeFileReader::readRawLine()
         bool lineDone = false;
         while (pos < end) {
             const unsigned char b = src[pos++];
+            if (escapedCr) {
+                // A space that ends a damaged line, then CR LF: a line end.
+                // In a sound line an escaped CR is never followed by a bare LF.
+                escapedCr = false;
+                if (b == '\n') {
+                    lineDone = true;
+                    break;
+                }
+                key = TLineScrambler::nextKey(key, '\r');
+                if (written < m_maxLineLength)
+                    dst[written++] = '\r';
+            }
             unsigned char plain;
             if (escaped) {
                 escaped = false;
+                if (b == '\r') {
+                    escapedCr = true;
+                    continue;
+                }
                 plain = b;
             } else if (b == ' ') {
                 escaped = true;
@@ -95,6 +113,11 @@ const QByteArray &TNativeFileReader::readRawLine()
         m_pos = pos;
         if (lineDone)
             break;
+    }
+    if (escapedCr && written < m_maxLineLength) {
+        if (m_plain.size() <= written)
+            m_plain.resize(written + 1);
+        m_plain[written++] = '\r';
     }
     // CR LF is one line end.
     if (endedByCr && (m_pos < m_end || fill()) && m_block.at(m_pos) == '\n')

@@ -30,7 +30,7 @@ QString fileHeaderLine(double version)
 
 QString oneDecimalText(double number)
 {
-    return QString::number(number, 'f', 1);
+    return QString::asprintf("%.1f", number);
 }
 
 QString fixedWidthText(const QString &text, int width)

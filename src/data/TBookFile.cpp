@@ -177,6 +177,10 @@ private:
     double m_version = 0.0;
     bool m_replaceEmpty = false;
     QString m_replacement;
+    // DOS characters may be met in files of older versions only: the text of
+    // a current file is Windows-1252 as written, and "€", "…", the curly
+    // quotes and dashes must read back as they are.
+    bool m_oemRepair = true;
     bool m_moveNumber = false;
     bool m_splitNames = false;
     bool m_completeRoles = false;
@@ -197,7 +201,7 @@ private:
 
 void Loader::read(QString &out, int steps)
 {
-    m_in->readLine(out, steps & Oem);
+    m_in->readLine(out, (steps & Oem) && m_oemRepair);
     if (steps & (Digits | Decimal)) {
         // Keep digits, and for amounts the decimal separator: a comma or a
         // point, whichever the file was written with.
@@ -219,7 +223,7 @@ void Loader::readMultiLine(QString &out)
     m_in->readLine(m_line);
     const int count = readInt(m_line);
     for (int i = 0; i < count && !m_in->atEnd(); ++i) {
-        m_in->readLine(m_line, true);
+        m_in->readLine(m_line, m_oemRepair);
         if (i > 0)
             out += LineBreak;
         out += m_line;
@@ -354,7 +358,7 @@ bool Loader::readRecord(TBook &book)
     };
 
     if (v >= 9) {
-        m_line = TAnsiCodec::decodeOemRepaired(QByteArrayView(start).sliced(1));
+        TAnsiCodec::decodeInto(QByteArrayView(start).sliced(1), m_line, m_oemRepair);
         const int authors = readInt(m_line, 1);
         for (int i = 0; i < authors && !m_in->atEnd(); ++i) {
             QString last = readValue(Oem | Empty);
@@ -366,7 +370,8 @@ bool Loader::readRecord(TBook &book)
             addAuthor(std::move(last), std::move(first), std::move(nick), std::move(role));
         }
     } else {
-        QString last = TAnsiCodec::decodeOemRepaired(QByteArrayView(start).sliced(1));
+        QString last;
+        TAnsiCodec::decodeInto(QByteArrayView(start).sliced(1), last, m_oemRepair);
         applyEmpty(last);
         QString first = v > 4 ? readValue(Oem | Empty) : QString();
         if (m_splitNames && first.isEmpty()) {
@@ -390,7 +395,7 @@ bool Loader::readRecord(TBook &book)
         // The translator of old versions becomes one more author. Tested
         // before the empty-field replacement, which would make every book
         // gain a translator named after the replacement text.
-        m_in->readLine(m_line, true);
+        m_in->readLine(m_line, m_oemRepair);
         if (!m_line.isEmpty())
             addAuthor(m_line, QString(), QString(), TranslatorRole);
     }
@@ -604,6 +609,7 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
     TDatabaseOptions scratch;
     TDatabaseOptions &options =
         m_main ? m_config.Database : (m_books.privateOptions() ? *m_books.privateOptions() : scratch);
+    m_oemRepair = m_version < TBookFile::CurrentVersion;
     m_replaceEmpty = m_config.RemplacerChampsVides;
     m_replacement = m_config.ChaineRemplacement;
     // Missing pictures are looked for in the picture folder in force.

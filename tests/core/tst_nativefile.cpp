@@ -1,0 +1,271 @@
+#include "core/TAnsiCodec.h"
+#include "core/TLineScrambler.h"
+#include "core/TNativeFileReader.h"
+#include "core/TNativeFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestNativeFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void codecRoundTripsEveryByte();
+    void codecKnownCharacters_data();
+    void codecKnownCharacters();
+    void codecUnmappable();
+    void oemRepair();
+    void scrambleRoundTrip();
+    void scrambledLinesHaveNoControlBytes();
+    void scrambleIsPerLine();
+    void readerSplitsLines_data();
+    void readerSplitsLines();
+    void readerKeepsEscapedLineEnds();
+    void readerAcrossBlocks();
+    void readerLineLimit();
+    void writerReplacesAtomically();
+    void writerFailureKeepsFile();
+};
+
+void TestNativeFile::codecRoundTripsEveryByte()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString text = TAnsiCodec::decode(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(TAnsiCodec::encode(text), all);
+    QSet<QChar> distinct(text.begin(), text.end());
+    QCOMPARE(distinct.size(), 256);
+}
+
+void TestNativeFile::codecKnownCharacters_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("unicode");
+    QTest::newRow("euro") << 0x80 << 0x20AC;
+    QTest::newRow("undefined 0x81") << 0x81 << 0x81;
+    QTest::newRow("undefined 0x8D") << 0x8D << 0x8D;
+    QTest::newRow("undefined 0x8F") << 0x8F << 0x8F;
+    QTest::newRow("undefined 0x90") << 0x90 << 0x90;
+    QTest::newRow("undefined 0x9D") << 0x9D << 0x9D;
+    QTest::newRow("oe") << 0x9C << 0x0153;
+    QTest::newRow("right quote") << 0x92 << 0x2019;
+    QTest::newRow("ellipsis") << 0x85 << 0x2026;
+    QTest::newRow("Y diaeresis") << 0x9F << 0x0178;
+    QTest::newRow("nbsp") << 0xA0 << 0xA0;
+    QTest::newRow("e grave") << 0xE8 << 0xE8;
+}
+
+void TestNativeFile::codecKnownCharacters()
+{
+    QFETCH(int, byte);
+    QFETCH(int, unicode);
+    QCOMPARE(int(TAnsiCodec::table()[byte]), unicode);
+    QCOMPARE(TAnsiCodec::byteOf(char16_t(unicode)), byte);
+}
+
+void TestNativeFile::codecUnmappable()
+{
+    // One "?" per character, a surrogate pair included.
+    QCOMPARE(TAnsiCodec::encode(QStringLiteral("aΩ😀b")), QByteArray("a??b"));
+    QCOMPARE(TAnsiCodec::byteOf(u'Ω'), -1);
+}
+
+void TestNativeFile::oemRepair()
+{
+    QByteArray dos;
+    for (int b = 0x80; b <= 0x9B; ++b)
+        dos += char(b);
+    QCOMPARE(TAnsiCodec::decodeOemRepaired(dos), QStringLiteral("CüéâäàaçêëèïîiAAE''ôöoûùYOU") + QChar(0x203A));
+}
+
+void TestNativeFile::scrambleRoundTrip()
+{
+    QRandomGenerator random(7);
+    for (int round = 0; round < 500; ++round) {
+        QByteArray plain;
+        const int size = random.bounded(0, 300);
+        for (int i = 0; i < size; ++i)
+            plain += char(random.bounded(256));
+        QCOMPARE(TLineScrambler::unscramble(TLineScrambler::scramble(plain)), plain);
+    }
+}
+
+void TestNativeFile::scrambledLinesHaveNoControlBytes()
+{
+    // Every byte at every key position: bytes up to 32 appear only right
+    // after an escaping space.
+    QByteArray plain;
+    for (int rep = 0; rep < 40; ++rep) {
+        for (int b = 0; b < 256; ++b)
+            plain += char(b);
+    }
+    const QByteArray s = TLineScrambler::scramble(plain);
+    QVERIFY(s.size() > plain.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (uchar(s[i]) <= 32) {
+            QCOMPARE(s[i], ' ');
+            ++i; // the escaped byte
+        }
+    }
+}
+
+void TestNativeFile::scrambleIsPerLine()
+{
+    // The key starts again on every line: a line scrambles the same wherever
+    // it stands.
+    const QByteArray line("Les Misérables");
+    QCOMPARE(TLineScrambler::scramble(line), TLineScrambler::scramble(line));
+    QVERIFY(TLineScrambler::scramble(line) != line);
+    QCOMPARE(TLineScrambler::scramble(QByteArray()), QByteArray());
+}
+
+void TestNativeFile::readerSplitsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray a = TLineScrambler::scramble("alpha");
+    const QByteArray b = TLineScrambler::scramble("beta");
+    QTest::newRow("CR LF") << (a + "\r\n" + b + "\r\n") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
+    QTest::newRow("LF") << (a + "\n" + b + "\n") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
+    QTest::newRow("CR") << (a + "\r" + b + "\r") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
+    QTest::newRow("no final line end") << (a + "\r\n" + b) << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList{QString(), QString()};
+    QTest::newRow("space at the end of a damaged line")
+        << (a + " \r\n" + b + "\r\n") << QStringList{QStringLiteral("alpha"), QStringLiteral("beta")};
+    QTest::newRow("escaped CR inside a value")
+        << (TLineScrambler::scramble("a\rb") + "\r\n") << QStringList{QStringLiteral("a\rb")};
+}
+
+void TestNativeFile::readerSplitsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    TNativeFileReader in(path);
+    QVERIFY(in.open());
+    QStringList got;
+    while (!in.atEnd())
+        got << in.readLine();
+    QCOMPARE(got, lines);
+    // Past the end: empty lines, at once.
+    QCOMPARE(in.readLine(), QString());
+    QVERIFY(in.atEnd());
+}
+
+void TestNativeFile::readerKeepsEscapedLineEnds()
+{
+    // Line breaks inside a value are escaped or scrambled, never a line end.
+    QByteArray plain;
+    for (int i = 0; i < 600; ++i)
+        plain += (i % 3 == 0) ? '\r' : (i % 3 == 1 ? '\n' : char('a' + i % 26));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(TLineScrambler::scramble(plain) + "\r\n" + TLineScrambler::scramble("next") + "\r\n");
+    f.close();
+    TNativeFileReader in(path);
+    QVERIFY(in.open());
+    QCOMPARE(in.readRawLine(), plain);
+    QCOMPARE(in.readLine(), QStringLiteral("next"));
+    QVERIFY(in.atEnd());
+}
+
+void TestNativeFile::readerAcrossBlocks()
+{
+    // Lines of every length around the block size read back whole.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big"));
+    QStringList lines;
+    QRandomGenerator random(3);
+    qsizetype total = 0;
+    while (total < 3 * (1 << 20)) {
+        const int size = random.bounded(0, 70000);
+        QString line(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            line[i] = QChar(TAnsiCodec::table()[random.bounded(32, 256)]);
+        lines << line;
+        total += size;
+    }
+    {
+        TNativeFileWriter out(path);
+        QVERIFY(out.open());
+        for (const QString &l : std::as_const(lines))
+            out.writeLine(l);
+        QVERIFY(out.commit());
+    }
+    TNativeFileReader in(path);
+    QVERIFY(in.open());
+    for (const QString &l : std::as_const(lines))
+        QCOMPARE(in.readLine(), l);
+    QVERIFY(in.atEnd());
+}
+
+void TestNativeFile::readerLineLimit()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    TNativeFileWriter out(path);
+    QVERIFY(out.open());
+    out.writeLine(QString(5000, u'x'));
+    out.writeLine(QStringLiteral("after"));
+    QVERIFY(out.commit());
+    TNativeFileReader in(path, 100);
+    QVERIFY(in.open());
+    QCOMPARE(in.readLine(), QString(100, u'x'));
+    QCOMPARE(in.readLine(), QStringLiteral("after"));
+}
+
+void TestNativeFile::writerReplacesAtomically()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("base.LIV"));
+    {
+        TNativeFileWriter out(path);
+        QVERIFY(out.open());
+        out.writeLine(QStringLiteral("première"));
+        QVERIFY(out.commit());
+    }
+    {
+        // Abandoned half-way: the previous file stays.
+        TNativeFileWriter out(path);
+        QVERIFY(out.open());
+        for (int i = 0; i < 100000; ++i)
+            out.writeLine(QStringLiteral("seconde version, ligne %1").arg(i));
+        out.cancel();
+    }
+    {
+        TNativeFileWriter out(path);
+        QVERIFY(out.open());
+        out.writeLine(QStringLiteral("jamais"));
+        // Destroyed without commit.
+    }
+    TNativeFileReader in(path);
+    QVERIFY(in.open());
+    QCOMPARE(in.readLine(), QStringLiteral("première"));
+    QVERIFY(in.atEnd());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("base.LIV")});
+}
+
+void TestNativeFile::writerFailureKeepsFile()
+{
+    QTemporaryDir dir;
+    TNativeFileWriter out(dir.filePath(QStringLiteral("missing-folder/base.LIV")));
+    QVERIFY(!out.open());
+    QVERIFY(!out.errorString().isEmpty());
+    QVERIFY(!out.commit());
+}
+
+QTEST_GUILESS_MAIN(TestNativeFile)
+#include "tst_nativefile.moc"
