@@ -1,6 +1,12 @@
 #include "TBookCollection.h"
 
 #include "core/TConfiguration.h"
+#include "data/TBookFinder.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <set>
 
 TBookCollection::TBookCollection(TConfiguration &config, TUserInteraction &ui)
     : m_config(config)
@@ -33,6 +39,127 @@ TBook *TBookCollection::findById(QStringView id) const
             return book.get();
     }
     return nullptr;
+}
+
+void TBookCollection::remove(const QList<TBook *> &books)
+{
+    if (books.isEmpty())
+        return;
+    QSet<const TBook *> gone;
+    for (const TBook *b : books)
+        gone.insert(b);
+    std::erase_if(m_books, [&gone](const std::unique_ptr<TBook> &b) { return gone.contains(b.get()); });
+}
+
+int TBookCollection::indexOf(const TBook *book) const
+{
+    for (size_t i = 0; i < m_books.size(); ++i) {
+        if (m_books[i].get() == book)
+            return int(i);
+    }
+    return -1;
+}
+
+TBook *TBookCollection::findByAuthorAndTitle(const QString &authorsText, const QString &title) const
+{
+    const QString key = TBookFinder::authorTitleKey(authorsText, title);
+    for (const auto &book : m_books) {
+        if (TBookFinder::authorTitleKey(book->View(BookColumn::AuthorsText), book->View(BookColumn::Title)) == key)
+            return book.get();
+    }
+    return nullptr;
+}
+
+TBook *TBookCollection::findByNumber(const QString &text, const TBook *skip) const
+{
+    if (text.isEmpty())
+        return nullptr;
+    for (const auto &book : m_books) {
+        if (book.get() != skip && book->View(BookColumn::Number).compare(text, Qt::CaseInsensitive) == 0)
+            return book.get();
+    }
+    return nullptr;
+}
+
+TBook *TBookCollection::findByCycleAndVolume(const QString &cycle, const QString &volume) const
+{
+    if (cycle.isEmpty() || volume.isEmpty())
+        return nullptr;
+    for (const auto &book : m_books) {
+        if (book->View(BookColumn::Cycle).compare(cycle, Qt::CaseInsensitive) == 0
+            && book->View(BookColumn::Volume).compare(volume, Qt::CaseInsensitive) == 0)
+            return book.get();
+    }
+    return nullptr;
+}
+
+TBook *TBookCollection::findByCode(const QString &code) const
+{
+    if (code.isEmpty())
+        return nullptr;
+    for (const auto &book : m_books) {
+        if (book->View(BookColumn::Code).compare(code, Qt::CaseInsensitive) == 0)
+            return book.get();
+    }
+    return nullptr;
+}
+
+// The numbers in use, sorted and without duplicates: none gives 1; a single
+// one gives 2 when it is below 2, else 1; otherwise the first gap between two
+// non-zero neighbours a and b (a + 1 < b) gives a + 1, and no gap the largest
+// number + 1.
+qint64 TBookCollection::firstFreeNumber() const
+{
+    std::set<qint64> numbers;
+    for (const auto &book : m_books) {
+        bool ok = false;
+        const qint64 n = book->View(BookColumn::Number).trimmed().toLongLong(&ok);
+        if (ok)
+            numbers.insert(n);
+    }
+    if (numbers.empty())
+        return 1;
+    if (numbers.size() == 1)
+        return *numbers.begin() < 2 ? 2 : 1;
+    auto previous = numbers.begin();
+    for (auto it = std::next(previous); it != numbers.end(); previous = it++) {
+        if (*previous != 0 && *it != 0 && *previous + 1 < *it)
+            return *previous + 1;
+    }
+    return *numbers.rbegin() + 1;
+}
+
+QStringList TBookCollection::allRoles() const
+{
+    QSet<QString> seen;
+    QStringList roles;
+    for (const auto &book : m_books) {
+        for (int i = 0; i < book->AuthorRoles.size(); ++i) {
+            const QStringView role = book->AuthorRoles.view(i);
+            if (role.isEmpty())
+                continue;
+            const QString key = role.toString().toCaseFolded();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            roles << role.toString();
+        }
+    }
+    std::sort(roles.begin(), roles.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return roles;
+}
+
+void TBookCollection::recomputeAuthorTexts()
+{
+    for (const auto &book : m_books)
+        book->RefreshDerived();
+}
+
+void TBookCollection::applyDisplayMode()
+{
+    for (const auto &book : m_books)
+        book->UpdateAlertStyle(displayMode);
 }
 
 void TBookCollection::setPrivateOptions(std::unique_ptr<TDatabaseOptions> options)

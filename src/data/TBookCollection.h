@@ -40,6 +40,29 @@ public:
     void reserve(int count) { m_books.reserve(size_t(count)); }
     // The first book whose identifier is exactly id, or nullptr.
     TBook *findById(QStringView id) const;
+    // Removes and frees these books, in one pass.
+    void remove(const QList<TBook *> &books);
+    int indexOf(const TBook *book) const;
+
+    // The first book whose author text and title, trimmed and ignoring case,
+    // equal the given ones (TBookFinder does the same for many look-ups).
+    TBook *findByAuthorAndTitle(const QString &authorsText, const QString &title) const;
+    // The first book other than skip whose number equals text, ignoring
+    // case; nullptr for an empty text.
+    TBook *findByNumber(const QString &text, const TBook *skip = nullptr) const;
+    // Ignoring case; nullptr when a text is empty.
+    TBook *findByCycleAndVolume(const QString &cycle, const QString &volume) const;
+    TBook *findByCode(const QString &code) const;
+    // The lowest number not in use after the numbers in use (see the .cpp).
+    qint64 firstFreeNumber() const;
+    // The distinct non-empty roles of every book, sorted (case ignored).
+    QStringList allRoles() const;
+    // Column 0 of every book, after the displayed roles or the name settings changed.
+    void recomputeAuthorTexts();
+    // UpdateAlertStyle of every book with displayMode.
+    void applyDisplayMode();
+    // Set while the collection refills its grid.
+    bool Updating = false;
 
     // Options of a second database read only to receive books (none for the
     // open database, which uses the program's).

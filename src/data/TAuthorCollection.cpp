@@ -1,0 +1,413 @@
+#include "TAuthorCollection.h"
+
+#include "core/TConfiguration.h"
+#include "core/TNames.h"
+#include "core/TPaths.h"
+#include "core/TProgramFlags.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "data/TLoan.h"
+#include "data/TLoanCollection.h"
+
+namespace {
+QString folded(QStringView text)
+{
+    return text.toString().toCaseFolded();
+}
+
+bool sameIgnoringCase(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+TAuthorCollection::TAuthorCollection(TConfiguration &config, TUserInteraction &ui)
+    : m_config(config)
+    , m_ui(ui)
+{
+}
+
+// The peers may be gone already: the authors are only freed.
+TAuthorCollection::~TAuthorCollection() = default;
+
+int TAuthorCollection::indexOf(const TAuthor *author) const
+{
+    for (size_t i = 0; i < m_authors.size(); ++i) {
+        if (m_authors[i].get() == author)
+            return int(i);
+    }
+    return -1;
+}
+
+QString TAuthorCollection::namesKey(QStringView last, QStringView first, QStringView nick)
+{
+    return folded(last) + QChar(0x1F) + folded(first) + QChar(0x1F) + folded(nick);
+}
+
+void TAuthorCollection::indexAuthor(TAuthor *author) const
+{
+    m_byNames.insert(namesKey(author->View(AuthorColumn::LastName), author->View(AuthorColumn::FirstName),
+                              author->View(AuthorColumn::NickName)),
+                     author);
+    m_byFullName.insert(folded(author->View(AuthorColumn::FullName)), author);
+    m_byNickName.insert(folded(author->View(AuthorColumn::NickName)), author);
+}
+
+void TAuthorCollection::ensureIndex() const
+{
+    if (!m_indexDirty)
+        return;
+    m_byNames.clear();
+    m_byFullName.clear();
+    m_byNickName.clear();
+    // Backwards: insert() keeps the last one given, so the first author wins.
+    for (auto it = m_authors.rbegin(); it != m_authors.rend(); ++it)
+        indexAuthor(it->get());
+    m_indexDirty = false;
+}
+
+void TAuthorCollection::nameChanging(TAuthor *)
+{
+    m_indexDirty = true;
+}
+
+TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author)
+{
+    author->m_owner = this;
+    if (!author->m_config)
+        author->m_config = &m_config;
+    TAuthor *added = author.get();
+    m_authors.push_back(std::move(author));
+    if (!m_indexDirty) {
+        // Appended last: it becomes the indexed one only for new keys.
+        const QString names = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
+                                       added->View(AuthorColumn::NickName));
+        if (!m_byNames.contains(names))
+            m_byNames.insert(names, added);
+        const QString full = folded(added->View(AuthorColumn::FullName));
+        if (!m_byFullName.contains(full))
+            m_byFullName.insert(full, added);
+        const QString nick = folded(added->View(AuthorColumn::NickName));
+        if (!m_byNickName.contains(nick))
+            m_byNickName.insert(nick, added);
+    }
+    return added;
+}
+
+TAuthor *TAuthorCollection::addNew(const QString &lastName, const QString &firstName, const QString &nickName)
+{
+    auto author = std::make_unique<TAuthor>(&m_config);
+    author->SetNames(lastName, firstName, nickName);
+    return add(std::move(author));
+}
+
+void TAuthorCollection::clear()
+{
+    if (m_loans) {
+        for (int i = 0; i < m_loans->count(); ++i)
+            m_loans->at(i)->Author = nullptr;
+    }
+    m_authors.clear();
+    m_byNames.clear();
+    m_byFullName.clear();
+    m_byNickName.clear();
+    m_indexDirty = false;
+}
+
+TAuthor *TAuthorCollection::FindByNames(const QString &lastName, const QString &firstName,
+                                        const QString &nickName) const
+{
+    ensureIndex();
+    return m_byNames.value(namesKey(lastName, firstName, nickName));
+}
+
+TAuthor *TAuthorCollection::FindByFormattedName(const QString &text, bool nicknameInParentheses) const
+{
+    if (!nicknameInParentheses) {
+        ensureIndex();
+        return m_byFullName.value(folded(text));
+    }
+    for (const auto &author : m_authors) {
+        if (sameIgnoringCase(author->FormattedName(true), text))
+            return author.get();
+    }
+    return nullptr;
+}
+
+TAuthor *TAuthorCollection::FindByNickName(const QString &nickName) const
+{
+    ensureIndex();
+    return m_byNickName.value(folded(nickName));
+}
+
+QSet<QString> TAuthorCollection::BookAuthorNames() const
+{
+    QSet<QString> names;
+    if (!m_books)
+        return names;
+    for (int i = 0; i < m_books->count(); ++i) {
+        const TBook *book = m_books->at(i);
+        if (!book->AuthorListsConsistent())
+            continue;
+        for (int a = 0; a < book->AuthorCount(); ++a)
+            names.insert(folded(formatName(m_config, book->AuthorLastNames.at(a), book->AuthorFirstNames.at(a),
+                                           book->AuthorNickNames.at(a), false)));
+    }
+    return names;
+}
+
+bool TAuthorCollection::HasBooks(const QString &text) const
+{
+    if (!m_books)
+        return false;
+    for (int i = 0; i < m_books->count(); ++i) {
+        const TBook *book = m_books->at(i);
+        if (!book->AuthorListsConsistent())
+            continue;
+        for (int a = 0; a < book->AuthorCount(); ++a) {
+            if (sameIgnoringCase(formatName(m_config, book->AuthorLastNames.at(a), book->AuthorFirstNames.at(a),
+                                            book->AuthorNickNames.at(a), false),
+                                 text))
+                return true;
+        }
+    }
+    return false;
+}
+
+TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString &firstName,
+                                         const QString &nickName, bool quiet)
+{
+    Q_UNUSED(quiet) // re-sorting and selecting belong to the grid, which sorts on refresh
+    if (!m_config.AuthorCreationAuto || !m_config.ModeAuteur)
+        return nullptr;
+    if (lastName.isEmpty() && firstName.isEmpty() && nickName.isEmpty())
+        return nullptr;
+    TAuthor *author = FindByNames(lastName, firstName, nickName);
+    if (!author && !nickName.isEmpty()) {
+        author = FindByFormattedName(formatName(m_config, lastName, firstName, nickName, false), false);
+        if (author && author->View(AuthorColumn::NickName).isEmpty())
+            author->SetNames(lastName, firstName, nickName);
+    }
+    if (!author && firstName.isEmpty() && nickName.isEmpty())
+        author = FindByNickName(lastName);
+    if (!author)
+        author = addNew(lastName, firstName, nickName);
+    return author;
+}
+
+bool TAuthorCollection::CompleteFromFullName(const QString &text, QString &lastName, QString &firstName,
+                                             QString &nickName) const
+{
+    auto matches = [&text](QStringView last, QStringView first, QStringView nick) {
+        return sameIgnoringCase(QString(first + u' ' + last), text) || sameIgnoringCase(nick, text);
+    };
+    for (const auto &a : m_authors) {
+        if (matches(a->View(AuthorColumn::LastName), a->View(AuthorColumn::FirstName),
+                    a->View(AuthorColumn::NickName))) {
+            lastName = a->LastName();
+            firstName = a->FirstName();
+            nickName = a->NickName();
+            return true;
+        }
+    }
+    if (!m_books)
+        return false;
+    for (int i = 0; i < m_books->count(); ++i) {
+        const TBook *book = m_books->at(i);
+        if (!book->AuthorListsConsistent())
+            continue;
+        for (int e = 0; e < book->AuthorCount(); ++e) {
+            if (matches(book->AuthorLastNames.view(e), book->AuthorFirstNames.view(e),
+                        book->AuthorNickNames.view(e))) {
+                lastName = book->AuthorLastNames.at(e);
+                firstName = book->AuthorFirstNames.at(e);
+                nickName = book->AuthorNickNames.at(e);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+namespace {
+// Part indexes of an author entry.
+enum NamePart { Last = 0, First = 1, Nick = 2 };
+
+// The completion shared by the three single-name look-ups: authors first,
+// then, when `watched` is still empty, the books' author entries.
+template <typename AuthorPart, typename BookPart>
+void completeFrom(const std::vector<std::unique_ptr<TAuthor>> &authors, const TBookCollection *books,
+                  NamePart given, const QString &value, NamePart outA, QString &a, NamePart outB, QString &b,
+                  const QString &watched, AuthorPart authorPart, BookPart bookPart)
+{
+    for (const auto &author : authors) {
+        if (authorPart(*author, given).compare(value, Qt::CaseInsensitive) == 0) {
+            a = authorPart(*author, outA).toString();
+            b = authorPart(*author, outB).toString();
+            break;
+        }
+    }
+    if (!watched.isEmpty() || !books)
+        return;
+    for (int i = 0; i < books->count(); ++i) {
+        const TBook *book = books->at(i);
+        if (!book->AuthorListsConsistent())
+            continue;
+        for (int e = 0; e < book->AuthorCount(); ++e) {
+            if (bookPart(*book, e, given).compare(value, Qt::CaseInsensitive) == 0) {
+                a = bookPart(*book, e, outA).toString();
+                b = bookPart(*book, e, outB).toString();
+                return;
+            }
+        }
+    }
+}
+
+QStringView authorPart(const TAuthor &author, NamePart part)
+{
+    switch (part) {
+    case Last:
+        return author.View(AuthorColumn::LastName);
+    case First:
+        return author.View(AuthorColumn::FirstName);
+    case Nick:
+        break;
+    }
+    return author.View(AuthorColumn::NickName);
+}
+
+QStringView bookPart(const TBook &book, int entry, NamePart part)
+{
+    switch (part) {
+    case Last:
+        return book.AuthorLastNames.view(entry);
+    case First:
+        return book.AuthorFirstNames.view(entry);
+    case Nick:
+        break;
+    }
+    return book.AuthorNickNames.view(entry);
+}
+} // namespace
+
+void TAuthorCollection::CompleteFromLastName(const QString &lastName, QString &firstName, QString &nickName) const
+{
+    completeFrom(m_authors, m_books, Last, lastName, First, firstName, Nick, nickName, firstName, authorPart,
+                 bookPart);
+}
+
+void TAuthorCollection::CompleteFromFirstName(const QString &firstName, QString &lastName, QString &nickName) const
+{
+    completeFrom(m_authors, m_books, First, firstName, Last, lastName, Nick, nickName, lastName, authorPart,
+                 bookPart);
+}
+
+void TAuthorCollection::CompleteFromNickName(const QString &nickName, QString &lastName, QString &firstName) const
+{
+    completeFrom(m_authors, m_books, Nick, nickName, Last, lastName, First, firstName, lastName, authorPart,
+                 bookPart);
+}
+
+bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldLastName,
+                                      const QString &oldFirstName, const QString &oldNickName)
+{
+    const QString newParts[3] = {author.LastName(), author.FirstName(), author.NickName()};
+    const QString oldParts[3] = {oldLastName, oldFirstName, oldNickName};
+    bool namesChanged = false;
+    for (int p = 0; p < 3; ++p) {
+        if (!isMultipleValues(newParts[p]) && newParts[p] != oldParts[p])
+            namesChanged = true;
+    }
+    bool booksChanged = false;
+    if (namesChanged && m_books) {
+        for (int i = 0; i < m_books->count(); ++i) {
+            TBook *book = m_books->at(i);
+            if (!book->AuthorListsConsistent())
+                continue;
+            for (int e = 0; e < book->AuthorCount(); ++e) {
+                if (!sameIgnoringCase(book->AuthorLastNames.view(e), oldLastName)
+                    || !sameIgnoringCase(book->AuthorFirstNames.view(e), oldFirstName)
+                    || !sameIgnoringCase(book->AuthorNickNames.view(e), oldNickName))
+                    continue;
+                TBookStringList *lists[3] = {&book->AuthorLastNames, &book->AuthorFirstNames,
+                                             &book->AuthorNickNames};
+                for (int p = 0; p < 3; ++p) {
+                    if (!isMultipleValues(newParts[p]) && lists[p]->view(e) != newParts[p]) {
+                        lists[p]->replace(e, newParts[p]);
+                        booksChanged = true;
+                    }
+                }
+            }
+        }
+        if (booksChanged)
+            programFlags().booksModified = true;
+    }
+    if (m_loans) {
+        for (int i = 0; i < m_loans->count(); ++i) {
+            TLoan *loan = m_loans->at(i);
+            if (loan->Author && loan->View(LoanColumn::AuthorName) != loan->Author->View(AuthorColumn::FullName))
+                loan->SetAuthorName(loan->Author->FullName());
+        }
+    }
+    return booksChanged;
+}
+
+void TAuthorCollection::removeWhere(const QSet<const TAuthor *> &gone)
+{
+    if (gone.isEmpty())
+        return;
+    if (m_loans) {
+        for (int i = 0; i < m_loans->count(); ++i) {
+            TLoan *loan = m_loans->at(i);
+            if (loan->Author && gone.contains(loan->Author))
+                loan->Author = nullptr;
+        }
+    }
+    std::erase_if(m_authors, [&gone](const std::unique_ptr<TAuthor> &a) { return gone.contains(a.get()); });
+    m_indexDirty = true;
+}
+
+void TAuthorCollection::DeleteAuthors(const QList<TAuthor *> &authors)
+{
+    QSet<const TAuthor *> gone;
+    for (const TAuthor *a : authors)
+        gone.insert(a);
+    removeWhere(gone);
+}
+
+int TAuthorCollection::Purge()
+{
+    QSet<const TAuthor *> gone;
+    for (const auto &a : m_authors) {
+        if (a->DetailsEmpty())
+            gone.insert(a.get());
+    }
+    removeWhere(gone);
+    return int(gone.size());
+}
+
+void TAuthorCollection::ApplyDisplayMode()
+{
+    QSet<QString> withBooks;
+    if (displayMode == AuthorsWithoutBooksDisplay)
+        withBooks = BookAuthorNames();
+    for (const auto &a : m_authors)
+        a->UpdateAlertStyle(displayMode, withBooks.contains(folded(a->View(AuthorColumn::FullName))));
+}
+
+void TAuthorCollection::RefreshDerived()
+{
+    for (const auto &a : m_authors)
+        a->refreshFullName();
+    m_indexDirty = true;
+}
+
+TAuthorFile::LoadReport TAuthorCollection::LoadFile(const QString &path)
+{
+    return TAuthorFile::load(*this, path.isEmpty() ? m_config.authorFile() : path);
+}
+
+TAuthorFile::SaveResult TAuthorCollection::SaveFile(const QString &path)
+{
+    return TAuthorFile::save(*this, path.isEmpty() ? m_config.authorFile() : path);
+}

@@ -1,0 +1,276 @@
+#include "TAuthorFile.h"
+
+#include "core/TConfiguration.h"
+#include "core/TLinkRepair.h"
+#include "core/TNames.h"
+#include "core/TNativeFileReader.h"
+#include "core/TNativeFileWriter.h"
+#include "core/TOldCopy.h"
+#include "core/TPaths.h"
+#include "core/TProgress.h"
+#include "core/TTextFormat.h"
+#include "core/TUserInteraction.h"
+#include "data/TAuthor.h"
+#include "data/TAuthorCollection.h"
+#include "data/TNativeFields.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TAuthorFile", text);
+}
+
+bool isWebAddress(const QString &link)
+{
+    const QString t = link.trimmed();
+    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+           || t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+           || t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
+class Loader
+{
+public:
+    Loader(TAuthorCollection &authors)
+        : m_authors(authors)
+        , m_config(authors.configuration())
+        , m_ui(authors.interaction())
+    {
+    }
+
+    TAuthorFile::LoadReport run(const QString &path);
+
+private:
+    QString text(bool oem, bool empty)
+    {
+        QString v = m_in->readLine(oem);
+        if (empty && m_replaceEmpty && v.isEmpty())
+            v = m_config.ChaineRemplacement;
+        return v;
+    }
+    bool readRecord(TAuthor &author);
+    QString repairPicture(const QString &path);
+
+    TAuthorCollection &m_authors;
+    TConfiguration &m_config;
+    TUserInteraction &m_ui;
+    TNativeFileReader *m_in = nullptr;
+    TAuthorFile::LoadReport m_report;
+    bool m_replaceEmpty = false;
+    QString m_line;
+    QString m_comment;
+};
+
+QString Loader::repairPicture(const QString &path)
+{
+    const QString base = m_config.programFolder();
+    const int detectedBefore = m_report.picturesDetected;
+    QString result = repairLink(m_config, path, m_config.RepertImagesAuteur, true, m_report.picturesCorrected,
+                                m_report.picturesDetected);
+    if (result.isEmpty() || QFileInfo::exists(makeAbsolutePath(base, result)))
+        return result;
+    // The author picture folder moved at start-up: the path follows it, even
+    // when the file is missing there too.
+    const QString from = m_authors.oldAuthorPictureFolder;
+    const QString to = m_config.RepertImagesAuteur;
+    if (from.isEmpty() || to.isEmpty())
+        return result;
+    const QString prefix = withTrailingSeparator(from);
+    if (!result.startsWith(prefix) || prefix == withTrailingSeparator(to))
+        return result;
+    result = withTrailingSeparator(to) + QStringView(result).mid(prefix.size());
+    if (QFileInfo::exists(makeAbsolutePath(base, result))) {
+        ++m_report.picturesCorrected;
+        if (m_report.picturesDetected > detectedBefore)
+            --m_report.picturesDetected;
+    }
+    return result;
+}
+
+bool Loader::readRecord(TAuthor &author)
+{
+    const double v = m_report.version;
+    m_in->readLine(m_line, true);
+    if (m_line.isEmpty() || m_line.at(0) != u'è')
+        return false;
+    QString last = m_line.mid(1);
+    if (m_replaceEmpty && last.isEmpty())
+        last = m_config.ChaineRemplacement;
+    const QString first = v > 1 ? text(true, true) : QString();
+    const QString nick = v > 3 ? text(true, true) : QString();
+    author.SetNames(last, first, nick);
+    author.SetBirthDate(text(true, true));
+    author.SetBirthPlace(text(true, true));
+    author.SetDeathDate(text(true, true));
+    if (v > 2)
+        author.SetDeathPlace(text(true, true));
+    author.SetNationality(text(true, true));
+    if (v > 1)
+        author.SetPeriod(text(true, true));
+    TNativeFields::readMultiLine(*m_in, m_comment);
+    author.SetComments(m_comment);
+
+    QStringList pictures;
+    const int pictureCount = v > 5 ? TNativeFields::readInt(m_in->readLine()) : 1;
+    for (int i = 0; i < pictureCount && !m_in->atEnd(); ++i) {
+        m_in->readLine(m_line);
+        if (m_line.isEmpty())
+            continue;
+        const QString repaired = repairPicture(m_line);
+        if (!repaired.isEmpty())
+            pictures << repaired;
+    }
+    if (!pictures.isEmpty())
+        author.Pictures.assign(pictures);
+
+    if (v > 6) {
+        QStringList links;
+        const int linkCount = TNativeFields::readInt(m_in->readLine());
+        for (int i = 0; i < linkCount && !m_in->atEnd(); ++i) {
+            m_in->readLine(m_line);
+            if (m_line.isEmpty())
+                continue;
+            if (isWebAddress(m_line))
+                links << m_line;
+            else if (QFileInfo(makeAbsolutePath(m_config.programFolder(), m_line)).isDir())
+                links << repairFolderLink(m_config, m_line, m_report.linksCorrected, m_report.linksDetected);
+            else
+                links << repairLink(m_config, m_line, QString(), true, m_report.linksCorrected,
+                                    m_report.linksDetected);
+        }
+        if (!links.isEmpty())
+            author.Links.assign(links);
+    }
+    author.Style = v > 4 ? TNativeFields::readStyle(*m_in) : TDisplayStyle::plain();
+    return true;
+}
+
+TAuthorFile::LoadReport Loader::run(const QString &path)
+{
+    if (!m_config.ModeAuteur) {
+        m_report.status = TAuthorFile::LoadStatus::Disabled;
+        return m_report;
+    }
+    const QString file = makeAbsolutePath(m_config.programFolder(), path);
+    if (!QFileInfo(file).isFile()) {
+        m_report.status = TAuthorFile::LoadStatus::Missing;
+        return m_report;
+    }
+    TNativeFileReader in(file);
+    m_in = &in;
+    m_report.version = in.open() ? fileFormatVersion(in.readLine()) : 0.0;
+    if (!(m_report.version > 0)) {
+        m_ui.error(tr("Le fichier %1 n'est pas un fichier d'auteurs valide.").arg(path));
+        m_report.status = TAuthorFile::LoadStatus::Invalid;
+        return m_report;
+    }
+    m_replaceEmpty = m_config.RemplacerChampsVides;
+
+    const int count = TNativeFields::readInt(in.readLine());
+    m_report.announced = qMax(count, 0);
+    TProgress progress(m_ui, tr("Ouverture de la base des auteurs"), 1, count);
+    // Room for what the file can hold, never for what its count claims.
+    const qint64 plausible = qMin<qint64>(count, in.size() / 24);
+    if (plausible > 0)
+        m_authors.reserve(m_authors.count() + int(plausible));
+
+    m_report.status = TAuthorFile::LoadStatus::Loaded;
+    for (int i = 0; i < count; ++i) {
+        auto author = std::make_unique<TAuthor>(&m_config);
+        if (!readRecord(*author)) {
+            m_ui.error(tr("Le fichier %1 est corrompu (auteur no %2).").arg(path).arg(i));
+            m_report.status = TAuthorFile::LoadStatus::Damaged;
+            break;
+        }
+        author->CheckDates();
+        author->squeeze();
+        m_authors.add(std::move(author));
+        ++m_report.added;
+        progress.step(i + 1);
+    }
+    m_report.readError = in.failed();
+    in.close();
+    progress.hide();
+
+    if (!m_config.NoWarning) {
+        QString report;
+        auto line = [&report](int n, const char *text) {
+            if (n > 0)
+                report += tr(text).arg(n);
+        };
+        line(m_report.picturesDetected, " - %1 liens invalides vers des images ont été détectés\r\n");
+        line(m_report.picturesCorrected, " - %1 liens invalides vers des images ont été corrigés\r\n");
+        line(m_report.linksDetected, " - %1 liens externes invalides ont été détectés\r\n");
+        line(m_report.linksCorrected, " - %1 liens externes invalides ont été corrigés\r\n");
+        if (!report.isEmpty()) {
+            report.chop(2);
+            const QString text = tr("Bilan concernant la base des auteurs :\r\n") + report;
+            if (m_report.picturesDetected == 0) {
+                m_ui.information(text);
+            } else if (m_ui.confirm(text + QStringLiteral("\r\n\r\n")
+                                    + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question "
+                                         "dans la base ?"))) {
+                m_authors.displayMode = TAuthorCollection::BadPictureLinksDisplay;
+                m_report.showBadLinks = true;
+            }
+        }
+    }
+    return m_report;
+}
+
+} // namespace
+
+TAuthorFile::LoadReport TAuthorFile::load(TAuthorCollection &authors, const QString &path)
+{
+    Loader loader(authors);
+    return loader.run(path);
+}
+
+TAuthorFile::SaveResult TAuthorFile::save(TAuthorCollection &authors, const QString &path)
+{
+    TConfiguration &config = authors.configuration();
+    TUserInteraction &ui = authors.interaction();
+    if (!config.ModeAuteur)
+        return SaveResult::Skipped;
+    config.checkWriteAccess(ui);
+    if (config.fixedFolderProtected())
+        return SaveResult::Skipped;
+    const QString file = makeAbsolutePath(config.programFolder(), path);
+    makeOldCopy(config, file);
+
+    TNativeFileWriter out(file);
+    if (!out.open()) {
+        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+        return SaveResult::Failed;
+    }
+    out.writeLine(fileHeaderLine(CurrentVersion));
+    const int count = authors.count();
+    out.writeLine(qint64(count));
+    TProgress progress(ui, tr("Sauvegarde de la base des auteurs"), 1, count);
+    for (int i = 0; i < count; ++i) {
+        const TAuthor &a = *authors.at(i);
+        out.writeLine(QStringLiteral("è") + a.View(AuthorColumn::LastName));
+        for (AuthorColumn c : {AuthorColumn::FirstName, AuthorColumn::NickName, AuthorColumn::BirthDate,
+                               AuthorColumn::BirthPlace, AuthorColumn::DeathDate, AuthorColumn::DeathPlace,
+                               AuthorColumn::Nationality, AuthorColumn::Period})
+            out.writeLine(a.View(c));
+        TNativeFields::writeMultiLine(out, a.View(AuthorColumn::Comments));
+        out.writeLine(qint64(a.Pictures.size()));
+        for (int p = 0; p < a.Pictures.size(); ++p)
+            out.writeLine(a.Pictures.view(p));
+        out.writeLine(qint64(a.Links.size()));
+        for (int l = 0; l < a.Links.size(); ++l)
+            out.writeLine(a.Links.view(l));
+        TNativeFields::writeStyle(out, a.Style);
+        progress.step(i + 1);
+    }
+    if (!out.commit()) {
+        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
+}

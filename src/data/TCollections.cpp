@@ -1,0 +1,217 @@
+#include "TCollections.h"
+
+#include "core/TConfiguration.h"
+#include "core/TPaths.h"
+#include "core/TProgramFlags.h"
+#include "core/TUserInteraction.h"
+#include "data/TBorrower.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TCollections", text);
+}
+
+// The loan file beside a book file: the same path with ".PRE" as extension.
+QString loanFileOf(const QString &bookPath)
+{
+    const qsizetype slash = qMax(bookPath.lastIndexOf(u'/'), bookPath.lastIndexOf(u'\\'));
+    const qsizetype dot = bookPath.lastIndexOf(u'.');
+    return (dot > slash ? bookPath.left(dot) : bookPath) + QStringLiteral(".PRE");
+}
+} // namespace
+
+TCollections::TCollections(TConfiguration &config, TUserInteraction &ui)
+    : m_config(config)
+    , m_ui(ui)
+    , m_books(config, ui)
+    , m_authors(config, ui)
+    , m_loans(config, ui)
+    , m_borrowers(config, ui)
+    , m_authorBooks(config)
+    , m_borrowerLoans(config)
+{
+    m_authors.setBooks(&m_books);
+    m_authors.setLoans(&m_loans);
+    m_loans.setBooks(&m_books);
+    m_loans.setAuthors(&m_authors);
+    m_loans.setBorrowers(&m_borrowers);
+    m_borrowers.setLoans(&m_loans);
+    m_books.ensureAuthor = [this](const QString &last, const QString &first, const QString &nick) {
+        m_authors.EnsureAuthor(last, first, nick, true);
+    };
+}
+
+TCollections::~TCollections()
+{
+    // The derived lists refer to the real records: they go first.
+    m_authorBooks.clear();
+    m_borrowerLoans.clear();
+}
+
+TCollections::LoadReports TCollections::LoadAll(const QString &bookPath)
+{
+    LoadReports reports;
+    reports.authors = m_authors.LoadFile();
+    reports.books = m_books.LoadFile(bookPath, false, false, true);
+    reports.borrowers = m_borrowers.LoadFile();
+    reports.loans = m_loans.LoadFile(QString(), true);
+    return reports;
+}
+
+void TCollections::ClearDatabase()
+{
+    m_authorBooks.clear();
+    m_borrowerLoans.clear();
+    m_loans.clear();
+    m_books.clear();
+}
+
+bool TCollections::confirmDeletion(int count, const QString &baseName)
+{
+    if (count == 1)
+        return m_ui.confirm(tr("Souhaitez-vous effacer cette entrée de la base des %1 ?").arg(baseName));
+    return m_ui.confirm(tr("Souhaitez-vous effacer les %1 entrées de la base des %2 ?").arg(count).arg(baseName));
+}
+
+void TCollections::removeBooks(const QList<TBook *> &books)
+{
+    if (books.isEmpty())
+        return;
+    QSet<const TBook *> gone;
+    for (const TBook *b : books)
+        gone.insert(b);
+    // Working copies of these books go with them; loans keep their texts.
+    m_authorBooks.clear();
+    m_loans.ForgetBooks(gone);
+    m_books.remove(books);
+}
+
+int TCollections::DeleteBooks(const QList<TBook *> &books)
+{
+    if (books.isEmpty() || !confirmDeletion(int(books.size()), tr("livres")))
+        return 0;
+    QList<TBook *> deleted;
+    QList<TLoan *> loans;
+    bool yesToAll = false;
+    for (TBook *book : books) {
+        TLoan *loan = book->currentLoan();
+        if (m_config.ModePret && book->Lent && loan) {
+            if (!yesToAll) {
+                const auto answer = m_ui.confirmMany(
+                    tr("Ce livre a été emprunté par %1 le %2. Voulez vous continuer en effaçant également ce prêt ?")
+                        .arg(loan->BorrowerName(), loan->LoanDate()));
+                if (answer == TUserInteraction::Answer::YesToAll)
+                    yesToAll = true;
+                else if (answer != TUserInteraction::Answer::Yes)
+                    break;
+            }
+            loans << loan;
+        }
+        deleted << book;
+    }
+    if (!loans.isEmpty()) {
+        m_borrowerLoans.clear();
+        m_loans.DeleteLoans(loans);
+    }
+    removeBooks(deleted);
+    programFlags().booksModified = true;
+    return int(deleted.size());
+}
+
+bool TCollections::DeleteAllBooks()
+{
+    const QString question =
+        m_config.ModePret
+            ? tr("Tous les livres (ainsi que les prêts qui leurs sont associés) seront irrémédiablement effacés. "
+                 "Voulez-vous continuer ?")
+            : tr("Tous les livres seront irrémédiablement effacés. Voulez-vous continuer ?");
+    if (!m_ui.confirm(question))
+        return false;
+    m_authorBooks.clear();
+    if (m_config.ModePret) {
+        m_borrowerLoans.clear();
+        m_loans.clear();
+    }
+    QList<TBook *> all;
+    all.reserve(m_books.count());
+    for (int i = 0; i < m_books.count(); ++i)
+        all << m_books.at(i);
+    removeBooks(all);
+    programFlags().booksModified = true;
+    return true;
+}
+
+bool TCollections::DeleteLoans(const QList<TLoan *> &loans, bool confirm)
+{
+    if (loans.isEmpty() || (confirm && !confirmDeletion(int(loans.size()), tr("prêts"))))
+        return false;
+    m_borrowerLoans.clear();
+    m_loans.DeleteLoans(loans);
+    return true;
+}
+
+bool TCollections::DeleteAllLoans()
+{
+    if (!m_ui.confirm(tr("Tous les prêts seront irrémédiablement effacés. Voulez-vous continuer ?")))
+        return false;
+    m_borrowerLoans.clear();
+    m_loans.DeleteAll();
+    return true;
+}
+
+bool TCollections::DeleteAuthors(const QList<TAuthor *> &authors)
+{
+    if (authors.isEmpty() || !confirmDeletion(int(authors.size()), tr("auteurs")))
+        return false;
+    m_authors.DeleteAuthors(authors);
+    return true;
+}
+
+bool TCollections::DeleteBorrowers(const QList<TBorrower *> &borrowers)
+{
+    if (borrowers.isEmpty() || !m_borrowers.CanChange()
+        || !confirmDeletion(int(borrowers.size()), tr("emprunteurs")))
+        return false;
+    m_borrowerLoans.clear();
+    m_borrowers.DeleteBorrowers(borrowers);
+    return true;
+}
+
+void TCollections::BookChanged(TBook &book)
+{
+    if (m_config.ModePret && book.Lent) {
+        if (TLoan *loan = book.currentLoan()) {
+            if (loan->View(LoanColumn::AuthorName) != book.View(BookColumn::AuthorsText))
+                loan->SetAuthorName(book.AuthorsText());
+            if (loan->View(LoanColumn::BookTitle) != book.View(BookColumn::Title))
+                loan->SetBookTitle(book.Title());
+        }
+    }
+    if (book.AuthorListsConsistent()) {
+        for (int a = 0; a < book.AuthorCount(); ++a) {
+            if (book.IsRoleDisplayed(a))
+                m_authors.EnsureAuthor(book.AuthorLastNames.at(a), book.AuthorFirstNames.at(a),
+                                       book.AuthorNickNames.at(a), false);
+        }
+    }
+    programFlags().booksModified = true;
+}
+
+TBookFile::LoadReport TCollections::MergeDatabase(const QString &bookPath)
+{
+    m_authorBooks.clear();
+    m_borrowerLoans.clear();
+    const TBookFile::LoadReport report = m_books.LoadFile(bookPath, false, true, true);
+    if (report.status == TBookFile::LoadStatus::Loaded || report.status == TBookFile::LoadStatus::Damaged) {
+        m_loans.LoadFile(makeAbsolutePath(m_config.programFolder(), loanFileOf(bookPath)), true);
+        m_config.NomBaseLivres.clear();
+        m_config.computeDatabasePaths(false);
+        programFlags().booksModified = true;
+    }
+    return report;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/TAuthorBooksCollection.h"
+#include "data/TAuthorCollection.h"
+#include "data/TBookCollection.h"
+#include "data/TBorrowerCollection.h"
+#include "data/TBorrowerLoansCollection.h"
+#include "data/TLoanCollection.h"
+
+#include <QList>
+#include <QString>
+
+class TConfiguration;
+class TUserInteraction;
+
+// One collection of each kind, wired to each other: the books and loans of
+// the open database, all authors and borrowers, the books of the selected
+// author(s) and the loans of the selected borrower(s). The commands here are
+// the ones whose effects cross collections: deleting, changing and merging.
+class TCollections
+{
+public:
+    TCollections(TConfiguration &config, TUserInteraction &ui);
+    ~TCollections();
+    TCollections(const TCollections &) = delete;
+    TCollections &operator=(const TCollections &) = delete;
+
+    TConfiguration &configuration() const { return m_config; }
+    TUserInteraction &interaction() const { return m_ui; }
+
+    TBookCollection &books() { return m_books; }
+    TAuthorCollection &authors() { return m_authors; }
+    TLoanCollection &loans() { return m_loans; }
+    TBorrowerCollection &borrowers() { return m_borrowers; }
+    TAuthorBooksCollection &authorBooks() { return m_authorBooks; }
+    TBorrowerLoansCollection &borrowerLoans() { return m_borrowerLoans; }
+
+    // Reads a whole data set in the start-up order: authors, the book
+    // database (as the open one), borrowers, loans (linked).
+    struct LoadReports
+    {
+        TAuthorFile::LoadReport authors;
+        TBookFile::LoadReport books;
+        TBorrowerFile::LoadReport borrowers;
+        TLoanFile::LoadReport loans;
+    };
+    LoadReports LoadAll(const QString &bookPath);
+    // Empties the books and loans of the open database and the two derived lists.
+    void ClearDatabase();
+
+    // Deletes books after the confirmation; lent books ask whether their
+    // loan goes too (No stops there, the books deleted so far stay deleted).
+    // Returns the number of books deleted.
+    int DeleteBooks(const QList<TBook *> &books);
+    // Every book (and, with the loan functions on, every loan), after the confirmation.
+    bool DeleteAllBooks();
+    // Deletes loans, after the confirmation unless confirm is false.
+    bool DeleteLoans(const QList<TLoan *> &loans, bool confirm = true);
+    bool DeleteAllLoans();
+    bool DeleteAuthors(const QList<TAuthor *> &authors);
+    // Deletes borrowers when the borrower list may be changed, after the confirmation.
+    bool DeleteBorrowers(const QList<TBorrower *> &borrowers);
+
+    // After a book was changed in the editor: its current loan takes the new
+    // author text and title, displayed-role authors are created when
+    // missing, and the book database is modified.
+    void BookChanged(TBook &book);
+
+    // Merges another book database (and its loans) into the open one; the
+    // current book file name is cleared so that the next save asks for one.
+    TBookFile::LoadReport MergeDatabase(const QString &bookPath);
+
+private:
+    bool confirmDeletion(int count, const QString &baseName);
+    void removeBooks(const QList<TBook *> &books);
+
+    TConfiguration &m_config;
+    TUserInteraction &m_ui;
+    TBookCollection m_books;
+    TAuthorCollection m_authors;
+    TLoanCollection m_loans;
+    TBorrowerCollection m_borrowers;
+    TAuthorBooksCollection m_authorBooks;
+    TBorrowerLoansCollection m_borrowerLoans;
+};

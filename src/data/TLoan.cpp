@@ -1,0 +1,227 @@
+#include "TLoan.h"
+
+#include "core/TClock.h"
+#include "core/TConfiguration.h"
+#include "core/TDates.h"
+#include "core/TNames.h"
+#include "core/TProgramFlags.h"
+#include "data/TBook.h"
+#include "data/TBookFinder.h"
+#include "data/TBorrower.h"
+#include "data/TRecordId.h"
+
+#include <QCoreApplication>
+
+namespace {
+const TRecordColumnInfo Columns[LoanColumnCount] = {
+    {"AuthorName", QT_TRANSLATE_NOOP("TLoan", "Auteur"), ckText, 255, true},
+    {"BookTitle", QT_TRANSLATE_NOOP("TLoan", "Titre"), ckText, 255, true},
+    {"BorrowerName", QT_TRANSLATE_NOOP("TLoan", "Emprunteur"), ckText, 0, false},
+    {"BorrowerLastName", QT_TRANSLATE_NOOP("TLoan", "Nom de l'emprunteur"), ckText, 50, true},
+    {"BorrowerFirstName", QT_TRANSLATE_NOOP("TLoan", "Prénom de l'emprunteur"), ckText, 50, true},
+    {"LoanDate", QT_TRANSLATE_NOOP("TLoan", "Date de prêt"), ckDate, 10, true},
+    {"DueDate", QT_TRANSLATE_NOOP("TLoan", "Date due"), ckDate, 10, true},
+    {"ReturnedDate", QT_TRANSLATE_NOOP("TLoan", "Date de retour"), ckDate, 10, true},
+    {"Comments", QT_TRANSLATE_NOOP("TLoan", "Commentaire"), ckText, 0, true},
+    {"BorrowerCode", QT_TRANSLATE_NOOP("TLoan", "Code de l'emprunteur"), ckText, 50, true},
+    {"LastReminder", QT_TRANSLATE_NOOP("TLoan", "Dernière relance"), ckDate, 0, false},
+};
+
+const TConfiguration &defaultConfiguration()
+{
+    static const TConfiguration defaults;
+    return defaults;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TLoan", text);
+}
+
+// Day number of a date text; an unreadable date counts as day 0.
+qint64 dayOf(QStringView text)
+{
+    const QDate date = parseDate(text);
+    return date.isValid() ? dayNumber(date) : 0;
+}
+} // namespace
+
+TLoan::TLoan(const TConfiguration *config)
+    : TGridRow(LoanColumnCount)
+    , m_config(config)
+{
+}
+
+TLoan::~TLoan() = default;
+
+const TConfiguration &TLoan::Config() const
+{
+    return m_config ? *m_config : defaultConfiguration();
+}
+
+const TRecordColumnInfo &TLoan::columnInfo(int column)
+{
+    Q_ASSERT(column >= 0 && column < LoanColumnCount);
+    return Columns[column];
+}
+
+QString TLoan::heading(int column)
+{
+    return tr(columnInfo(column).heading);
+}
+
+void TLoan::SetText(LoanColumn column, const QString &text)
+{
+    const TRecordColumnInfo &info = columnInfo(toIndex(column));
+    if (!info.settable)
+        return;
+    QStringView value(text);
+    if (info.maxLength > 0 && value.size() > info.maxLength)
+        value.truncate(info.maxLength);
+    Values.set(toIndex(column), value);
+    switch (column) {
+    case LoanColumn::BorrowerLastName:
+    case LoanColumn::BorrowerFirstName:
+        refreshBorrowerName();
+        break;
+    case LoanColumn::DueDate:
+    case LoanColumn::ReturnedDate:
+        UpdateAlertStyle();
+        break;
+    default:
+        break;
+    }
+}
+
+void TLoan::refreshBorrowerName()
+{
+    Values.set(toIndex(LoanColumn::BorrowerName),
+               formatName(Config(), BorrowerLastName(), BorrowerFirstName(), QString(), false));
+}
+
+void TLoan::RefreshDerived()
+{
+    refreshBorrowerName();
+}
+
+void TLoan::SetBookId(const QString &id)
+{
+    m_bookId = id.left(TRecordId::MaxLength);
+}
+
+bool TLoan::IsOpen() const
+{
+    return View(LoanColumn::ReturnedDate).isEmpty();
+}
+
+bool TLoan::IsOverdue() const
+{
+    if (!IsOpen() || View(LoanColumn::DueDate).isEmpty())
+        return false;
+    const QDate due = parseDate(View(LoanColumn::DueDate));
+    if (!due.isValid())
+        return true; // day 0 is long past
+    return appClock().now() > due.startOfDay();
+}
+
+TBorrower *TLoan::Borrower() const
+{
+    return static_cast<TBorrower *>(LinkedRow);
+}
+
+void TLoan::SetBorrower(TBorrower *borrower)
+{
+    LinkedRow = borrower;
+}
+
+void TLoan::AssignFrom(const TLoan &source)
+{
+    if (&source == this)
+        return;
+    Reminders.assign(source.Reminders);
+    for (int c = 0; c < LoanColumnCount; ++c) {
+        if (Columns[c].settable)
+            SetText(LoanColumn(c), source.Text(LoanColumn(c)));
+    }
+    m_bookId = source.m_bookId;
+    Author = source.Author;
+    Book = source.Book;
+    LinkedRow = source.LinkedRow;
+    Style = source.Style;
+    AlertStyle = source.AlertStyle;
+}
+
+void TLoan::IntersectWith(const TLoan &other)
+{
+    if (&other == this)
+        return;
+    if (Reminders.text() != other.Reminders.text())
+        Reminders.assign(QStringList{TMultipleValues});
+    for (LoanColumn c : {LoanColumn::AuthorName, LoanColumn::BookTitle, LoanColumn::BorrowerLastName,
+                         LoanColumn::BorrowerFirstName, LoanColumn::BorrowerCode, LoanColumn::LoanDate,
+                         LoanColumn::DueDate, LoanColumn::ReturnedDate, LoanColumn::Comments}) {
+        if (View(c) != other.View(c))
+            SetText(c, TMultipleValues);
+    }
+    if (Style != other.Style)
+        StyleDiffers = true;
+}
+
+void TLoan::RestoreOriginal()
+{
+    if (Original)
+        AssignFrom(*Original);
+}
+
+void TLoan::CheckDates(bool linkToBook, TBookFinder *books)
+{
+    const QString empty = replaceEmptyField(Config(), QString());
+    for (LoanColumn c : {LoanColumn::LoanDate, LoanColumn::DueDate, LoanColumn::ReturnedDate}) {
+        if (!isDateText(View(c), false))
+            SetText(c, empty);
+    }
+    if (!linkToBook || !m_bookId.isEmpty() || !books)
+        return;
+    TBook *book = books->byAuthorAndTitle(AuthorName(), BookTitle());
+    if (!book)
+        return;
+    SetBookId(book->Id());
+    Book = book;
+    if (IsOpen()) {
+        book->Lent = true;
+        book->CurrentLoan = this;
+    }
+    programFlags().booksModified = true;
+}
+
+void TLoan::UpdateAlertStyle()
+{
+    AlertStyle.Color = TColors::None;
+    const TConfiguration &config = Config();
+    if (!config.ModePret || !config.Couleurs)
+        return;
+    if (!IsOpen())
+        AlertStyle = config.OldLoan;
+    else if (IsOverdue())
+        AlertStyle = config.LoanOverdue;
+}
+
+QString TLoan::ReminderText() const
+{
+    if (Reminders.size() < 2)
+        return tr("Dernière relance") + QStringLiteral(" = ") + LastReminder();
+    return tr("Relance #%1 = %2").arg(Reminders.size()).arg(LastReminder());
+}
+
+bool TLoan::IsReminderDue() const
+{
+    const TConfiguration &config = Config();
+    if (!config.ReminderEmails || !config.ModeEmprunteur || !IsOverdue())
+        return false;
+    const qint64 today = dayNumber(appClock().today());
+    if (dayOf(View(LoanColumn::DueDate)) + config.DelayBeforeReminder >= today)
+        return false;
+    if (Reminders.isEmpty())
+        return true;
+    return config.MultipleReminder && dayOf(LastReminder()) + config.DelayMultipleReminder < today;
+}

@@ -1,0 +1,191 @@
+#include "TLoanCollection.h"
+
+#include "core/TConfiguration.h"
+#include "core/TProgramFlags.h"
+#include "data/TAuthorCollection.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "data/TBookFinder.h"
+#include "data/TBorrower.h"
+#include "data/TBorrowerCollection.h"
+
+#include <QHash>
+
+TLoanCollection::TLoanCollection(TConfiguration &config, TUserInteraction &ui)
+    : m_config(config)
+    , m_ui(ui)
+{
+}
+
+// The peers may be gone already: the loans are only freed.
+TLoanCollection::~TLoanCollection() = default;
+
+int TLoanCollection::indexOf(const TLoan *loan) const
+{
+    for (size_t i = 0; i < m_loans.size(); ++i) {
+        if (m_loans[i].get() == loan)
+            return int(i);
+    }
+    return -1;
+}
+
+TLoan *TLoanCollection::add(std::unique_ptr<TLoan> loan)
+{
+    m_loans.push_back(std::move(loan));
+    return m_loans.back().get();
+}
+
+TLoan *TLoanCollection::addNew()
+{
+    return add(std::make_unique<TLoan>(&m_config));
+}
+
+void TLoanCollection::clear()
+{
+    QSet<const TLoan *> all;
+    for (const auto &loan : m_loans)
+        all.insert(loan.get());
+    removeWhere(all);
+}
+
+bool TLoanCollection::HasLoans(const QString &lastName, const QString &firstName) const
+{
+    for (const auto &loan : m_loans) {
+        if (loan->View(LoanColumn::BorrowerLastName) == lastName
+            && loan->View(LoanColumn::BorrowerFirstName) == firstName)
+            return true;
+    }
+    return false;
+}
+
+int TLoanCollection::OpenLoanCount(const QString &lastName, const QString &firstName) const
+{
+    int n = 0;
+    for (const auto &loan : m_loans) {
+        if (loan->IsOpen() && loan->View(LoanColumn::BorrowerLastName) == lastName
+            && loan->View(LoanColumn::BorrowerFirstName) == firstName)
+            ++n;
+    }
+    return n;
+}
+
+TLoan *TLoanCollection::FindByBorrowerFullName(const QString &text) const
+{
+    for (const auto &loan : m_loans) {
+        if (loan->View(LoanColumn::BorrowerName).compare(text, Qt::CaseInsensitive) == 0)
+            return loan.get();
+    }
+    return nullptr;
+}
+
+void TLoanCollection::LinkRecords()
+{
+    // 1. Authors, by formatted name ignoring case.
+    if (m_config.ModeAuteur && m_authors) {
+        for (const auto &loan : m_loans)
+            loan->Author = m_authors->FindByFormattedName(loan->AuthorName(), false);
+    }
+    // 2. Books, by identifier (by author text and title first when
+    //    duplicated identifiers are being repaired).
+    if (m_books) {
+        TBookFinder finder(*m_books);
+        const bool byTitleFirst = m_config.FixDoubloonId;
+        const int display = m_books->displayMode;
+        for (const auto &loan : m_loans) {
+            TBook *book = nullptr;
+            if (byTitleFirst)
+                book = finder.byAuthorAndTitle(loan->AuthorName(), loan->BookTitle());
+            if (!book)
+                book = finder.byId(loan->BookId());
+            loan->Book = book;
+            if (!book)
+                continue;
+            if (byTitleFirst)
+                loan->SetBookId(book->Id());
+            if (loan->IsOpen()) {
+                book->Lent = true;
+                book->CurrentLoan = loan.get();
+                book->UpdateAlertStyle(display);
+            }
+        }
+    }
+    // 3. Borrowers, by last name and first name.
+    if (m_config.ModeEmprunteur && m_borrowers) {
+        for (const auto &loan : m_loans)
+            loan->SetBorrower(m_borrowers->FindByNames(loan->BorrowerLastName(), loan->BorrowerFirstName()));
+    }
+    // 4. The borrowers' state colours.
+    if (m_borrowers)
+        m_borrowers->UpdateAlertStyles();
+}
+
+void TLoanCollection::removeWhere(const QSet<const TLoan *> &gone)
+{
+    if (gone.isEmpty())
+        return;
+    QSet<TBorrower *> borrowers;
+    for (const auto &loan : m_loans) {
+        if (!gone.contains(loan.get()))
+            continue;
+        if (loan->Book && loan->Book->CurrentLoan == loan.get()) {
+            loan->Book->Lent = false;
+            loan->Book->CurrentLoan = nullptr;
+            loan->Book->UpdateAlertStyle(m_books ? m_books->displayMode : 0);
+        }
+        if (loan->Borrower()) {
+            borrowers.insert(loan->Borrower());
+            loan->Borrower()->OpenLoans.removeAll(loan.get());
+            loan->Borrower()->ReminderLoans.removeAll(loan.get());
+        }
+    }
+    // Books may still point at a loan that was never linked to them.
+    if (m_books) {
+        QSet<const TLoanState *> states;
+        for (const TLoan *l : gone)
+            states.insert(l);
+        for (int i = 0; i < m_books->count(); ++i) {
+            TBook *book = m_books->at(i);
+            if (book->CurrentLoan && states.contains(book->CurrentLoan)) {
+                book->Lent = false;
+                book->CurrentLoan = nullptr;
+                book->UpdateAlertStyle(m_books->displayMode);
+            }
+        }
+    }
+    std::erase_if(m_loans, [&gone](const std::unique_ptr<TLoan> &l) { return gone.contains(l.get()); });
+    if (!borrowers.isEmpty() && m_borrowers)
+        m_borrowers->UpdateAlertStyles();
+}
+
+void TLoanCollection::DeleteLoans(const QList<TLoan *> &loans)
+{
+    QSet<const TLoan *> gone;
+    for (const TLoan *l : loans)
+        gone.insert(l);
+    removeWhere(gone);
+    programFlags().booksModified = true;
+}
+
+void TLoanCollection::DeleteAll()
+{
+    clear();
+    programFlags().booksModified = true;
+}
+
+void TLoanCollection::ForgetBooks(const QSet<const TBook *> &books)
+{
+    for (const auto &loan : m_loans) {
+        if (loan->Book && books.contains(loan->Book))
+            loan->Book = nullptr;
+    }
+}
+
+TLoanFile::LoadReport TLoanCollection::LoadFile(const QString &path, bool mainDatabase)
+{
+    return TLoanFile::load(*this, path, mainDatabase);
+}
+
+TLoanFile::SaveResult TLoanCollection::SaveFile(const QString &path)
+{
+    return TLoanFile::save(*this, path);
+}

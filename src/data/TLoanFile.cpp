@@ -1,0 +1,219 @@
+#include "TLoanFile.h"
+
+#include "core/TConfiguration.h"
+#include "core/TNativeFileReader.h"
+#include "core/TNativeFileWriter.h"
+#include "core/TOldCopy.h"
+#include "core/TPaths.h"
+#include "core/TProgress.h"
+#include "core/TTextFormat.h"
+#include "core/TUserInteraction.h"
+#include "data/TBookCollection.h"
+#include "data/TBookFinder.h"
+#include "data/TBorrower.h"
+#include "data/TBorrowerCollection.h"
+#include "data/TLoan.h"
+#include "data/TLoanCollection.h"
+#include "data/TNativeFields.h"
+#include "data/TRecordId.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TLoanFile", text);
+}
+
+class Loader
+{
+public:
+    Loader(TLoanCollection &loans, bool mainDatabase)
+        : m_loans(loans)
+        , m_config(loans.configuration())
+        , m_ui(loans.interaction())
+        , m_main(mainDatabase)
+    {
+    }
+
+    TLoanFile::LoadReport run(const QString &path);
+
+private:
+    QString text(bool oem, bool empty)
+    {
+        QString v = m_in->readLine(oem);
+        if (empty && m_replaceEmpty && v.isEmpty())
+            v = m_config.ChaineRemplacement;
+        return v;
+    }
+    bool readRecord(TLoan &loan);
+
+    TLoanCollection &m_loans;
+    TConfiguration &m_config;
+    TUserInteraction &m_ui;
+    const bool m_main;
+    TNativeFileReader *m_in = nullptr;
+    TLoanFile::LoadReport m_report;
+    bool m_replaceEmpty = false;
+    QString m_line;
+    QString m_comment;
+};
+
+bool Loader::readRecord(TLoan &loan)
+{
+    const double v = m_report.version;
+    m_in->readLine(m_line, true);
+    if (m_line.isEmpty() || m_line.at(0) != u'è')
+        return false;
+    QString author = m_line.mid(1);
+    if (m_replaceEmpty && author.isEmpty())
+        author = m_config.ChaineRemplacement;
+    loan.SetAuthorName(author);
+    loan.SetBookTitle(text(true, true));
+    loan.SetBorrowerLastName(text(true, true));
+    if (v > 2)
+        loan.SetBorrowerFirstName(text(true, true));
+    if (v > 4)
+        loan.SetBorrowerCode(text(true, true));
+    loan.SetLoanDate(text(true, true));
+    loan.SetDueDate(text(true, false));
+    loan.SetReturnedDate(text(true, false));
+    if (v > 1)
+        loan.SetBookId(text(true, true));
+    TNativeFields::readMultiLine(*m_in, m_comment);
+    loan.SetComments(m_comment);
+    if (v > 5) {
+        QStringList reminders;
+        const int count = TNativeFields::readInt(m_in->readLine());
+        for (int i = 0; i < count && !m_in->atEnd(); ++i)
+            reminders << text(true, true);
+        if (!reminders.isEmpty())
+            loan.Reminders.assign(reminders);
+    }
+    loan.Style = v > 3 ? TNativeFields::readStyle(*m_in) : TDisplayStyle::plain();
+    return true;
+}
+
+TLoanFile::LoadReport Loader::run(const QString &givenPath)
+{
+    const QString path = givenPath.isEmpty() ? m_config.loanFile() : givenPath;
+    if (!m_config.ModePret) {
+        m_report.status = TLoanFile::LoadStatus::Disabled;
+        return m_report;
+    }
+    const QString file = path.isEmpty() ? QString() : makeAbsolutePath(m_config.programFolder(), path);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        m_report.status = TLoanFile::LoadStatus::Missing;
+        return m_report;
+    }
+    TNativeFileReader in(file);
+    m_in = &in;
+    m_report.version = in.open() ? fileFormatVersion(in.readLine()) : 0.0;
+    if (!(m_report.version > 0)) {
+        m_ui.error(tr("Le fichier %1 n'est pas un fichier de prêt valide.").arg(path));
+        m_report.status = TLoanFile::LoadStatus::Invalid;
+        return m_report;
+    }
+    m_replaceEmpty = m_config.RemplacerChampsVides;
+
+    const int count = TNativeFields::readInt(in.readLine());
+    m_report.announced = qMax(count, 0);
+    TProgress progress(m_ui, tr("Ouverture de la base des prêts"), 1, count);
+    const qint64 plausible = qMin<qint64>(count, in.size() / 24);
+    if (plausible > 0)
+        m_loans.reserve(m_loans.count() + int(plausible));
+
+    // Built on first use: only the oldest files need the books by title.
+    std::optional<TBookFinder> finder;
+    TBookCollection *books = m_main ? m_loans.books() : nullptr;
+    TBorrowerCollection *borrowers = m_loans.borrowers();
+
+    m_report.status = TLoanFile::LoadStatus::Loaded;
+    for (int i = 0; i < count; ++i) {
+        auto loan = std::make_unique<TLoan>(&m_config);
+        if (!readRecord(*loan)) {
+            m_ui.error(tr("Le fichier %1 est corrompu (prêt no %2).").arg(path).arg(i));
+            m_report.status = TLoanFile::LoadStatus::Damaged;
+            break;
+        }
+        if (loan->BookId().isEmpty() && books && !finder)
+            finder.emplace(*books);
+        const bool hadBook = loan->Book != nullptr;
+        loan->CheckDates(true, finder ? &*finder : nullptr);
+        if (!hadBook && loan->Book)
+            ++m_report.booksMatched;
+        loan->squeeze();
+        TLoan *added = m_loans.add(std::move(loan));
+        ++m_report.added;
+        if (borrowers) {
+            if (added->BorrowerCode().isEmpty()) {
+                if (const TBorrower *b = borrowers->FindByFullNameIgnoringCase(added->BorrowerName()))
+                    added->SetBorrowerCode(b->Code());
+            }
+            if (m_main)
+                borrowers->EnsureBorrower(added->BorrowerLastName(), added->BorrowerFirstName(),
+                                          added->BorrowerCode(), true);
+        }
+        progress.step(i + 1);
+    }
+    m_report.readError = in.failed();
+    in.close();
+    progress.hide();
+
+    if (m_main)
+        m_loans.LinkRecords();
+    return m_report;
+}
+
+} // namespace
+
+TLoanFile::LoadReport TLoanFile::load(TLoanCollection &loans, const QString &path, bool mainDatabase)
+{
+    Loader loader(loans, mainDatabase);
+    return loader.run(path);
+}
+
+TLoanFile::SaveResult TLoanFile::save(TLoanCollection &loans, const QString &givenPath)
+{
+    TConfiguration &config = loans.configuration();
+    TUserInteraction &ui = loans.interaction();
+    const QString path = givenPath.isEmpty() ? config.loanFile() : givenPath;
+    if (!config.ModePret || path.isEmpty())
+        return SaveResult::Skipped;
+    const QString file = makeAbsolutePath(config.programFolder(), path);
+    makeOldCopy(config, file);
+
+    TNativeFileWriter out(file);
+    if (!out.open()) {
+        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+        return SaveResult::Failed;
+    }
+    out.writeLine(fileHeaderLine(CurrentVersion));
+    const int count = loans.count();
+    out.writeLine(qint64(count));
+    TProgress progress(ui, tr("Sauvegarde de la base des prêts"), 1, count);
+    for (int i = 0; i < count; ++i) {
+        const TLoan &loan = *loans.at(i);
+        out.writeLine(QStringLiteral("è") + loan.View(LoanColumn::AuthorName));
+        for (LoanColumn c : {LoanColumn::BookTitle, LoanColumn::BorrowerLastName, LoanColumn::BorrowerFirstName,
+                             LoanColumn::BorrowerCode, LoanColumn::LoanDate, LoanColumn::DueDate,
+                             LoanColumn::ReturnedDate})
+            out.writeLine(loan.View(c));
+        out.writeLine(loan.BookId());
+        TNativeFields::writeMultiLine(out, loan.View(LoanColumn::Comments));
+        out.writeLine(qint64(loan.Reminders.size()));
+        for (int r = 0; r < loan.Reminders.size(); ++r)
+            out.writeLine(loan.Reminders.view(r));
+        TNativeFields::writeStyle(out, loan.Style);
+        progress.step(i + 1);
+    }
+    if (!out.commit()) {
+        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
+}
