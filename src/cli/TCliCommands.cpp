@@ -1,5 +1,7 @@
 #include "TCliCommands.h"
 
+#include "TCliBookCommands.h"
+
 #include <QTextStream>
 
 #include <functional>
@@ -35,6 +37,11 @@ const QList<Command> &commands()
 {
     static const QList<Command> table = {
         {"--version", "--version", printVersion},
+        {"info", "info FICHIER.LIV", TCliBookCommands::info},
+        {"dump", "dump FICHIER.LIV", TCliBookCommands::dump},
+        {"convert", "convert ENTREE.LIV SORTIE.LIV", TCliBookCommands::convert},
+        {"generate", "generate --books N [--seed S] FICHIER.LIV", TCliBookCommands::generate},
+        {"example", "example EXEMPLE.tsv SORTIE.LIV", TCliBookCommands::example},
     };
     return table;
 }

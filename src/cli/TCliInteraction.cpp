@@ -1,0 +1,64 @@
+#include "TCliInteraction.h"
+
+#include <QTextStream>
+
+namespace {
+void print(const char *kind, const QString &text)
+{
+    QTextStream err(stderr);
+    QString oneLine = text;
+    oneLine.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    err << kind << oneLine << '\n';
+}
+} // namespace
+
+void TCliInteraction::information(const QString &text)
+{
+    ++messageCount;
+    print("", text);
+}
+
+void TCliInteraction::warning(const QString &text)
+{
+    ++messageCount;
+    print("attention : ", text);
+}
+
+void TCliInteraction::error(const QString &text)
+{
+    ++messageCount;
+    print("erreur : ", text);
+}
+
+bool TCliInteraction::confirm(const QString &text)
+{
+    print("question (réponse : non) : ", text);
+    return false;
+}
+
+TUserInteraction::Answer TCliInteraction::confirmCancel(const QString &text)
+{
+    print("question (réponse : annuler) : ", text);
+    return Answer::Cancel;
+}
+
+TUserInteraction::Answer TCliInteraction::confirmMany(const QString &text)
+{
+    print("question (réponse : non à tout) : ", text);
+    return Answer::NoToAll;
+}
+
+QString TCliInteraction::chooseFolder(const QString &, const QString &)
+{
+    return QString();
+}
+
+QString TCliInteraction::chooseOpenFile(const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
+QString TCliInteraction::chooseSaveFile(const QString &, const QString &, const QString &)
+{
+    return QString();
+}
