@@ -47,7 +47,7 @@ public:
 private:
     QString text(bool oem, bool empty)
     {
-        QString v = m_in->readLine(oem);
+        QString v = m_in->readLine(oem && m_oem);
         if (empty && m_replaceEmpty && v.isEmpty())
             v = m_config.ChaineRemplacement;
         return v;
@@ -61,6 +61,9 @@ private:
     TNativeFileReader *m_in = nullptr;
     TAuthorFile::LoadReport m_report;
     bool m_replaceEmpty = false;
+    // DOS characters are met in files of older versions only: current files
+    // hold Windows-1252 text as written ("€", curly quotes, dashes).
+    bool m_oem = true;
     QString m_line;
     QString m_comment;
 };
@@ -94,7 +97,7 @@ QString Loader::repairPicture(const QString &path)
 bool Loader::readRecord(TAuthor &author)
 {
     const double v = m_report.version;
-    m_in->readLine(m_line, true);
+    m_in->readLine(m_line, m_oem);
     if (m_line.isEmpty() || m_line.at(0) != u'è')
         return false;
     QString last = m_line.mid(1);
@@ -111,7 +114,7 @@ bool Loader::readRecord(TAuthor &author)
     author.SetNationality(text(true, true));
     if (v > 1)
         author.SetPeriod(text(true, true));
-    TNativeFields::readMultiLine(*m_in, m_comment);
+    TNativeFields::readMultiLine(*m_in, m_comment, m_oem);
     author.SetComments(m_comment);
 
     QStringList pictures;
@@ -145,7 +148,7 @@ bool Loader::readRecord(TAuthor &author)
         if (!links.isEmpty())
             author.Links.assign(links);
     }
-    author.Style = v > 4 ? TNativeFields::readStyle(*m_in) : TDisplayStyle::plain();
+    author.Style = v > 4 ? TNativeFields::readStyle(*m_in, m_oem) : TDisplayStyle::plain();
     return true;
 }
 
@@ -169,6 +172,7 @@ TAuthorFile::LoadReport Loader::run(const QString &path)
         return m_report;
     }
     m_replaceEmpty = m_config.RemplacerChampsVides;
+    m_oem = m_report.version < TAuthorFile::CurrentVersion;
 
     const int count = TNativeFields::readInt(in.readLine());
     m_report.announced = qMax(count, 0);

@@ -40,7 +40,7 @@ public:
 private:
     QString text()
     {
-        QString v = m_in->readLine(true);
+        QString v = m_in->readLine(m_oem);
         if (m_replaceEmpty && v.isEmpty())
             v = m_config.ChaineRemplacement;
         return v;
@@ -52,13 +52,16 @@ private:
     TUserInteraction &m_ui;
     TNativeFileReader *m_in = nullptr;
     bool m_replaceEmpty = false;
+    // DOS characters are met in files of older versions only: current files
+    // hold Windows-1252 text as written ("€", curly quotes, dashes).
+    bool m_oem = true;
     QString m_line;
     QString m_comment;
 };
 
 bool Loader::readRecord(TBorrower &borrower, double v)
 {
-    m_in->readLine(m_line, true);
+    m_in->readLine(m_line, m_oem);
     if (m_line.isEmpty() || m_line.at(0) != u'è')
         return false;
     QString last = m_line.mid(1);
@@ -73,9 +76,9 @@ bool Loader::readRecord(TBorrower &borrower, double v)
     borrower.SetEmail(text());
     if (v > 2)
         borrower.SetCode(text());
-    TNativeFields::readMultiLine(*m_in, m_comment);
+    TNativeFields::readMultiLine(*m_in, m_comment, m_oem);
     borrower.SetComments(m_comment);
-    borrower.Style = v > 1 ? TNativeFields::readStyle(*m_in) : TDisplayStyle::plain();
+    borrower.Style = v > 1 ? TNativeFields::readStyle(*m_in, m_oem) : TDisplayStyle::plain();
     return true;
 }
 
@@ -139,6 +142,7 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
     }
     m_borrowers.SharedHeader = shared ? header : QString();
     m_replaceEmpty = m_config.RemplacerChampsVides;
+    m_oem = version < TBorrowerFile::CurrentVersion;
 
     const int count = TNativeFields::readInt(in.readLine());
     report.announced = qMax(count, 0);

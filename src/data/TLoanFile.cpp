@@ -45,7 +45,7 @@ public:
 private:
     QString text(bool oem, bool empty)
     {
-        QString v = m_in->readLine(oem);
+        QString v = m_in->readLine(oem && m_oem);
         if (empty && m_replaceEmpty && v.isEmpty())
             v = m_config.ChaineRemplacement;
         return v;
@@ -59,6 +59,9 @@ private:
     TNativeFileReader *m_in = nullptr;
     TLoanFile::LoadReport m_report;
     bool m_replaceEmpty = false;
+    // DOS characters are met in files of older versions only: current files
+    // hold Windows-1252 text as written ("€", curly quotes, dashes).
+    bool m_oem = true;
     QString m_line;
     QString m_comment;
 };
@@ -66,7 +69,7 @@ private:
 bool Loader::readRecord(TLoan &loan)
 {
     const double v = m_report.version;
-    m_in->readLine(m_line, true);
+    m_in->readLine(m_line, m_oem);
     if (m_line.isEmpty() || m_line.at(0) != u'è')
         return false;
     QString author = m_line.mid(1);
@@ -84,7 +87,7 @@ bool Loader::readRecord(TLoan &loan)
     loan.SetReturnedDate(text(true, false));
     if (v > 1)
         loan.SetBookId(text(true, true));
-    TNativeFields::readMultiLine(*m_in, m_comment);
+    TNativeFields::readMultiLine(*m_in, m_comment, m_oem);
     loan.SetComments(m_comment);
     if (v > 5) {
         QStringList reminders;
@@ -94,7 +97,7 @@ bool Loader::readRecord(TLoan &loan)
         if (!reminders.isEmpty())
             loan.Reminders.assign(reminders);
     }
-    loan.Style = v > 3 ? TNativeFields::readStyle(*m_in) : TDisplayStyle::plain();
+    loan.Style = v > 3 ? TNativeFields::readStyle(*m_in, m_oem) : TDisplayStyle::plain();
     return true;
 }
 
@@ -119,6 +122,7 @@ TLoanFile::LoadReport Loader::run(const QString &givenPath)
         return m_report;
     }
     m_replaceEmpty = m_config.RemplacerChampsVides;
+    m_oem = m_report.version < TLoanFile::CurrentVersion;
 
     const int count = TNativeFields::readInt(in.readLine());
     m_report.announced = qMax(count, 0);

@@ -32,15 +32,15 @@ TColor TNativeFields::readColor(QStringView text)
     return TColor(quint32(n));
 }
 
-TDisplayStyle TNativeFields::readStyle(TNativeFileReader &in)
+TDisplayStyle TNativeFields::readStyle(TNativeFileReader &in, bool oemRepair)
 {
     TDisplayStyle style;
-    style.Color = readColor(in.readLine(true));
-    style.ColorTo = readColor(in.readLine(true));
-    style.FontColor = readColor(in.readLine(true));
-    style.FontBold = readBool(in.readLine(true));
-    style.FontItalic = readBool(in.readLine(true));
-    style.ApplyOnLinks = readBool(in.readLine(true));
+    style.Color = readColor(in.readLine(oemRepair));
+    style.ColorTo = readColor(in.readLine(oemRepair));
+    style.FontColor = readColor(in.readLine(oemRepair));
+    style.FontBold = readBool(in.readLine(oemRepair));
+    style.FontItalic = readBool(in.readLine(oemRepair));
+    style.ApplyOnLinks = readBool(in.readLine(oemRepair));
     return style;
 }
 
@@ -55,13 +55,13 @@ void TNativeFields::writeStyle(TNativeFileWriter &out, const TDisplayStyle &styl
     boolean(style.ApplyOnLinks);
 }
 
-void TNativeFields::readMultiLine(TNativeFileReader &in, QString &out)
+void TNativeFields::readMultiLine(TNativeFileReader &in, QString &out, bool oemRepair)
 {
     out.clear();
     const int count = readInt(in.readLine());
     QString line;
     for (int i = 0; i < count && !in.atEnd(); ++i) {
-        in.readLine(line, true);
+        in.readLine(line, oemRepair);
         if (i > 0)
             out += QStringLiteral("\r\n");
         out += line;

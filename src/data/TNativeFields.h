@@ -23,13 +23,13 @@ public:
     // A signed 32-bit colour in decimal; unreadable values read 0.
     static TColor readColor(QStringView text);
 
-    // The six style lines (OEM repair applied, as every reader does).
-    static TDisplayStyle readStyle(TNativeFileReader &in);
+    // The six style lines, with the DOS repair of old files when oemRepair.
+    static TDisplayStyle readStyle(TNativeFileReader &in, bool oemRepair);
     static void writeStyle(TNativeFileWriter &out, const TDisplayStyle &style);
 
     // A count line and that many lines, joined with CR LF. Stops at the end
     // of the file whatever the count says.
-    static void readMultiLine(TNativeFileReader &in, QString &out);
+    static void readMultiLine(TNativeFileReader &in, QString &out, bool oemRepair);
     // A CR, an LF or a CR LF ends a line; an empty text is written as 0 lines.
     static void writeMultiLine(TNativeFileWriter &out, QStringView text);
 };
