@@ -1,6 +1,7 @@
 #include "TCliCommands.h"
 
 #include "TCliBookCommands.h"
+#include "TCliRecordCommands.h"
 
 #include <QTextStream>
 
@@ -37,10 +38,10 @@ const QList<Command> &commands()
 {
     static const QList<Command> table = {
         {"--version", "--version", printVersion},
-        {"info", "info FICHIER.LIV", TCliBookCommands::info},
-        {"dump", "dump FICHIER.LIV", TCliBookCommands::dump},
+        {"info", "info FICHIER.LIV", TCliRecordCommands::info},
+        {"dump", "dump [--authors|--loans|--borrowers] FICHIER.LIV", TCliRecordCommands::dump},
         {"convert", "convert ENTREE.LIV SORTIE.LIV", TCliBookCommands::convert},
-        {"generate", "generate --books N [--seed S] FICHIER.LIV", TCliBookCommands::generate},
+        {"generate", "generate --books N [--seed S] FICHIER.LIV", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV", TCliBookCommands::example},
     };
     return table;

@@ -1,0 +1,276 @@
+#include "TCliRecordCommands.h"
+
+#include "TCliBookCommands.h"
+#include "TCliInteraction.h"
+
+#include "core/TClock.h"
+#include "core/TConfiguration.h"
+#include "core/TPaths.h"
+#include "data/TCollections.h"
+#include "data/TSyntheticLibrary.h"
+#include "data/TSyntheticRecords.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int usage(const char *text)
+{
+    err() << "Usage : tomary-cli " << text << '\n';
+    return 2;
+}
+
+QString escaped(QStringView text, bool inList = false)
+{
+    QString r;
+    r.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            r += QStringLiteral("\\\\");
+            break;
+        case u'\t':
+            r += QStringLiteral("\\t");
+            break;
+        case u'\n':
+            r += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            r += QStringLiteral("\\r");
+            break;
+        case u'|':
+            r += inList ? QStringLiteral("\\|") : QStringLiteral("|");
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+template <typename List>
+QString listText(const List &list)
+{
+    QStringList items;
+    for (int i = 0; i < list.size(); ++i)
+        items << escaped(list.view(i), true);
+    return items.join(u'|');
+}
+
+QString styleText(const TDisplayStyle &s)
+{
+    return QStringLiteral("%1/%2/%3/%4%5%6")
+        .arg(qint32(s.Color))
+        .arg(qint32(s.ColorTo))
+        .arg(qint32(s.FontColor))
+        .arg(QChar(s.FontBold ? u'B' : u'-'))
+        .arg(QChar(s.FontItalic ? u'I' : u'-'))
+        .arg(QChar(s.ApplyOnLinks ? u'L' : u'-'));
+}
+
+QString valuesText(const TRowValues &values)
+{
+    QString line;
+    for (int c = 0; c < values.size(); ++c) {
+        if (c > 0)
+            line += u'\t';
+        line += escaped(values.value(c));
+    }
+    return line;
+}
+
+// Paths given on the command line are relative to the folder the command was
+// started in; the settings below make the data set's folder the current one.
+QString absolute(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// The settings of a data set in a folder: its fixed files there, links shown
+// as they are, and the borrower file read without taking its lock.
+struct Session
+{
+    explicit Session(const QString &bookPath)
+        : config(QFileInfo(bookPath).absolutePath())
+        , collections(config, ui)
+    {
+        config.CheckExternalLinks = false;
+        config.NoWarning = true;
+        config.FixedFolder = config.programFolder();
+        config.NomBaseLivres = QFileInfo(bookPath).absoluteFilePath();
+        config.computeDatabasePaths(false);
+        // Reading only: the lock of the borrower file is left to the programs
+        // that change it.
+        config.LockActive = true;
+        config.LockBorrowerDatabase = true;
+        collections.books().setPrivateOptions(std::make_unique<TDatabaseOptions>());
+    }
+
+    TCliInteraction ui;
+    TConfiguration config;
+    TCollections collections;
+};
+
+bool wholeAuthors(const TAuthorFile::LoadReport &r)
+{
+    return r.status == TAuthorFile::LoadStatus::Loaded && !r.readError;
+}
+
+bool wholeLoans(const TLoanFile::LoadReport &r)
+{
+    return r.status == TLoanFile::LoadStatus::Loaded && !r.readError;
+}
+
+bool wholeBorrowers(const TBorrowerFile::LoadReport &r)
+{
+    return r.status == TBorrowerFile::LoadStatus::Loaded && !r.readError;
+}
+
+// Fine when the file is absent; a failure when present and not read whole.
+template <typename Report, typename Whole>
+bool readOrAbsent(const Report &r, Whole whole, bool absent)
+{
+    return absent || whole(r);
+}
+
+} // namespace
+
+int TCliRecordCommands::info(const QStringList &arguments)
+{
+    const int code = TCliBookCommands::info(arguments);
+    if (arguments.size() != 1)
+        return code;
+    const QString path = absolute(arguments.first());
+    Session s(path);
+    TCollections &c = s.collections;
+    const TAuthorFile::LoadReport authors = c.authors().LoadFile();
+    c.books().LoadFile(path, false, false, false);
+    const TBorrowerFile::LoadReport borrowers = c.borrowers().LoadFile();
+    const TLoanFile::LoadReport loans = c.loans().LoadFile(QString(), false);
+    c.loans().LinkRecords();
+    int open = 0, overdue = 0, withBook = 0, withBorrower = 0;
+    for (int i = 0; i < c.loans().count(); ++i) {
+        const TLoan *l = c.loans().at(i);
+        open += l->IsOpen();
+        overdue += l->IsOverdue();
+        withBook += l->Book != nullptr;
+        withBorrower += l->Borrower() != nullptr;
+    }
+    int lent = 0;
+    for (int i = 0; i < c.books().count(); ++i)
+        lent += c.books().at(i)->Lent;
+    out() << "Auteurs (" << s.config.authorFile() << ") : " << c.authors().count() << '\n';
+    out() << "Emprunteurs (" << s.config.borrowerFile() << ") : " << c.borrowers().count() << '\n';
+    out() << "Prêts (" << s.config.loanFile() << ") : " << c.loans().count() << " dont " << open << " en cours, "
+          << overdue << " en retard, " << c.loans().count() - open << " rendus\n";
+    out() << "Prêts liés à un livre : " << withBook << ", à un emprunteur : " << withBorrower << '\n';
+    out() << "Livres prêtés : " << lent << '\n';
+    out().flush();
+    const bool ok = readOrAbsent(authors, wholeAuthors, authors.status == TAuthorFile::LoadStatus::Missing)
+                    && readOrAbsent(loans, wholeLoans, loans.status == TLoanFile::LoadStatus::Missing)
+                    && readOrAbsent(borrowers, wholeBorrowers,
+                                    borrowers.status == TBorrowerFile::LoadStatus::Missing);
+    return code != 0 ? code : (ok ? 0 : 1);
+}
+
+int TCliRecordCommands::dump(const QStringList &arguments)
+{
+    const char *text = "dump [--authors|--loans|--borrowers] FICHIER";
+    if (arguments.size() == 1 && !arguments.first().startsWith(QLatin1String("--")))
+        return TCliBookCommands::dump(arguments);
+    if (arguments.size() != 2)
+        return usage(text);
+    const QString kind = arguments[0];
+    const QString path = absolute(arguments[1]);
+    // The record file itself, or the book file of its data set.
+    const bool bookFile = path.endsWith(QLatin1String(".LIV"), Qt::CaseInsensitive);
+    Session s(path);
+    TCollections &c = s.collections;
+    bool ok = false;
+    if (kind == u"--authors") {
+        const TAuthorFile::LoadReport r = c.authors().LoadFile(bookFile ? QString() : path);
+        ok = wholeAuthors(r);
+        for (int i = 0; i < c.authors().count(); ++i) {
+            const TAuthor &a = *c.authors().at(i);
+            out() << valuesText(a.Values) << '\t' << listText(a.Pictures) << '\t' << listText(a.Links) << '\t'
+                  << styleText(a.Style) << '\n';
+        }
+    } else if (kind == u"--loans") {
+        const TLoanFile::LoadReport r = c.loans().LoadFile(bookFile ? QString() : path, false);
+        ok = wholeLoans(r);
+        for (int i = 0; i < c.loans().count(); ++i) {
+            const TLoan &l = *c.loans().at(i);
+            out() << escaped(l.BookId()) << '\t' << valuesText(l.Values) << '\t' << listText(l.Reminders) << '\t'
+                  << styleText(l.Style) << '\n';
+        }
+    } else if (kind == u"--borrowers") {
+        if (!bookFile) {
+            s.config.SharedDatabase = path;
+            if (QFileInfo(path).fileName() == u"Tomary.emp")
+                s.config.SharedDatabase.clear();
+            s.config.FixedFolder = QFileInfo(path).absolutePath();
+            s.config.computeDatabasePaths(false);
+        }
+        const TBorrowerFile::LoadReport r = c.borrowers().LoadFile();
+        ok = wholeBorrowers(r);
+        for (int i = 0; i < c.borrowers().count(); ++i) {
+            const TBorrower &b = *c.borrowers().at(i);
+            out() << valuesText(b.Values) << '\t' << styleText(b.Style) << '\n';
+        }
+    } else {
+        return usage(text);
+    }
+    out().flush();
+    return ok ? 0 : 1;
+}
+
+int TCliRecordCommands::generate(const QStringList &arguments)
+{
+    const int code = TCliBookCommands::generate(arguments);
+    if (code != 0)
+        return code;
+    int count = 0;
+    quint64 seed = 1;
+    QString path;
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--books") && i + 1 < arguments.size())
+            count = arguments[++i].toInt();
+        else if (arguments[i] == QLatin1String("--seed") && i + 1 < arguments.size())
+            seed = arguments[++i].toULongLong();
+        else
+            path = absolute(arguments[i]);
+    }
+    Session s(path);
+    s.config.LockActive = false;
+    s.config.LockBorrowerDatabase = false;
+    TCollections &c = s.collections;
+    // The same books as the file just written (the generator is repeatable).
+    TSyntheticLibrary::generate(c.books(), count, seed);
+    TSyntheticRecords::generateAuthors(c.authors(), c.books(), seed);
+    TSyntheticRecords::generateBorrowers(c.borrowers(), count, seed);
+    TSyntheticRecords::generateLoans(c.loans(), c.books(), c.borrowers(), appClock().today(), seed);
+    if (c.authors().SaveFile() != TAuthorFile::SaveResult::Saved
+        || c.loans().SaveFile() != TLoanFile::SaveResult::Saved
+        || c.borrowers().SaveFile() != TBorrowerFile::SaveResult::Saved)
+        return 1;
+    out() << c.authors().count() << " auteurs, " << c.loans().count() << " prêts et " << c.borrowers().count()
+          << " emprunteurs écrits dans " << QFileInfo(path).absolutePath() << '\n';
+    out().flush();
+    return 0;
+}
