@@ -216,15 +216,22 @@ int TCliBookCommands::example(const QStringList &arguments)
     o.FlagLabels[3] = QString();
     o.DisplayedRoles = {QStringLiteral("Auteur")};
 
-    // Id, authors ("Last, First (Role); ..."), title, original title, year,
-    // publisher, collection, category, code, pages, cycle, volume, summary.
+    // After "#" comments and a heading row: Id, authors ("Last, First
+    // [Nickname] (Role); ..."), title, original title, year, publisher,
+    // collection, category, code, pages, cycle, volume, summary ("\n" for a
+    // line break).
     const QList<QByteArray> rows = source.readAll().split('\n');
     int lineNumber = 0;
+    bool headingSeen = false;
     for (const QByteArray &raw : rows) {
         ++lineNumber;
         const QString row = QString::fromUtf8(raw).remove(u'\r');
-        if (row.isEmpty() || row.startsWith(u'#') || lineNumber == 1)
+        if (row.isEmpty() || row.startsWith(u'#'))
             continue;
+        if (!headingSeen) {
+            headingSeen = true;
+            continue;
+        }
         const QStringList f = row.split(u'\t');
         if (f.size() != 13) {
             err() << arguments[0] << ':' << lineNumber << " : 13 colonnes attendues, " << f.size() << " lues\n";
@@ -241,9 +248,15 @@ int TCliBookCommands::example(const QStringList &arguments)
                 r = author.mid(open + 1).chopped(1).trimmed();
                 author = author.left(open).trimmed();
             }
+            QString n;
+            if (author.endsWith(u']') && author.contains(u'[')) {
+                const qsizetype open = author.lastIndexOf(u'[');
+                n = author.mid(open + 1).chopped(1).trimmed();
+                author = author.left(open).trimmed();
+            }
             last << author.section(u',', 0, 0).trimmed();
             first << author.section(u',', 1).trimmed();
-            nick << QString();
+            nick << n;
             role << r;
         }
         book->AuthorLastNames.assign(last);

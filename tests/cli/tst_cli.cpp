@@ -1,0 +1,251 @@
+#include "core/TAnsiCodec.h"
+#include "core/TCodes.h"
+#include "core/TLineScrambler.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &arguments, const QString &folder)
+{
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral(TOMARY_CLI_PATH), arguments);
+    Run r;
+    if (!p.waitForFinished(240000))
+        return r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeLines(const QString &path, const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &l : lines) {
+        TLineScrambler::scrambleAppend(TAnsiCodec::encode(l), out);
+        out += "\r\n";
+    }
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void generateInfoDumpAgree();
+    void convertKeepsEveryValue();
+    void convertOldVersion();
+    void convertRefusesDamagedInput();
+    void killedConvertLeavesWholeFile();
+    void exampleLibrary();
+};
+
+void TestCli::generateInfoDumpAgree()
+{
+    QTemporaryDir dir;
+    QCOMPARE(cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), QStringLiteral("--seed"),
+                  QStringLiteral("7"), QStringLiteral("a.LIV")},
+                 dir.path())
+                 .code,
+             0);
+    const Run info = cli({QStringLiteral("info"), QStringLiteral("a.LIV")}, dir.path());
+    QCOMPARE(info.code, 0);
+    QVERIFY(info.out.contains(QStringLiteral("Version du format : 20.0\n")));
+    QVERIFY(info.out.contains(QStringLiteral("Livres (en-tête) : 300\n")));
+    QVERIFY(info.out.contains(QStringLiteral("Livres (lus) : 300\n")));
+    const Run dump = cli({QStringLiteral("dump"), QStringLiteral("a.LIV")}, dir.path());
+    QCOMPARE(dump.code, 0);
+    const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 300);
+    QSet<QString> ids;
+    for (const QString &l : lines) {
+        const QStringList f = l.split(u'\t');
+        QCOMPARE(f.size(), 1 + 45 + 6 + 1);
+        ids.insert(f[0]);
+        QString code = f[1 + 10];
+        if (!code.isEmpty())
+            QVERIFY2(isEanValid(code), qPrintable(code));
+    }
+    QCOMPARE(ids.size(), 300);
+    QVERIFY(dump.out.contains(QStringLiteral("\\r\\n"))); // multi-line comments, escaped
+
+    // Same seed, same file; another seed, another file.
+    cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), QStringLiteral("--seed"),
+         QStringLiteral("7"), QStringLiteral("b.LIV")},
+        dir.path());
+    cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), QStringLiteral("--seed"),
+         QStringLiteral("8"), QStringLiteral("c.LIV")},
+        dir.path());
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("b.LIV"))), readBytes(dir.filePath(QStringLiteral("a.LIV"))));
+    QVERIFY(readBytes(dir.filePath(QStringLiteral("c.LIV"))) != readBytes(dir.filePath(QStringLiteral("a.LIV"))));
+}
+
+void TestCli::convertKeepsEveryValue()
+{
+    QTemporaryDir dir;
+    cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("200"), QStringLiteral("b.LIV")},
+        dir.path());
+    QCOMPARE(cli({QStringLiteral("convert"), QStringLiteral("b.LIV"), QStringLiteral("c.LIV")}, dir.path()).code, 0);
+    const QString before = cli({QStringLiteral("dump"), QStringLiteral("b.LIV")}, dir.path()).out;
+    QCOMPARE(cli({QStringLiteral("dump"), QStringLiteral("c.LIV")}, dir.path()).out, before);
+    QVERIFY(!before.isEmpty());
+}
+
+void TestCli::convertOldVersion()
+{
+    // A version-10 file: one picture line, no currency (the default one), no
+    // links nor summary, no keywords, no reservation.
+    QTemporaryDir dir;
+    QStringList lines{QStringLiteral("TOMARY for Windows - Format de fichier 10.0"),
+                      QStringLiteral("Lu"), QStringLiteral("Prêté"), QStringLiteral("Neuf"), QStringLiteral("Signé"),
+                      QString(), QString(), QString(), QString(), QStringLiteral("Lieu"), QStringLiteral("1")};
+    QStringList record{QStringLiteral("è1"), QStringLiteral("Verne"), QStringLiteral("Jules"), QString(),
+                       QStringLiteral("Auteur"), QStringLiteral("Michel Strogoff"), QString(), QString(),
+                       QStringLiteral("Génial"), QStringLiteral("Aventure"), QStringLiteral("9782253012474"),
+                       QStringLiteral("7"), QString(), QStringLiteral("1876"), QStringLiteral("Hetzel"), QString(),
+                       QString(), QString(), QStringLiteral("400"), QStringLiteral("01/02/1999"), QStringLiteral("7,5"),
+                       QStringLiteral("Salon"), QStringLiteral("O"), QStringLiteral("N"), QStringLiteral("N"),
+                       QStringLiteral("N"), QStringLiteral("1"), QStringLiteral("Offert par Anne"),
+                       QStringLiteral("Images/strogoff.jpg"), QStringLiteral("255"), QStringLiteral("255"),
+                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("1001")};
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("old.LIV")), lines + record));
+    QCOMPARE(cli({QStringLiteral("convert"), QStringLiteral("old.LIV"), QStringLiteral("new.LIV")}, dir.path()).code,
+             0);
+    const QString before = cli({QStringLiteral("dump"), QStringLiteral("old.LIV")}, dir.path()).out;
+    QCOMPARE(cli({QStringLiteral("dump"), QStringLiteral("new.LIV")}, dir.path()).out, before);
+    QVERIFY(before.startsWith(QStringLiteral("1001\tVerne Jules\t")));
+    QVERIFY(before.contains(QStringLiteral("\t7,5\t")));
+    QVERIFY(before.contains(QStringLiteral("\t€\t")));
+    QVERIFY(cli({QStringLiteral("info"), QStringLiteral("new.LIV")}, dir.path())
+                .out.contains(QStringLiteral("Version du format : 20.0")));
+}
+
+void TestCli::convertRefusesDamagedInput()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeLines(dir.filePath(QStringLiteral("bad.LIV")),
+                       {QStringLiteral("TOMARY for Windows - Format de fichier 20.0"), QString(), QString(), QString(),
+                        QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                        QStringLiteral("0"), QString(), QString(), QStringLiteral("3"), QStringLiteral("pas un livre")}));
+    const Run r = cli({QStringLiteral("convert"), QStringLiteral("bad.LIV"), QStringLiteral("out.LIV")}, dir.path());
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.err.contains(QStringLiteral("est corrompu (livre no 0)")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.LIV"))));
+    QCOMPARE(cli({QStringLiteral("info"), QStringLiteral("missing.LIV")}, dir.path()).code, 1);
+}
+
+void TestCli::killedConvertLeavesWholeFile()
+{
+    // A large conversion over an existing file, killed while the new file is
+    // being written: the target still holds its previous, whole content.
+    QTemporaryDir dir;
+    QCOMPARE(cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("40000"),
+                  QStringLiteral("big.LIV")},
+                 dir.path())
+                 .code,
+             0);
+    QCOMPARE(cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("10"), QStringLiteral("--seed"),
+                  QStringLiteral("3"), QStringLiteral("target.LIV")},
+                 dir.path())
+                 .code,
+             0);
+    const QByteArray previous = readBytes(dir.filePath(QStringLiteral("target.LIV")));
+
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("convert"), QStringLiteral("big.LIV"),
+                                               QStringLiteral("target.LIV")});
+    QVERIFY(p.waitForStarted());
+    // Wait until several megabytes of the new content have been written (the
+    // temporary file has no name on Linux: watch the bytes the process
+    // writes), then kill it.
+    const QString io = QStringLiteral("/proc/%1/io").arg(p.processId());
+    if (!QFile::exists(io)) {
+        p.kill();
+        p.waitForFinished();
+        QSKIP("no /proc/<pid>/io here to tell when the new file is being written");
+    }
+    qint64 written = 0;
+    while (written < 4 * 1024 * 1024 && p.state() == QProcess::Running) {
+        QFile f(io);
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : f.readAll().split('\n')) {
+                if (line.startsWith("wchar:"))
+                    written = line.mid(6).trimmed().toLongLong();
+            }
+        }
+        p.waitForFinished(2);
+    }
+    const bool interrupted = p.state() == QProcess::Running;
+    p.kill();
+    p.waitForFinished();
+    QVERIFY2(interrupted, "the conversion ended before it could be interrupted");
+    QVERIFY(written >= 4 * 1024 * 1024);
+    // Nothing but the file and its ".old" copy: the unfinished new content
+    // has gone with the process.
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("target.LIV*")}, QDir::Files);
+    QCOMPARE(files, (QStringList{QStringLiteral("target.LIV"), QStringLiteral("target.LIV.old")}));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("target.LIV.old"))), previous);
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("target.LIV"))), previous);
+    const Run info = cli({QStringLiteral("info"), QStringLiteral("target.LIV")}, dir.path());
+    QCOMPARE(info.code, 0);
+    QVERIFY(info.out.contains(QStringLiteral("Livres (lus) : 10\n")));
+
+    // Run to the end, it replaces the file, and the previous one is kept as
+    // the ".old" copy.
+    QCOMPARE(cli({QStringLiteral("convert"), QStringLiteral("big.LIV"), QStringLiteral("target.LIV")}, dir.path()).code,
+             0);
+    QVERIFY(cli({QStringLiteral("info"), QStringLiteral("target.LIV")}, dir.path())
+                .out.contains(QStringLiteral("Livres (lus) : 40000\n")));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("target.LIV.old"))), previous);
+}
+
+void TestCli::exampleLibrary()
+{
+    // The bundled example is what its readable source gives.
+    const QString source = QStringLiteral(TOMARY_SOURCE_DIR "/resources/example/");
+    QTemporaryDir dir;
+    const Run r = cli({QStringLiteral("example"), source + QStringLiteral("exemple.tsv"), QStringLiteral("e.LIV")},
+                      dir.path());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("e.LIV"))), readBytes(source + QStringLiteral("Exemple.LIV")));
+    const Run dump = cli({QStringLiteral("dump"), source + QStringLiteral("Exemple.LIV")}, dir.path());
+    const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 60);
+    int codes = 0;
+    for (const QString &l : lines) {
+        const QString code = l.split(u'\t').value(11);
+        if (!code.isEmpty()) {
+            QVERIFY2(isIsbn13Valid(code), qPrintable(code));
+            ++codes;
+        }
+    }
+    QVERIFY(codes > 0);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
