@@ -6,17 +6,116 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <functional>
 #include <numeric>
 
 namespace {
 // Runs shorter than this rank every value without looking for duplicates.
-constexpr int DistinctThreshold = 32;
+constexpr int DistinctThreshold = 256;
+
+// Primary weights of the characters whose order at the primary level is the
+// same in the root collation order and in the tailorings of the languages
+// below: space, digits, then letters, accents and case being differences of
+// the later levels. Everything else (punctuation, other scripts, letters some
+// languages order apart, ligatures that expand) has no weight here: a
+// comparison that reaches such a character asks the collator.
+constexpr int PrimaryLength = 24;
+
+quint8 primaryWeight(char16_t c)
+{
+    if (c == u' ')
+        return 1;
+    if (c >= u'0' && c <= u'9')
+        return quint8(2 + (c - u'0'));
+    if (c >= u'a' && c <= u'z')
+        return quint8(12 + (c - u'a'));
+    if (c >= u'A' && c <= u'Z')
+        return quint8(12 + (c - u'A'));
+    if (c >= 0xC0 && c <= 0xFF) {
+        // Latin-1 letters with a diacritic, by base letter; '.' for none.
+        static const char Base[] = "AAAAAA.CEEEEIIII..OOOOO..UUUUY.."
+                                   "AAAAAA.CEEEEIIII..OOOOO..UUUUY.Y";
+        const char base = Base[c - 0xC0];
+        return base == '.' ? 0 : quint8(12 + (base - 'A'));
+    }
+    return 0;
+}
+
+// Whether the primary weights above hold for the collator's language.
+bool primaryWeightsApply(const QCollator &collator)
+{
+    if (collator.numericMode() || collator.ignorePunctuation())
+        return false;
+    switch (collator.locale().language()) {
+    case QLocale::English:
+    case QLocale::French:
+    case QLocale::German:
+    case QLocale::Italian:
+    case QLocale::Portuguese:
+    case QLocale::Dutch:
+    case QLocale::Spanish:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The primary weights of the leading characters of a set of texts, to
+// decide most comparisons without a collation key.
+class PrimaryPrefixes
+{
+public:
+    explicit PrimaryPrefixes(const std::vector<QStringView> &values)
+        : m_weights(values.size() * PrimaryLength)
+        , m_lengths(values.size())
+        , m_complete(values.size())
+    {
+        for (size_t i = 0; i < values.size(); ++i) {
+            const QStringView v = values[i];
+            quint8 *out = &m_weights[i * PrimaryLength];
+            const qsizetype limit = qMin<qsizetype>(v.size(), PrimaryLength);
+            qsizetype n = 0;
+            for (; n < limit; ++n) {
+                const quint8 w = primaryWeight(v[n].unicode());
+                if (w == 0)
+                    break;
+                out[n] = w;
+            }
+            m_lengths[i] = quint8(n);
+            m_complete[i] = n == v.size();
+        }
+    }
+
+    // Negative, positive, or 0 when the prefixes cannot tell.
+    int compare(int a, int b) const
+    {
+        const int la = m_lengths[size_t(a)];
+        const int lb = m_lengths[size_t(b)];
+        const int common = qMin(la, lb);
+        if (const int c = std::memcmp(&m_weights[size_t(a) * PrimaryLength], &m_weights[size_t(b) * PrimaryLength],
+                                      size_t(common)))
+            return c;
+        // A whole text whose weights begin the other's comes first.
+        if (la < lb && m_complete[size_t(a)])
+            return -1;
+        if (lb < la && m_complete[size_t(b)])
+            return 1;
+        return 0;
+    }
+
+private:
+    std::vector<quint8> m_weights;
+    std::vector<quint8> m_lengths;
+    std::vector<bool> m_complete;
+};
 } // namespace
 
 TGridSorter::TGridSorter(const QCollator &collator, int ratingType)
     : m_collator(collator)
     , m_ratingType(ratingType)
+    , m_primaryWeights(primaryWeightsApply(collator))
 {
 }
 
@@ -112,7 +211,25 @@ int TGridSorter::rank(TGridRow *const *rows, int count, const Level &level)
     auto tieBreak = [&](int a, int b) { return level.GroupKey ? values[size_t(a)].compare(values[size_t(b)]) : 0; };
 
     int distinct = 0;
-    if (level.Kind == ckText) {
+    if (level.Kind == ckText && m_primaryWeights) {
+        // Collation keys only for the texts the leading weights cannot order.
+        const PrimaryPrefixes prefixes(values);
+        std::vector<std::optional<QCollatorSortKey>> keys(n);
+        auto key = [&](int i) -> const QCollatorSortKey & {
+            std::optional<QCollatorSortKey> &k = keys[size_t(i)];
+            if (!k)
+                k.emplace(m_collator.sortKey(values[size_t(i)].toString()));
+            return *k;
+        };
+        distinct = assign([&](int a, int b) {
+            if (a == b)
+                return 0;
+            int c = prefixes.compare(a, b);
+            if (c == 0)
+                c = key(a).compare(key(b));
+            return c != 0 ? c : tieBreak(a, b);
+        });
+    } else if (level.Kind == ckText) {
         std::vector<QCollatorSortKey> keys;
         keys.reserve(n);
         for (QStringView v : values)

@@ -13,11 +13,13 @@ class TGridRow;
 // sorting again gives the same order).
 //
 // The rows are ordered one key at a time: the distinct values of the key in
-// a run of rows are ranked once (text through collation keys made once per
-// distinct value, the other kinds through parsed keys), the run is ordered by
-// rank, and each run of equal rank goes on with the next key. The work is
-// close to sorting the distinct values of the first key plus, for the next
-// keys, the values inside each tie only.
+// a run of rows are ranked once (text by the collator, the other kinds
+// through parsed keys), the run is ordered by rank, and each run of equal
+// rank goes on with the next key. The work is close to sorting the distinct
+// values of the first key plus, for the next keys, the values inside each tie
+// only. For the common Western languages most text comparisons are told by
+// the primary weights of the leading letters and digits; a collation key is
+// made only for the texts they cannot order.
 class TGridSorter
 {
 public:
@@ -43,6 +45,7 @@ private:
 
     QCollator m_collator;
     int m_ratingType;
+    bool m_primaryWeights;
     const QList<Level> *m_levels = nullptr;
     std::vector<int> m_ranks;
     std::vector<TGridRow *> m_buffer;

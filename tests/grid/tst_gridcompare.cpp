@@ -1,8 +1,12 @@
 #include "grid/TGridCompare.h"
+#include "grid/TGridRow.h"
+#include "grid/TGridSorter.h"
 
 #include <QCollator>
 #include <QLocale>
 #include <QTest>
+
+#include <random>
 
 class TestGridCompare : public QObject
 {
@@ -13,7 +17,22 @@ private Q_SLOTS:
     void compare();
     void strictWeakOrder_data();
     void strictWeakOrder();
+    void sortAgreesWithCollator_data();
+    void sortAgreesWithCollator();
 };
+
+namespace {
+class Row : public TGridRow
+{
+public:
+    explicit Row(const QString &text)
+        : TGridRow(1)
+    {
+        Values.set(0, text);
+    }
+    QString GetHint() const override { return {}; }
+};
+} // namespace
 
 void TestGridCompare::initTestCase()
 {
@@ -111,6 +130,62 @@ void TestGridCompare::strictWeakOrder()
                 if (cmp(a, b) < 0 && cmp(b, c) < 0)
                     QVERIFY2(cmp(a, c) < 0, qPrintable(a + u' ' + b + u' ' + c));
             }
+        }
+    }
+}
+
+void TestGridCompare::sortAgreesWithCollator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("groupKey");
+    QTest::newRow("French") << QStringLiteral("fr_FR") << false;
+    QTest::newRow("French, group key") << QStringLiteral("fr_FR") << true;
+    QTest::newRow("English") << QStringLiteral("en_GB") << false;
+    QTest::newRow("Spanish") << QStringLiteral("es_ES") << false;
+    QTest::newRow("Swedish") << QStringLiteral("sv_SE") << false;
+    QTest::newRow("Danish") << QStringLiteral("da_DK") << false;
+}
+
+// Texts built from spaces, digits, letters in both cases, accents,
+// punctuation, ligatures and other scripts, many sharing long beginnings:
+// the sort must give the collator's order.
+void TestGridCompare::sortAgreesWithCollator()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, groupKey);
+    const QCollator collator{QLocale(locale)};
+    const QStringList pieces{QStringLiteral("a"),  QStringLiteral("A"), QStringLiteral("z"),  QStringLiteral("é"),
+                             QStringLiteral("E"),  QStringLiteral("e"), QStringLiteral(" "),  QStringLiteral("1"),
+                             QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("'"),  QStringLiteral("-"),
+                             QStringLiteral("œ"),  QStringLiteral("oe"), QStringLiteral("ß"), QStringLiteral("ss"),
+                             QStringLiteral("ñ"),  QStringLiteral("n"), QStringLiteral("å"),  QStringLiteral("aa"),
+                             QStringLiteral("ö"),  QStringLiteral("Ж"), QStringLiteral("ch"), QStringLiteral("ÿ"),
+                             QStringLiteral("Le château "), QStringLiteral("ø"), QStringLiteral("ð"), QStringLiteral("i")};
+    std::mt19937 random(42u);
+    std::vector<std::unique_ptr<Row>> rows;
+    QList<TGridRow *> list;
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int length = int(random() % 7);
+        for (int p = 0; p < length; ++p)
+            text += pieces.at(int(random() % pieces.size()));
+        rows.push_back(std::make_unique<Row>(text));
+        list.append(rows.back().get());
+    }
+    TGridSorter sorter(collator, 0);
+    sorter.Sort(list, {{0, ckText, groupKey}});
+    for (qsizetype i = 1; i < list.size(); ++i) {
+        QString a = list.at(i - 1)->Values.text(0);
+        QString b = list.at(i)->Values.text(0);
+        if (groupKey) {
+            a = a.toLower();
+            b = b.toLower();
+        }
+        QVERIFY2(collator.compare(a, b) <= 0, qPrintable(a + QStringLiteral(" | ") + b));
+        if (groupKey && collator.compare(a, b) == 0 && a != b) {
+            // Texts that differ once lowered never interleave.
+            for (qsizetype j = i + 1; j < list.size(); ++j)
+                QVERIFY(list.at(j)->Values.text(0).toLower() != a);
         }
     }
 }

@@ -1,0 +1,155 @@
+#include "TGridHeader.h"
+
+#include "grid/TGrid.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QToolTip>
+
+TGridHeader::TGridHeader(TGrid *grid, QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+    , m_grid(grid)
+{
+    setDefaultAlignment(Qt::AlignCenter);
+    setHighlightSections(false);
+    setSectionsClickable(false);
+    setMouseTracking(true);
+}
+
+int TGridHeader::lastVisibleSection() const
+{
+    for (int visual = count() - 1; visual >= 0; --visual) {
+        const int logical = logicalIndex(visual);
+        if (!isSectionHidden(logical))
+            return logical;
+    }
+    return -1;
+}
+
+int TGridHeader::buttonSize() const
+{
+    return height() - 4;
+}
+
+QRect TGridHeader::chooserButtonRect() const
+{
+    const int last = lastVisibleSection();
+    if (last < 0 || !m_grid->ChooserAvailable())
+        return {};
+    const int width = sectionSize(last);
+    const int size = buttonSize();
+    if (size + 4 >= width)
+        return {};
+    const int right = sectionViewportPosition(last) + width;
+    return QRect(right - size - 2, 2, size, size);
+}
+
+void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    const QRect button = logicalIndex == lastVisibleSection() ? chooserButtonRect() : QRect();
+    if (button.isNull()) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    QRect captionRect = rect;
+    captionRect.setRight(button.left() - 1);
+    painter->save();
+    painter->fillRect(rect, palette().button());
+    QHeaderView::paintSection(painter, captionRect, logicalIndex);
+    painter->restore();
+
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = button;
+    option.state |= m_buttonPressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, painter, this);
+    // A column-list glyph and a down-pointing triangle.
+    painter->save();
+    painter->setPen(palette().color(QPalette::WindowText));
+    const QRect inner = button.adjusted(3, 3, -3, -3);
+    for (int i = 0; i < 3; ++i) {
+        const int y = inner.top() + 1 + i * 3;
+        painter->drawLine(inner.left(), y, inner.left() + inner.width() / 2, y);
+    }
+    painter->setBrush(palette().color(QPalette::WindowText));
+    const int tx = inner.left() + inner.width() / 2 + 2;
+    const int ty = inner.bottom() - 4;
+    const QPoint triangle[3] = {QPoint(tx, ty), QPoint(inner.right(), ty), QPoint((tx + inner.right()) / 2, ty + 3)};
+    painter->drawPolygon(triangle, 3);
+    painter->restore();
+}
+
+void TGridHeader::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && chooserButtonRect().contains(event->position().toPoint())) {
+        m_buttonPressed = true;
+        viewport()->update();
+        return;
+    }
+    QHeaderView::mousePressEvent(event);
+}
+
+void TGridHeader::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_buttonPressed) {
+        m_buttonPressed = false;
+        viewport()->update();
+        const QRect button = chooserButtonRect();
+        if (event->button() == Qt::LeftButton && button.contains(event->position().toPoint()))
+            Q_EMIT chooserClicked(viewport()->mapToGlobal(button.bottomRight()));
+        return;
+    }
+    QHeaderView::mouseReleaseEvent(event);
+}
+
+void TGridHeader::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int x = event->position().toPoint().x();
+    // A border: from 1 pixel left to 5 pixels right of a column's right edge.
+    for (int visual = 0; visual < count(); ++visual) {
+        const int logical = logicalIndex(visual);
+        if (isSectionHidden(logical))
+            continue;
+        const int right = sectionViewportPosition(logical) + sectionSize(logical);
+        if (x >= right - 1 && x <= right + 5) {
+            if (!(m_grid->IsGrouped() && logical == 0))
+                Q_EMIT autoFitRequested(logical);
+            return;
+        }
+    }
+    if (m_grid->IsGrouped() && logicalIndexAt(x) == 0)
+        Q_EMIT treeHeaderDoubleClicked();
+}
+
+bool TGridHeader::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (chooserButtonRect().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), m_grid->ChooserHint(), this);
+            return true;
+        }
+        if (m_grid->IsGrouped() && logicalIndexAt(help->pos()) == 0) {
+            QToolTip::showText(help->globalPos(), tr("Double-clic : Tout déployer/réduire"), this);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QHeaderView::viewportEvent(event);
+}
+
+void TGridHeader::contextMenuEvent(QContextMenuEvent *event)
+{
+    // No context menu over the chooser button.
+    if (chooserButtonRect().contains(event->pos())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}

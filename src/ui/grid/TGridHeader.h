@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHeaderView>
+
+class TGrid;
+
+// The header row of a grid view: bold centred captions, the column chooser
+// button at the right end of the last column, automatic fit by a double
+// click on a column border and expand/collapse all by a double click on the
+// tree column.
+class TGridHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit TGridHeader(TGrid *grid, QWidget *parent = nullptr);
+
+    // The button's rectangle in viewport coordinates; empty when there is
+    // no button (chooser not offered or the last column too narrow).
+    QRect chooserButtonRect() const;
+
+Q_SIGNALS:
+    void chooserClicked(const QPoint &globalPosition);
+    void autoFitRequested(int section);
+    void treeHeaderDoubleClicked();
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    int lastVisibleSection() const;
+    int buttonSize() const;
+
+    TGrid *m_grid;
+    bool m_buttonPressed = false;
+};
