@@ -121,12 +121,17 @@ bool TGridCompare::EqualsLowered(QStringView value, QStringView key)
     if (value.size() == key.size()) {
         bool simple = true;
         for (qsizetype i = 0; i < value.size(); ++i) {
-            const QChar c = value[i];
-            if (c.isSurrogate() || c.unicode() == 0x130) { // İ lowers to two characters
+            const char16_t c = value[i].unicode();
+            if (c < 0x80) {
+                if ((c >= u'A' && c <= u'Z' ? char16_t(c | 0x20) : c) != key[i].unicode())
+                    return false;
+                continue;
+            }
+            if (QChar::isSurrogate(c) || c == 0x130) { // İ lowers to two characters
                 simple = false;
                 break;
             }
-            if (c.toLower() != key[i])
+            if (QChar::toLower(c) != key[i].unicode())
                 return false;
         }
         if (simple)

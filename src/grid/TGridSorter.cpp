@@ -3,7 +3,6 @@
 #include "grid/TGridCompare.h"
 #include "grid/TGridRow.h"
 
-#include <QHash>
 
 #include <algorithm>
 #include <cstring>
@@ -110,6 +109,54 @@ private:
     std::vector<quint8> m_lengths;
     std::vector<bool> m_complete;
 };
+// Open-addressing table of the distinct texts of a run: index of each text
+// in `values`, which it fills.
+class DistinctTable
+{
+public:
+    explicit DistinctTable(int count)
+    {
+        size_t capacity = 16;
+        while (capacity < size_t(count) * 2)
+            capacity *= 2;
+        m_mask = capacity - 1;
+        m_slots.assign(capacity, -1);
+    }
+
+    int insert(QStringView text, std::vector<QStringView> &values)
+    {
+        size_t at = hash(text) & m_mask;
+        for (;;) {
+            const int found = m_slots[at];
+            if (found < 0) {
+                m_slots[at] = int(values.size());
+                values.push_back(text);
+                return m_slots[at];
+            }
+            const QStringView other = values[size_t(found)];
+            if (other.size() == text.size()
+                && (text.isEmpty()
+                    || std::memcmp(other.data(), text.data(), size_t(text.size()) * sizeof(QChar)) == 0))
+                return found;
+            at = (at + 1) & m_mask;
+        }
+    }
+
+private:
+    static size_t hash(QStringView text)
+    {
+        // FNV-1a over the code units, finished by a multiply-shift mix.
+        quint64 h = 0xcbf29ce484222325ull ^ quint64(text.size());
+        for (QChar c : text)
+            h = (h ^ c.unicode()) * 0x100000001b3ull;
+        h ^= h >> 29;
+        h *= 0xbf58476d1ce4e5b9ull;
+        return size_t(h ^ (h >> 32));
+    }
+
+    std::vector<int> m_slots;
+    size_t m_mask = 0;
+};
 } // namespace
 
 TGridSorter::TGridSorter(const QCollator &collator, int ratingType)
@@ -121,30 +168,52 @@ TGridSorter::TGridSorter(const QCollator &collator, int ratingType)
 
 void TGridSorter::Sort(QList<TGridRow *> &rows, const QList<Level> &levels)
 {
-    if (rows.size() < 2)
+    const int count = int(rows.size());
+    if (count < 2)
         return;
     m_levels = &levels;
-    m_buffer.resize(size_t(rows.size()));
-    sortRange(rows.data(), int(rows.size()), 0);
+    m_rows = rows.data();
+    // The cells of every level, read in one pass over the rows.
+    const size_t width = size_t(levels.size());
+    m_cells.assign(size_t(count) * width, QStringView());
+    for (int i = 0; i < count; ++i) {
+        const TGridRow *row = m_rows[i];
+        for (size_t l = 0; l < width; ++l) {
+            const int index = levels[qsizetype(l)].Index;
+            if (index >= 0 && index < row->Values.size() && index < row->Overrides.size())
+                m_cells[size_t(i) * width + l] = row->cellText(index);
+        }
+    }
+    std::vector<int> order(static_cast<size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    m_buffer.resize(size_t(count));
+    sortRange(order.data(), count, 0);
+
+    std::vector<TGridRow *> sorted(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        sorted[size_t(i)] = m_rows[order[size_t(i)]];
+    std::copy(sorted.begin(), sorted.end(), rows.begin());
     m_levels = nullptr;
+    m_rows = nullptr;
+    m_cells.clear();
 }
 
-void TGridSorter::sortRange(TGridRow **rows, int count, int level)
+void TGridSorter::sortRange(int *rows, int count, int level)
 {
     if (count < 2)
         return;
     if (level == m_levels->size()) {
-        std::sort(rows, rows + count, std::less<TGridRow *>());
+        std::sort(rows, rows + count, [this](int a, int b) { return std::less<TGridRow *>()(m_rows[a], m_rows[b]); });
         return;
     }
-    const int distinct = rank(rows, count, m_levels->at(level));
+    const int distinct = rank(rows, count, level);
     if (distinct > 1) {
         // Counting sort by rank (stable, linear).
         std::vector<int> starts(size_t(distinct) + 1, 0);
         for (int i = 0; i < count; ++i)
             ++starts[size_t(m_ranks[size_t(i)]) + 1];
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        TGridRow **out = m_buffer.data();
+        int *out = m_buffer.data();
         for (int i = 0; i < count; ++i)
             out[starts[size_t(m_ranks[size_t(i)])]++] = rows[i];
         std::copy(out, out + count, rows);
@@ -160,27 +229,23 @@ void TGridSorter::sortRange(TGridRow **rows, int count, int level)
     }
 }
 
-int TGridSorter::rank(TGridRow *const *rows, int count, const Level &level)
+int TGridSorter::rank(const int *rows, int count, int levelIndex)
 {
+    const Level &level = m_levels->at(levelIndex);
+    const size_t width = size_t(m_levels->size());
+    auto cell = [&](int i) { return m_cells[size_t(rows[i]) * width + size_t(levelIndex)]; };
+
     // Distinct values of the run.
     std::vector<int> slot(static_cast<size_t>(count));
     std::vector<QStringView> values;
     if (count >= DistinctThreshold) {
-        QHash<QStringView, int> seen;
-        seen.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            const QStringView v = rows[i]->cellText(level.Index);
-            auto it = seen.constFind(v);
-            if (it == seen.cend()) {
-                it = seen.insert(v, int(values.size()));
-                values.push_back(v);
-            }
-            slot[size_t(i)] = it.value();
-        }
+        DistinctTable table(count);
+        for (int i = 0; i < count; ++i)
+            slot[size_t(i)] = table.insert(cell(i), values);
     } else {
         values.reserve(size_t(count));
         for (int i = 0; i < count; ++i) {
-            values.push_back(rows[i]->cellText(level.Index));
+            values.push_back(cell(i));
             slot[size_t(i)] = i;
         }
     }

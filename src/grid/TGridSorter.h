@@ -38,15 +38,19 @@ public:
     void Sort(QList<TGridRow *> &rows, const QList<Level> &levels);
 
 private:
-    void sortRange(TGridRow **rows, int count, int level);
+    // rows: indices into m_rows.
+    void sortRange(int *rows, int count, int level);
     // Ranks the level's values of rows [0, count) into m_ranks; returns the
     // number of distinct ranks.
-    int rank(TGridRow *const *rows, int count, const Level &level);
+    int rank(const int *rows, int count, int level);
 
     QCollator m_collator;
     int m_ratingType;
     bool m_primaryWeights;
     const QList<Level> *m_levels = nullptr;
+    TGridRow *const *m_rows = nullptr;
+    // The cell of row i for level l at i * levels + l.
+    std::vector<QStringView> m_cells;
     std::vector<int> m_ranks;
-    std::vector<TGridRow *> m_buffer;
+    std::vector<int> m_buffer;
 };
