@@ -64,8 +64,7 @@ QString escaped(QStringView text, bool inList = false)
     return r;
 }
 
-template <typename List>
-QString listText(const List &list)
+template <typename List> QString listText(const List &list)
 {
     QStringList items;
     for (int i = 0; i < list.size(); ++i)
@@ -143,8 +142,7 @@ bool wholeBorrowers(const TBorrowerFile::LoadReport &r)
 }
 
 // Fine when the file is absent; a failure when present and not read whole.
-template <typename Report, typename Whole>
-bool readOrAbsent(const Report &r, Whole whole, bool absent)
+template <typename Report, typename Whole> bool readOrAbsent(const Report &r, Whole whole, bool absent)
 {
     return absent || whole(r);
 }
@@ -182,10 +180,9 @@ int TCliRecordCommands::info(const QStringList &arguments)
     out() << "Prêts liés à un livre : " << withBook << ", à un emprunteur : " << withBorrower << '\n';
     out() << "Livres prêtés : " << lent << '\n';
     out().flush();
-    const bool ok = readOrAbsent(authors, wholeAuthors, authors.status == TAuthorFile::LoadStatus::Missing)
-                    && readOrAbsent(loans, wholeLoans, loans.status == TLoanFile::LoadStatus::Missing)
-                    && readOrAbsent(borrowers, wholeBorrowers,
-                                    borrowers.status == TBorrowerFile::LoadStatus::Missing);
+    const bool ok = readOrAbsent(authors, wholeAuthors, authors.status == TAuthorFile::LoadStatus::Missing) &&
+                    readOrAbsent(loans, wholeLoans, loans.status == TLoanFile::LoadStatus::Missing) &&
+                    readOrAbsent(borrowers, wholeBorrowers, borrowers.status == TBorrowerFile::LoadStatus::Missing);
     return code != 0 ? code : (ok ? 0 : 1);
 }
 
@@ -265,9 +262,9 @@ int TCliRecordCommands::generate(const QStringList &arguments)
     TSyntheticRecords::generateAuthors(c.authors(), c.books(), seed);
     TSyntheticRecords::generateBorrowers(c.borrowers(), count, seed);
     TSyntheticRecords::generateLoans(c.loans(), c.books(), c.borrowers(), appClock().today(), seed);
-    if (c.authors().SaveFile() != TAuthorFile::SaveResult::Saved
-        || c.loans().SaveFile() != TLoanFile::SaveResult::Saved
-        || c.borrowers().SaveFile() != TBorrowerFile::SaveResult::Saved)
+    if (c.authors().SaveFile() != TAuthorFile::SaveResult::Saved ||
+        c.loans().SaveFile() != TLoanFile::SaveResult::Saved ||
+        c.borrowers().SaveFile() != TBorrowerFile::SaveResult::Saved)
         return 1;
     out() << c.authors().count() << " auteurs, " << c.loans().count() << " prêts et " << c.borrowers().count()
           << " emprunteurs écrits dans " << QFileInfo(path).absolutePath() << '\n';

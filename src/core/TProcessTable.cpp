@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <limits>
 #include <csignal>
+#include <limits>
 #include <unistd.h>
 
 qint64 TProcessTable::currentPid()

@@ -46,8 +46,7 @@ bool isNameColumn(AuthorColumn c)
 TAuthor::TAuthor(const TConfiguration *config)
     : TGridRow(AuthorColumnCount)
     , m_config(config)
-{
-}
+{}
 
 TAuthor::~TAuthor() = default;
 
@@ -120,9 +119,9 @@ QString TAuthor::FormattedName(bool nicknameInParentheses) const
 
 bool TAuthor::DetailsEmpty() const
 {
-    for (AuthorColumn c : {AuthorColumn::BirthDate, AuthorColumn::BirthPlace, AuthorColumn::DeathDate,
-                           AuthorColumn::DeathPlace, AuthorColumn::Nationality, AuthorColumn::Period,
-                           AuthorColumn::Comments}) {
+    for (AuthorColumn c :
+         {AuthorColumn::BirthDate, AuthorColumn::BirthPlace, AuthorColumn::DeathDate, AuthorColumn::DeathPlace,
+          AuthorColumn::Nationality, AuthorColumn::Period, AuthorColumn::Comments}) {
         if (!View(c).isEmpty())
             return false;
     }

@@ -16,27 +16,30 @@ enum class AuthorColumn : int {
     FirstName,
     NickName,
     BirthDate,
-    BirthPlace,   // 5
+    BirthPlace, // 5
     DeathDate,
     DeathPlace,
     Nationality,
-    Period,       // the custom field
-    Comments,     // 10
-    Picture,      // first entry of Pictures
-    Link,         // first entry of Links
-    Count         // 13
+    Period,   // the custom field
+    Comments, // 10
+    Picture,  // first entry of Pictures
+    Link,     // first entry of Links
+    Count     // 13
 };
 
 constexpr int AuthorColumnCount = int(AuthorColumn::Count);
-constexpr int toIndex(AuthorColumn column) { return int(column); }
+constexpr int toIndex(AuthorColumn column)
+{
+    return int(column);
+}
 
 struct TRecordColumnInfo
 {
     const char *name;    // the column's name, as in the column enum
     const char *heading; // grid heading (UTF-8, French)
     TCompareKind kind;
-    int maxLength;       // 0: no limit
-    bool settable;       // has a setter of its own (not derived, not fed by a list)
+    int maxLength; // 0: no limit
+    bool settable; // has a setter of its own (not derived, not fed by a list)
 };
 
 // One author, with biographical details, pictures and links, and at the same
@@ -67,8 +70,14 @@ public:
     QString Picture() const { return Text(AuthorColumn::Picture); }
     QString Link() const { return Text(AuthorColumn::Link); }
 #define TOMARY_AUTHOR_TEXT(Name)                                                                                       \
-    QString Name() const { return Text(AuthorColumn::Name); }                                                         \
-    void Set##Name(const QString &text) { SetText(AuthorColumn::Name, text); }
+    QString Name() const                                                                                               \
+    {                                                                                                                  \
+        return Text(AuthorColumn::Name);                                                                               \
+    }                                                                                                                  \
+    void Set##Name(const QString &text)                                                                                \
+    {                                                                                                                  \
+        SetText(AuthorColumn::Name, text);                                                                             \
+    }
     TOMARY_AUTHOR_TEXT(LastName)
     TOMARY_AUTHOR_TEXT(FirstName)
     TOMARY_AUTHOR_TEXT(NickName)

@@ -11,8 +11,7 @@
 
 TAuthorBooksCollection::TAuthorBooksCollection(TConfiguration &config)
     : m_config(config)
-{
-}
+{}
 
 TAuthorBooksCollection::~TAuthorBooksCollection() = default;
 

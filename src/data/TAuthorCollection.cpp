@@ -24,8 +24,7 @@ bool sameIgnoringCase(QStringView a, QStringView b)
 TAuthorCollection::TAuthorCollection(TConfiguration &config, TUserInteraction &ui)
     : m_config(config)
     , m_ui(ui)
-{
-}
+{}
 
 // The peers may be gone already: the authors are only freed.
 TAuthorCollection::~TAuthorCollection() = default;
@@ -174,8 +173,8 @@ bool TAuthorCollection::HasBooks(const QString &text) const
     return false;
 }
 
-TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString &firstName,
-                                         const QString &nickName, bool quiet)
+TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString &firstName, const QString &nickName,
+                                         bool quiet)
 {
     Q_UNUSED(quiet) // re-sorting and selecting belong to the grid, which sorts on refresh
     if (!m_config.AuthorCreationAuto || !m_config.ModeAuteur)
@@ -217,8 +216,7 @@ bool TAuthorCollection::CompleteFromFullName(const QString &text, QString &lastN
         if (!book->AuthorListsConsistent())
             continue;
         for (int e = 0; e < book->AuthorCount(); ++e) {
-            if (matches(book->AuthorLastNames.view(e), book->AuthorFirstNames.view(e),
-                        book->AuthorNickNames.view(e))) {
+            if (matches(book->AuthorLastNames.view(e), book->AuthorFirstNames.view(e), book->AuthorNickNames.view(e))) {
                 lastName = book->AuthorLastNames.at(e);
                 firstName = book->AuthorFirstNames.at(e);
                 nickName = book->AuthorNickNames.at(e);
@@ -236,9 +234,9 @@ enum NamePart { Last = 0, First = 1, Nick = 2 };
 // The completion shared by the three single-name look-ups: authors first,
 // then, when `watched` is still empty, the books' author entries.
 template <typename AuthorPart, typename BookPart>
-void completeFrom(const std::vector<std::unique_ptr<TAuthor>> &authors, const TBookCollection *books,
-                  NamePart given, const QString &value, NamePart outA, QString &a, NamePart outB, QString &b,
-                  const QString &watched, AuthorPart authorPart, BookPart bookPart)
+void completeFrom(const std::vector<std::unique_ptr<TAuthor>> &authors, const TBookCollection *books, NamePart given,
+                  const QString &value, NamePart outA, QString &a, NamePart outB, QString &b, const QString &watched,
+                  AuthorPart authorPart, BookPart bookPart)
 {
     for (const auto &author : authors) {
         if (authorPart(*author, given).compare(value, Qt::CaseInsensitive) == 0) {
@@ -292,24 +290,21 @@ QStringView bookPart(const TBook &book, int entry, NamePart part)
 
 void TAuthorCollection::CompleteFromLastName(const QString &lastName, QString &firstName, QString &nickName) const
 {
-    completeFrom(m_authors, m_books, Last, lastName, First, firstName, Nick, nickName, firstName, authorPart,
-                 bookPart);
+    completeFrom(m_authors, m_books, Last, lastName, First, firstName, Nick, nickName, firstName, authorPart, bookPart);
 }
 
 void TAuthorCollection::CompleteFromFirstName(const QString &firstName, QString &lastName, QString &nickName) const
 {
-    completeFrom(m_authors, m_books, First, firstName, Last, lastName, Nick, nickName, lastName, authorPart,
-                 bookPart);
+    completeFrom(m_authors, m_books, First, firstName, Last, lastName, Nick, nickName, lastName, authorPart, bookPart);
 }
 
 void TAuthorCollection::CompleteFromNickName(const QString &nickName, QString &lastName, QString &firstName) const
 {
-    completeFrom(m_authors, m_books, Nick, nickName, Last, lastName, First, firstName, lastName, authorPart,
-                 bookPart);
+    completeFrom(m_authors, m_books, Nick, nickName, Last, lastName, First, firstName, lastName, authorPart, bookPart);
 }
 
-bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldLastName,
-                                      const QString &oldFirstName, const QString &oldNickName)
+bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldLastName, const QString &oldFirstName,
+                                      const QString &oldNickName)
 {
     const QString newParts[3] = {author.LastName(), author.FirstName(), author.NickName()};
     const QString oldParts[3] = {oldLastName, oldFirstName, oldNickName};
@@ -325,12 +320,11 @@ bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldL
             if (!book->AuthorListsConsistent())
                 continue;
             for (int e = 0; e < book->AuthorCount(); ++e) {
-                if (!sameIgnoringCase(book->AuthorLastNames.view(e), oldLastName)
-                    || !sameIgnoringCase(book->AuthorFirstNames.view(e), oldFirstName)
-                    || !sameIgnoringCase(book->AuthorNickNames.view(e), oldNickName))
+                if (!sameIgnoringCase(book->AuthorLastNames.view(e), oldLastName) ||
+                    !sameIgnoringCase(book->AuthorFirstNames.view(e), oldFirstName) ||
+                    !sameIgnoringCase(book->AuthorNickNames.view(e), oldNickName))
                     continue;
-                TBookStringList *lists[3] = {&book->AuthorLastNames, &book->AuthorFirstNames,
-                                             &book->AuthorNickNames};
+                TBookStringList *lists[3] = {&book->AuthorLastNames, &book->AuthorFirstNames, &book->AuthorNickNames};
                 for (int p = 0; p < 3; ++p) {
                     if (!isMultipleValues(newParts[p]) && lists[p]->view(e) != newParts[p]) {
                         lists[p]->replace(e, newParts[p]);

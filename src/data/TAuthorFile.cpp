@@ -27,9 +27,9 @@ QString tr(const char *text)
 bool isWebAddress(const QString &link)
 {
     const QString t = link.trimmed();
-    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-           || t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-           || t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
 }
 
 class Loader
@@ -39,8 +39,7 @@ public:
         : m_authors(authors)
         , m_config(authors.configuration())
         , m_ui(authors.interaction())
-    {
-    }
+    {}
 
     TAuthorFile::LoadReport run(const QString &path);
 
@@ -142,8 +141,7 @@ bool Loader::readRecord(TAuthor &author)
             else if (QFileInfo(makeAbsolutePath(m_config.programFolder(), m_line)).isDir())
                 links << repairFolderLink(m_config, m_line, m_report.linksCorrected, m_report.linksDetected);
             else
-                links << repairLink(m_config, m_line, QString(), true, m_report.linksCorrected,
-                                    m_report.linksDetected);
+                links << repairLink(m_config, m_line, QString(), true, m_report.linksCorrected, m_report.linksDetected);
         }
         if (!links.isEmpty())
             author.Links.assign(links);
@@ -215,9 +213,9 @@ TAuthorFile::LoadReport Loader::run(const QString &path)
             const QString text = tr("Bilan concernant la base des auteurs :\r\n") + report;
             if (m_report.picturesDetected == 0) {
                 m_ui.information(text);
-            } else if (m_ui.confirm(text + QStringLiteral("\r\n\r\n")
-                                    + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question "
-                                         "dans la base ?"))) {
+            } else if (m_ui.confirm(text + QStringLiteral("\r\n\r\n") +
+                                    tr("Souhaitez-vous visualiser dès à présent les liens invalides en question "
+                                       "dans la base ?"))) {
                 m_authors.displayMode = TAuthorCollection::BadPictureLinksDisplay;
                 m_report.showBadLinks = true;
             }
@@ -258,9 +256,9 @@ TAuthorFile::SaveResult TAuthorFile::save(TAuthorCollection &authors, const QStr
     for (int i = 0; i < count; ++i) {
         const TAuthor &a = *authors.at(i);
         out.writeLine(QStringLiteral("è") + a.View(AuthorColumn::LastName));
-        for (AuthorColumn c : {AuthorColumn::FirstName, AuthorColumn::NickName, AuthorColumn::BirthDate,
-                               AuthorColumn::BirthPlace, AuthorColumn::DeathDate, AuthorColumn::DeathPlace,
-                               AuthorColumn::Nationality, AuthorColumn::Period})
+        for (AuthorColumn c :
+             {AuthorColumn::FirstName, AuthorColumn::NickName, AuthorColumn::BirthDate, AuthorColumn::BirthPlace,
+              AuthorColumn::DeathDate, AuthorColumn::DeathPlace, AuthorColumn::Nationality, AuthorColumn::Period})
             out.writeLine(a.View(c));
         TNativeFields::writeMultiLine(out, a.View(AuthorColumn::Comments));
         out.writeLine(qint64(a.Pictures.size()));

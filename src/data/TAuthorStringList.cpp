@@ -5,8 +5,7 @@
 TAuthorStringList::TAuthorStringList(TAuthor *author, int column)
     : m_author(author)
     , m_column(column)
-{
-}
+{}
 
 QString TAuthorStringList::text() const
 {

@@ -5,8 +5,7 @@
 
 TBookFinder::TBookFinder(const TBookCollection &books)
     : m_books(books)
-{
-}
+{}
 
 QString TBookFinder::authorTitleKey(QStringView authorsText, QStringView title)
 {

@@ -32,8 +32,7 @@ const TConfiguration &defaultConfiguration()
 TBorrower::TBorrower(const TConfiguration *config)
     : TGridRow(BorrowerColumnCount)
     , m_config(config)
-{
-}
+{}
 
 TBorrower::~TBorrower() = default;
 

@@ -18,16 +18,19 @@ enum class BorrowerColumn : int {
     FirstName,
     Address,
     PostalCode,
-    City,         // 5
+    City, // 5
     Phone,
     Email,
     Comments,
     Code,
-    Count         // 10
+    Count // 10
 };
 
 constexpr int BorrowerColumnCount = int(BorrowerColumn::Count);
-constexpr int toIndex(BorrowerColumn column) { return int(column); }
+constexpr int toIndex(BorrowerColumn column)
+{
+    return int(column);
+}
 
 // One person who borrows books, and one row of the borrowers grid. Loans
 // refer to a borrower by last name and first name, compared exactly.
@@ -49,8 +52,14 @@ public:
 
     QString FullName() const { return Text(BorrowerColumn::FullName); }
 #define TOMARY_BORROWER_TEXT(Name)                                                                                     \
-    QString Name() const { return Text(BorrowerColumn::Name); }                                                       \
-    void Set##Name(const QString &text) { SetText(BorrowerColumn::Name, text); }
+    QString Name() const                                                                                               \
+    {                                                                                                                  \
+        return Text(BorrowerColumn::Name);                                                                             \
+    }                                                                                                                  \
+    void Set##Name(const QString &text)                                                                                \
+    {                                                                                                                  \
+        SetText(BorrowerColumn::Name, text);                                                                           \
+    }
     TOMARY_BORROWER_TEXT(LastName)
     TOMARY_BORROWER_TEXT(FirstName)
     TOMARY_BORROWER_TEXT(Address)
@@ -73,7 +82,10 @@ public:
     void UpdateAlertStyle(const TLoanCollection &loans);
     void RefreshDerived();
 
-    QString GetHint() const override { return {}; }
+    QString GetHint() const override
+    {
+        return {};
+    }
 
     // Working copies of several borrowers: their own styles differ.
     bool StyleDiffers = false;

@@ -25,8 +25,7 @@ QString folded(QStringView text)
 TBorrowerCollection::TBorrowerCollection(TConfiguration &config, TUserInteraction &ui)
     : m_config(config)
     , m_ui(ui)
-{
-}
+{}
 
 // The peers may be gone already: the borrowers are only freed. A lock still
 // held is left in place, as after a crash; it is recognised as left over.
@@ -129,8 +128,8 @@ TBorrower *TBorrowerCollection::FindByFullNameIgnoringCase(const QString &text) 
     return m_byFoldedFullName.value(folded(text));
 }
 
-TBorrower *TBorrowerCollection::EnsureBorrower(const QString &lastName, const QString &firstName,
-                                               const QString &code, bool quiet)
+TBorrower *TBorrowerCollection::EnsureBorrower(const QString &lastName, const QString &firstName, const QString &code,
+                                               bool quiet)
 {
     Q_UNUSED(quiet) // re-sorting and selecting belong to the grid, which sorts on refresh
     if (!m_config.ModeEmprunteur || (lastName.isEmpty() && firstName.isEmpty()))
@@ -171,9 +170,8 @@ QStringView loanPart(const TLoan &l, Part p)
     return l.View(LoanColumn::BorrowerCode);
 }
 
-void completeFrom(const std::vector<std::unique_ptr<TBorrower>> &borrowers, const TLoanCollection *loans,
-                  Part given, const QString &value, Part outA, QString &a, Part outB, QString &b,
-                  const QString &watched)
+void completeFrom(const std::vector<std::unique_ptr<TBorrower>> &borrowers, const TLoanCollection *loans, Part given,
+                  const QString &value, Part outA, QString &a, Part outB, QString &b, const QString &watched)
 {
     for (const auto &borrower : borrowers) {
         if (borrowerPart(*borrower, given).compare(value, Qt::CaseInsensitive) == 0) {
@@ -306,8 +304,7 @@ bool TBorrowerCollection::CanChange()
     if (!m_lock.readHolder(holder))
         return false;
     const QString program = TBorrowerLock::programName(holder.programPath);
-    const bool otherComputer =
-        holder.computerName.compare(m_lock.identity().computerName, Qt::CaseInsensitive) != 0;
+    const bool otherComputer = holder.computerName.compare(m_lock.identity().computerName, Qt::CaseInsensitive) != 0;
     if (otherComputer) {
         const qint64 days = dayNumber(appClock().today()) - holder.day;
         if (days > 0) {

@@ -31,8 +31,7 @@ public:
         : m_borrowers(borrowers)
         , m_config(borrowers.configuration())
         , m_ui(borrowers.interaction())
-    {
-    }
+    {}
 
     // False when a shared file was refused and the own file should be read.
     bool run(TBorrowerFile::LoadReport &report);
@@ -218,9 +217,9 @@ TBorrowerFile::SaveResult TBorrowerFile::save(TBorrowerCollection &borrowers)
     for (int i = 0; i < count; ++i) {
         const TBorrower &b = *borrowers.at(i);
         out.writeLine(QStringLiteral("è") + b.View(BorrowerColumn::LastName));
-        for (BorrowerColumn c : {BorrowerColumn::FirstName, BorrowerColumn::Address, BorrowerColumn::PostalCode,
-                                 BorrowerColumn::City, BorrowerColumn::Phone, BorrowerColumn::Email,
-                                 BorrowerColumn::Code})
+        for (BorrowerColumn c :
+             {BorrowerColumn::FirstName, BorrowerColumn::Address, BorrowerColumn::PostalCode, BorrowerColumn::City,
+              BorrowerColumn::Phone, BorrowerColumn::Email, BorrowerColumn::Code})
             out.writeLine(b.View(c));
         TNativeFields::writeMultiLine(out, b.View(BorrowerColumn::Comments));
         TNativeFields::writeStyle(out, b.Style);

@@ -14,8 +14,7 @@
 
 TBorrowerLoansCollection::TBorrowerLoansCollection(TConfiguration &config)
     : m_config(config)
-{
-}
+{}
 
 TBorrowerLoansCollection::~TBorrowerLoansCollection() = default;
 
@@ -80,9 +79,8 @@ void TBorrowerLoansCollection::Rebuild(const QList<TBorrower *> &selected, const
                 borrower->ReminderText =
                     QCoreApplication::translate("TLoan", "Dernière relance") + QStringLiteral(" = ") + latest;
             else
-                borrower->ReminderText = QCoreApplication::translate("TLoan", "Relance #%1 = %2")
-                                             .arg(int(dates.size()))
-                                             .arg(latest);
+                borrower->ReminderText =
+                    QCoreApplication::translate("TLoan", "Relance #%1 = %2").arg(int(dates.size())).arg(latest);
             summary << borrower->FullName() + QStringLiteral(" : ") + borrower->ReminderText;
         }
     }

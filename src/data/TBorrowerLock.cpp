@@ -76,8 +76,8 @@ QString TBorrowerLock::programName(const QString &programPath)
 QByteArray TBorrowerLock::content() const
 {
     const qint64 day = dayNumber(appClock().today());
-    return m_identity.programPath.toUtf8() + "\r\n" + m_identity.computerName.toUtf8() + "\r\n"
-           + QByteArray::number(day) + "\r\n" + QByteArray::number(m_identity.pid) + "\r\n";
+    return m_identity.programPath.toUtf8() + "\r\n" + m_identity.computerName.toUtf8() + "\r\n" +
+           QByteArray::number(day) + "\r\n" + QByteArray::number(m_identity.pid) + "\r\n";
 }
 
 TBorrowerLock::Create TBorrowerLock::createExclusive()
@@ -227,8 +227,8 @@ void TBorrowerLock::release()
     if (!readHolder(holder))
         return;
     // Only our own lock: someone may have overridden it meanwhile.
-    if (holder.pid != m_identity.pid || holder.programPath != m_identity.programPath
-        || holder.computerName.compare(m_identity.computerName, Qt::CaseInsensitive) != 0)
+    if (holder.pid != m_identity.pid || holder.programPath != m_identity.programPath ||
+        holder.computerName.compare(m_identity.computerName, Qt::CaseInsensitive) != 0)
         return;
     // The guard may be busy for a moment with a program looking at the lock.
     for (int attempt = 0; attempt < 200; ++attempt) {

@@ -174,8 +174,7 @@ bool TCollections::DeleteAuthors(const QList<TAuthor *> &authors)
 
 bool TCollections::DeleteBorrowers(const QList<TBorrower *> &borrowers)
 {
-    if (borrowers.isEmpty() || !m_borrowers.CanChange()
-        || !confirmDeletion(int(borrowers.size()), tr("emprunteurs")))
+    if (borrowers.isEmpty() || !m_borrowers.CanChange() || !confirmDeletion(int(borrowers.size()), tr("emprunteurs")))
         return false;
     m_borrowerLoans.clear();
     m_borrowers.DeleteBorrowers(borrowers);

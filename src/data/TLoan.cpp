@@ -49,8 +49,7 @@ qint64 dayOf(QStringView text)
 TLoan::TLoan(const TConfiguration *config)
     : TGridRow(LoanColumnCount)
     , m_config(config)
-{
-}
+{}
 
 TLoan::~TLoan() = default;
 

@@ -14,22 +14,25 @@ class TConfiguration;
 
 // The columns of a loan: index of the value in TGridRow::Values.
 enum class LoanColumn : int {
-    AuthorName = 0,    // the book's author text at lending time
+    AuthorName = 0, // the book's author text at lending time
     BookTitle,
-    BorrowerName,      // derived: formatted borrower name
+    BorrowerName, // derived: formatted borrower name
     BorrowerLastName,
     BorrowerFirstName,
-    LoanDate,          // 5
+    LoanDate, // 5
     DueDate,
-    ReturnedDate,      // empty while the loan is open
+    ReturnedDate, // empty while the loan is open
     Comments,
     BorrowerCode,
-    LastReminder,      // 10: derived, last entry of Reminders
-    Count              // 11
+    LastReminder, // 10: derived, last entry of Reminders
+    Count         // 11
 };
 
 constexpr int LoanColumnCount = int(LoanColumn::Count);
-constexpr int toIndex(LoanColumn column) { return int(column); }
+constexpr int toIndex(LoanColumn column)
+{
+    return int(column);
+}
 
 // One loan of one book to one borrower, and one row of the loans grid. The
 // loan names its book by BookId (plus the author text and title) and its
@@ -56,8 +59,14 @@ public:
     QString BorrowerName() const { return Text(LoanColumn::BorrowerName); }
     QString LastReminder() const { return Text(LoanColumn::LastReminder); }
 #define TOMARY_LOAN_TEXT(Name)                                                                                         \
-    QString Name() const { return Text(LoanColumn::Name); }                                                           \
-    void Set##Name(const QString &text) { SetText(LoanColumn::Name, text); }
+    QString Name() const                                                                                               \
+    {                                                                                                                  \
+        return Text(LoanColumn::Name);                                                                                 \
+    }                                                                                                                  \
+    void Set##Name(const QString &text)                                                                                \
+    {                                                                                                                  \
+        SetText(LoanColumn::Name, text);                                                                               \
+    }
     TOMARY_LOAN_TEXT(AuthorName)
     TOMARY_LOAN_TEXT(BookTitle)
     TOMARY_LOAN_TEXT(BorrowerLastName)
@@ -69,15 +78,24 @@ public:
     TOMARY_LOAN_TEXT(BorrowerCode)
 #undef TOMARY_LOAN_TEXT
 
-    const QString &BookId() const { return m_bookId; }
+    const QString &BookId() const
+    {
+        return m_bookId;
+    }
     void SetBookId(const QString &id);
 
     // Open: no return date. Overdue: open, with a due date whose day has
     // begun (an unreadable due date counts as long past).
     bool IsOpen() const override;
     bool IsOverdue() const override;
-    bool IsCurrentLoan() const { return IsOpen(); }
-    bool IsOverdueLoan() const { return IsOverdue(); }
+    bool IsCurrentLoan() const
+    {
+        return IsOpen();
+    }
+    bool IsOverdueLoan() const
+    {
+        return IsOverdue();
+    }
 
     void AssignFrom(const TLoan &source);
     void IntersectWith(const TLoan &other);
@@ -94,7 +112,10 @@ public:
     // Recomputes BorrowerName (after a change of the name settings).
     void RefreshDerived();
 
-    QString GetHint() const override { return {}; }
+    QString GetHint() const override
+    {
+        return {};
+    }
 
     TBorrower *Borrower() const;
     void SetBorrower(TBorrower *borrower);

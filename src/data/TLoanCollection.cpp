@@ -14,8 +14,7 @@
 TLoanCollection::TLoanCollection(TConfiguration &config, TUserInteraction &ui)
     : m_config(config)
     , m_ui(ui)
-{
-}
+{}
 
 // The peers may be gone already: the loans are only freed.
 TLoanCollection::~TLoanCollection() = default;
@@ -51,8 +50,8 @@ void TLoanCollection::clear()
 bool TLoanCollection::HasLoans(const QString &lastName, const QString &firstName) const
 {
     for (const auto &loan : m_loans) {
-        if (loan->View(LoanColumn::BorrowerLastName) == lastName
-            && loan->View(LoanColumn::BorrowerFirstName) == firstName)
+        if (loan->View(LoanColumn::BorrowerLastName) == lastName &&
+            loan->View(LoanColumn::BorrowerFirstName) == firstName)
             return true;
     }
     return false;
@@ -62,8 +61,8 @@ int TLoanCollection::OpenLoanCount(const QString &lastName, const QString &first
 {
     int n = 0;
     for (const auto &loan : m_loans) {
-        if (loan->IsOpen() && loan->View(LoanColumn::BorrowerLastName) == lastName
-            && loan->View(LoanColumn::BorrowerFirstName) == firstName)
+        if (loan->IsOpen() && loan->View(LoanColumn::BorrowerLastName) == lastName &&
+            loan->View(LoanColumn::BorrowerFirstName) == firstName)
             ++n;
     }
     return n;

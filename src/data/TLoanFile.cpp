@@ -37,8 +37,7 @@ public:
         , m_config(loans.configuration())
         , m_ui(loans.interaction())
         , m_main(mainDatabase)
-    {
-    }
+    {}
 
     TLoanFile::LoadReport run(const QString &path);
 
@@ -159,8 +158,8 @@ TLoanFile::LoadReport Loader::run(const QString &givenPath)
                     added->SetBorrowerCode(b->Code());
             }
             if (m_main)
-                borrowers->EnsureBorrower(added->BorrowerLastName(), added->BorrowerFirstName(),
-                                          added->BorrowerCode(), true);
+                borrowers->EnsureBorrower(added->BorrowerLastName(), added->BorrowerFirstName(), added->BorrowerCode(),
+                                          true);
         }
         progress.step(i + 1);
     }
@@ -203,9 +202,9 @@ TLoanFile::SaveResult TLoanFile::save(TLoanCollection &loans, const QString &giv
     for (int i = 0; i < count; ++i) {
         const TLoan &loan = *loans.at(i);
         out.writeLine(QStringLiteral("è") + loan.View(LoanColumn::AuthorName));
-        for (LoanColumn c : {LoanColumn::BookTitle, LoanColumn::BorrowerLastName, LoanColumn::BorrowerFirstName,
-                             LoanColumn::BorrowerCode, LoanColumn::LoanDate, LoanColumn::DueDate,
-                             LoanColumn::ReturnedDate})
+        for (LoanColumn c :
+             {LoanColumn::BookTitle, LoanColumn::BorrowerLastName, LoanColumn::BorrowerFirstName,
+              LoanColumn::BorrowerCode, LoanColumn::LoanDate, LoanColumn::DueDate, LoanColumn::ReturnedDate})
             out.writeLine(loan.View(c));
         out.writeLine(loan.BookId());
         TNativeFields::writeMultiLine(out, loan.View(LoanColumn::Comments));

@@ -5,8 +5,7 @@
 TLoanStringList::TLoanStringList(TLoan *loan, int column)
     : m_loan(loan)
     , m_column(column)
-{
-}
+{}
 
 QString TLoanStringList::text() const
 {

@@ -20,9 +20,9 @@ QStringList utf8List(std::initializer_list<const char *> items)
 
 const QStringList &lastNames()
 {
-    static const QStringList list = utf8List({"Durand", "Lefèvre", "Gauthier", "Perrin", "Morel", "Fournier", "Girard",
-                                              "Bonnet", "Dupont", "Lambert", "Fontaine", "Rousseau", "Vincent",
-                                              "Müller", "Núñez", "O'Connor", "Côté", "Bélanger", "Nguyen", "Smith"});
+    static const QStringList list = utf8List(
+        {"Durand",   "Lefèvre",  "Gauthier", "Perrin", "Morel", "Fournier", "Girard", "Bonnet",   "Dupont", "Lambert",
+         "Fontaine", "Rousseau", "Vincent",  "Müller", "Núñez", "O'Connor", "Côté",   "Bélanger", "Nguyen", "Smith"});
     return list;
 }
 
@@ -35,8 +35,8 @@ const QStringList &firstNames()
 
 const QStringList &nationalities()
 {
-    static const QStringList list = utf8List({"Française", "Belge", "Suisse", "Canadienne", "Britannique",
-                                              "Américaine", "Allemande", "Espagnole"});
+    static const QStringList list =
+        utf8List({"Française", "Belge", "Suisse", "Canadienne", "Britannique", "Américaine", "Allemande", "Espagnole"});
     return list;
 }
 } // namespace
@@ -54,14 +54,14 @@ void TSyntheticRecords::generateAuthors(TAuthorCollection &authors, const TBookC
         if (!book->AuthorListsConsistent())
             continue;
         for (int a = 0; a < book->AuthorCount() && made < wanted; ++a) {
-            const QString key = QString(book->AuthorLastNames.at(a) + u'\x1f' + book->AuthorFirstNames.at(a) + u'\x1f'
-                                        + book->AuthorNickNames.at(a))
+            const QString key = QString(book->AuthorLastNames.at(a) + u'\x1f' + book->AuthorFirstNames.at(a) + u'\x1f' +
+                                        book->AuthorNickNames.at(a))
                                     .toCaseFolded();
             if (seen.contains(key))
                 continue;
             seen.insert(key);
-            TAuthor *author = authors.addNew(book->AuthorLastNames.at(a), book->AuthorFirstNames.at(a),
-                                             book->AuthorNickNames.at(a));
+            TAuthor *author =
+                authors.addNew(book->AuthorLastNames.at(a), book->AuthorFirstNames.at(a), book->AuthorNickNames.at(a));
             ++made;
             if (random.bounded(3) == 0)
                 continue; // no details

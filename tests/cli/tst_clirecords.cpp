@@ -53,13 +53,13 @@ void TestCliRecords::generateInProportion()
     const QString info = QString::fromUtf8(cli({QStringLiteral("info"), QStringLiteral("base.LIV")}));
     QVERIFY2(info.contains(QStringLiteral("Auteurs (") + m_dir.filePath(QStringLiteral("Tomary.aut")) + u") : 200"),
              qPrintable(info));
-    QVERIFY(info.contains(QStringLiteral(") : 12\n")));  // borrowers
+    QVERIFY(info.contains(QStringLiteral(") : 12\n"))); // borrowers
     QVERIFY(info.contains(QStringLiteral(".PRE) : 120 dont ")));
     QVERIFY(info.contains(QStringLiteral("Prêts liés à un livre : 120, à un emprunteur : 120")));
     // Current, overdue and returned loans are all there.
-    const QStringList loans = QString::fromUtf8(cli({QStringLiteral("dump"), QStringLiteral("--loans"),
-                                                     QStringLiteral("base.LIV")}))
-                                  .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList loans =
+        QString::fromUtf8(cli({QStringLiteral("dump"), QStringLiteral("--loans"), QStringLiteral("base.LIV")}))
+            .split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(loans.size(), 120);
     TScriptedInteraction ui;
     TConfiguration config(m_dir.path());

@@ -52,8 +52,8 @@ int runChild(int argc, char **argv)
 
 QString lockText(const QString &program, const QString &computer, qint64 day, qint64 pid = 0)
 {
-    QString t = program + QStringLiteral("\r\n") + computer + QStringLiteral("\r\n") + QString::number(day)
-                + QStringLiteral("\r\n");
+    QString t = program + QStringLiteral("\r\n") + computer + QStringLiteral("\r\n") + QString::number(day) +
+                QStringLiteral("\r\n");
     if (pid > 0)
         t += QString::number(pid) + QStringLiteral("\r\n");
     return t;
@@ -236,8 +236,8 @@ void TestBorrowerLock::otherProgramOnThisComputer()
 
 void TestBorrowerLock::otherComputerEarlierDay()
 {
-    writeText(m_data + QStringLiteral(".lck"), lockText(QStringLiteral("C:\\Programmes\\Vinylo\\Vinylo.exe"),
-                                                        QStringLiteral("BUREAU-2"), today() - 3));
+    writeText(m_data + QStringLiteral(".lck"),
+              lockText(QStringLiteral("C:\\Programmes\\Vinylo\\Vinylo.exe"), QStringLiteral("BUREAU-2"), today() - 3));
     TConfiguration config(m_dir.path());
     TScriptedInteraction ui;
     ui.expect(QStringLiteral("utilisée par Vinylo sur l'ordinateur BUREAU-2 depuis 3 jour(s)"),

@@ -345,7 +345,8 @@ void TestCrossRefs::nameCase()
     addBorrower("Durand", "Anne");
     addBorrower("durand", "anne");
     QCOMPARE(m_c->borrowers().count(), 2);
-    QVERIFY(m_c->borrowers().FindByNames(s("Durand"), s("Anne")) != m_c->borrowers().FindByNames(s("durand"), s("anne")));
+    QVERIFY(m_c->borrowers().FindByNames(s("Durand"), s("Anne")) !=
+            m_c->borrowers().FindByNames(s("durand"), s("anne")));
     TAuthor *a = m_c->authors().addNew(s("Martin"), s("Jean"), QString());
     QCOMPARE(m_c->authors().FindByNames(s("MARTIN"), s("JEAN"), QString()), a);
     QCOMPARE(m_c->authors().FindByFormattedName(a->FullName().toUpper(), false), a);

@@ -1,4 +1,3 @@
-#include "support/TScriptedInteraction.h"
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
 #include "core/TNativeFileWriter.h"
@@ -6,6 +5,7 @@
 #include "data/TBookCollection.h"
 #include "data/TBorrowerCollection.h"
 #include "data/TLoanCollection.h"
+#include "support/TScriptedInteraction.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -222,9 +222,11 @@ void TestRecordFiles::authorVersion1()
     // Version 1: last name, birth date, birth place, death date,
     // nationality, comment count and lines, one picture line.
     // 0x87 and 0x88 are the DOS letters ç and ê.
-    writeNativeBytes(m_config->authorFile(),
-                     {"TOMARY for Windows - Format de fichier 1.0", "2", "\xe8Hugo", "26/02/1802", "Besan\x87on", "1885",
-                      "fran\x87" "aise", "1", "po\x88te", "", "\xe8Zola", "", "", "", "", "0", ""});
+    writeNativeBytes(m_config->authorFile(), {"TOMARY for Windows - Format de fichier 1.0", "2", "\xe8Hugo",
+                                              "26/02/1802", "Besan\x87on", "1885",
+                                              "fran\x87"
+                                              "aise",
+                                              "1", "po\x88te", "", "\xe8Zola", "", "", "", "", "0", ""});
     TAuthorCollection authors(*m_config, m_ui);
     const TAuthorFile::LoadReport report = authors.LoadFile();
     QCOMPARE(report.status, TAuthorFile::LoadStatus::Loaded);
@@ -250,17 +252,30 @@ void TestRecordFiles::authorPictureFolderMoved()
     writeBytes(m_dir->filePath(QStringLiteral("new/there.jpg")), "x");
     const QString oldFolder = m_dir->filePath(QStringLiteral("old"));
     m_config->RepertImagesAuteur = m_dir->filePath(QStringLiteral("new"));
-    QStringList lines = {s("TOMARY for Windows - Format de fichier 7.0"), s("1"), s("èA"), QString(), QString(),
-                         QString(), QString(), QString(), QString(), QString(), QString(), s("0"), s("2"),
-                         oldFolder + s("/there.jpg"), oldFolder + s("/missing.jpg"), s("0")};
+    QStringList lines = {s("TOMARY for Windows - Format de fichier 7.0"),
+                         s("1"),
+                         s("èA"),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         s("0"),
+                         s("2"),
+                         oldFolder + s("/there.jpg"),
+                         oldFolder + s("/missing.jpg"),
+                         s("0")};
     lines << PlainStyle;
     writeNative(m_config->authorFile(), lines);
     TAuthorCollection authors(*m_config, m_ui);
     authors.oldAuthorPictureFolder = oldFolder;
     const TAuthorFile::LoadReport report = authors.LoadFile();
     QCOMPARE(authors.count(), 1);
-    QCOMPARE(authors.at(0)->Pictures.toStringList(),
-             QStringList({m_config->RepertImagesAuteur + s("/there.jpg"), m_config->RepertImagesAuteur + s("/missing.jpg")}));
+    QCOMPARE(authors.at(0)->Pictures.toStringList(), QStringList({m_config->RepertImagesAuteur + s("/there.jpg"),
+                                                                  m_config->RepertImagesAuteur + s("/missing.jpg")}));
     QCOMPARE(report.picturesCorrected, 1);
     QCOMPARE(report.picturesDetected, 1);
 }
@@ -279,9 +294,9 @@ void TestRecordFiles::loanVersion1LinksByTitle()
     book->SetTitle(s("Les Misérables"));
     book->SetId(s("2"));
     // Version 1: no first name, code, BookId, reminders or style lines.
-    writeNative(m_config->loanFile(),
-                {s("TOMARY for Windows - Format de fichier 1.0"), s("1"), QStringLiteral("è ") + book->AuthorsText() + u' ',
-                 s("LES MISÉRABLES"), s("Durand"), s("01/10/2017"), s("15/10/2017"), QString(), s("0")});
+    writeNative(m_config->loanFile(), {s("TOMARY for Windows - Format de fichier 1.0"), s("1"),
+                                       QStringLiteral("è ") + book->AuthorsText() + u' ', s("LES MISÉRABLES"),
+                                       s("Durand"), s("01/10/2017"), s("15/10/2017"), QString(), s("0")});
     TLoanCollection loans(*m_config, m_ui);
     loans.setBooks(&books);
     QCOMPARE(loans.LoadFile(QString(), true).status, TLoanFile::LoadStatus::Loaded);
@@ -301,9 +316,8 @@ void TestRecordFiles::loanVersion1LinksByTitle()
 void TestRecordFiles::borrowerOldVersions()
 {
     // Version 1: no code, no style.
-    writeNative(m_config->borrowerFile(),
-                {s("TOMARY for Windows - Format de fichier 1.0"), s("1"), s("èDurand"), s("Anne"), s("rue"), s("69001"),
-                 s("Lyon"), s("04"), s("a@b"), s("0")});
+    writeNative(m_config->borrowerFile(), {s("TOMARY for Windows - Format de fichier 1.0"), s("1"), s("èDurand"),
+                                           s("Anne"), s("rue"), s("69001"), s("Lyon"), s("04"), s("a@b"), s("0")});
     TBorrowerCollection borrowers(*m_config, m_ui);
     QCOMPARE(borrowers.LoadFile().status, TBorrowerFile::LoadStatus::Loaded);
     QCOMPARE(borrowers.count(), 1);
@@ -322,8 +336,9 @@ void TestRecordFiles::sharedBorrowerFileTooOld()
     const QString shared = m_dir->filePath(QStringLiteral("Vinylo.emp"));
     writeNative(shared, {s("VINYLO for Windows - Format de fichier 2.0"), s("0")});
     writeNative(m_config->borrowerFile(),
-                QStringList{s("TOMARY for Windows - Format de fichier 3.0"), s("1"), s("èOwn"), QString(), QString(), QString(),
-                 QString(), QString(), QString(), QString(), s("0")} + PlainStyle);
+                QStringList{s("TOMARY for Windows - Format de fichier 3.0"), s("1"), s("èOwn"), QString(), QString(),
+                            QString(), QString(), QString(), QString(), QString(), s("0")} +
+                    PlainStyle);
     m_config->SharedDatabase = shared;
     m_config->computeDatabasePaths(false);
     TBorrowerCollection borrowers(*m_config, m_ui);
@@ -343,7 +358,8 @@ void TestRecordFiles::sharedBorrowerFileKeepsHeader()
     const QString shared = m_dir->filePath(QStringLiteral("Vinylo.emp"));
     const QString header = s("VINYLO for Windows - Format de fichier 3.0");
     writeNative(shared, QStringList{header, s("1"), s("èDurand"), s("Anne"), QString(), QString(), QString(), QString(),
-                                    QString(), s("C9"), s("0")} + PlainStyle);
+                                    QString(), s("C9"), s("0")} +
+                            PlainStyle);
     m_config->SharedDatabase = shared;
     m_config->computeDatabasePaths(false);
     const QByteArray before = bytesOf(shared);
@@ -396,8 +412,20 @@ void TestRecordFiles::shortFileKeepsWhatWasRead()
 {
     // Announces a million authors; holds one and the start of another, whose
     // missing lines read empty.
-    QStringList lines = {s("TOMARY for Windows - Format de fichier 7.0"), s("1000000"), s("èA"), QString(), QString(),
-                         QString(), QString(), QString(), QString(), QString(), QString(), s("0"), s("0"), s("0")};
+    QStringList lines = {s("TOMARY for Windows - Format de fichier 7.0"),
+                         s("1000000"),
+                         s("èA"),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         QString(),
+                         s("0"),
+                         s("0"),
+                         s("0")};
     lines << PlainStyle << s("èB") << s("2000000000");
     writeNative(m_config->authorFile(), lines);
     TAuthorCollection authors(*m_config, m_ui);

@@ -187,9 +187,12 @@ void TestRecords::reminderDue_data()
     QTest::addColumn<bool>("expected");
     QTest::newRow("five days late, none sent") << QStringLiteral("19/10/2017") << QStringList() << false << true;
     QTest::newRow("two days late, none sent") << QStringLiteral("22/10/2017") << QStringList() << false << false;
-    QTest::newRow("one sent, no multiple") << QStringLiteral("01/10/2017") << QStringList{QStringLiteral("10/10/2017")} << false << false;
-    QTest::newRow("sent yesterday, delay 7") << QStringLiteral("19/10/2017") << QStringList{QStringLiteral("23/10/2017")} << true << false;
-    QTest::newRow("sent ten days ago, delay 7") << QStringLiteral("01/10/2017") << QStringList{QStringLiteral("14/10/2017")} << true << true;
+    QTest::newRow("one sent, no multiple")
+        << QStringLiteral("01/10/2017") << QStringList{QStringLiteral("10/10/2017")} << false << false;
+    QTest::newRow("sent yesterday, delay 7")
+        << QStringLiteral("19/10/2017") << QStringList{QStringLiteral("23/10/2017")} << true << false;
+    QTest::newRow("sent ten days ago, delay 7")
+        << QStringLiteral("01/10/2017") << QStringList{QStringLiteral("14/10/2017")} << true << true;
 }
 
 void TestRecords::reminderDue()
