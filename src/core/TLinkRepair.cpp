@@ -17,7 +17,8 @@ std::function<QStringList()> &rootsProvider()
 
 bool existsFrom(const TConfiguration &config, const QString &path)
 {
-    return QFileInfo::exists(makeAbsolutePath(config.programFolder(), path));
+    // No need to clean "./" and "../" away for the file system.
+    return QFileInfo::exists(isRelativePath(path) ? config.programFolder() + path : path);
 }
 
 // File name of a path written with "/" or "\".
@@ -102,30 +103,72 @@ QString findOnOtherDrive(const QString &absolutePath)
     return QString();
 }
 
+bool TLinkSearchFolder::contains(const QString &fileName) const
+{
+    if (folder.isEmpty() || fileName.isEmpty())
+        return false;
+    if (!listing)
+        return QFileInfo::exists(folder + fileName);
+    if (!names) {
+        const QStringList list = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names = QSet<QString>(list.begin(), list.end());
+    }
+    return names->contains(fileName);
+}
+
+TLinkSearchFolder makeLinkSearchFolder(const TConfiguration &config, const QString &searchFolder, bool listing)
+{
+    TLinkSearchFolder search;
+    search.listing = listing;
+    if (searchFolder.isEmpty())
+        return search;
+    const QString folder = withTrailingSeparator(makeAbsolutePath(config.programFolder(), searchFolder));
+    if (QFileInfo(folder).isDir())
+        search.folder = folder;
+    return search;
+}
+
 QString repairLink(const TConfiguration &config, const QString &path, const QString &searchFolder,
                    bool respectSetting, int &corrected, int &invalid)
 {
-    if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty() || existsFrom(config, path))
+    if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty())
         return path;
+    return repairLink(config, path, makeLinkSearchFolder(config, searchFolder), respectSetting, corrected, invalid);
+}
 
-    if (!searchFolder.isEmpty()) {
-        const QString folder = withTrailingSeparator(makeAbsolutePath(config.programFolder(), searchFolder));
-        if (QFileInfo(folder).isDir()) {
-            const QString candidate = folder + fileNameOf(path);
-            if (QFileInfo::exists(candidate)) {
-                ++corrected;
-                return isRelativePath(path) ? makeRelativePath(config.programFolder(), candidate) : candidate;
-            }
+QString repairLink(const TConfiguration &config, const QString &path, const TLinkSearchFolder &search,
+                   bool respectSetting, int &corrected, int &invalid, bool *found)
+{
+    if (found)
+        *found = false;
+    if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty())
+        return path;
+    if (existsFrom(config, path)) {
+        if (found)
+            *found = true;
+        return path;
+    }
+
+    if (!search.folder.isEmpty()) {
+        const QString name = fileNameOf(path);
+        if (search.contains(name)) {
+            const QString candidate = search.folder + name;
+            ++corrected;
+            if (found)
+                *found = true;
+            return isRelativePath(path) ? makeRelativePath(config.programFolder(), candidate) : candidate;
         }
     }
 
     if (isRelativePath(path))
         return path;
     if (config.DriveSubstitution) {
-        const QString found = findOnOtherDrive(path);
-        if (!found.isEmpty()) {
+        const QString other = findOnOtherDrive(path);
+        if (!other.isEmpty()) {
             ++corrected;
-            return found;
+            if (found)
+                *found = true;
+            return other;
         }
     }
     ++invalid;

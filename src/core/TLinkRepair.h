@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QSet>
+
 #include <functional>
+#include <optional>
 
 class TConfiguration;
 
@@ -20,6 +23,26 @@ class TConfiguration;
 // search folder did not mend is left alone and not counted.
 QString repairLink(const TConfiguration &config, const QString &path, const QString &searchFolder,
                    bool respectSetting, int &corrected, int &invalid);
+
+// A search folder checked once for many repairs: its absolute form with a
+// trailing separator, empty when it is not given or does not exist.
+struct TLinkSearchFolder
+{
+    QString folder;
+    // With listing set, the names of the files in it are read at the first
+    // look-up: one listing instead of one question to the file system per
+    // missing link, for loops over many links while the folder stays as it is.
+    bool listing = false;
+    mutable std::optional<QSet<QString>> names;
+    bool contains(const QString &fileName) const;
+};
+TLinkSearchFolder makeLinkSearchFolder(const TConfiguration &config, const QString &searchFolder,
+                                       bool listing = false);
+// As above, with the search folder checked beforehand. found, when given, is
+// set when the returned path names an existing file (or when nothing was
+// checked because the checks are off or the path is blank: then false).
+QString repairLink(const TConfiguration &config, const QString &path, const TLinkSearchFolder &search,
+                   bool respectSetting, int &corrected, int &invalid, bool *found = nullptr);
 
 // The same for a link to a folder: blank, existing and relative folders are
 // left alone; with DriveSubstitution on the folder is tried on the other local

@@ -187,6 +187,7 @@ private:
     QStringList *m_roles = nullptr;
     bool m_rolesChanged = false;
     QString m_pictureFolder;     // where missing pictures are looked for
+    TLinkSearchFolder m_pictureSearch;
     QString m_oldDatabaseFolder; // the database picture folder the file named, when it was missing
     QString m_newDatabaseFolder;
     QSet<QString> m_ids;
@@ -195,6 +196,7 @@ private:
     // Reused for every record.
     QString m_values[BookColumnCount];
     std::vector<QString> m_lastNames, m_firstNames, m_nickNames, m_roleNames;
+    int m_authors = 0;
     QStringList m_pictures, m_links;
     QString m_line;
 };
@@ -219,7 +221,7 @@ void Loader::read(QString &out, int steps)
 
 void Loader::readMultiLine(QString &out)
 {
-    out.clear();
+    out.resize(0);
     m_in->readLine(m_line);
     const int count = readInt(m_line);
     for (int i = 0; i < count && !m_in->atEnd(); ++i) {
@@ -302,9 +304,11 @@ void Loader::askPictureFolder(TDatabaseOptions &options)
 QString Loader::repairPicture(const QString &path)
 {
     const int detectedBefore = m_report.picturesDetected;
-    QString result =
-        repairLink(m_config, path, m_pictureFolder, true, m_report.picturesCorrected, m_report.picturesDetected);
-    if (result.isEmpty() || QFileInfo::exists(makeAbsolutePath(m_config.programFolder(), result)))
+    bool found = false;
+    QString result = repairLink(m_config, path, m_pictureSearch, true, m_report.picturesCorrected,
+                                m_report.picturesDetected, &found);
+    if (found || !m_config.CheckExternalLinks
+        || (m_books.oldProgramPictureFolder.isEmpty() && m_oldDatabaseFolder.isEmpty()))
         return result;
     // The picture may still sit under a picture folder that has moved.
     const QPair<QString, QString> moves[2] = {
@@ -332,11 +336,11 @@ QString Loader::repairPicture(const QString &path)
 
 QString Loader::repairLinkPath(const QString &link)
 {
-    if (isWebAddress(link))
+    if (isWebAddress(link) || !m_config.CheckExternalLinks)
         return link;
     if (QFileInfo(makeAbsolutePath(m_config.programFolder(), link)).isDir())
         return repairFolderLink(m_config, link, m_report.linksCorrected, m_report.linksDetected);
-    return repairLink(m_config, link, QString(), true, m_report.linksCorrected, m_report.linksDetected);
+    return repairLink(m_config, link, TLinkSearchFolder(), true, m_report.linksCorrected, m_report.linksDetected);
 }
 
 bool Loader::readRecord(TBook &book)
@@ -346,28 +350,36 @@ bool Loader::readRecord(TBook &book)
     if (start.isEmpty() || uchar(start.at(0)) != 0xE8)
         return false;
 
-    m_lastNames.clear();
-    m_firstNames.clear();
-    m_nickNames.clear();
-    m_roleNames.clear();
-    auto addAuthor = [this](QString last, QString first, QString nick, QString role) {
-        m_lastNames.push_back(std::move(last));
-        m_firstNames.push_back(std::move(first));
-        m_nickNames.push_back(std::move(nick));
-        m_roleNames.push_back(std::move(role));
+    // The author buffers keep their storage from one record to the next.
+    m_authors = 0;
+    auto nextAuthor = [this]() -> int {
+        if (size_t(m_authors) == m_lastNames.size()) {
+            m_lastNames.emplace_back();
+            m_firstNames.emplace_back();
+            m_nickNames.emplace_back();
+            m_roleNames.emplace_back();
+        }
+        return m_authors++;
+    };
+    auto addAuthor = [&](const QString &last, const QString &first, const QString &nick, const QString &role) {
+        const int a = nextAuthor();
+        m_lastNames[a] = last;
+        m_firstNames[a] = first;
+        m_nickNames[a] = nick;
+        m_roleNames[a] = role;
     };
 
     if (v >= 9) {
         TAnsiCodec::decodeInto(QByteArrayView(start).sliced(1), m_line, m_oemRepair);
         const int authors = readInt(m_line, 1);
         for (int i = 0; i < authors && !m_in->atEnd(); ++i) {
-            QString last = readValue(Oem | Empty);
-            QString first = readValue(Oem | Empty);
-            QString nick = readValue(Oem | Empty);
-            QString role = readValue(Oem | Empty);
-            if (role.isEmpty())
-                role = DefaultRole;
-            addAuthor(std::move(last), std::move(first), std::move(nick), std::move(role));
+            const int a = nextAuthor();
+            read(m_lastNames[a], Oem | Empty);
+            read(m_firstNames[a], Oem | Empty);
+            read(m_nickNames[a], Oem | Empty);
+            read(m_roleNames[a], Oem | Empty);
+            if (m_roleNames[a].isEmpty())
+                m_roleNames[a] = DefaultRole;
         }
     } else {
         QString last;
@@ -381,7 +393,7 @@ bool Loader::readRecord(TBook &book)
                 last.truncate(space);
             }
         }
-        addAuthor(std::move(last), std::move(first), QString(), DefaultRole);
+        addAuthor(last, first, QString(), DefaultRole);
     }
 
     auto value = [this](BookColumn c) -> QString & { return m_values[toIndex(c)]; };
@@ -449,12 +461,16 @@ bool Loader::readRecord(TBook &book)
 
     TDisplayStyle style = TDisplayStyle::plain();
     if (v > 9) {
-        style.Color = readColor(readValue(Oem));
-        style.ColorTo = readColor(readValue(Oem));
-        style.FontColor = readColor(readValue(Oem));
-        style.FontBold = readBool(readValue(Oem));
-        style.FontItalic = readBool(readValue(Oem));
-        style.ApplyOnLinks = readBool(readValue(Oem));
+        TColor *colors[3] = {&style.Color, &style.ColorTo, &style.FontColor};
+        for (TColor *c : colors) {
+            read(m_line, Oem);
+            *c = readColor(m_line);
+        }
+        bool *flags[3] = {&style.FontBold, &style.FontItalic, &style.ApplyOnLinks};
+        for (bool *b : flags) {
+            read(m_line, Oem);
+            *b = readBool(m_line);
+        }
     }
 
     m_links.clear();
@@ -481,7 +497,8 @@ bool Loader::readRecord(TBook &book)
     }
     bool reserved = false;
     if (v > 19) {
-        reserved = readBool(readValue(Oem));
+        read(m_line, Oem);
+        reserved = readBool(m_line);
         read(value(BookColumn::ReservationDate), Oem);
         read(value(BookColumn::ReservationLastName), Oem);
         read(value(BookColumn::ReservationFirstName), Oem);
@@ -493,33 +510,52 @@ bool Loader::readRecord(TBook &book)
         book.Lent = m_line == u"O";
     }
 
-    // Into the book, through its setters.
-    if (m_lastNames.size() == 1) {
+    // Into the book, through its setters, in column order: the values are
+    // packed one after the other, so each one then lands at the end. The
+    // authors come last: every change of a list recomputes the author text,
+    // which is quick while there is no author yet.
+    for (int c = toIndex(BookColumn::Title); c < BookColumnCount; ++c) {
+        switch (BookColumn(c)) {
+        case BookColumn::Flag1:
+        case BookColumn::Flag2:
+        case BookColumn::Flag3:
+        case BookColumn::Flag4: {
+            const int n = c - toIndex(BookColumn::Flag1);
+            book.SetFlag(n + 1, flags[n]);
+            break;
+        }
+        case BookColumn::Picture:
+            if (!m_pictures.isEmpty())
+                book.Pictures.assign(m_pictures);
+            break;
+        case BookColumn::Link:
+            if (!m_links.isEmpty())
+                book.Links.assign(m_links);
+            break;
+        case BookColumn::Reserved:
+            book.SetReserved(reserved);
+            break;
+        default:
+            if (!m_values[c].isEmpty() && TBook::isSettable(c))
+                book.SetText(BookColumn(c), m_values[c]);
+            break;
+        }
+    }
+    if (m_authors == 1) {
         book.AppendAuthor(m_lastNames[0], m_firstNames[0], m_nickNames[0], m_roleNames[0]);
-    } else if (!m_lastNames.empty()) {
-        auto toList = [](const std::vector<QString> &v) { return QStringList(v.begin(), v.end()); };
+    } else if (m_authors > 1) {
+        auto toList = [this](const std::vector<QString> &v) { return QStringList(v.begin(), v.begin() + m_authors); };
         book.AuthorLastNames.assign(toList(m_lastNames));
         book.AuthorFirstNames.assign(toList(m_firstNames));
         book.AuthorNickNames.assign(toList(m_nickNames));
         book.AuthorRoles.assign(toList(m_roleNames));
     }
-    for (int c = 0; c < BookColumnCount; ++c) {
-        if (!m_values[c].isEmpty() && TBook::isSettable(c))
-            book.SetText(BookColumn(c), m_values[c]);
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (flags[i])
-            book.SetFlag(i + 1, true);
-    }
-    book.SetReserved(reserved);
-    if (!m_pictures.isEmpty())
-        book.Pictures.assign(m_pictures);
-    if (!m_links.isEmpty())
-        book.Links.assign(m_links);
     book.Style = style;
+    book.squeeze();
 
     if (m_completeRoles) {
-        for (const QString &role : m_roleNames) {
+        for (int a = 0; a < m_authors; ++a) {
+            const QString &role = m_roleNames[a];
             if (!m_roles->contains(role, Qt::CaseInsensitive)) {
                 m_roles->append(role);
                 m_rolesChanged = true;
@@ -621,6 +657,7 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
 
     askPictureFolder(options);
     m_pictureFolder = options.PictureFolder.isEmpty() ? m_config.RepertImages : options.PictureFolder;
+    m_pictureSearch = makeLinkSearchFolder(m_config, m_pictureFolder, true);
 
     if (m_main && m_version <= 4) {
         const bool split = m_ui.confirm(

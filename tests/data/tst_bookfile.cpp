@@ -801,7 +801,9 @@ void TestBookFile::roundTrip()
     b->SetTitle(QStringLiteral("Titre\r\navec\nsaut"));
     b->SetCurrency(allBytes + QStringLiteral("Ω"));
     b->SetAcquisitionDate(QStringLiteral("01/02/2003"));
-    b->SetFlag2(true);
+    // Flags read back through their setters: "1" or "0".
+    for (int n = 1; n <= 4; ++n)
+        b->SetFlag(n, n == 2);
     b->SetReserved(true);
     b->Style = {0x123456, TColors::Highlight, 0, true, false, true};
     b->Pictures.assign({QStringLiteral("img/a.jpg"), QStringLiteral("img/b.jpg")});

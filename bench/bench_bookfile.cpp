@@ -1,0 +1,192 @@
+// Loading and saving the book file, against what any reader or writer of the
+// same file must do at least: for loading, read the file's bytes and unscramble
+// every line; for saving, write the same bytes to a new file put in place the
+// same way. Each load and save is reported as a ratio to its baseline, measured
+// in the same run at the same size (these machines are shared and noisy), with
+// the memory a loaded book takes.
+//
+//   bench_bookfile [--benchmark_filter=...]
+#include "core/TConfiguration.h"
+#include "core/TNativeFileReader.h"
+#include "core/TUserInteraction.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "data/TSyntheticLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TConfiguration> config;
+    TSilentInteraction ui;
+    std::map<int, QString> files;
+    std::map<int, QByteArray> bytes;
+    std::map<std::pair<int, int>, double> baseline; // (kind, books) -> seconds per run
+
+    Fixture()
+    {
+        config = std::make_unique<TConfiguration>(dir.path());
+        config->BackupDatabases = false; // the ".old" copy is a plain file copy: not measured here
+    }
+
+    const QString &file(int books)
+    {
+        auto it = files.find(books);
+        if (it != files.end())
+            return it->second;
+        TBookCollection library(*config, ui);
+        TSyntheticLibrary::generate(library, books, 2017);
+        const QString path = dir.filePath(QStringLiteral("library-%1.LIV").arg(books));
+        library.SaveFile(path, false, true);
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        bytes[books] = f.readAll();
+        return files[books] = path;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+enum Kind { Read = 0, Write = 1 };
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// Runs body once per iteration, timing it by hand so the mean can be kept as
+// a baseline or compared with one.
+template <typename Body>
+double timed(benchmark::State &state, Body &&body)
+{
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        body();
+        const double s = seconds(start);
+        state.SetIterationTime(s);
+        total += s;
+        ++runs;
+    }
+    return runs ? total / runs : 0;
+}
+
+void reportRatio(benchmark::State &state, Kind kind, int books, double mean)
+{
+    const auto it = fixture().baseline.find({kind, books});
+    if (it != fixture().baseline.end() && it->second > 0)
+        state.counters["ratio"] = mean / it->second;
+}
+
+void BM_BaselineRead(benchmark::State &state)
+{
+    const int books = int(state.range(0));
+    const QString path = fixture().file(books);
+    qint64 lines = 0;
+    const double mean = timed(state, [&] {
+        TNativeFileReader in(path);
+        in.open();
+        while (!in.atEnd()) {
+            benchmark::DoNotOptimize(in.readRawLine().size());
+            ++lines;
+        }
+    });
+    fixture().baseline[{Read, books}] = mean;
+    state.SetBytesProcessed(state.iterations() * fixture().bytes[books].size());
+}
+
+void BM_Load(benchmark::State &state)
+{
+    const int books = int(state.range(0));
+    const QString path = fixture().file(books);
+    Fixture &f = fixture();
+    double bytesPerBook = 0;
+    double total = 0;
+    for (auto _ : state) {
+        TBookCollection library(*f.config, f.ui);
+        const size_t before = mallinfo2().uordblks;
+        const auto start = Clock::now();
+        library.LoadFile(path, false, false, false);
+        const double s = seconds(start);
+        state.SetIterationTime(s);
+        total += s;
+        bytesPerBook = double(mallinfo2().uordblks - before) / books;
+        benchmark::DoNotOptimize(library.count());
+    }
+    reportRatio(state, Read, books, total / double(state.iterations()));
+    state.counters["bytes_per_book"] = bytesPerBook;
+    state.SetBytesProcessed(state.iterations() * f.bytes[books].size());
+}
+
+void BM_BaselineWrite(benchmark::State &state)
+{
+    const int books = int(state.range(0));
+    fixture().file(books);
+    const QByteArray &content = fixture().bytes[books];
+    const QString path = fixture().dir.filePath(QStringLiteral("baseline.LIV"));
+    const double mean = timed(state, [&] {
+        QSaveFile out(path);
+        out.open(QIODevice::WriteOnly);
+        // In blocks, as the writer does.
+        for (qsizetype at = 0; at < content.size(); at += 1 << 20)
+            out.write(content.constData() + at, qMin<qsizetype>(1 << 20, content.size() - at));
+        out.commit();
+    });
+    fixture().baseline[{Write, books}] = mean;
+    state.SetBytesProcessed(state.iterations() * content.size());
+}
+
+void BM_Save(benchmark::State &state)
+{
+    const int books = int(state.range(0));
+    Fixture &f = fixture();
+    TBookCollection library(*f.config, f.ui);
+    library.LoadFile(f.file(books), false, false, false);
+    const QString path = f.dir.filePath(QStringLiteral("saved.LIV"));
+    const double mean = timed(state, [&] { library.SaveFile(path, false, false); });
+    reportRatio(state, Write, books, mean);
+    state.SetBytesProcessed(state.iterations() * f.bytes[books].size());
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+// Each baseline runs right before what is compared with it.
+BENCHMARK(BM_BaselineRead)->Apply(sizes);
+BENCHMARK(BM_Load)->Apply(sizes);
+BENCHMARK(BM_BaselineWrite)->Apply(sizes);
+BENCHMARK(BM_Save)->Apply(sizes);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
