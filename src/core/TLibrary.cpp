@@ -1,5 +1,6 @@
 #include "TLibrary.h"
 
+#include "core/TPaths.h"
 #include "core/TProgramFlags.h"
 #include "core/TStartup.h"
 #include "core/TUserInteraction.h"
@@ -9,16 +10,18 @@
 TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
     : m_configuration(programFolder)
     , m_interaction(interaction)
+    , m_books(m_configuration, interaction)
+    , m_databases(m_configuration, interaction, m_books)
 {
 }
 
-// The steps below that read or write a file of their own stay empty until
-// that file's reader and writer exist; none of them reports work it has not done.
-
-void TLibrary::loadConfiguration()
+bool TLibrary::loadConfiguration()
 {
-    // The configuration file is read here once its reader exists.
+    return m_configuration.load(m_interaction) == TConfiguration::LoadResult::Loaded;
 }
+
+// The steps below that read or write a file whose reader and writer do not
+// exist yet stay empty; none of them reports work it has not done.
 
 void TLibrary::loadAuthorFile()
 {
@@ -32,16 +35,24 @@ bool TLibrary::isOpenableDatabasePath(const QString &path)
 
 void TLibrary::openFirstDatabase(const QString &commandLinePath)
 {
+    // The last database is remembered before anything else can change it.
+    const QString last = m_configuration.NomBaseLivres;
     if (isOpenableDatabasePath(commandLinePath))
-        openDatabase(commandLinePath);
-    // Then the recent-databases launcher and the last database named by
-    // NomBaseLivres, once book databases can be opened.
+        m_databases.open(commandLinePath);
+    if (m_books.isEmpty() && m_configuration.DatabaseLauncher && launcher) {
+        const QString chosen = launcher();
+        if (!chosen.isEmpty())
+            m_databases.open(chosen);
+    }
+    if (m_books.isEmpty() && !last.isEmpty())
+        m_databases.open(last);
 }
 
-bool TLibrary::openDatabase(const QString &)
+bool TLibrary::openDatabase(const QString &path)
 {
-    // Book databases are opened here once the book file reader exists.
-    return false;
+    if (!m_databases.askToKeepCurrent())
+        return false;
+    return m_databases.open(path);
 }
 
 void TLibrary::loadBorrowerFile()
@@ -51,7 +62,8 @@ void TLibrary::loadBorrowerFile()
 
 void TLibrary::loadLoanFile()
 {
-    // Loans are read here once the loan file exists.
+    if (m_databases.hooks.loadLoans && !m_configuration.NomBaseLivres.isEmpty())
+        m_databases.hooks.loadLoans();
 }
 
 void TLibrary::loadPriceCodeFile()
@@ -59,23 +71,18 @@ void TLibrary::loadPriceCodeFile()
     // Price codes are read here once the price-code file exists.
 }
 
-bool TLibrary::saveBooksAs()
-{
-    // "Save as" arrives with the database commands; until then there is no
-    // book to lose since no book can be created.
-    return true;
-}
-
 bool TLibrary::saveDatabasesOnClose()
 {
-    // Authors first, then books, loans, borrowers and price codes.
+    // Authors first (once they exist), then books, loans, borrowers and price codes.
     if (programFlags().booksModified) {
-        if (m_configuration.NomBaseLivres.isEmpty()) {
+        if (!m_configuration.NomBaseLivres.isEmpty()) {
+            m_books.SaveFile(makeAbsolutePath(m_configuration.programFolder(), m_configuration.bookFile()), true,
+                             true);
+        } else {
             switch (m_interaction.confirmCancel(
                 QStringLiteral("Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?"))) {
             case TUserInteraction::Answer::Yes:
-                if (!saveBooksAs())
-                    return false;
+                m_databases.saveAs();
                 break;
             case TUserInteraction::Answer::Cancel:
                 return false;
@@ -84,6 +91,8 @@ bool TLibrary::saveDatabasesOnClose()
             }
         }
     }
+    if (m_databases.hooks.saveLoans && !m_configuration.NomBaseLivres.isEmpty())
+        m_databases.hooks.saveLoans();
     return true;
 }
 
@@ -99,10 +108,10 @@ void TLibrary::accumulateUseTime()
 
 void TLibrary::saveConfiguration()
 {
-    // The configuration file is written here once its writer exists.
+    m_configuration.save(m_interaction);
 }
 
 void TLibrary::clear()
 {
-    // Collections are emptied here once they exist.
+    m_books.clear();
 }

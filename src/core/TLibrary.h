@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/TConfiguration.h"
+#include "core/TDatabaseSet.h"
+#include "data/TBookCollection.h"
 
 #include <QString>
+
+#include <functional>
 
 class TUserInteraction;
 
@@ -17,9 +21,12 @@ public:
     TConfiguration &configuration() { return m_configuration; }
     const TConfiguration &configuration() const { return m_configuration; }
     TUserInteraction &interaction() { return m_interaction; }
+    TBookCollection &books() { return m_books; }
+    TDatabaseSet &databases() { return m_databases; }
 
-    // Start-up, in this order.
-    void loadConfiguration();
+    // Start-up, in this order. loadConfiguration() returns false when the
+    // user chose to quit at one of its questions: nothing is saved then.
+    bool loadConfiguration();
     void loadAuthorFile();
     // commandLinePath: the database named on the command line, if any.
     void openFirstDatabase(const QString &commandLinePath);
@@ -27,10 +34,15 @@ public:
     void loadLoanFile();
     void loadPriceCodeFile();
 
+    // The recent-databases launcher of the start-up: returns the path the
+    // user picked, or nothing. Set by the window; unset means no launcher.
+    std::function<QString()> launcher;
+
     // True when the command line names an existing book database.
     static bool isOpenableDatabasePath(const QString &path);
 
-    // Opens a book database as the current one (a handed-over or dropped file).
+    // Opens a book database as the current one (a handed-over or dropped
+    // file), after asking to keep the current one.
     bool openDatabase(const QString &path);
 
     // Close: saves the database files. False when the user cancelled the
@@ -42,8 +54,8 @@ public:
     void clear();
 
 private:
-    bool saveBooksAs();
-
     TConfiguration m_configuration;
     TUserInteraction &m_interaction;
+    TBookCollection m_books;
+    TDatabaseSet m_databases;
 };

@@ -62,12 +62,17 @@ void TSingleInstance::readConnection()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // One path per line, UTF-8; a peer may send several.
+            // One path per line, UTF-8; a peer may send several. Everything is
+            // read before anyone is told: opening a database may run a nested
+            // event loop in which the socket goes away.
+            QStringList paths;
             while (socket->canReadLine()) {
                 const QString path = QString::fromUtf8(socket->readLine()).trimmed();
                 if (!path.isEmpty())
-                    Q_EMIT pathReceived(path);
+                    paths << path;
             }
+            for (const QString &path : std::as_const(paths))
+                Q_EMIT pathReceived(path);
         });
     }
 }

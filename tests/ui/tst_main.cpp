@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,9 @@ private:
 void TestMain::init()
 {
     programFlags() = TProgramFlags();
+    // Picture folders present: no first-run question about them.
+    QDir().mkpath(m_tmp.path() + QStringLiteral("/Livre"));
+    QDir().mkpath(m_tmp.path() + QStringLiteral("/Auteur"));
 }
 
 void TestMain::cancelKeepsNeverSavedBooksOpen()
@@ -147,16 +152,35 @@ void TestMain::backupModeMakesTheFolderAndExits()
 
 void TestMain::secondStartHandsOverItsDatabase()
 {
+    // The program folder is the executable's: give it its picture folders so
+    // a first run there asks nothing.
+    const QString programFolder = QFileInfo(QStringLiteral(TOMARY_APP_PATH)).absolutePath();
+    QDir().mkpath(programFolder + QStringLiteral("/Livre"));
+    QDir().mkpath(programFolder + QStringLiteral("/Auteur"));
+    const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tomary-Aum.lock");
+    const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tomary-Aum.socket");
+    QFile::remove(lock); // left by an earlier run that was killed
+    // A fresh configuration: nothing left by an earlier run to reopen.
+    QFile::remove(programFolder + QStringLiteral("/Tomary.ini"));
     QProcess first;
     first.start(QStringLiteral(TOMARY_APP_PATH), {});
     QVERIFY(first.waitForStarted());
-    const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tomary-Aum.lock");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock), 60000);
+    // Ready when it listens.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&socket] {
+            QLocalSocket probe;
+            probe.connectToServer(socket);
+            return probe.waitForConnected(100);
+        }(),
+        60000);
 
     const QString database = m_tmp.path() + QStringLiteral("/Ma base.LIV");
-    QFile f(database);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
+    {
+        TScriptedInteraction none;
+        TLibrary scratch(m_tmp.path(), none);
+        scratch.books().addNew()->SetTitle(QStringLiteral("Les Fleurs du mal"));
+        QCOMPARE(scratch.books().SaveFile(database, false, false), TBookFile::SaveResult::Saved);
+    }
     QProcess second;
     // The path comes in two pieces, as a shell without quotes splits it.
     second.start(QStringLiteral(TOMARY_APP_PATH), database.split(QLatin1Char(' ')));

@@ -67,6 +67,8 @@ int TApplication::run(QApplication &app)
     QApplication::setApplicationVersion(QStringLiteral(TOMARY_VERSION_TEXT));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tomary.svg")));
     installQtTranslation(app);
+    // Caught from the start; delivered once the event loop runs.
+    TTerminationSignals signals;
 
     // 1. Refuse a screen smaller than 800 x 600 in both directions.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -86,6 +88,19 @@ int TApplication::run(QApplication &app)
     flags.switches.databasePath = absolutePath(flags.switches.databasePath);
     flags.switches.backupFolder = absolutePath(flags.switches.backupFolder);
 
+    // One interactive instance only; a later start hands over its database.
+    // Checked before anything is loaded, so a second start neither reads the
+    // files nor asks the first-run questions a second time.
+    TSingleInstance instance;
+    if (flags.switches.interactive() && !instance.acquire()) {
+        QApplication::restoreOverrideCursor();
+        if (TLibrary::isOpenableDatabasePath(flags.switches.databasePath)
+            && instance.sendPath(flags.switches.databasePath))
+            return 0;
+        QMessageBox::critical(nullptr, QStringLiteral("Tomary"), anotherInstanceMessage());
+        return 0;
+    }
+
     // 3. The splash window, in interactive mode.
     std::unique_ptr<TSplashForm> splash;
     if (flags.switches.interactive()) {
@@ -103,6 +118,8 @@ int TApplication::run(QApplication &app)
     // 6.
     splash.reset();
     QApplication::restoreOverrideCursor();
+    if (main.startAbandoned())
+        return 0;
 
     if (flags.switches.upgradeMode)
         return runUpgradeMode();
@@ -112,18 +129,9 @@ int TApplication::run(QApplication &app)
         return code;
     }
 
-    // 9. One interactive instance only; a later start hands over its database.
-    TSingleInstance instance;
-    if (!instance.acquire()) {
-        if (TLibrary::isOpenableDatabasePath(flags.switches.databasePath)
-            && instance.sendPath(flags.switches.databasePath))
-            return 0;
-        QMessageBox::critical(nullptr, QStringLiteral("Tomary"), anotherInstanceMessage());
-        return 0;
-    }
-
     // *.LIV files open with this program from the desktop.
     TDesktopIntegration::registerIfMissing(QCoreApplication::applicationFilePath());
+
     QObject::connect(&instance, &TSingleInstance::pathReceived, &main, [&main](const QString &path) {
         main.openDatabaseFile(path);
         main.raise();
@@ -131,9 +139,10 @@ int TApplication::run(QApplication &app)
     });
 
     // The end of the desktop session saves and closes as Quit does.
-    TTerminationSignals signals;
     QObject::connect(&signals, &TTerminationSignals::terminationRequested, &main, &TMain::sessionEnding);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager &) { main.sessionEnding(); });
+    if (signals.wasRequested()) // during start-up
+        QMetaObject::invokeMethod(&main, &TMain::sessionEnding, Qt::QueuedConnection);
 
     // 10.
     main.show();

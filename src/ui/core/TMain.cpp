@@ -4,11 +4,13 @@
 #include "TGuiInteraction.h"
 #include "TMainActions.h"
 #include "core/TCounterText.h"
+#include "core/TDatabaseSet.h"
 #include "core/TLibrary.h"
 #include "core/TProgramFlags.h"
 #include "core/TStartup.h"
 
 #include <QAction>
+#include <functional>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,11 +46,15 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     // Creation step.
     centreOnScreen();
     m_tabs->setCurrentIndex(0);
-    m_library.loadConfiguration();
     if (auto *gui = dynamic_cast<TGuiInteraction *>(&m_library.interaction())) {
         gui->setParentWidget(this);
         gui->setProgressWidgets(m_hintPanel, m_progress);
     }
+    if (!m_library.loadConfiguration()) {
+        m_abandoned = true;
+        return;
+    }
+    connectFileCommands();
     m_utlCheck.setSingleShot(true);
     m_utlCheck.setInterval(3000);
     connect(&m_utlCheck, &QTimer::timeout, this, &TMain::checkUpdatesTimeout);
@@ -188,7 +194,57 @@ void TMain::refreshState()
     }
     if (QWidget *panel = m_toolBar->findChild<QWidget *>(QStringLiteral("pnlToolbar")))
         panel->setVisible(tab != QLatin1String("tsSearch"));
+
+    const int books = m_library.books().count();
+    m_actions->enable(QStringLiteral("actFileMerge"), books > 0);
+    m_actions->enable(QStringLiteral("actFileSave"), books > 0);
+    m_actions->enable(QStringLiteral("actFileSaveAs"), books > 0);
+    refreshRecentCommands();
+    const QString description = m_library.configuration().Database.Description;
+    setWindowTitle(description.isEmpty() ? QStringLiteral("Tomary") : QStringLiteral("Tomary - ") + description);
     updateStatusBar();
+}
+
+void TMain::connectFileCommands()
+{
+    TDatabaseSet &databases = m_library.databases();
+    databases.hooks.changed = [this] { refreshState(); };
+    const struct
+    {
+        const char16_t *name;
+        std::function<void()> run;
+    } commands[] = {
+        {u"actFileNew", [&databases] { databases.newDatabase(); }},
+        {u"actFileOpen", [&databases] { databases.openWithDialog(); }},
+        {u"actFileMerge", [&databases] { databases.merge(); }},
+        {u"actFileSave", [&databases] { databases.save(); }},
+        {u"actFileSaveAs", [&databases] { databases.saveAs(); }},
+    };
+    for (const auto &c : commands) {
+        const QString name = QString::fromUtf16(c.name);
+        m_actions->setAvailable(name);
+        connect(m_actions->action(name), &QAction::triggered, this, c.run);
+    }
+    for (int slot = 0; slot < TConfiguration::RecentCount; ++slot) {
+        const QString name = QStringLiteral("actFileRecentBase%1").arg(slot + 1);
+        m_actions->setAvailable(name);
+        connect(m_actions->action(name), &QAction::triggered, this, [&databases, slot] { databases.openRecent(slot); });
+    }
+}
+
+void TMain::refreshRecentCommands()
+{
+    const QList<TDatabase> &recent = m_library.configuration().Recent;
+    for (int slot = 0; slot < TConfiguration::RecentCount; ++slot) {
+        QAction *a = m_actions->action(QStringLiteral("actFileRecentBase%1").arg(slot + 1));
+        const bool filled = slot < recent.size() && !recent.at(slot).isEmptySlot();
+        a->setVisible(filled);
+        if (filled) {
+            a->setText(QStringLiteral("&%1 %2").arg(slot + 1).arg(QFileInfo(recent.at(slot).path()).fileName()));
+            a->setToolTip(recent.at(slot).path());
+            a->setStatusTip(recent.at(slot).path());
+        }
+    }
 }
 
 void TMain::showAbout()
@@ -228,7 +284,8 @@ void TMain::updateStatusBar()
                                                TCounterText::Kind::Loans, TCounterText::Kind::Borrowers,
                                                TCounterText::Kind::SearchResults};
     const int tab = qBound(0, m_tabs->currentIndex(), 4);
-    m_counterPanel->setText(TCounterText::text(kinds[tab], 0, 0, 0));
+    const int count = tab == 0 ? m_library.books().count() : 0;
+    m_counterPanel->setText(TCounterText::text(kinds[tab], count, count, 0));
 }
 
 void TMain::centreOnScreen()
@@ -351,7 +408,7 @@ void TMain::sessionEnding()
 void TMain::closeEvent(QCloseEvent *event)
 {
     m_closing = true;
-    if (!programFlags().switches.interactive()) {
+    if (!programFlags().switches.interactive() || m_abandoned) {
         event->accept();
         return;
     }

@@ -37,6 +37,8 @@ public:
     void openDatabaseFile(const QString &path);
 
     bool isClosing() const { return m_closing; }
+    // The user chose to quit during start-up: the process ends, saving nothing.
+    bool startAbandoned() const { return m_abandoned; }
     bool saveOnClose() const { return m_saveOnClose; }
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -62,6 +64,8 @@ private:
     void buildToolBar();
     void tabChanged();
     void showAbout();
+    void connectFileCommands();
+    void refreshRecentCommands();
     void buildStatusBar();
     void centreOnScreen();
     void firstShow();
@@ -87,4 +91,5 @@ private:
     bool m_shown = false;
     bool m_updateCheckDone = false;
     bool m_resizeHandled = false;
+    bool m_abandoned = false;
 };
