@@ -10,9 +10,20 @@
 TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
     : m_configuration(programFolder)
     , m_interaction(interaction)
-    , m_books(m_configuration, interaction)
-    , m_databases(m_configuration, interaction, m_books)
+    , m_collections(m_configuration, interaction)
+    , m_databases(m_configuration, interaction, m_collections.books())
 {
+    TCollections &c = m_collections;
+    m_databases.hooks.clearLoans = [&c] {
+        c.borrowerLoans().clear();
+        c.loans().clear();
+    };
+    m_databases.hooks.loadLoans = [&c] { c.loans().LoadFile(QString(), true); };
+    m_databases.hooks.saveLoans = [&c] { return c.loans().SaveFile() != TLoanFile::SaveResult::Failed; };
+    m_databases.hooks.clearDerivedLists = [&c] {
+        c.authorBooks().clear();
+        c.borrowerLoans().clear();
+    };
 }
 
 bool TLibrary::loadConfiguration()
@@ -20,12 +31,9 @@ bool TLibrary::loadConfiguration()
     return m_configuration.load(m_interaction) == TConfiguration::LoadResult::Loaded;
 }
 
-// The steps below that read or write a file whose reader and writer do not
-// exist yet stay empty; none of them reports work it has not done.
-
 void TLibrary::loadAuthorFile()
 {
-    // Authors are read here once the author file exists.
+    m_collections.authors().LoadFile();
 }
 
 bool TLibrary::isOpenableDatabasePath(const QString &path)
@@ -39,6 +47,7 @@ void TLibrary::openFirstDatabase(const QString &commandLinePath)
     const QString last = m_configuration.NomBaseLivres;
     if (isOpenableDatabasePath(commandLinePath))
         m_databases.open(commandLinePath);
+    const TBookCollection &m_books = m_collections.books();
     if (m_books.isEmpty() && m_configuration.DatabaseLauncher && launcher) {
         const QString chosen = launcher();
         if (!chosen.isEmpty())
@@ -57,26 +66,32 @@ bool TLibrary::openDatabase(const QString &path)
 
 void TLibrary::loadBorrowerFile()
 {
-    // Borrowers are read here once the borrower file exists.
+    m_collections.borrowers().LoadFile();
 }
 
 void TLibrary::loadLoanFile()
 {
-    if (m_databases.hooks.loadLoans && !m_configuration.NomBaseLivres.isEmpty())
+    // Opening the first database read its loans before the borrowers were
+    // there; read them again now so they link to their borrowers, without
+    // keeping them twice.
+    m_databases.hooks.clearLoans();
+    if (!m_configuration.NomBaseLivres.isEmpty())
         m_databases.hooks.loadLoans();
 }
 
 void TLibrary::loadPriceCodeFile()
 {
-    // Price codes are read here once the price-code file exists.
+    // Price codes are not kept by this version: there is no price-code file
+    // to read yet.
 }
 
 bool TLibrary::saveDatabasesOnClose()
 {
-    // Authors first (once they exist), then books, loans, borrowers and price codes.
+    // Authors first, then books, loans, borrowers (price codes are not kept yet).
+    m_collections.authors().SaveFile();
     if (programFlags().booksModified) {
         if (!m_configuration.NomBaseLivres.isEmpty()) {
-            m_books.SaveFile(makeAbsolutePath(m_configuration.programFolder(), m_configuration.bookFile()), true,
+            books().SaveFile(makeAbsolutePath(m_configuration.programFolder(), m_configuration.bookFile()), true,
                              true);
         } else {
             switch (m_interaction.confirmCancel(
@@ -91,8 +106,9 @@ bool TLibrary::saveDatabasesOnClose()
             }
         }
     }
-    if (m_databases.hooks.saveLoans && !m_configuration.NomBaseLivres.isEmpty())
+    if (!m_configuration.NomBaseLivres.isEmpty())
         m_databases.hooks.saveLoans();
+    m_collections.borrowers().SaveFile();
     return true;
 }
 
@@ -113,5 +129,9 @@ void TLibrary::saveConfiguration()
 
 void TLibrary::clear()
 {
-    m_books.clear();
+    // Never leave the borrower file locked behind us, saved or not.
+    m_collections.borrowers().releaseLock();
+    m_collections.ClearDatabase();
+    m_collections.authors().clear();
+    m_collections.borrowers().clear();
 }

@@ -2,7 +2,7 @@
 
 #include "core/TConfiguration.h"
 #include "core/TDatabaseSet.h"
-#include "data/TBookCollection.h"
+#include "data/TCollections.h"
 
 #include <QString>
 
@@ -21,7 +21,8 @@ public:
     TConfiguration &configuration() { return m_configuration; }
     const TConfiguration &configuration() const { return m_configuration; }
     TUserInteraction &interaction() { return m_interaction; }
-    TBookCollection &books() { return m_books; }
+    TCollections &collections() { return m_collections; }
+    TBookCollection &books() { return m_collections.books(); }
     TDatabaseSet &databases() { return m_databases; }
 
     // Start-up, in this order. loadConfiguration() returns false when the
@@ -56,6 +57,6 @@ public:
 private:
     TConfiguration m_configuration;
     TUserInteraction &m_interaction;
-    TBookCollection m_books;
+    TCollections m_collections;
     TDatabaseSet m_databases;
 };
