@@ -68,6 +68,7 @@ void TDatabaseSet::newDatabase()
         return;
     setBookFile(QString());
     programFlags().booksModified = false;
+    call(hooks.detach);
     m_books.clear();
     call(hooks.clearLoans);
     call(hooks.clearDerivedLists);
@@ -91,7 +92,7 @@ QString TDatabaseSet::storedPath(const QString &path)
 
 bool TDatabaseSet::open(const QString &path)
 {
-    notify();
+    call(hooks.detach);
     m_books.clear();
     call(hooks.clearLoans);
 
@@ -154,7 +155,7 @@ bool TDatabaseSet::merge()
                                                       openDialogFilter());
     if (path.isEmpty())
         return false;
-    notify();
+    call(hooks.detach);
     const QString absolute = makeAbsolutePath(m_configuration.programFolder(), path);
     const TBookFile::LoadReport report = m_books.LoadFile(absolute, false, true, true);
     if (report.status != TBookFile::LoadStatus::Missing && report.status != TBookFile::LoadStatus::Invalid) {

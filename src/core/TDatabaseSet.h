@@ -26,6 +26,8 @@ public:
         std::function<bool()> saveLoans; // into configuration.loanFile()
         // Search results, books of the current author, loans of the current borrower.
         std::function<void()> clearDerivedLists;
+        // Records are about to be destroyed: whatever shows them lets go.
+        std::function<void()> detach;
         // The window refreshes its lists, caption and commands.
         std::function<void()> changed;
     };

@@ -74,6 +74,8 @@ void TLibrary::loadLoanFile()
     // Opening the first database read its loans before the borrowers were
     // there; read them again now so they link to their borrowers, without
     // keeping them twice.
+    if (m_databases.hooks.detach)
+        m_databases.hooks.detach();
     m_databases.hooks.clearLoans();
     if (!m_configuration.NomBaseLivres.isEmpty())
         m_databases.hooks.loadLoans();
@@ -129,6 +131,8 @@ void TLibrary::saveConfiguration()
 
 void TLibrary::clear()
 {
+    if (m_databases.hooks.detach)
+        m_databases.hooks.detach();
     // Never leave the borrower file locked behind us, saved or not.
     m_collections.borrowers().releaseLock();
     m_collections.ClearDatabase();

@@ -2,7 +2,12 @@
 
 #include "TAboutForm.h"
 #include "TGuiInteraction.h"
+#include "TDetailPanel.h"
 #include "TMainActions.h"
+#include "ui/grid/TGridView.h"
+#include "data/TAuthor.h"
+#include "data/TBorrower.h"
+#include "data/TLoan.h"
 #include "core/TCounterText.h"
 #include "core/TDatabaseSet.h"
 #include "core/TLibrary.h"
@@ -16,6 +21,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -26,6 +32,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -54,6 +61,7 @@ TMain::TMain(TLibrary &library, QWidget *parent)
         m_abandoned = true;
         return;
     }
+    buildLists();
     connectFileCommands();
     m_utlCheck.setSingleShot(true);
     m_utlCheck.setInterval(3000);
@@ -69,10 +77,18 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     m_library.loadBorrowerFile();
     m_library.loadLoanFile();
     m_library.loadPriceCodeFile();
+    refreshLists();
     refreshState();
 }
 
-TMain::~TMain() = default;
+TMain::~TMain()
+{
+    // The views read their grids: they go before the grids do.
+    for (TList &list : m_lists) {
+        delete list.view;
+        delete list.detail;
+    }
+}
 
 void TMain::buildWindow()
 {
@@ -147,6 +163,7 @@ void TMain::buildToolBar()
     // The quick-filter panel, 12 pixels right of the last separator.
     auto *panel = new QWidget(m_toolBar);
     panel->setObjectName(QStringLiteral("pnlToolbar"));
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(12, 0, 0, 0);
     layout->setSpacing(2);
@@ -205,10 +222,171 @@ void TMain::refreshState()
     updateStatusBar();
 }
 
+void TMain::buildLists()
+{
+    const TConfiguration &config = m_library.configuration();
+    for (size_t k = 0; k < m_lists.size(); ++k) {
+        const auto kind = TGridKind(k);
+        TList &list = m_lists[k];
+        list.grid = std::make_unique<TGrid>(TGridColumnSets::ObjectName(kind));
+        TGridColumnSets::DefineColumns(*list.grid, kind, config);
+        TGridColumnSets::ApplyConfiguration(*list.grid, config);
+        TGridColumnSets::LoadLayout(*list.grid, kind, config);
+        list.grid->SetRows(&list.rows);
+        list.view = new TGridView(list.grid.get());
+        list.view->setObjectName(TGridColumnSets::ObjectName(kind));
+        const bool books = kind == TGridKind::Books || kind == TGridKind::BooksSearch;
+        list.detail = new TDetailPanel(*list.grid, config, books ? 19 : -1);
+        if (books)
+            list.detail->setCodeIndex(10);
+        connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] { currentRecordChanged(kind); });
+        connect(list.grid.get(), &TGrid::rowSelected, this, [this, kind] { currentRecordChanged(kind); });
+    }
+
+    // Each tab: its list (or two lists one above the other) and the detail
+    // panel of the current record, separated by splitters.
+    auto pane = [this](const char16_t *name, Qt::Orientation orientation, QWidget *first, QWidget *second) {
+        auto *splitter = new QSplitter(orientation);
+        splitter->setObjectName(QString::fromUtf16(name));
+        splitter->addWidget(first);
+        splitter->addWidget(second);
+        splitter->setChildrenCollapsible(false);
+        m_splitters << splitter;
+        return splitter;
+    };
+    auto place = [this](const char16_t *tab, QWidget *content) {
+        QWidget *page = m_tabs->findChild<QWidget *>(QString::fromUtf16(tab));
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(4, 4, 4, 4);
+        layout->addWidget(content);
+    };
+    auto list = [this](TGridKind kind) -> TList & { return m_lists[size_t(kind)]; };
+    QSplitter *book = pane(u"splBook", Qt::Horizontal, list(TGridKind::Books).view, list(TGridKind::Books).detail);
+    QSplitter *authors2 = pane(u"splAuthor2", Qt::Vertical, list(TGridKind::Authors).view,
+                               list(TGridKind::AuthorBooks).view);
+    QSplitter *author = pane(u"splAuthor", Qt::Horizontal, authors2, list(TGridKind::Authors).detail);
+    QSplitter *loan = pane(u"splLoan", Qt::Horizontal, list(TGridKind::Loans).view, list(TGridKind::Loans).detail);
+    QSplitter *borrowers2 = pane(u"splBorrower2", Qt::Vertical, list(TGridKind::Borrowers).view,
+                                 list(TGridKind::BorrowerLoans).view);
+    QSplitter *borrower = pane(u"splBorrower", Qt::Horizontal, borrowers2, list(TGridKind::Borrowers).detail);
+    QSplitter *search = pane(u"splBookSearch", Qt::Horizontal, list(TGridKind::BooksSearch).view,
+                             list(TGridKind::BooksSearch).detail);
+    for (QSplitter *s : {book, author, loan, borrower, search}) {
+        s->setStretchFactor(0, 3);
+        s->setStretchFactor(1, 1);
+    }
+    place(u"tsBook", book);
+    place(u"tsAuthor", author);
+    place(u"tsLoan", loan);
+    place(u"tsBorrower", borrower);
+    place(u"tsSearch", search);
+    list(TGridKind::AuthorBooks).detail->hide();
+    list(TGridKind::BorrowerLoans).detail->hide();
+}
+
+void TMain::fillRows(TGridKind kind)
+{
+    TCollections &c = m_library.collections();
+    TGridRowList &rows = m_lists[size_t(kind)].rows;
+    rows.clear();
+    auto take = [&rows](const auto &collection) {
+        rows.reserve(collection.count());
+        for (int i = 0; i < collection.count(); ++i)
+            rows.append(collection.at(i));
+    };
+    switch (kind) {
+    case TGridKind::Books:
+        take(c.books());
+        break;
+    case TGridKind::Authors:
+        take(c.authors());
+        break;
+    case TGridKind::AuthorBooks:
+        take(c.authorBooks());
+        break;
+    case TGridKind::Loans:
+        take(c.loans());
+        break;
+    case TGridKind::Borrowers:
+        take(c.borrowers());
+        break;
+    case TGridKind::BorrowerLoans:
+        take(c.borrowerLoans());
+        break;
+    case TGridKind::BooksSearch:
+        break; // the search results arrive with the advanced search
+    }
+    TGrid &grid = *m_lists[size_t(kind)].grid;
+    grid.SetRows(&rows);
+    grid.MarkGroupsStale();
+    grid.Refresh();
+}
+
+void TMain::refreshLists()
+{
+    if (!m_lists[0].grid)
+        return;
+    for (size_t k = 0; k < m_lists.size(); ++k)
+        fillRows(TGridKind(k));
+    for (size_t k = 0; k < m_lists.size(); ++k)
+        currentRecordChanged(TGridKind(k));
+}
+
+void TMain::detachLists()
+{
+    for (TList &list : m_lists) {
+        if (!list.grid)
+            continue;
+        list.rows.clear();
+        list.grid->SetRows(&list.rows);
+        list.grid->Refresh();
+        list.detail->showRecord(nullptr);
+    }
+}
+
+void TMain::currentRecordChanged(TGridKind kind)
+{
+    TList &list = m_lists[size_t(kind)];
+    if (!list.grid)
+        return;
+    const TGridRow *record = list.grid->RecordAt(list.grid->CurrentRow());
+    list.detail->showRecord(record);
+    TCollections &c = m_library.collections();
+    // The second lists follow the selection of the first.
+    if (kind == TGridKind::Authors) {
+        QList<TAuthor *> selected;
+        for (TGridRow *row : list.grid->SelectedRecords())
+            selected << static_cast<TAuthor *>(row);
+        if (selected.isEmpty() && record)
+            selected << static_cast<TAuthor *>(const_cast<TGridRow *>(record));
+        TList &books = m_lists[size_t(TGridKind::AuthorBooks)];
+        books.rows.clear();
+        books.grid->SetRows(&books.rows);
+        c.authorBooks().Rebuild(selected, c.authors(), c.books());
+        fillRows(TGridKind::AuthorBooks);
+    } else if (kind == TGridKind::Borrowers) {
+        QList<TBorrower *> selected;
+        for (TGridRow *row : list.grid->SelectedRecords())
+            selected << static_cast<TBorrower *>(row);
+        if (selected.isEmpty() && record)
+            selected << static_cast<TBorrower *>(const_cast<TGridRow *>(record));
+        TList &loans = m_lists[size_t(TGridKind::BorrowerLoans)];
+        loans.rows.clear();
+        loans.grid->SetRows(&loans.rows);
+        c.borrowerLoans().Rebuild(selected, c.loans());
+        fillRows(TGridKind::BorrowerLoans);
+    }
+    updateStatusBar();
+}
+
 void TMain::connectFileCommands()
 {
     TDatabaseSet &databases = m_library.databases();
-    databases.hooks.changed = [this] { refreshState(); };
+    databases.hooks.detach = [this] { detachLists(); };
+    databases.hooks.changed = [this] {
+        refreshLists();
+        refreshState();
+    };
     const struct
     {
         const char16_t *name;
@@ -283,9 +461,26 @@ void TMain::updateStatusBar()
     static const TCounterText::Kind kinds[] = {TCounterText::Kind::Books, TCounterText::Kind::Authors,
                                                TCounterText::Kind::Loans, TCounterText::Kind::Borrowers,
                                                TCounterText::Kind::SearchResults};
-    const int tab = qBound(0, m_tabs->currentIndex(), 4);
-    const int count = tab == 0 ? m_library.books().count() : 0;
-    m_counterPanel->setText(TCounterText::text(kinds[tab], count, count, 0));
+    m_counterPanel->setText(counterText());
+}
+
+QString TMain::counterText() const
+{
+    static const struct
+    {
+        TCounterText::Kind counter;
+        TGridKind list;
+    } tabs[] = {{TCounterText::Kind::Books, TGridKind::Books},
+                {TCounterText::Kind::Authors, TGridKind::Authors},
+                {TCounterText::Kind::Loans, TGridKind::Loans},
+                {TCounterText::Kind::Borrowers, TGridKind::Borrowers},
+                {TCounterText::Kind::SearchResults, TGridKind::BooksSearch}};
+    const auto &tab = tabs[qBound(0, m_tabs->currentIndex(), 4)];
+    const TList &list = m_lists[size_t(tab.list)];
+    if (!list.grid)
+        return TCounterText::text(tab.counter, 0, 0, 0);
+    return TCounterText::text(tab.counter, list.grid->VisibleRecordCount(), list.grid->RecordCount(),
+                              int(list.grid->SelectedRecords().size()));
 }
 
 void TMain::centreOnScreen()
@@ -424,6 +619,10 @@ void TMain::closeEvent(QCloseEvent *event)
     try {
         m_library.emptyCacheFolder();
         m_library.accumulateUseTime();
+        if (m_lists[0].grid) {
+            for (const TList &list : m_lists)
+                TGridColumnSets::SaveLayout(*list.grid, m_library.configuration());
+        }
         // The window geometry, splitters and picture-grid choices are
         // recorded into the configuration here once they are kept there.
         m_library.saveConfiguration();

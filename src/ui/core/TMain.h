@@ -1,7 +1,13 @@
 #pragma once
 
+#include "grid/TGrid.h"
+#include "grid/TGridColumnSets.h"
+
 #include <QMainWindow>
 #include <QTimer>
+
+#include <array>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -10,6 +16,9 @@ class QLineEdit;
 class QToolBar;
 class QToolButton;
 class TMainActions;
+class TDetailPanel;
+class TGridView;
+class QSplitter;
 class TLibrary;
 class TUserInteraction;
 
@@ -43,6 +52,14 @@ public:
 
     QTabWidget *tabs() const { return m_tabs; }
     TMainActions &actions() const { return *m_actions; }
+    // The seven lists: grids over the collections.
+    TGrid &grid(TGridKind kind) const { return *m_lists[size_t(kind)].grid; }
+    TGridView *gridView(TGridKind kind) const { return m_lists[size_t(kind)].view; }
+    TDetailPanel *detailPanel(TGridKind kind) const { return m_lists[size_t(kind)].detail; }
+    // Rebuilds every list from its collection and refreshes the grids.
+    void refreshLists();
+    // Lets go of every record (they are about to be destroyed).
+    void detachLists();
 
     // Shows the menus of the active tab and refreshes the status bar.
     void refreshState();
@@ -60,6 +77,10 @@ protected:
 
 private:
     void buildWindow();
+    void buildLists();
+    void fillRows(TGridKind kind);
+    void currentRecordChanged(TGridKind kind);
+    QString counterText() const;
     void buildMenus();
     void buildToolBar();
     void tabChanged();
@@ -73,6 +94,15 @@ private:
     void updateStatusBar();
 
     TLibrary &m_library;
+    struct TList
+    {
+        std::unique_ptr<TGrid> grid;
+        TGridRowList rows;
+        TGridView *view = nullptr;
+        TDetailPanel *detail = nullptr;
+    };
+    std::array<TList, 7> m_lists;
+    QList<QSplitter *> m_splitters;
     QTabWidget *m_tabs = nullptr;
     TMainActions *m_actions = nullptr;
     QToolBar *m_toolBar = nullptr;
