@@ -1,7 +1,9 @@
 #include "TGallery.h"
 
 #include "TAboutForm.h"
+#include "TDatabasesForm.h"
 #include "TGuiInteraction.h"
+#include "TInformationsForm.h"
 #include "TMain.h"
 #include "TSplashForm.h"
 #include "core/TLibrary.h"
@@ -51,6 +53,69 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();
+
+    // Recent databases, manage mode: the open library, a second real database
+    // and one whose file is gone.
+    TConfiguration &galleryConfig = library.configuration();
+    const QList<TDatabase> galleryRecent = galleryConfig.Recent;
+    const QString recentFolder = QDir::tempPath() + QStringLiteral("/tomary-gallery/recent");
+    QDir().mkpath(recentFolder);
+    // A second, small database with prices, pages, weights and flags; its
+    // statistics are pictured below.
+    TConfiguration comicsConfig(galleryConfig.programFolder());
+    comicsConfig.Database.Description = QStringLiteral("Bandes dessinées du grenier");
+    const char *flagLabels[] = {"Lu", "À relire", "Dédicacé", "Édition originale"};
+    for (int i = 0; i < 4; ++i)
+        comicsConfig.Database.FlagLabels[i] = QString::fromUtf8(flagLabels[i]);
+    TCollections comicsData(comicsConfig, interaction);
+    struct ComicBook
+    {
+        const char *title, *lastName, *firstName, *cost, *quote, *pages, *weight;
+        bool read, signedCopy;
+    };
+    const ComicBook comicBooks[] = {
+        {"Tintin au Tibet", "Hergé", "", "11,50", "14", "62", "420", true, false},
+        {"Astérix le Gaulois", "Goscinny", "René", "10,95", "", "48", "380", true, true},
+        {"Gaston : Gare aux gaffes", "Franquin", "André", "12,50", "25", "48", "390", false, false},
+        {"Spirou et Fantasio : Z comme Zorglub", "Franquin", "André", "11,95", "", "64", "430", true, false},
+    };
+    for (const ComicBook &entry : comicBooks) {
+        TBook *book = comicsData.books().addNew();
+        book->SetTitle(QString::fromUtf8(entry.title));
+        book->AppendAuthor(QString::fromUtf8(entry.lastName), QString::fromUtf8(entry.firstName), QString(),
+                           QStringLiteral("Auteur"));
+        book->SetCost(QString::fromUtf8(entry.cost));
+        book->SetCurrency(comicsConfig.Monaie);
+        book->SetQuote(QString::fromUtf8(entry.quote));
+        book->SetQuoteCurrency(comicsConfig.Monaie);
+        book->SetPagesNb(QString::fromUtf8(entry.pages));
+        book->SetWeight(QString::fromUtf8(entry.weight));
+        book->SetFlag(1, entry.read);
+        book->SetFlag(3, entry.signedCopy);
+    }
+    const QString comicsFile = recentFolder + QStringLiteral("/Bandes dessinées.LIV");
+    comicsConfig.NomBaseLivres = comicsFile;
+    comicsConfig.computeDatabasePaths(true);
+    comicsData.books().SaveFile(comicsFile, false, true);
+    const QString firstRecent = galleryConfig.NomBaseLivres.isEmpty() ? bookFile : galleryConfig.NomBaseLivres;
+    galleryConfig.Recent = {galleryConfig.makeDatabase(firstRecent), galleryConfig.makeDatabase(comicsFile),
+                            galleryConfig.makeDatabase(QDir::tempPath()
+                                                       + QStringLiteral("/tomary-gallery/archives/Ancienne bibliothèque.LIV")),
+                            galleryConfig.makeDatabase(TDatabase::emptySlotText()),
+                            galleryConfig.makeDatabase(TDatabase::emptySlotText())};
+    TDatabasesForm recent(galleryConfig, library.databases(), &main);
+    recent.prepare(TDatabasesForm::Mode::Manage);
+    recent.setCurrentRow(0);
+    ok &= save(recent, folder, QStringLiteral("recent-databases"));
+    recent.hide();
+    galleryConfig.Recent = galleryRecent;
+
+    // Statistics of the small database, on its books tab.
+    TInformationsForm informations(comicsConfig, comicsData, &main);
+    informations.refresh();
+    informations.tabs()->setCurrentIndex(1);
+    ok &= save(informations, folder, QStringLiteral("informations-books"));
+    informations.hide();
     main.quitWithoutSaving();
     return ok ? 0 : 1;
 }

@@ -63,7 +63,9 @@ void TInformationsForm::refresh()
     QLabel *flagCaptions[4] = {ui->lblFlag1Caption, ui->lblFlag2Caption, ui->lblFlag3Caption, ui->lblFlag4Caption};
     QLabel *flagValues[4] = {ui->lblFlag1, ui->lblFlag2, ui->lblFlag3, ui->lblFlag4};
     for (int i = 0; i < 4; ++i) {
-        flagCaptions[i]->setText(config.Database.FlagLabels[i] + QStringLiteral(" :"));
+        // A flag without a label still has its count.
+        const QString label = config.Database.FlagLabels[i].trimmed();
+        flagCaptions[i]->setText((label.isEmpty() ? tr("Indicateur %1").arg(i + 1) : label) + QStringLiteral(" :"));
         flagValues[i]->setText(countText(books.flags[size_t(i)]));
     }
     ui->lblBookFile->setText(bookFileText(config.bookFile()));
