@@ -42,7 +42,7 @@ const QList<Command> &commands()
         {"dump", "dump [--authors|--loans|--borrowers] FICHIER.LIV", TCliRecordCommands::dump},
         {"convert", "convert ENTREE.LIV SORTIE.LIV", TCliBookCommands::convert},
         {"generate", "generate --books N [--seed S] FICHIER.LIV", TCliRecordCommands::generate},
-        {"example", "example EXEMPLE.tsv SORTIE.LIV", TCliBookCommands::example},
+        {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
     };
     return table;
 }

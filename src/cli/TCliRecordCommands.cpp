@@ -5,13 +5,17 @@
 
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
+#include "core/TDates.h"
 #include "core/TPaths.h"
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
 #include "data/TSyntheticRecords.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QTextStream>
 
 #include <memory>
@@ -147,6 +151,190 @@ template <typename Report, typename Whole> bool readOrAbsent(const Report &r, Wh
     return absent || whole(r);
 }
 
+// The rows of a readable table: "#" comment lines, then a heading row, then
+// one record per line, tab-separated, with exactly `columns` fields. A
+// missing file gives no rows; a row of the wrong width is an error.
+struct Table
+{
+    bool ok = true;
+    QList<QStringList> rows;
+    QList<int> lines; // the line number of each row, for messages
+};
+
+Table readTable(const QString &path, int columns)
+{
+    Table t;
+    QFile file(path);
+    if (!file.exists())
+        return t;
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << path << " : " << file.errorString() << '\n';
+        t.ok = false;
+        return t;
+    }
+    int lineNumber = 0;
+    bool headingSeen = false;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        ++lineNumber;
+        const QString row = QString::fromUtf8(raw).remove(u'\r');
+        if (row.isEmpty() || row.startsWith(u'#'))
+            continue;
+        if (!headingSeen) {
+            headingSeen = true;
+            continue;
+        }
+        const QStringList fields = row.split(u'\t');
+        if (fields.size() != columns) {
+            err() << path << ':' << lineNumber << " : " << columns << " colonnes attendues, " << fields.size()
+                  << " lues\n";
+            t.ok = false;
+            return t;
+        }
+        t.rows << fields;
+        t.lines << lineNumber;
+    }
+    return t;
+}
+
+// A comment of a table: "\n" is a line break.
+QString commentText(const QString &field)
+{
+    return QString(field).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+}
+
+QString authorKey(const QString &lastName, const QString &firstName, const QString &nickName)
+{
+    return QString(lastName + u'\x1f' + firstName + u'\x1f' + nickName).toCaseFolded();
+}
+
+// A table beside the example's book table: "exemple.tsv" gives "exemple-auteurs.tsv".
+QString besideTable(const QString &bookTable, const char *suffix)
+{
+    const QFileInfo info(bookTable);
+    return info.dir().filePath(info.completeBaseName() + QLatin1String(suffix));
+}
+
+bool badDate(const QString &path, int line, const QString &text, bool strict)
+{
+    const bool valid = strict ? text.isEmpty() || parseDate(text).isValid() : isDateText(text, false);
+    if (!valid)
+        err() << path << ':' << line << " : date invalide « " << text << " »\n";
+    return !valid;
+}
+
+// The authors of the example: one per distinct author of the books, in the
+// order of the books, with the details of the author table.
+bool exampleAuthors(TCollections &c, const QString &tablePath)
+{
+    const Table table = readTable(tablePath, 10);
+    if (!table.ok)
+        return false;
+    QHash<QString, int> details;
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const QStringList &f = table.rows[r];
+        if (badDate(tablePath, table.lines[r], f[3], false) || badDate(tablePath, table.lines[r], f[5], false))
+            return false;
+        details.insert(authorKey(f[0], f[1], f[2]), r);
+    }
+    QSet<QString> seen;
+    for (int i = 0; i < c.books().count(); ++i) {
+        const TBook *book = c.books().at(i);
+        for (int a = 0; a < book->AuthorCount(); ++a) {
+            const QString last = book->AuthorLastNames.at(a);
+            const QString first = book->AuthorFirstNames.at(a);
+            const QString nick = book->AuthorNickNames.at(a);
+            const QString key = authorKey(last, first, nick);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            TAuthor *author = c.authors().addNew(last, first, nick);
+            const int r = details.value(key, -1);
+            if (r < 0)
+                continue;
+            const QStringList &f = table.rows[r];
+            author->SetBirthDate(f[3]);
+            author->SetBirthPlace(f[4]);
+            author->SetDeathDate(f[5]);
+            author->SetDeathPlace(f[6]);
+            author->SetNationality(f[7]);
+            author->SetPeriod(f[8]);
+            author->SetComments(commentText(f[9]));
+        }
+    }
+    // A row naming no author of the books is a mistake in the table.
+    for (auto it = details.cbegin(); it != details.cend(); ++it) {
+        if (!seen.contains(it.key())) {
+            err() << tablePath << ':' << table.lines[it.value()] << " : auteur d'aucun livre\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool exampleBorrowers(TCollections &c, const QString &tablePath)
+{
+    const Table table = readTable(tablePath, 9);
+    if (!table.ok)
+        return false;
+    for (const QStringList &f : table.rows) {
+        TBorrower *b = c.borrowers().addNew(f[1], f[2], f[0]);
+        b->SetAddress(f[3]);
+        b->SetPostalCode(f[4]);
+        b->SetCity(f[5]);
+        b->SetPhone(f[6]);
+        b->SetEmail(f[7]);
+        b->SetComments(commentText(f[8]));
+    }
+    return true;
+}
+
+bool exampleLoans(TCollections &c, const QString &tablePath)
+{
+    const Table table = readTable(tablePath, 7);
+    if (!table.ok)
+        return false;
+    QHash<QString, const TBook *> books;
+    for (int i = 0; i < c.books().count(); ++i)
+        books.insert(c.books().at(i)->Id(), c.books().at(i));
+    QHash<QString, const TBorrower *> borrowers;
+    for (int i = 0; i < c.borrowers().count(); ++i)
+        borrowers.insert(c.borrowers().at(i)->Code(), c.borrowers().at(i));
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const QStringList &f = table.rows[r];
+        const int line = table.lines[r];
+        const TBook *book = books.value(f[0]);
+        const TBorrower *borrower = borrowers.value(f[1]);
+        if (!book || !borrower) {
+            err() << tablePath << ':' << line << " : " << (book ? "emprunteur" : "livre") << " inconnu\n";
+            return false;
+        }
+        QStringList reminders;
+        for (const QString &reminder : f[5].split(u',', Qt::SkipEmptyParts))
+            reminders << reminder.trimmed();
+        if (f[2].isEmpty() || badDate(tablePath, line, f[2], true) || badDate(tablePath, line, f[3], true) ||
+            badDate(tablePath, line, f[4], true))
+            return false;
+        for (const QString &reminder : reminders) {
+            if (badDate(tablePath, line, reminder, true))
+                return false;
+        }
+        TLoan *loan = c.loans().addNew();
+        loan->SetAuthorName(book->AuthorsText());
+        loan->SetBookTitle(book->Title());
+        loan->SetBookId(book->Id());
+        loan->SetBorrowerLastName(borrower->LastName());
+        loan->SetBorrowerFirstName(borrower->FirstName());
+        loan->SetBorrowerCode(borrower->Code());
+        loan->SetLoanDate(f[2]);
+        loan->SetDueDate(f[3]);
+        loan->SetReturnedDate(f[4]);
+        for (const QString &reminder : reminders)
+            loan->Reminders.append(reminder);
+        loan->SetComments(commentText(f[6]));
+    }
+    return true;
+}
+
 } // namespace
 
 int TCliRecordCommands::info(const QStringList &arguments)
@@ -268,6 +456,40 @@ int TCliRecordCommands::generate(const QStringList &arguments)
         return 1;
     out() << c.authors().count() << " auteurs, " << c.loans().count() << " prêts et " << c.borrowers().count()
           << " emprunteurs écrits dans " << QFileInfo(path).absolutePath() << '\n';
+    out().flush();
+    return 0;
+}
+
+int TCliRecordCommands::example(const QStringList &arguments)
+{
+    if (arguments.size() != 2 && arguments.size() != 3)
+        return usage("example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]");
+    const int code = TCliBookCommands::example(arguments.mid(0, 2));
+    if (code != 0)
+        return code;
+    const QString table = arguments[0];
+    const QString path = absolute(arguments[1]);
+    Session s(path);
+    s.config.LockActive = false;
+    s.config.LockBorrowerDatabase = false;
+    if (arguments.size() == 3) {
+        s.config.FixedFolder = absolute(arguments[2]);
+        s.config.computeDatabasePaths(false);
+    }
+    TCollections &c = s.collections;
+    // The books just written, as the program reads them.
+    c.books().LoadFile(path, false, false, false);
+    if (!exampleAuthors(c, besideTable(table, "-auteurs.tsv")) ||
+        !exampleBorrowers(c, besideTable(table, "-emprunteurs.tsv")) ||
+        !exampleLoans(c, besideTable(table, "-prets.tsv")))
+        return 1;
+    if (c.authors().SaveFile() != TAuthorFile::SaveResult::Saved ||
+        c.borrowers().SaveFile() != TBorrowerFile::SaveResult::Saved ||
+        c.loans().SaveFile() != TLoanFile::SaveResult::Saved)
+        return 1;
+    out() << c.authors().count() << " auteurs écrits dans " << s.config.authorFile() << '\n'
+          << c.borrowers().count() << " emprunteurs écrits dans " << s.config.borrowerFile() << '\n'
+          << c.loans().count() << " prêts écrits dans " << s.config.loanFile() << '\n';
     out().flush();
     return 0;
 }

@@ -16,4 +16,11 @@ int dump(const QStringList &arguments);
 // authors (one per three books), loans (one per five) and borrowers (one per
 // fifty) of a whole data set.
 int generate(const QStringList &arguments);
+// example EXEMPLE.tsv OUT.LIV [FOLDER]: the example library, and its
+// authors, borrowers and loans from the tables beside EXEMPLE.tsv
+// ("-auteurs.tsv", "-emprunteurs.tsv", "-prets.tsv"; a missing table gives
+// authors without details, or no borrowers or loans). The loans go beside
+// OUT.LIV, "Tomary.aut" and "Tomary.emp" into FOLDER (default: the
+// folder of OUT.LIV).
+int example(const QStringList &arguments);
 } // namespace TCliRecordCommands

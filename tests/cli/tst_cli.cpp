@@ -233,6 +233,48 @@ void TestCli::exampleLibrary()
                       dir.path());
     QCOMPARE(r.code, 0);
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("e.LIV"))), readBytes(source + QStringLiteral("Exemple.LIV")));
+    // With its loans beside it and the shared author and borrower files in
+    // the same folder.
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("e.PRE"))), readBytes(source + QStringLiteral("Exemple.PRE")));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("Tomary.aut"))), readBytes(source + QStringLiteral("Tomary.aut")));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("Tomary.emp"))), readBytes(source + QStringLiteral("Tomary.emp")));
+    // The shared files may go to a folder of their own.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fixed")));
+    QCOMPARE(cli({QStringLiteral("example"), source + QStringLiteral("exemple.tsv"), QStringLiteral("f.LIV"),
+                  QStringLiteral("fixed")},
+                 dir.path())
+                 .code,
+             0);
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("f.PRE"))), readBytes(source + QStringLiteral("Exemple.PRE")));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("fixed/Tomary.aut"))),
+             readBytes(source + QStringLiteral("Tomary.aut")));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("fixed/Tomary.emp"))),
+             readBytes(source + QStringLiteral("Tomary.emp")));
+
+    // Every author of the books, every loan linked to its book and its
+    // borrower; the overdue loans stay overdue, the current ones are due
+    // long after any day the test runs.
+    const Run info = cli({QStringLiteral("info"), source + QStringLiteral("Exemple.LIV")}, dir.path());
+    QCOMPARE(info.code, 0);
+    const auto infoLine = [&info](const char *start, const char *end) {
+        for (const QString &l : info.out.split(u'\n')) {
+            if (l.startsWith(QString::fromUtf8(start)) && l.endsWith(QString::fromUtf8(end)))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(infoLine("Auteurs (", "Tomary.aut) : 41"), qPrintable(info.out));
+    QVERIFY2(infoLine("Emprunteurs (", "Tomary.emp) : 5"), qPrintable(info.out));
+    QVERIFY2(infoLine("Prêts (", "Exemple.PRE) : 8 dont 5 en cours, 2 en retard, 3 rendus"), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QStringLiteral("Prêts liés à un livre : 8, à un emprunteur : 8\n")), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QStringLiteral("Livres prêtés : 5\n")), qPrintable(info.out));
+    const Run authors = cli({QStringLiteral("dump"), QStringLiteral("--authors"), source + QStringLiteral("Tomary.aut")},
+                            dir.path());
+    QCOMPARE(authors.code, 0);
+    const QStringList authorLines = authors.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(authorLines.size(), 41);
+    for (const QString &l : authorLines)
+        QVERIFY2(!l.split(u'\t').value(8).isEmpty(), qPrintable(l)); // a nationality each
     const Run dump = cli({QStringLiteral("dump"), source + QStringLiteral("Exemple.LIV")}, dir.path());
     const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
     QVERIFY(lines.size() >= 60);
