@@ -3,6 +3,11 @@
 #include "core/TProgramFlags.h"
 #include "ui/core/TApplication.h"
 #include "ui/core/TMain.h"
+#include "ui/core/TMainActions.h"
+#include "data/TBook.h"
+
+#include <QAction>
+#include <QLabel>
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +28,7 @@ private Q_SLOTS:
     void cancelKeepsNeverSavedBooksOpen();
     void noClosesWithoutSavingTheBooks();
     void quitWithoutSavingAsksNothing();
+    void listsShowTheDataSet();
     void droppedFiles_data();
     void droppedFiles();
     void anotherInstanceMessage();
@@ -80,6 +86,50 @@ void TestMain::quitWithoutSavingAsksNothing()
     main.quitWithoutSaving();
     QVERIFY(!main.isVisible());
     QVERIFY(answers.questions.isEmpty());
+}
+
+void TestMain::listsShowTheDataSet()
+{
+    QTemporaryDir data;
+    QDir().mkpath(data.path() + QStringLiteral("/Livre"));
+    QDir().mkpath(data.path() + QStringLiteral("/Auteur"));
+    const QString book = data.path() + QStringLiteral("/Bib.LIV");
+    QProcess cli;
+    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
+                                                QStringLiteral("300"), book});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+
+    programFlags().switches.databasePath = book;
+    TScriptedInteraction answers;
+    TLibrary library(data.path(), answers);
+    TMain main(library);
+    main.show();
+    auto *counter = main.findChild<QLabel *>(QStringLiteral("stbCounter"));
+    QVERIFY(counter);
+    QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 300);
+    QCOMPARE(counter->text(), QStringLiteral("300 livres"));
+    QCOMPARE(main.grid(TGridKind::Loans).RecordCount(), 60);
+
+    // "Sélection" > "Tout sélectionner" from the books' pop-up.
+    main.actions().action(QStringLiteral("actSelectAll"))->trigger();
+    QCOMPARE(counter->text(), QStringLiteral("300 livres (300)"));
+
+    // Choosing an author fills the list of its books.
+    main.tabs()->setCurrentIndex(1);
+    QCOMPARE(counter->text(), QStringLiteral("100 auteurs"));
+    TGrid &authors = main.grid(TGridKind::Authors);
+    authors.SetCurrentRow(1);
+    authors.SetRowSelected(1, true);
+    QVERIFY(main.grid(TGridKind::AuthorBooks).RecordCount() > 0);
+
+    // New empties the lists (nothing was changed: no question).
+    main.actions().action(QStringLiteral("actFileNew"))->trigger();
+    main.tabs()->setCurrentIndex(0);
+    QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 0);
+    QCOMPARE(counter->text(), QStringLiteral("aucun livre"));
+    QVERIFY(answers.questions.isEmpty());
+    main.quitWithoutSaving();
 }
 
 void TestMain::droppedFiles_data()

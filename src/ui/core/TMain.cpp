@@ -2,7 +2,9 @@
 
 #include "TAboutForm.h"
 #include "TGuiInteraction.h"
+#include "TDatabasesForm.h"
 #include "TDetailPanel.h"
+#include "TInformationsForm.h"
 #include "TMainActions.h"
 #include "ui/grid/TGridView.h"
 #include "data/TAuthor.h"
@@ -63,6 +65,9 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     }
     buildLists();
     connectFileCommands();
+    m_library.launcher = [this] {
+        return TDatabasesForm::runLauncher(m_library.configuration(), m_library.databases(), this);
+    };
     m_utlCheck.setSingleShot(true);
     m_utlCheck.setInterval(3000);
     connect(&m_utlCheck, &QTimer::timeout, this, &TMain::checkUpdatesTimeout);
@@ -240,6 +245,14 @@ void TMain::buildLists()
         if (books)
             list.detail->setCodeIndex(10);
         connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] { currentRecordChanged(kind); });
+        list.view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list.view, &QWidget::customContextMenuRequested, this, [this, kind](const QPoint &position) {
+            static const char16_t *popups[] = {u"mnpBook",   u"mnpAuthor",       u"mnpBookAuthor", u"mnpLoan",
+                                               u"mnpBorrower", u"mnpLoanBorrower", u"mnpSearch"};
+            m_popupKind = kind;
+            if (QMenu *menu = m_actions->popup(QString::fromUtf16(popups[size_t(kind)])))
+                menu->popup(m_lists[size_t(kind)].view->viewport()->mapToGlobal(position));
+        });
         connect(list.grid.get(), &TGrid::rowSelected, this, [this, kind] { currentRecordChanged(kind); });
     }
 
@@ -402,6 +415,41 @@ void TMain::connectFileCommands()
         const QString name = QString::fromUtf16(c.name);
         m_actions->setAvailable(name);
         connect(m_actions->action(name), &QAction::triggered, this, c.run);
+    }
+    m_actions->setAvailable(QStringLiteral("actFileRecentManage"));
+    connect(m_actions->action(QStringLiteral("actFileRecentManage")), &QAction::triggered, this, [this] {
+        const auto result = TDatabasesForm::runManage(m_library.configuration(), m_library.databases(), this);
+        if (!result.pathToOpen.isEmpty())
+            m_library.databases().open(result.pathToOpen);
+        refreshState();
+    });
+    m_actions->setAvailable(QStringLiteral("actFileInformations"));
+    connect(m_actions->action(QStringLiteral("actFileInformations")), &QAction::triggered, this, [this] {
+        if (!m_informations) {
+            m_informations = new TInformationsForm(m_library.configuration(), m_library.collections(), this);
+            connect(m_informations, &TInformationsForm::authorsDisplayChanged, this,
+                    [this] { fillRows(TGridKind::Authors); });
+        }
+        m_informations->run();
+    });
+
+    // "Sélection" of the pop-up menus: on the list that opened it.
+    for (const char16_t *selection : {u"actSelectAll", u"actSelectNone", u"actSelectInvert", u"actSelectCopy"}) {
+        const QString name = QString::fromUtf16(selection);
+        m_actions->setAvailable(name);
+        connect(m_actions->action(name), &QAction::triggered, this, [this, name] {
+            TList &list = m_lists[size_t(m_popupKind)];
+            if (name == QLatin1String("actSelectAll"))
+                list.grid->SelectAll();
+            else if (name == QLatin1String("actSelectNone"))
+                list.grid->UnselectAll();
+            else if (name == QLatin1String("actSelectInvert"))
+                list.grid->InvertSelection();
+            else
+                list.view->CopySelection();
+            list.view->viewport()->update();
+            currentRecordChanged(m_popupKind);
+        });
     }
     for (int slot = 0; slot < TConfiguration::RecentCount; ++slot) {
         const QString name = QStringLiteral("actFileRecentBase%1").arg(slot + 1);

@@ -19,6 +19,7 @@ class TMainActions;
 class TDetailPanel;
 class TGridView;
 class QSplitter;
+class TInformationsForm;
 class TLibrary;
 class TUserInteraction;
 
@@ -102,7 +103,10 @@ private:
         TDetailPanel *detail = nullptr;
     };
     std::array<TList, 7> m_lists;
+    // The list whose pop-up menu was opened last ("Sélection" acts on it).
+    TGridKind m_popupKind = TGridKind::Books;
     QList<QSplitter *> m_splitters;
+    TInformationsForm *m_informations = nullptr;
     QTabWidget *m_tabs = nullptr;
     TMainActions *m_actions = nullptr;
     QToolBar *m_toolBar = nullptr;
