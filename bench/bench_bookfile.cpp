@@ -3,11 +3,14 @@
 // every line; for saving, write the same bytes to a new file put in place the
 // same way. Each load and save is reported as a ratio to its baseline, measured
 // in the same run at the same size (these machines are shared and noisy), with
-// the memory a loaded book takes.
+// the memory a loaded book takes. Saving has a second baseline beside the
+// first, "ratio_scrambled": scrambling the same plain lines and writing them
+// through the native writer, which no writer of the format can avoid.
 //
 //   bench_bookfile [--benchmark_filter=...]
 #include "core/TConfiguration.h"
 #include "core/TNativeFileReader.h"
+#include "core/TNativeFileWriter.h"
 #include "core/TUserInteraction.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
@@ -25,6 +28,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,8 @@ struct Fixture
     TSilentInteraction ui;
     std::map<int, QString> files;
     std::map<int, QByteArray> bytes;
+    // The plain lines of each file, back to back, and where each one ends.
+    std::map<int, std::pair<QByteArray, std::vector<qsizetype>>> plain;
     std::map<std::pair<int, int>, double> baseline; // (kind, books) -> seconds per run
 
     Fixture()
@@ -55,6 +61,13 @@ struct Fixture
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         bytes[books] = f.readAll();
+        auto &[lines, ends] = plain[books];
+        TNativeFileReader in(path);
+        in.open();
+        while (!in.atEnd()) {
+            lines += in.readLineBytes();
+            ends.push_back(lines.size());
+        }
         return files[books] = path;
     }
 };
@@ -65,7 +78,7 @@ Fixture &fixture()
     return f;
 }
 
-enum Kind { Read = 0, Write = 1 };
+enum Kind { Read = 0, Write = 1, ScrambleWrite = 2 };
 
 using Clock = std::chrono::steady_clock;
 
@@ -92,11 +105,11 @@ double timed(benchmark::State &state, Body &&body)
     return runs ? total / runs : 0;
 }
 
-void reportRatio(benchmark::State &state, Kind kind, int books, double mean)
+void reportRatio(benchmark::State &state, Kind kind, int books, double mean, const char *name = "ratio")
 {
     const auto it = fixture().baseline.find({kind, books});
     if (it != fixture().baseline.end() && it->second > 0)
-        state.counters["ratio"] = mean / it->second;
+        state.counters[name] = mean / it->second;
 }
 
 void BM_BaselineRead(benchmark::State &state)
@@ -108,7 +121,7 @@ void BM_BaselineRead(benchmark::State &state)
         TNativeFileReader in(path);
         in.open();
         while (!in.atEnd()) {
-            benchmark::DoNotOptimize(in.readRawLine().size());
+            benchmark::DoNotOptimize(in.readLineBytes().size());
             ++lines;
         }
     });
@@ -157,6 +170,26 @@ void BM_BaselineWrite(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * content.size());
 }
 
+void BM_BaselineScrambleWrite(benchmark::State &state)
+{
+    const int books = int(state.range(0));
+    fixture().file(books);
+    const auto &[lines, ends] = fixture().plain[books];
+    const QString path = fixture().dir.filePath(QStringLiteral("baseline.LIV"));
+    const double mean = timed(state, [&] {
+        TNativeFileWriter out(path);
+        out.open();
+        qsizetype from = 0;
+        for (const qsizetype end : ends) {
+            out.writeRawLine(QByteArrayView(lines.constData() + from, end - from));
+            from = end;
+        }
+        out.commit();
+    });
+    fixture().baseline[{ScrambleWrite, books}] = mean;
+    state.SetBytesProcessed(state.iterations() * fixture().bytes[books].size());
+}
+
 void BM_Save(benchmark::State &state)
 {
     const int books = int(state.range(0));
@@ -166,6 +199,7 @@ void BM_Save(benchmark::State &state)
     const QString path = f.dir.filePath(QStringLiteral("saved.LIV"));
     const double mean = timed(state, [&] { library.SaveFile(path, false, false); });
     reportRatio(state, Write, books, mean);
+    reportRatio(state, ScrambleWrite, books, mean, "ratio_scrambled");
     state.SetBytesProcessed(state.iterations() * f.bytes[books].size());
 }
 
@@ -180,6 +214,7 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_BaselineRead)->Apply(sizes);
 BENCHMARK(BM_Load)->Apply(sizes);
 BENCHMARK(BM_BaselineWrite)->Apply(sizes);
+BENCHMARK(BM_BaselineScrambleWrite)->Apply(sizes);
 BENCHMARK(BM_Save)->Apply(sizes);
 
 int main(int argc, char **argv)

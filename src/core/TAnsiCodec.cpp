@@ -90,6 +90,11 @@ int TAnsiCodec::byteOf(char16_t c)
     return tables().toByte[c];
 }
 
+const qint16 *TAnsiCodec::byteTable()
+{
+    return tables().toByte.data();
+}
+
 void TAnsiCodec::encodeAppend(QStringView text, QByteArray &out)
 {
     const qint16 *map = tables().toByte.data();

@@ -31,4 +31,6 @@ public:
 
     // The byte of a character, or -1 when the code page has none.
     static int byteOf(char16_t c);
+    // The same for every UTF-16 code unit (65536 entries).
+    static const qint16 *byteTable();
 };

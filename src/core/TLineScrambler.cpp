@@ -9,19 +9,8 @@ void TLineScrambler::scrambleAppend(QByteArrayView plain, QByteArray &out)
     const auto *src = reinterpret_cast<const unsigned char *>(plain.data());
     quint16 key = StartKey;
     unsigned char *p = dst;
-    for (qsizetype i = 0, n = plain.size(); i < n; ++i) {
-        const unsigned char b = src[i];
-        const unsigned char s = b ^ (key >> 8);
-        unsigned char carried;
-        if (s > 32) {
-            carried = s;
-        } else {
-            *p++ = ' ';
-            carried = b;
-        }
-        *p++ = carried;
-        key = nextKey(key, carried);
-    }
+    for (qsizetype i = 0, n = plain.size(); i < n; ++i)
+        p = scrambleByte(p, src[i], key);
     out.resize(start + (p - dst));
 }
 

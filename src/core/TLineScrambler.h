@@ -33,6 +33,20 @@ public:
         return quint16((quint32(key) + carried) * Multiplier + Increment);
     }
 
+    // Scrambles one plain byte into p (room for two bytes), which it moves
+    // past the one or two bytes written. Without a branch on the escape, as
+    // the scrambled value is as good as random.
+    static unsigned char *scrambleByte(unsigned char *p, unsigned char plain, quint16 &key)
+    {
+        const unsigned char s = plain ^ (key >> 8);
+        const int escaped = s <= 32 ? 1 : 0;
+        const unsigned char carried = escaped ? plain : s;
+        p[0] = ' ';
+        p[escaped] = carried;
+        key = nextKey(key, carried);
+        return p + 1 + escaped;
+    }
+
     // Appends the scrambled form of `plain` (without a line end) to `out`.
     static void scrambleAppend(QByteArrayView plain, QByteArray &out);
     static QByteArray scramble(QByteArrayView plain);

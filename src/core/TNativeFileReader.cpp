@@ -3,6 +3,8 @@
 #include "core/TAnsiCodec.h"
 #include "core/TLineScrambler.h"
 
+#include <cstring>
+
 namespace {
 constexpr qsizetype BlockSize = 1 << 20;
 }
@@ -51,12 +53,10 @@ bool TNativeFileReader::atEnd()
     return m_pos >= m_end && !fill();
 }
 
-const QByteArray &TNativeFileReader::readRawLine()
+QByteArrayView TNativeFileReader::readLineBytes()
 {
     ++m_lineNumber;
     qsizetype written = 0;
-    if (m_plain.size() < 256)
-        m_plain.resize(256);
     quint16 key = TLineScrambler::StartKey;
     bool escaped = false;
     bool escapedCr = false;
@@ -68,9 +68,9 @@ const QByteArray &TNativeFileReader::readRawLine()
         // Room for the rest of this block in the worst case, up to the limit.
         // (one more for an escaped CR held back from the previous block)
         const qsizetype room = qMin(written + (m_end - m_pos) + 1, m_maxLineLength);
-        if (m_plain.size() < room)
-            m_plain.resize(qMin(qMax(m_plain.size() * 2, room), m_maxLineLength));
-        auto *dst = reinterpret_cast<unsigned char *>(m_plain.data());
+        if (m_lineCapacity < room)
+            growLine(room, written);
+        unsigned char *dst = m_line.get();
         qsizetype pos = m_pos;
         const qsizetype end = m_end;
         bool lineDone = false;
@@ -115,24 +115,42 @@ const QByteArray &TNativeFileReader::readRawLine()
             break;
     }
     if (escapedCr && written < m_maxLineLength) {
-        if (m_plain.size() <= written)
-            m_plain.resize(written + 1);
-        m_plain[written++] = '\r';
+        if (m_lineCapacity <= written)
+            growLine(written + 1, written);
+        m_line[written++] = '\r';
     }
     // CR LF is one line end.
     if (endedByCr && (m_pos < m_end || fill()) && m_block.at(m_pos) == '\n')
         ++m_pos;
-    m_plain.truncate(written);
+    return QByteArrayView(m_line.get(), written);
+}
+
+void TNativeFileReader::growLine(qsizetype needed, qsizetype keep)
+{
+    const qsizetype capacity = qMin(qMax(qMax<qsizetype>(m_lineCapacity * 2, 256), needed), m_maxLineLength);
+    std::unique_ptr<unsigned char[]> line(new unsigned char[size_t(capacity)]);
+    if (keep > 0)
+        std::memcpy(line.get(), m_line.get(), size_t(keep));
+    m_line = std::move(line);
+    m_lineCapacity = capacity;
+}
+
+const QByteArray &TNativeFileReader::readRawLine()
+{
+    const QByteArrayView line = readLineBytes();
+    m_plain.resize(line.size());
+    if (!line.isEmpty())
+        std::memcpy(m_plain.data(), line.data(), size_t(line.size()));
     return m_plain;
 }
 
 void TNativeFileReader::readLine(QString &out, bool oemRepair)
 {
-    TAnsiCodec::decodeInto(readRawLine(), out, oemRepair);
+    TAnsiCodec::decodeInto(readLineBytes(), out, oemRepair);
 }
 
 QString TNativeFileReader::readLine(bool oemRepair)
 {
-    const QByteArray &plain = readRawLine();
+    const QByteArrayView plain = readLineBytes();
     return oemRepair ? TAnsiCodec::decodeOemRepaired(plain) : TAnsiCodec::decode(plain);
 }

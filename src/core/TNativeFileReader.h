@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
 // Reads a native file line by line: each line is cut at CR, LF or CR LF,
 // unscrambled (TLineScrambler) and decoded from Windows-1252 (TAnsiCodec).
 // The file is read in fixed-size blocks, so memory stays bounded by the
@@ -37,10 +39,14 @@ public:
     void readLine(QString &out, bool oemRepair = false);
     // The plain bytes of the next line (valid until the next read).
     const QByteArray &readRawLine();
-    void skipLine() { readRawLine(); }
+    // The same without a copy: a view into the reader, valid until the next read.
+    QByteArrayView readLineBytes();
+    void skipLine() { readLineBytes(); }
 
 private:
     bool fill();
+    // Room for `needed` bytes of line, keeping the first `keep`.
+    void growLine(qsizetype needed, qsizetype keep);
 
     QFile m_file;
     QByteArray m_block;
@@ -49,6 +55,8 @@ private:
     bool m_eof = false;
     bool m_failed = false;
     qint64 m_lineNumber = 0;
+    std::unique_ptr<unsigned char[]> m_line; // the line being read
+    qsizetype m_lineCapacity = 0;
     QByteArray m_plain;
     qsizetype m_maxLineLength;
 };

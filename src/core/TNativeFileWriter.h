@@ -30,10 +30,17 @@ public:
     QString errorString() const;
 
 private:
+    // Room for n more bytes at the end of the buffer, writing out what it
+    // holds first when they would not fit.
+    unsigned char *room(qsizetype n);
+    // Keeps what was written up to end, a pointer given by room(), and
+    // writes the buffer out once it is full enough.
+    void commitTo(const unsigned char *end);
     void flushBuffer();
 
     QSaveFile m_file;
+    // Scrambled lines waiting to be written: the first m_used bytes.
     QByteArray m_out;
-    QByteArray m_encoded;
+    qsizetype m_used = 0;
     QString m_error;
 };

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 namespace {
 using K = BookColumnKind;
@@ -177,34 +178,42 @@ void TBook::SetText(BookColumn column, const QString &text)
     refreshDerivedOf(column);
 }
 
+namespace {
+// "Cycle (volume)", the cycle alone without a volume, nothing without a cycle.
+QString cycleVolumeText(QStringView cycle, QStringView volume)
+{
+    if (cycle.isEmpty())
+        return {};
+    if (volume.trimmed().isEmpty())
+        return cycle.toString();
+    return cycle + QStringLiteral(" (") + volume + u')';
+}
+
+// "amount currency", nothing without an amount.
+QString withCurrencyText(QStringView amount, QStringView currency)
+{
+    if (amount.isEmpty())
+        return {};
+    return amount + u' ' + currency;
+}
+} // namespace
+
 void TBook::refreshDerivedOf(BookColumn column)
 {
     switch (column) {
     case BookColumn::Cycle:
-    case BookColumn::Volume: {
-        const QString cycle = Cycle();
-        const QString volume = Volume();
-        if (cycle.isEmpty())
-            setValue(BookColumn::CycleVolume, {});
-        else if (volume.trimmed().isEmpty())
-            setValue(BookColumn::CycleVolume, cycle);
-        else
-            setValue(BookColumn::CycleVolume, QString(cycle + QStringLiteral(" (") + volume + u')'));
+    case BookColumn::Volume:
+        setValue(BookColumn::CycleVolume, cycleVolumeText(View(BookColumn::Cycle), View(BookColumn::Volume)));
         break;
-    }
     case BookColumn::Cost:
     case BookColumn::Currency:
-        if (View(BookColumn::Cost).isEmpty())
-            setValue(BookColumn::CostWithCurrency, {});
-        else
-            setValue(BookColumn::CostWithCurrency, QString(Cost() + u' ' + Currency()));
+        setValue(BookColumn::CostWithCurrency,
+                 withCurrencyText(View(BookColumn::Cost), View(BookColumn::Currency)));
         break;
     case BookColumn::Quote:
     case BookColumn::QuoteCurrency:
-        if (View(BookColumn::Quote).isEmpty())
-            setValue(BookColumn::QuoteWithCurrency, {});
-        else
-            setValue(BookColumn::QuoteWithCurrency, QString(Quote() + u' ' + QuoteCurrency()));
+        setValue(BookColumn::QuoteWithCurrency,
+                 withCurrencyText(View(BookColumn::Quote), View(BookColumn::QuoteCurrency)));
         break;
     case BookColumn::ReservationLastName:
     case BookColumn::ReservationFirstName:
@@ -216,10 +225,63 @@ void TBook::refreshDerivedOf(BookColumn column)
     }
 }
 
+void TBook::AssignContent(const Content &content)
+{
+    // The identifier and the lists.
+    int listEntries = 0;
+    for (int n : content.listCounts)
+        listEntries += n;
+    QVarLengthArray<QStringView, 16> entries;
+    entries.reserve(FirstListEntry + listEntries);
+    entries.append(content.id.left(TRecordId::MaxLength));
+    for (int k = 0; k < listEntries; ++k)
+        entries.append(content.listEntries[k]);
+    m_lists.assign(entries.constData(), int(entries.size()));
+    m_listCounts = content.listCounts;
+
+    // The values: what the setters would store, each derived column from the
+    // final values it depends on.
+    using C = BookColumn;
+    std::array<QStringView, BookColumnCount> v{};
+    for (int c = 0; c < BookColumnCount; ++c) {
+        const TBookColumnInfo &info = Columns[c];
+        if (!info.settable)
+            continue;
+        v[size_t(c)] = content.values[size_t(c)];
+        if (info.maxLength > 0 && v[size_t(c)].size() > info.maxLength)
+            v[size_t(c)].truncate(info.maxLength);
+    }
+    for (const TBookStringList *list :
+         {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles, &Pictures, &Links}) {
+        if (!list->isEmpty())
+            v[size_t(list->column())] = list->view(0);
+    }
+    auto at = [&v](C c) { return v[size_t(toIndex(c))]; };
+    const QString authors = AuthorsText(false, false);
+    const QString cycleVolume = cycleVolumeText(at(C::Cycle), at(C::Volume));
+    const QString cost = withCurrencyText(at(C::Cost), at(C::Currency));
+    const QString quote = withCurrencyText(at(C::Quote), at(C::QuoteCurrency));
+    // Only a name that was set makes the reservation name (as its setters do).
+    QString reservation;
+    if (!at(C::ReservationLastName).isEmpty() || !at(C::ReservationFirstName).isEmpty())
+        reservation = formatName(Config(), at(C::ReservationLastName).toString(),
+                                 at(C::ReservationFirstName).toString(), QString(), false);
+    v[size_t(toIndex(C::AuthorsText))] = authors;
+    v[size_t(toIndex(C::CycleVolume))] = cycleVolume;
+    v[size_t(toIndex(C::CostWithCurrency))] = cost;
+    v[size_t(toIndex(C::QuoteWithCurrency))] = quote;
+    v[size_t(toIndex(C::ReservationName))] = reservation;
+    Values.assign(v.data(), BookColumnCount);
+}
+
 bool TBook::intValueNonZero(BookColumn column) const
 {
+    const QStringView text = View(column);
+    // The "1" and "0" of the setters, without the number parser.
+    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
+        return text[0] != u'0';
     bool ok = false;
-    const int value = View(column).trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     return ok && value != 0;
 }
 

@@ -248,6 +248,25 @@ public:
 
     // The bound lists.
     static constexpr int ListCount = 6;
+
+    // A whole book as a reader has it, in views into the reader's buffers.
+    struct Content
+    {
+        // The settable columns, as SetText takes them (cut to their length
+        // here); the derived and list-fed entries are ignored.
+        std::array<QStringView, BookColumnCount> values{};
+        QStringView id;
+        // The entries of the six lists, one list after the other in the
+        // order of the members below (last names first, links last).
+        const QStringView *listEntries = nullptr;
+        std::array<int, ListCount> listCounts{};
+    };
+    // Replaces every value, list and the identifier at once, with the same
+    // result as setting them one by one through the setters on a new book:
+    // each derived column and the author text are computed once, and the
+    // values and the lists take one exact-size block each.
+    void AssignContent(const Content &content);
+
     TBookStringList AuthorLastNames{this, toIndex(BookColumn::AuthorLastName), 0};
     TBookStringList AuthorFirstNames{this, toIndex(BookColumn::AuthorFirstName), 1};
     TBookStringList AuthorNickNames{this, toIndex(BookColumn::AuthorNickName), 2};

@@ -21,7 +21,10 @@
 #include <QSet>
 #include <QStorageInfo>
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -63,6 +66,56 @@ TColor readColor(QStringView text)
     if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<quint32>::max())
         return 0;
     return TColor(quint32(n));
+}
+
+// The same three on a line's plain bytes. The numbers the program writes
+// ("-1", "0", "255", ...) are read straight from the bytes; anything else
+// goes through the text rules above, decoded as the rest of the line would be.
+bool plainNumber(QByteArrayView bytes, qint64 &value)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = n > 0 && bytes[0] == '-' ? 1 : 0;
+    if (i == n || n - i > 18)
+        return false;
+    qint64 v = 0;
+    for (; i < n; ++i) {
+        const char c = bytes[i];
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    value = bytes[0] == '-' ? -v : v;
+    return true;
+}
+
+QString decoded(QByteArrayView bytes, bool oemRepair)
+{
+    return oemRepair ? TAnsiCodec::decodeOemRepaired(bytes) : TAnsiCodec::decode(bytes);
+}
+
+int readInt(QByteArrayView bytes, bool oemRepair, int otherwise = 0)
+{
+    qint64 n = 0;
+    if (plainNumber(bytes, n) && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+        return int(n);
+    return readInt(decoded(bytes, oemRepair), otherwise);
+}
+
+bool readBool(QByteArrayView bytes, bool oemRepair)
+{
+    qint64 n = 0;
+    if (plainNumber(bytes, n))
+        return n != 0;
+    return readBool(decoded(bytes, oemRepair));
+}
+
+TColor readColor(QByteArrayView bytes, bool oemRepair)
+{
+    qint64 n = 0;
+    if (plainNumber(bytes, n))
+        return n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<quint32>::max() ? 0
+                                                                                               : TColor(quint32(n));
+    return readColor(decoded(bytes, oemRepair));
 }
 
 bool isWebAddress(const QString &link)
@@ -146,19 +199,63 @@ public:
 private:
     enum Steps { Raw = 0, Oem = 1, Empty = 2, Digits = 4, Decimal = 8 };
 
-    void read(QString &out, int steps);
-    QString readValue(int steps)
+    // Where a text of the record being read lies in m_text.
+    struct Span
     {
-        QString v;
-        read(v, steps);
-        return v;
-    }
+        qsizetype from = 0;
+        qsizetype size = 0;
+    };
+
+    // The texts of one record, back to back in one growing buffer. Texts are
+    // kept as spans, so that the buffer may move while it grows.
+    class TextBuffer
+    {
+    public:
+        void clear() { m_size = 0; }
+        // Room for n more characters at the end, to be kept with commit().
+        char16_t *room(qsizetype n)
+        {
+            if (m_size + n > m_capacity)
+                grow(m_size + n);
+            return m_data.get() + m_size;
+        }
+        Span commit(qsizetype n)
+        {
+            const Span s{m_size, n};
+            m_size += n;
+            return s;
+        }
+        Span append(QStringView text)
+        {
+            std::copy_n(text.utf16(), text.size(), room(text.size()));
+            return commit(text.size());
+        }
+        // Valid until the next change.
+        QStringView view(Span s) const { return QStringView(m_data.get() + s.from, s.size); }
+
+    private:
+        void grow(qsizetype needed)
+        {
+            const qsizetype capacity = qMax<qsizetype>(needed, qMax<qsizetype>(2 * m_capacity, 4096));
+            std::unique_ptr<char16_t[]> data(new char16_t[size_t(capacity)]);
+            std::copy(m_data.get(), m_data.get() + m_size, data.get());
+            m_data = std::move(data);
+            m_capacity = capacity;
+        }
+
+        std::unique_ptr<char16_t[]> m_data;
+        qsizetype m_size = 0;
+        qsizetype m_capacity = 0;
+    };
+
+    // The next line into the buffer, through the given steps.
+    Span read(int steps);
     void applyEmpty(QString &value) const
     {
         if (m_replaceEmpty && value.isEmpty())
             value = m_replacement;
     }
-    void readMultiLine(QString &out);
+    Span readMultiLine();
     void readHeader(TDatabaseOptions &options);
     void askPictureFolder(TDatabaseOptions &options);
     bool readRecord(TBook &book);
@@ -194,42 +291,55 @@ private:
     bool m_checkIds = false;
 
     // Reused for every record.
-    QString m_values[BookColumnCount];
-    std::vector<QString> m_lastNames, m_firstNames, m_nickNames, m_roleNames;
-    int m_authors = 0;
-    QStringList m_pictures, m_links;
+    TextBuffer m_text;
+    Span m_values[BookColumnCount];
+    std::vector<Span> m_authors; // last name, first name, nickname and role of each author
+    std::vector<Span> m_pictures, m_links;
+    std::vector<QStringView> m_entries;
     QString m_line;
 };
 
-void Loader::read(QString &out, int steps)
+Loader::Span Loader::read(int steps)
 {
-    m_in->readLine(out, (steps & Oem) && m_oemRepair);
+    const QByteArrayView bytes = m_in->readLineBytes();
+    const char16_t *map = (steps & Oem) && m_oemRepair ? TAnsiCodec::oemRepairTable() : TAnsiCodec::table();
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    char16_t *out = m_text.room(n);
+    qsizetype kept = 0;
     if (steps & (Digits | Decimal)) {
         // Keep digits, and for amounts the decimal separator: a comma or a
-        // point, whichever the file was written with.
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < out.size(); ++i) {
-            const QChar c = out[i];
-            if ((c >= u'0' && c <= u'9') || ((steps & Decimal) && (c == u',' || c == u'.')))
-                out[kept++] = c;
+        // point, whichever the file was written with. (They are ASCII, which
+        // every table leaves as it is.)
+        const bool decimal = steps & Decimal;
+        for (qsizetype i = 0; i < n; ++i) {
+            const unsigned char b = in[i];
+            if ((b >= '0' && b <= '9') || (decimal && (b == ',' || b == '.')))
+                out[kept++] = char16_t(b);
         }
-        out.truncate(kept);
+    } else {
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = map[in[i]];
+        kept = n;
     }
-    if (steps & Empty)
-        applyEmpty(out);
+    if (kept == 0 && (steps & Empty) && m_replaceEmpty)
+        return m_text.append(m_replacement);
+    return m_text.commit(kept);
 }
 
-void Loader::readMultiLine(QString &out)
+Loader::Span Loader::readMultiLine()
 {
-    out.resize(0);
-    m_in->readLine(m_line);
-    const int count = readInt(m_line);
+    const int count = readInt(m_in->readLineBytes(), false);
+    Span all{0, 0};
     for (int i = 0; i < count && !m_in->atEnd(); ++i) {
-        m_in->readLine(m_line, m_oemRepair);
         if (i > 0)
-            out += LineBreak;
-        out += m_line;
+            m_text.append(LineBreak);
+        const Span line = read(Oem);
+        if (i == 0)
+            all.from = line.from;
+        all.size = line.from + line.size - all.from;
     }
+    return all;
 }
 
 void Loader::readHeader(TDatabaseOptions &options)
@@ -346,46 +456,41 @@ QString Loader::repairLinkPath(const QString &link)
 bool Loader::readRecord(TBook &book)
 {
     const double v = m_version;
-    const QByteArray &start = m_in->readRawLine();
+    const QByteArrayView start = m_in->readLineBytes();
     if (start.isEmpty() || uchar(start.at(0)) != 0xE8)
         return false;
 
-    // The author buffers keep their storage from one record to the next.
-    m_authors = 0;
-    auto nextAuthor = [this]() -> int {
-        if (size_t(m_authors) == m_lastNames.size()) {
-            m_lastNames.emplace_back();
-            m_firstNames.emplace_back();
-            m_nickNames.emplace_back();
-            m_roleNames.emplace_back();
-        }
-        return m_authors++;
-    };
-    auto addAuthor = [&](const QString &last, const QString &first, const QString &nick, const QString &role) {
-        const int a = nextAuthor();
-        m_lastNames[a] = last;
-        m_firstNames[a] = first;
-        m_nickNames[a] = nick;
-        m_roleNames[a] = role;
+    // Every text of the record goes to one buffer, kept from one record to
+    // the next; the book takes them all at once at the end.
+    m_text.clear();
+    m_authors.clear();
+    for (Span &s : m_values)
+        s = Span();
+    m_pictures.clear();
+    m_links.clear();
+    auto addAuthor = [this](Span last, Span first, Span nick, Span role) {
+        m_authors.push_back(last);
+        m_authors.push_back(first);
+        m_authors.push_back(nick);
+        m_authors.push_back(role);
     };
 
     if (v >= 9) {
-        TAnsiCodec::decodeInto(QByteArrayView(start).sliced(1), m_line, m_oemRepair);
-        const int authors = readInt(m_line, 1);
+        const int authors = readInt(QByteArrayView(start).sliced(1), m_oemRepair, 1);
         for (int i = 0; i < authors && !m_in->atEnd(); ++i) {
-            const int a = nextAuthor();
-            read(m_lastNames[a], Oem | Empty);
-            read(m_firstNames[a], Oem | Empty);
-            read(m_nickNames[a], Oem | Empty);
-            read(m_roleNames[a], Oem | Empty);
-            if (m_roleNames[a].isEmpty())
-                m_roleNames[a] = DefaultRole;
+            const Span last = read(Oem | Empty);
+            const Span first = read(Oem | Empty);
+            const Span nick = read(Oem | Empty);
+            Span role = read(Oem | Empty);
+            if (role.size == 0)
+                role = m_text.append(DefaultRole);
+            addAuthor(last, first, nick, role);
         }
     } else {
         QString last;
         TAnsiCodec::decodeInto(QByteArrayView(start).sliced(1), last, m_oemRepair);
         applyEmpty(last);
-        QString first = v > 4 ? readValue(Oem | Empty) : QString();
+        QString first = v > 4 ? m_text.view(read(Oem | Empty)).toString() : QString();
         if (m_splitNames && first.isEmpty()) {
             const qsizetype space = last.indexOf(u' ');
             if (space >= 0) {
@@ -393,171 +498,140 @@ bool Loader::readRecord(TBook &book)
                 last.truncate(space);
             }
         }
-        addAuthor(last, first, QString(), DefaultRole);
+        addAuthor(m_text.append(last), m_text.append(first), Span(), m_text.append(DefaultRole));
     }
 
-    auto value = [this](BookColumn c) -> QString & { return m_values[toIndex(c)]; };
-    for (QString &s : m_values)
-        s.resize(0);
+    auto value = [this](BookColumn c) -> Span & { return m_values[toIndex(c)]; };
 
-    read(value(BookColumn::Title), Oem | Empty);
+    value(BookColumn::Title) = read(Oem | Empty);
     if (v > 1)
-        read(value(BookColumn::OriginalTitle), Oem | Empty);
+        value(BookColumn::OriginalTitle) = read(Oem | Empty);
     if (v > 3 && v < 9) {
         // The translator of old versions becomes one more author. Tested
         // before the empty-field replacement, which would make every book
         // gain a translator named after the replacement text.
-        m_in->readLine(m_line, m_oemRepair);
-        if (!m_line.isEmpty())
-            addAuthor(m_line, QString(), QString(), TranslatorRole);
+        const Span translator = read(Oem);
+        if (translator.size > 0)
+            addAuthor(translator, Span(), Span(), m_text.append(TranslatorRole));
     }
-    read(value(BookColumn::Collection), Oem | Empty);
-    read(value(BookColumn::Rating), Oem | Empty);
-    read(value(BookColumn::Category), Oem | Empty);
+    value(BookColumn::Collection) = read(Oem | Empty);
+    value(BookColumn::Rating) = read(Oem | Empty);
+    value(BookColumn::Category) = read(Oem | Empty);
     if (v > 8)
-        read(value(BookColumn::Code), Empty);
-    read(value(BookColumn::Number), Empty);
+        value(BookColumn::Code) = read(Empty);
+    value(BookColumn::Number) = read(Empty);
     if (m_moveNumber) {
         value(BookColumn::Code) = value(BookColumn::Number);
-        value(BookColumn::Number).clear();
+        value(BookColumn::Number) = Span();
     }
-    read(value(BookColumn::Size), Oem | Empty);
-    read(value(BookColumn::PublishedYear), Oem | Empty);
+    value(BookColumn::Size) = read(Oem | Empty);
+    value(BookColumn::PublishedYear) = read(Oem | Empty);
     if (v > 4) {
-        read(value(BookColumn::Publisher), Oem | Empty);
-        read(value(BookColumn::PublishedPlace), Oem | Empty);
+        value(BookColumn::Publisher) = read(Oem | Empty);
+        value(BookColumn::PublishedPlace) = read(Oem | Empty);
     }
-    read(value(BookColumn::Cycle), Oem | Empty);
-    read(value(BookColumn::Volume), Oem | Empty);
+    value(BookColumn::Cycle) = read(Oem | Empty);
+    value(BookColumn::Volume) = read(Oem | Empty);
     if (v > 4)
-        read(value(BookColumn::PagesNb), Digits | Empty);
-    read(value(BookColumn::AcquisitionDate), Oem | Empty);
-    read(value(BookColumn::Cost), Decimal | Empty);
+        value(BookColumn::PagesNb) = read(Digits | Empty);
+    value(BookColumn::AcquisitionDate) = read(Oem | Empty);
+    value(BookColumn::Cost) = read(Decimal | Empty);
     if (v > 12)
-        read(value(BookColumn::Currency), Empty);
+        value(BookColumn::Currency) = read(Empty);
     else
-        value(BookColumn::Currency) = m_config.Monaie;
-    read(value(BookColumn::Location), Oem | Empty);
+        value(BookColumn::Currency) = m_text.append(m_config.Monaie);
+    value(BookColumn::Location) = read(Oem | Empty);
 
     bool flags[4] = {false, false, false, false};
-    m_in->readLine(m_line);
-    flags[0] = m_line == u"O";
+    flags[0] = m_in->readLineBytes() == QByteArrayView("O");
     if (v > 1) {
-        for (int i = 1; i < 4; ++i) {
-            m_in->readLine(m_line);
-            flags[i] = m_line == u"O";
-        }
+        for (int i = 1; i < 4; ++i)
+            flags[i] = m_in->readLineBytes() == QByteArrayView("O");
     }
-    readMultiLine(value(BookColumn::Comments));
+    value(BookColumn::Comments) = readMultiLine();
 
-    m_pictures.clear();
-    const int pictureCount = v > 10 ? readInt(m_in->readLine()) : 1;
+    const int pictureCount = v > 10 ? readInt(m_in->readLineBytes(), false) : 1;
     for (int i = 0; i < pictureCount && !m_in->atEnd(); ++i) {
         m_in->readLine(m_line);
         if (m_line.isEmpty())
             continue;
-        m_pictures << repairPicture(m_line);
+        m_pictures.push_back(m_text.append(repairPicture(m_line)));
     }
 
     TDisplayStyle style = TDisplayStyle::plain();
     if (v > 9) {
         TColor *colors[3] = {&style.Color, &style.ColorTo, &style.FontColor};
-        for (TColor *c : colors) {
-            read(m_line, Oem);
-            *c = readColor(m_line);
-        }
+        for (TColor *c : colors)
+            *c = readColor(m_in->readLineBytes(), m_oemRepair);
         bool *flags[3] = {&style.FontBold, &style.FontItalic, &style.ApplyOnLinks};
-        for (bool *b : flags) {
-            read(m_line, Oem);
-            *b = readBool(m_line);
-        }
+        for (bool *b : flags)
+            *b = readBool(m_in->readLineBytes(), m_oemRepair);
     }
 
-    m_links.clear();
     if (v > 12) {
-        read(value(BookColumn::Format), Oem | Empty);
-        read(value(BookColumn::Dimensions), Oem | Empty);
-        read(value(BookColumn::Weight), Oem | Empty);
-        const int linkCount = readInt(m_in->readLine());
+        value(BookColumn::Format) = read(Oem | Empty);
+        value(BookColumn::Dimensions) = read(Oem | Empty);
+        value(BookColumn::Weight) = read(Oem | Empty);
+        const int linkCount = readInt(m_in->readLineBytes(), false);
         for (int i = 0; i < linkCount && !m_in->atEnd(); ++i) {
             m_in->readLine(m_line);
             if (m_line.isEmpty())
                 continue;
-            m_links << repairLinkPath(m_line);
+            m_links.push_back(m_text.append(repairLinkPath(m_line)));
         }
-        readMultiLine(value(BookColumn::Summary));
+        value(BookColumn::Summary) = readMultiLine();
     }
     if (v > 15)
-        read(value(BookColumn::Keywords), Oem);
+        value(BookColumn::Keywords) = read(Oem);
     if (v > 17) {
-        read(value(BookColumn::Quote), Decimal | Empty);
-        read(value(BookColumn::QuoteCurrency), Empty);
+        value(BookColumn::Quote) = read(Decimal | Empty);
+        value(BookColumn::QuoteCurrency) = read(Empty);
     } else {
-        value(BookColumn::QuoteCurrency) = m_config.Monaie;
+        value(BookColumn::QuoteCurrency) = m_text.append(m_config.Monaie);
     }
     bool reserved = false;
     if (v > 19) {
-        read(m_line, Oem);
-        reserved = readBool(m_line);
-        read(value(BookColumn::ReservationDate), Oem);
-        read(value(BookColumn::ReservationLastName), Oem);
-        read(value(BookColumn::ReservationFirstName), Oem);
+        reserved = readBool(m_in->readLineBytes(), m_oemRepair);
+        value(BookColumn::ReservationDate) = read(Oem);
+        value(BookColumn::ReservationLastName) = read(Oem);
+        value(BookColumn::ReservationFirstName) = read(Oem);
     }
+    Span id;
     if (v > 5)
-        book.SetId(readValue(Oem | Empty));
-    if (v == 6) {
-        m_in->readLine(m_line);
-        book.Lent = m_line == u"O";
-    }
+        id = read(Oem | Empty);
+    if (v == 6)
+        book.Lent = m_in->readLineBytes() == QByteArrayView("O");
 
-    // Into the book, through its setters, in column order: the values are
-    // packed one after the other, so each one then lands at the end. The
-    // authors come last: every change of a list recomputes the author text,
-    // which is quick while there is no author yet.
-    for (int c = toIndex(BookColumn::Title); c < BookColumnCount; ++c) {
-        switch (BookColumn(c)) {
-        case BookColumn::Flag1:
-        case BookColumn::Flag2:
-        case BookColumn::Flag3:
-        case BookColumn::Flag4: {
-            const int n = c - toIndex(BookColumn::Flag1);
-            book.SetFlag(n + 1, flags[n]);
-            break;
-        }
-        case BookColumn::Picture:
-            if (!m_pictures.isEmpty())
-                book.Pictures.assign(m_pictures);
-            break;
-        case BookColumn::Link:
-            if (!m_links.isEmpty())
-                book.Links.assign(m_links);
-            break;
-        case BookColumn::Reserved:
-            book.SetReserved(reserved);
-            break;
-        default:
-            if (!m_values[c].isEmpty() && TBook::isSettable(c))
-                book.SetText(BookColumn(c), m_values[c]);
-            break;
-        }
+    // Into the book in one go: views into the buffer, now that it is full.
+    TBook::Content content;
+    for (int c = toIndex(BookColumn::Title); c < BookColumnCount; ++c)
+        content.values[size_t(c)] = m_text.view(m_values[c]);
+    for (int n = 0; n < 4; ++n)
+        content.values[size_t(toIndex(BookColumn::Flag1) + n)] = flags[n] ? u"1" : u"0";
+    content.values[size_t(toIndex(BookColumn::Reserved))] = reserved ? u"1" : u"0";
+    content.id = m_text.view(id);
+    const int authorCount = int(m_authors.size() / 4);
+    m_entries.clear();
+    for (int list = 0; list < 4; ++list) {
+        for (int a = 0; a < authorCount; ++a)
+            m_entries.push_back(m_text.view(m_authors[size_t(4 * a + list)]));
+        content.listCounts[size_t(list)] = authorCount;
     }
-    if (m_authors == 1) {
-        book.AppendAuthor(m_lastNames[0], m_firstNames[0], m_nickNames[0], m_roleNames[0]);
-    } else if (m_authors > 1) {
-        auto toList = [this](const std::vector<QString> &v) { return QStringList(v.begin(), v.begin() + m_authors); };
-        book.AuthorLastNames.assign(toList(m_lastNames));
-        book.AuthorFirstNames.assign(toList(m_firstNames));
-        book.AuthorNickNames.assign(toList(m_nickNames));
-        book.AuthorRoles.assign(toList(m_roleNames));
-    }
+    for (Span s : m_pictures)
+        m_entries.push_back(m_text.view(s));
+    content.listCounts[4] = int(m_pictures.size());
+    for (Span s : m_links)
+        m_entries.push_back(m_text.view(s));
+    content.listCounts[5] = int(m_links.size());
+    content.listEntries = m_entries.data();
+    book.AssignContent(content);
     book.Style = style;
-    book.squeeze();
 
     if (m_completeRoles) {
-        for (int a = 0; a < m_authors; ++a) {
-            const QString &role = m_roleNames[a];
+        for (int a = 0; a < authorCount; ++a) {
+            const QStringView role = m_text.view(m_authors[size_t(4 * a + 3)]);
             if (!m_roles->contains(role, Qt::CaseInsensitive)) {
-                m_roles->append(role);
+                m_roles->append(role.toString());
                 m_rolesChanged = true;
             }
         }
@@ -789,7 +863,6 @@ private:
 
     TNativeFileWriter &m_out;
     std::vector<QStringView> m_lines;
-    QString m_start;
 };
 
 void Saver::multiLine(QStringView text)
@@ -811,8 +884,10 @@ void Saver::list(const TBookStringList &list)
 void Saver::writeRecord(const TBook &book)
 {
     const int authors = book.AuthorLastNames.size();
-    m_start = QStringLiteral("è") + QString::number(authors);
-    m_out.writeLine(m_start);
+    // "è" (0xE8 in the file's code page) and the author count.
+    char start[16] = {char(0xE8)};
+    const auto digits = std::to_chars(start + 1, start + sizeof start, authors);
+    m_out.writeRawLine(QByteArrayView(start, digits.ptr - start));
     auto entry = [](const TBookStringList &l, int i) { return i < l.size() ? l.view(i) : QStringView(); };
     for (int i = 0; i < authors; ++i) {
         m_out.writeLine(entry(book.AuthorLastNames, i));

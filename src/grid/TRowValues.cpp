@@ -252,6 +252,32 @@ void TRowValues::assign(const QStringList &texts)
     }
 }
 
+void TRowValues::assign(const QStringView *texts, int count)
+{
+    const quint32 n = quint32(qMax(0, count));
+    qsizetype total = 0;
+    for (quint32 k = 0; k < n; ++k)
+        total += texts[k].size();
+    Q_ASSERT(total < qsizetype(std::numeric_limits<quint32>::max()));
+    quint32 *d = nullptr;
+    if (total > 0) {
+        // Filled before the old block goes, as the texts may point into it.
+        d = allocate(n, quint32(total));
+        auto *c = reinterpret_cast<char16_t *>(d + 1 + n);
+        quint32 pos = 0;
+        for (quint32 k = 0; k < n; ++k) {
+            const quint32 len = quint32(texts[k].size());
+            if (len)
+                std::memcpy(c + pos, texts[k].utf16(), sizeof(char16_t) * len);
+            pos += len;
+            d[1 + k] = pos;
+        }
+    }
+    std::free(m_d);
+    m_d = d;
+    m_count = n;
+}
+
 QStringList TRowValues::toStringList() const
 {
     QStringList result;

@@ -59,6 +59,10 @@ public:
     void clear();
     // The entry count becomes texts.size().
     void assign(const QStringList &texts);
+    // Every entry at once: the entry count becomes count and the block holds
+    // exactly the texts, with no spare room (one allocation, or none when
+    // every text is empty). The texts may be views into this object.
+    void assign(const QStringView *texts, int count);
     QStringList toStringList() const;
 
     // Gives back the spare capacity left by growing.
