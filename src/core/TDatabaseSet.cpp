@@ -69,9 +69,10 @@ void TDatabaseSet::newDatabase()
     setBookFile(QString());
     programFlags().booksModified = false;
     call(hooks.detach);
-    m_books.clear();
-    call(hooks.clearLoans);
+    // Loans and the derived lists point at books: they go first.
     call(hooks.clearDerivedLists);
+    call(hooks.clearLoans);
+    m_books.clear();
     m_configuration.Database = TDatabaseOptions();
     notify();
 }
@@ -93,8 +94,9 @@ QString TDatabaseSet::storedPath(const QString &path)
 bool TDatabaseSet::open(const QString &path)
 {
     call(hooks.detach);
-    m_books.clear();
+    call(hooks.clearDerivedLists);
     call(hooks.clearLoans);
+    m_books.clear();
 
     const QString absolute = makeAbsolutePath(m_configuration.programFolder(), path);
     bool opened = false;
