@@ -392,16 +392,19 @@ QString TBook::AuthorsText(bool nicknameInParentheses, bool allRoles) const
         return {};
     const TConfiguration &config = Config();
     const bool withRoles = allRoles && HasSeveralRoles();
+    // The names are lent to the formatting as they lie in the lists, without
+    // a copy; only what the formatting gives back is copied into the result.
+    auto lent = [](QStringView v) { return QString::fromRawData(reinterpret_cast<const QChar *>(v.data()), v.size()); };
     QString result;
     for (int i = 0; i < n; ++i) {
         if (!allRoles && !IsRoleDisplayed(i))
             continue;
-        const QString item = formatNameAndRole(config, AuthorLastNames.at(i), AuthorFirstNames.at(i),
-                                               AuthorNickNames.at(i), AuthorRoles.at(i), withRoles,
-                                               nicknameInParentheses);
+        const QString item =
+            formatNameAndRole(config, lent(AuthorLastNames.view(i)), lent(AuthorFirstNames.view(i)),
+                              lent(AuthorNickNames.view(i)), lent(AuthorRoles.view(i)), withRoles, nicknameInParentheses);
         if (!result.isEmpty())
-            result += QStringLiteral(", ");
-        result += item;
+            result.append(QStringLiteral(", "));
+        result.append(QStringView(item));
     }
     return result;
 }

@@ -290,6 +290,9 @@ private:
     QSet<QString> m_ids;
     bool m_checkIds = false;
 
+    const char16_t *const m_table = TAnsiCodec::table();
+    const char16_t *const m_oemTable = TAnsiCodec::oemRepairTable();
+
     // Reused for every record.
     TextBuffer m_text;
     Span m_values[BookColumnCount];
@@ -302,7 +305,7 @@ private:
 Loader::Span Loader::read(int steps)
 {
     const QByteArrayView bytes = m_in->readLineBytes();
-    const char16_t *map = (steps & Oem) && m_oemRepair ? TAnsiCodec::oemRepairTable() : TAnsiCodec::table();
+    const char16_t *map = (steps & Oem) && m_oemRepair ? m_oemTable : m_table;
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     char16_t *out = m_text.room(n);
