@@ -33,7 +33,7 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
         addPage(QStringLiteral("Détails"));
     else
         m_pages->tabBar()->hide();
-    setMinimumWidth(260);
+    setMinimumWidth(330);
 }
 
 QFormLayout *TDetailPanel::addPage(const QString &title)

@@ -7,10 +7,13 @@
 #include "TMain.h"
 #include "TSplashForm.h"
 #include "core/TLibrary.h"
+#include "ui/grid/TGridGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -40,9 +43,29 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     programFlags() = TProgramFlags();
     programFlags().switches.databasePath = bookFile;
     TSilentInteraction interaction;
-    TLibrary library(QDir::tempPath() + QStringLiteral("/tomary-gallery"), interaction);
+    // A fresh program folder holding the example's shared files (authors,
+    // borrowers), as the run script prepares it.
+    const QString programFolder = QDir::tempPath() + QStringLiteral("/tomary-gallery");
+    QDir(programFolder).removeRecursively();
+    QDir().mkpath(programFolder);
+    // The user's own settings play no part in the pictures.
+    qputenv("XDG_CONFIG_HOME", (programFolder + QStringLiteral("/config")).toUtf8());
+    if (!bookFile.isEmpty()) {
+        const QString exampleFolder = QFileInfo(bookFile).absolutePath();
+        for (const QString &shared : {QStringLiteral("Tomary.aut"), QStringLiteral("Tomary.emp")})
+            QFile::copy(exampleFolder + QLatin1Char('/') + shared, programFolder + QLatin1Char('/') + shared);
+    }
+    TLibrary library(programFolder, interaction);
     TMain main(library);
     main.resize(1024, 700);
+    // A current author and a current borrower, so their second lists show.
+    for (TGridKind kind : {TGridKind::Authors, TGridKind::Borrowers, TGridKind::Loans}) {
+        TGrid &grid = main.grid(kind);
+        if (grid.RecordCount() > 0) {
+            grid.SetCurrentRow(qMin(3, grid.LastRow()));
+            grid.SetRowSelected(grid.CurrentRow(), true);
+        }
+    }
     const QStringList tabNames = {QStringLiteral("main-books"), QStringLiteral("main-authors"),
                                   QStringLiteral("main-loans"), QStringLiteral("main-borrowers"),
                                   QStringLiteral("main-search")};
@@ -117,5 +140,6 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     ok &= save(informations, folder, QStringLiteral("informations-books"));
     informations.hide();
     main.quitWithoutSaving();
+    renderGridGallery(folder);
     return ok ? 0 : 1;
 }
