@@ -27,7 +27,7 @@ private Q_SLOTS:
 private:
     QString makeFile(const QString &name, int count, const QString &description);
     // Rows "A".."D" from a text such as "AbCd": lower case is a missing file.
-    static TRecentDatabaseList rows(const QString &spec);
+    static TRecentDatabaseList rows(const QString &pattern);
     static QString names(const TRecentDatabaseList &list);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -132,10 +132,10 @@ void TestRecentDatabase::rowsFollowTheFilledSlots()
     Q_UNUSED(present)
 }
 
-TRecentDatabaseList TestRecentDatabase::rows(const QString &spec)
+TRecentDatabaseList TestRecentDatabase::rows(const QString &pattern)
 {
     QList<TRecentDatabase> result;
-    for (const QChar c : spec) {
+    for (const QChar c : pattern) {
         TRecentDatabase row;
         row.displayName = QString(c.toUpper());
         row.path = QStringLiteral("/b/") + row.displayName + QStringLiteral(".LIV");
