@@ -47,13 +47,13 @@ void TLibrary::openFirstDatabase(const QString &commandLinePath)
     const QString last = m_configuration.NomBaseLivres;
     if (isOpenableDatabasePath(commandLinePath))
         m_databases.open(commandLinePath);
-    const TBookCollection &m_books = m_collections.books();
-    if (m_books.isEmpty() && m_configuration.DatabaseLauncher && launcher) {
+    const TBookCollection &books = m_collections.books();
+    if (books.isEmpty() && m_configuration.DatabaseLauncher && launcher) {
         const QString chosen = launcher();
         if (!chosen.isEmpty())
             m_databases.open(chosen);
     }
-    if (m_books.isEmpty() && !last.isEmpty())
+    if (books.isEmpty() && !last.isEmpty())
         m_databases.open(last);
 }
 
