@@ -47,6 +47,15 @@ public:
         return p + 1 + escaped;
     }
 
+    // Scrambles `count` lines, each followed by CR LF, back to back into
+    // `out`. The lines are held back to back in `plain`, line i ending at
+    // ends[i] (and starting where line i - 1 ends, or at 0). `out` has room
+    // for 2 * ends[count - 1] + 2 * count bytes; returns the bytes written.
+    // The same bytes as scrambleAppend() line after line, several lines at a
+    // time so that their chains of dependent steps overlap.
+    static qsizetype scrambleLines(const unsigned char *plain, const qsizetype *ends, qsizetype count,
+                                   unsigned char *out);
+
     // Appends the scrambled form of `plain` (without a line end) to `out`.
     static void scrambleAppend(QByteArrayView plain, QByteArray &out);
     static QByteArray scramble(QByteArrayView plain);

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void scrambleRoundTrip();
     void scrambledLinesHaveNoControlBytes();
     void scrambleIsPerLine();
+    void fastPathsMatchReference();
     void readerSplitsLines_data();
     void readerSplitsLines();
     void readerKeepsEscapedLineEnds();
@@ -123,6 +124,100 @@ void TestNativeFile::scrambleIsPerLine()
     QCOMPARE(TLineScrambler::scramble(line), TLineScrambler::scramble(line));
     QVERIFY(TLineScrambler::scramble(line) != line);
     QCOMPARE(TLineScrambler::scramble(QByteArray()), QByteArray());
+}
+
+namespace {
+
+// The scrambling written the plain way, byte after byte, with the format's
+// constants spelt out.
+QByteArray referenceScramble(const QByteArray &plain)
+{
+    QByteArray out;
+    quint32 key = 0x4E27;
+    for (const char c : plain) {
+        const uchar b = uchar(c);
+        const uchar s = b ^ uchar(key >> 8);
+        uchar carried = s;
+        if (s <= 32) {
+            out += ' ';
+            carried = b;
+        }
+        out += char(carried);
+        key = ((key + carried) * 0xA3C5u + 0x1F69u) & 0xFFFFu;
+    }
+    return out;
+}
+
+// Random lines of 0 to 2000 bytes, rich in spaces, line ends and the bytes
+// that get escaped.
+QList<QByteArray> randomLines(QRandomGenerator &random, int count)
+{
+    QList<QByteArray> lines;
+    for (int n = 0; n < count; ++n) {
+        const int size = random.bounded(8) == 0 ? random.bounded(0, 4) : random.bounded(0, 2001);
+        QByteArray line(size, Qt::Uninitialized);
+        for (char &c : line) {
+            const int pick = random.bounded(8);
+            c = pick == 0 ? ' ' : pick == 1 ? '\r' : pick == 2 ? '\n' : pick == 3 ? char(random.bounded(33)) : char(random.bounded(256));
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestNativeFile::fastPathsMatchReference()
+{
+    QRandomGenerator random(11);
+    const QList<QByteArray> lines = randomLines(random, 700);
+    QByteArray expected;
+    QByteArray plain;
+    std::vector<qsizetype> ends;
+    for (const QByteArray &line : lines) {
+        const QByteArray scrambled = referenceScramble(line);
+        QCOMPARE(TLineScrambler::scramble(line), scrambled);
+        QCOMPARE(TLineScrambler::unscramble(scrambled), line);
+        expected += scrambled + "\r\n";
+        plain += line;
+        ends.push_back(plain.size());
+    }
+    // Several lines at a time, in batches of every size.
+    for (const qsizetype count : {qsizetype(1), qsizetype(3), qsizetype(5), qsizetype(ends.size())}) {
+        QByteArray out;
+        qsizetype line = 0;
+        while (line < qsizetype(ends.size())) {
+            const qsizetype batch = qMin(count, qsizetype(ends.size()) - line);
+            const qsizetype from = line ? ends[line - 1] : 0;
+            std::vector<qsizetype> local;
+            for (qsizetype k = line; k < line + batch; ++k)
+                local.push_back(ends[k] - from);
+            QByteArray chunk(2 * local.back() + 2 * batch, Qt::Uninitialized);
+            chunk.resize(TLineScrambler::scrambleLines(reinterpret_cast<const uchar *>(plain.constData()) + from,
+                                                       local.data(), batch, reinterpret_cast<uchar *>(chunk.data())));
+            out += chunk;
+            line += batch;
+        }
+        QCOMPARE(out, expected);
+    }
+    // Through the writer and back through the reader.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    {
+        TNativeFileWriter out(path);
+        QVERIFY(out.open());
+        for (const QByteArray &line : lines)
+            out.writeRawLine(line);
+        QVERIFY(out.commit());
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), expected);
+    TNativeFileReader in(path);
+    QVERIFY(in.open());
+    for (const QByteArray &line : lines)
+        QCOMPARE(in.readLineBytes().toByteArray(), line);
+    QVERIFY(in.atEnd());
 }
 
 void TestNativeFile::readerSplitsLines_data()
