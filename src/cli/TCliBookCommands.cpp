@@ -1,6 +1,7 @@
 #include "TCliBookCommands.h"
 
 #include "TCliInteraction.h"
+#include "TCliText.h"
 
 #include "core/TConfiguration.h"
 #include "core/TTextFormat.h"
@@ -16,17 +17,7 @@
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
+using namespace TCliText;
 
 // What every command works with: settings of a program whose folder is the
 // current one, link checks off (a file is shown as it is, never repaired),
@@ -49,48 +40,6 @@ struct Session
     TBookFile::LoadReport load(const QString &path) { return books.LoadFile(path, false, false, false); }
     bool save(const QString &path) { return books.SaveFile(path, false, false) == TBookFile::SaveResult::Saved; }
 };
-
-int usage(const char *text)
-{
-    err() << "Usage : tomary-cli " << text << '\n';
-    return 2;
-}
-
-QString escaped(QStringView text, bool inList = false)
-{
-    QString r;
-    r.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            r += QStringLiteral("\\\\");
-            break;
-        case u'\t':
-            r += QStringLiteral("\\t");
-            break;
-        case u'\n':
-            r += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            r += QStringLiteral("\\r");
-            break;
-        case u'|':
-            r += inList ? QStringLiteral("\\|") : QStringLiteral("|");
-            break;
-        default:
-            r += c;
-        }
-    }
-    return r;
-}
-
-QString listText(const TBookStringList &list)
-{
-    QStringList items;
-    for (int i = 0; i < list.size(); ++i)
-        items << escaped(list.view(i), true);
-    return items.join(u'|');
-}
 
 bool loadedWhole(const TBookFile::LoadReport &r)
 {

@@ -2,6 +2,7 @@
 
 #include "TCliBookCommands.h"
 #include "TCliRecordCommands.h"
+#include "TCliText.h"
 
 #include <QTextStream>
 
@@ -9,17 +10,8 @@
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
+using TCliText::err;
+using TCliText::out;
 
 struct Command
 {

@@ -1,14 +1,14 @@
 #include "TCliInteraction.h"
 
-#include <QTextStream>
+#include "TCliText.h"
 
 namespace {
 void print(const char *kind, const QString &text)
 {
-    QTextStream err(stderr);
     QString oneLine = text;
     oneLine.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    err << kind << oneLine << '\n';
+    TCliText::err() << kind << oneLine << '\n';
+    TCliText::err().flush();
 }
 } // namespace
 

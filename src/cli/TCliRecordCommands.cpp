@@ -2,6 +2,7 @@
 
 #include "TCliBookCommands.h"
 #include "TCliInteraction.h"
+#include "TCliText.h"
 
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
@@ -22,59 +23,7 @@
 
 namespace {
 
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-int usage(const char *text)
-{
-    err() << "Usage : tomary-cli " << text << '\n';
-    return 2;
-}
-
-QString escaped(QStringView text, bool inList = false)
-{
-    QString r;
-    r.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            r += QStringLiteral("\\\\");
-            break;
-        case u'\t':
-            r += QStringLiteral("\\t");
-            break;
-        case u'\n':
-            r += QStringLiteral("\\n");
-            break;
-        case u'\r':
-            r += QStringLiteral("\\r");
-            break;
-        case u'|':
-            r += inList ? QStringLiteral("\\|") : QStringLiteral("|");
-            break;
-        default:
-            r += c;
-        }
-    }
-    return r;
-}
-
-template <typename List> QString listText(const List &list)
-{
-    QStringList items;
-    for (int i = 0; i < list.size(); ++i)
-        items << escaped(list.view(i), true);
-    return items.join(u'|');
-}
+using namespace TCliText;
 
 QString styleText(const TDisplayStyle &s)
 {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QTextStream>
+
+// What every tomary-cli command writes with: one stream for the standard
+// output and one for errors (shared, so their buffers never interleave),
+// the usage line and the escaping of values in dumps.
+namespace TCliText {
+
+QTextStream &out();
+QTextStream &err();
+
+// "Usage : tomary-cli <text>" on the error stream; returns exit code 2.
+int usage(const char *text);
+
+// Backslash, tab, line feed and carriage return written as \\ \t \n \r; inside
+// a list, "|" too, since it separates the entries.
+QString escaped(QStringView text, bool inList = false);
+
+// The entries of a string list joined with "|".
+template <typename List>
+QString listText(const List &list)
+{
+    QStringList items;
+    for (int i = 0; i < list.size(); ++i)
+        items << escaped(list.view(i), true);
+    return items.join(u'|');
+}
+
+} // namespace TCliText
