@@ -5,20 +5,29 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOMARY_TESTS=OFF >/dev/null
 cmake --build build-release -j"$(nproc)"
-example="$PWD/resources/example/Exemple.LIV"
-# The authors and borrowers of the example are shared files, read from the
-# program folder: put them there unless the user already has their own.
-for shared in Tomary.aut Tomary.emp; do
-  if [ -f "resources/example/$shared" ] && [ ! -e "build-release/src/app/$shared" ]; then
-    cp "resources/example/$shared" "build-release/src/app/$shared"
+# The example is copied once beside the program, so working in it never
+# changes the files of the source tree. Its authors and borrowers are shared
+# files, read from the program folder: they go there unless the user already
+# has their own.
+program="build-release/src/app"
+mkdir -p "$program/Exemple"
+for own in Exemple.LIV Exemple.PRE; do
+  if [ -f "resources/example/$own" ] && [ ! -e "$program/Exemple/$own" ]; then
+    cp "resources/example/$own" "$program/Exemple/$own"
   fi
 done
+for shared in Tomary.aut Tomary.emp; do
+  if [ -f "resources/example/$shared" ] && [ ! -e "$program/$shared" ]; then
+    cp "resources/example/$shared" "$program/$shared"
+  fi
+done
+example="$PWD/$program/Exemple/Exemple.LIV"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "Aucun affichage (DISPLAY) : lancez Tomary depuis une session graphique." >&2
   exit 1
 fi
 if [ -f "$example" ]; then
-  exec build-release/src/app/tomary "$example" "$@"
+  exec "$program/tomary" "$example" "$@"
 else
-  exec build-release/src/app/tomary "$@"
+  exec "$program/tomary" "$@"
 fi
