@@ -4,10 +4,16 @@
 #include "ui/core/TApplication.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
+#include "core/TCommandState.h"
 #include "data/TBook.h"
+#include "data/TLoan.h"
+#include "ui/grid/TGridView.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QDir>
@@ -19,12 +25,54 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
+
+namespace {
+// A main window over a copy of the generated data set.
+struct DataSetWindow
+{
+    explicit DataSetWindow(const QString &folder)
+        : library(folder, answers)
+    {
+        main = std::make_unique<TMain>(library);
+        main->show();
+    }
+    ~DataSetWindow()
+    {
+        if (main->isVisible())
+            main->quitWithoutSaving();
+    }
+    QAction *action(const char *name) const { return main->actions().action(QString::fromLatin1(name)); }
+    // The first display row of the books list whose book is (or is not) lent, after `after`.
+    int bookRow(bool lent, int after = 0) const
+    {
+        const TGrid &books = main->grid(TGridKind::Books);
+        for (int row = after + 1; row <= books.DisplayRowCount(); ++row) {
+            const auto *book = static_cast<const TBook *>(books.RecordAt(row));
+            if (book && book->Lent == lent)
+                return row;
+        }
+        return -1;
+    }
+
+    TScriptedInteraction answers;
+    TLibrary library;
+    std::unique_ptr<TMain> main;
+};
+} // namespace
 
 class TestMain : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
+    void selectionShowsTheLoanCommands();
+    void modesHideTheirTabsAndCommands();
+    void keys_data();
+    void keys();
+    void doubleClickOnAnAuthorsBookSelectsIt();
+    void geometryIsKept();
     void cancelKeepsNeverSavedBooksOpen();
     void noClosesWithoutSavingTheBooks();
     void quitWithoutSavingAsksNothing();
@@ -37,8 +85,226 @@ private Q_SLOTS:
     void secondStartHandsOverItsDatabase();
 
 private:
+    // A fresh copy of the generated data set; the book database path.
+    QString copyDataSet(const QTemporaryDir &into);
+
     QTemporaryDir m_tmp;
+    QTemporaryDir m_dataSet;
 };
+
+void TestMain::initTestCase()
+{
+    QDir().mkpath(m_dataSet.path() + QStringLiteral("/Livre"));
+    QDir().mkpath(m_dataSet.path() + QStringLiteral("/Auteur"));
+    QProcess cli;
+    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
+                                                QStringLiteral("300"), m_dataSet.path() + QStringLiteral("/Bib.LIV")});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+}
+
+QString TestMain::copyDataSet(const QTemporaryDir &into)
+{
+    QDir().mkpath(into.path() + QStringLiteral("/Livre"));
+    QDir().mkpath(into.path() + QStringLiteral("/Auteur"));
+    const QDir from(m_dataSet.path());
+    for (const QString &name : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(name), into.path() + QLatin1Char('/') + name);
+    const QString book = into.path() + QStringLiteral("/Bib.LIV");
+    programFlags().switches.databasePath = book;
+    return book;
+}
+
+void TestMain::selectionShowsTheLoanCommands()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    TGrid &books = w.main->grid(TGridKind::Books);
+    const int lent = w.bookRow(true);
+    const int lent2 = w.bookRow(true, lent);
+    const int free = w.bookRow(false);
+    QVERIFY(lent > 0 && lent2 > 0 && free > 0);
+    QAction *lend = w.action("actBookLoan");
+    QAction *edit = w.action("actBookLoanEdit");
+    QAction *remove = w.action("actBookDelete");
+    QVERIFY(!remove->isEnabled());
+
+    // Two books, one on loan: lend and edit the loan are both offered.
+    books.SetRowSelected(lent, true);
+    books.SetRowSelected(free, true);
+    QVERIFY(lend->isVisible());
+    QVERIFY(edit->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("&Modifier le prêt..."));
+    QVERIFY(remove->isEnabled());
+    // Lending is not carried out by this version: shown, never enabled.
+    QVERIFY(!lend->isEnabled());
+    QCOMPARE(lend->toolTip(), TMainActions::notAvailableTip());
+
+    // Two books on loan: the plural captions, nothing to lend.
+    books.SetRowSelected(free, false);
+    books.SetRowSelected(lent2, true);
+    QVERIFY(!lend->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("&Modifier les prêts..."));
+    QCOMPARE(w.action("actBookLoanClose")->text(), QStringLiteral("&Clôturer les prêts"));
+
+    // Every ruled command is a command of the window, and no command that
+    // this version does not carry out is ever enabled.
+    for (const QString &name : TCommandState(TCommandState::Input()).commands().keys())
+        QVERIFY2(w.main->findChild<QAction *>(name), qPrintable(name));
+    for (QAction *a : w.main->actions().all()) {
+        if (!w.main->actions().isAvailable(a->objectName()))
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    }
+}
+
+void TestMain::modesHideTheirTabsAndCommands()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    QVERIFY(w.main->tabs()->isTabVisible(2));
+    w.main->grid(TGridKind::Books).SetRowSelected(w.bookRow(true), true);
+    QVERIFY(w.action("actBookLoanEdit")->isVisible());
+
+    w.library.configuration().ModePret = false;
+    w.main->refreshState();
+    QVERIFY(!w.main->tabs()->isTabVisible(2));
+    QVERIFY(w.main->tabs()->isTabVisible(1));
+    QVERIFY(!w.action("actBookLoanEdit")->isVisible());
+    QVERIFY(!w.action("actFileImportLoanDatabase")->isVisible());
+    QVERIFY(w.action("actFileImportAuthorDatabase")->isVisible());
+
+    w.library.configuration().ModeAuteur = false;
+    w.main->tabs()->setCurrentIndex(1);
+    w.main->refreshState();
+    QVERIFY(!w.main->tabs()->isTabVisible(1));
+    QCOMPARE(w.main->tabs()->currentIndex(), 0);
+    QVERIFY(!w.action("actAuthorAdd")->isVisible());
+}
+
+void TestMain::keys_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("booksLocked");
+    QTest::addColumn<QString>("question"); // empty: none
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("deleted");
+    const int ctrl = Qt::ControlModifier;
+    const QString book = QStringLiteral("Souhaitez-vous effacer cette entrée de la base des livres ?");
+    const QString loan = QStringLiteral("Souhaitez-vous effacer cette entrée de la base des prêts ?");
+    QTest::newRow("Ctrl+E on books, Yes") << 0 << int(Qt::Key_E) << ctrl << false << book << true << 1;
+    QTest::newRow("Ctrl+E on books, No") << 0 << int(Qt::Key_E) << ctrl << false << book << false << 0;
+    QTest::newRow("Delete in the books") << 0 << int(Qt::Key_Delete) << 0 << false << book << true << 1;
+    QTest::newRow("Ctrl+E on loans") << 2 << int(Qt::Key_E) << ctrl << false << loan << true << 1;
+    QTest::newRow("Delete in the loans") << 2 << int(Qt::Key_Delete) << 0 << false << loan << true << 1;
+    QTest::newRow("Ctrl+E on books, books locked") << 0 << int(Qt::Key_E) << ctrl << true << QString() << false << 0;
+    QTest::newRow("Ctrl+E on loans, books locked") << 2 << int(Qt::Key_E) << ctrl << true << loan << true << 1;
+    QTest::newRow("Ctrl+Shift+E on books") << 0 << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::ShiftModifier) << false << QString()
+                                           << false << 0;
+    QTest::newRow("Ctrl+F1 on books") << 0 << int(Qt::Key_F1) << ctrl << false << QString() << false << 0;
+    QTest::newRow("Ctrl+NumPad1 on books") << 0 << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::KeypadModifier) << false
+                                           << QString() << false << 0;
+    QTest::newRow("Ctrl+A on books (no editor)") << 0 << int(Qt::Key_A) << ctrl << false << QString() << false << 0;
+}
+
+void TestMain::keys()
+{
+    QFETCH(int, tab);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, booksLocked);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    if (booksLocked) {
+        w.library.configuration().LockActive = true;
+        w.library.configuration().LockBookDatabase = true;
+    }
+    w.main->tabs()->setCurrentIndex(tab);
+    w.main->refreshState();
+    const TGridKind kind = tab == 2 ? TGridKind::Loans : TGridKind::Books;
+    TGrid &list = w.main->grid(kind);
+    // A book that is not lent (no question about its loan).
+    const int row = kind == TGridKind::Books ? w.bookRow(false) : 1;
+    list.SetCurrentRow(row);
+    list.SetRowSelected(row, true);
+    const TGridRow *chosen = list.RecordAt(row);
+    const int before = list.RecordCount();
+    if (!question.isEmpty())
+        w.answers.expect(question, yes ? TUserInteraction::Answer::Yes : TUserInteraction::Answer::No);
+
+    QTest::keyClick(w.main->gridView(kind), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(w.answers.done());
+    QCOMPARE(w.answers.questions.size(), question.isEmpty() ? 0 : 1);
+    QTEST(before - list.RecordCount(), "deleted");
+    if (before == list.RecordCount()) {
+        // Nothing deleted: the selection is still there.
+        QCOMPARE(list.SelectedRecords().size(), size_t(1));
+        QVERIFY(list.SelectedRecords().front() == chosen);
+    } else if (kind == TGridKind::Books) {
+        QVERIFY(programFlags().booksModified);
+    }
+}
+
+void TestMain::doubleClickOnAnAuthorsBookSelectsIt()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    w.main->tabs()->setCurrentIndex(1);
+    TGrid &authors = w.main->grid(TGridKind::Authors);
+    TGrid &authorBooks = w.main->grid(TGridKind::AuthorBooks);
+    for (int row = 1; row <= authors.DisplayRowCount() && authorBooks.RecordCount() < 2; ++row)
+        authors.SetCurrentRow(row);
+    QVERIFY(authorBooks.RecordCount() >= 2);
+    authorBooks.SetCurrentRow(2);
+    const auto *copy = static_cast<const TBook *>(authorBooks.RecordAt(2));
+    QVERIFY(copy && copy->Original);
+
+    // With book editing on, the editor would open: nothing here yet.
+    w.library.configuration().EditionLivres = true;
+    Q_EMIT w.main->gridView(TGridKind::AuthorBooks)->rowDoubleClicked(2);
+    QCOMPARE(w.main->tabs()->currentIndex(), 1);
+
+    w.library.configuration().EditionLivres = false;
+    Q_EMIT w.main->gridView(TGridKind::AuthorBooks)->rowDoubleClicked(2);
+    QCOMPARE(w.main->tabs()->currentIndex(), 0);
+    const TGrid &books = w.main->grid(TGridKind::Books);
+    QVERIFY(books.RecordAt(books.CurrentRow()) == copy->Original);
+    QCOMPARE(books.SelectedRecords().size(), size_t(1));
+}
+
+void TestMain::geometryIsKept()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    const QRect rect(40, 50, 900, 640);
+    int bar = 0;
+    {
+        DataSetWindow w(folder.path());
+        QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+        w.main->setGeometry(rect);
+        auto *split = w.main->findChild<QSplitter *>(QStringLiteral("splBook"));
+        QVERIFY(split);
+        QTRY_COMPARE(split->width() > 600, true);
+        split->setSizes({300, split->width() - 300 - split->handleWidth()});
+        bar = split->handle(1)->geometry().left();
+        w.main->quitWithoutSaving();
+        QCOMPARE(w.library.configuration().MainRect, rect);
+        QCOMPARE(w.library.configuration().BookSplitRect.left(), bar);
+        QVERIFY(!w.library.configuration().Maximized);
+    }
+    DataSetWindow w(folder.path());
+    QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+    QCOMPARE(w.main->geometry(), rect);
+    auto *split = w.main->findChild<QSplitter *>(QStringLiteral("splBook"));
+    QTRY_COMPARE(split->handle(1)->geometry().left(), bar);
+}
 
 void TestMain::init()
 {

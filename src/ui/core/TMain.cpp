@@ -8,6 +8,7 @@
 #include "TMainActions.h"
 #include "ui/grid/TGridView.h"
 #include "data/TAuthor.h"
+#include "data/TBook.h"
 #include "data/TBorrower.h"
 #include "data/TLoan.h"
 #include "core/TCounterText.h"
@@ -17,6 +18,8 @@
 #include "core/TStartup.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <functional>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -36,6 +39,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QSplitterHandle>
 #include <QTabWidget>
 
 TMain::TMain(TLibrary &library, QWidget *parent)
@@ -59,12 +63,17 @@ TMain::TMain(TLibrary &library, QWidget *parent)
         gui->setParentWidget(this);
         gui->setProgressWidgets(m_hintPanel, m_progress);
     }
+    // The saved rectangle defaults to the window's own.
+    m_library.configuration().MainRect = geometry();
     if (!m_library.loadConfiguration()) {
         m_abandoned = true;
         return;
     }
     buildLists();
     connectFileCommands();
+    connectRecordCommands();
+    applyWindowMode();
+    qApp->installEventFilter(this);
     m_library.launcher = [this] {
         return TDatabasesForm::runLauncher(m_library.configuration(), m_library.databases(), this);
     };
@@ -84,6 +93,11 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     m_library.loadPriceCodeFile();
     refreshLists();
     refreshState();
+}
+
+TCommandState::Tab TMain::currentTab() const
+{
+    return TCommandState::Tab(qBound(0, m_tabs->currentIndex(), 4));
 }
 
 TMain::~TMain()
@@ -194,6 +208,10 @@ void TMain::buildToolBar()
 void TMain::tabChanged()
 {
     refreshState();
+    static const TGridKind mainLists[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans,
+                                          TGridKind::Borrowers, TGridKind::BooksSearch};
+    if (TGridView *view = gridView(mainLists[size_t(currentTab())]))
+        view->setFocus();
 }
 
 void TMain::refreshState()
@@ -217,11 +235,8 @@ void TMain::refreshState()
     if (QWidget *panel = m_toolBar->findChild<QWidget *>(QStringLiteral("pnlToolbar")))
         panel->setVisible(tab != QLatin1String("tsSearch"));
 
-    const int books = m_library.books().count();
-    m_actions->enable(QStringLiteral("actFileMerge"), books > 0);
-    m_actions->enable(QStringLiteral("actFileSave"), books > 0);
-    m_actions->enable(QStringLiteral("actFileSaveAs"), books > 0);
     refreshRecentCommands();
+    refreshCommands();
     const QString description = m_library.configuration().Database.Description;
     setWindowTitle(description.isEmpty() ? QStringLiteral("Tomary") : QStringLiteral("Tomary - ") + description);
     updateStatusBar();
@@ -245,6 +260,8 @@ void TMain::buildLists()
         if (books)
             list.detail->setCodeIndex(10);
         connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] { currentRecordChanged(kind); });
+        connect(list.grid.get(), &TGrid::selectionChanged, this, [this, kind] { selectionChanged(kind); });
+        connect(list.view, &TGridView::rowDoubleClicked, this, [this, kind] { listDoubleClicked(kind); });
         list.view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list.view, &QWidget::customContextMenuRequested, this, [this, kind](const QPoint &position) {
             static const char16_t *popups[] = {u"mnpBook",   u"mnpAuthor",       u"mnpBookAuthor", u"mnpLoan",
@@ -343,6 +360,9 @@ void TMain::refreshLists()
         fillRows(TGridKind(k));
     for (size_t k = 0; k < m_lists.size(); ++k)
         currentRecordChanged(TGridKind(k));
+    for (size_t k = 0; k < m_lists.size(); ++k)
+        readSelection(TGridKind(k));
+    refreshCommands();
 }
 
 void TMain::detachLists()
@@ -389,7 +409,7 @@ void TMain::currentRecordChanged(TGridKind kind)
         c.borrowerLoans().Rebuild(selected, c.loans());
         fillRows(TGridKind::BorrowerLoans);
     }
-    updateStatusBar();
+    selectionChanged(kind);
 }
 
 void TMain::connectFileCommands()
@@ -504,11 +524,6 @@ void TMain::updateStatusBar()
 {
     const QString book = m_library.configuration().NomBaseLivres;
     m_databasePanel->setText(book.isEmpty() ? QStringLiteral("Nouvelle base") : QFileInfo(book).completeBaseName());
-    // Collections are counted here once they exist; an empty program shows
-    // the zero texts.
-    static const TCounterText::Kind kinds[] = {TCounterText::Kind::Books, TCounterText::Kind::Authors,
-                                               TCounterText::Kind::Loans, TCounterText::Kind::Borrowers,
-                                               TCounterText::Kind::SearchResults};
     m_counterPanel->setText(counterText());
 }
 
@@ -552,8 +567,7 @@ void TMain::showEvent(QShowEvent *event)
 void TMain::firstShow()
 {
     m_showing = true;
-    // Settings are applied to the interface, splitters and grid layouts
-    // restored here as those pieces arrive.
+    restoreGeometry();
     m_tabs->setFocus();
     m_showing = false;
 }
@@ -671,11 +685,439 @@ void TMain::closeEvent(QCloseEvent *event)
             for (const TList &list : m_lists)
                 TGridColumnSets::SaveLayout(*list.grid, m_library.configuration());
         }
-        // The window geometry, splitters and picture-grid choices are
-        // recorded into the configuration here once they are kept there.
+        recordGeometry();
         m_library.saveConfiguration();
         m_library.clear();
     } catch (...) {
     }
     event->accept();
+}
+
+// ---------------------------------------------------------------- Command layer
+
+QList<TGridRow *> TMain::selectedRecords(TGridKind kind) const
+{
+    const TList &list = m_lists[size_t(kind)];
+    if (!list.grid)
+        return {};
+    const TGridRowList selected = list.grid->SelectedRecords();
+    return QList<TGridRow *>(selected.begin(), selected.end());
+}
+
+void TMain::changeRecords(const std::function<void()> &change)
+{
+    // The main lists get their selection back when their records survive
+    // (their records are not reallocated on the way, unlike the working
+    // copies of the second lists).
+    static const TGridKind kept[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers};
+    QHash<const TGridRow *, bool> selection[4];
+    const TGridRow *current[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        const TGrid &grid = *m_lists[size_t(kept[i])].grid;
+        for (const TGridRow *row : grid.SelectedRecords())
+            selection[i].insert(row, true);
+        current[i] = grid.RecordAt(grid.CurrentRow());
+    }
+    detachLists();
+    try {
+        change();
+    } catch (...) {
+        refreshLists();
+        refreshState();
+        throw;
+    }
+    refreshLists();
+    for (size_t i = 0; i < 4; ++i) {
+        TGrid &grid = *m_lists[size_t(kept[i])].grid;
+        for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
+            const TGridRow *record = grid.RecordAt(row);
+            if (!record)
+                continue;
+            if (record == current[i])
+                grid.SetCurrentRow(row);
+            if (selection[i].contains(record))
+                grid.SetRowSelected(row, true);
+        }
+    }
+    refreshState();
+}
+
+void TMain::connectRecordCommands()
+{
+    TCollections &c = m_library.collections();
+    auto books = [this](TGridKind kind) {
+        QList<TBook *> books;
+        for (TGridRow *row : selectedRecords(kind)) {
+            auto *book = static_cast<TBook *>(row);
+            // The books of an author are working copies of the real ones.
+            if (kind == TGridKind::AuthorBooks)
+                book = book->Original;
+            if (book)
+                books << book;
+        }
+        return books;
+    };
+    auto loans = [this](TGridKind kind) {
+        QList<TLoan *> loans;
+        for (TGridRow *row : selectedRecords(kind)) {
+            auto *loan = static_cast<TLoan *>(row);
+            if (kind == TGridKind::BorrowerLoans)
+                loan = loan->Original;
+            if (loan)
+                loans << loan;
+        }
+        return loans;
+    };
+    // Each command reads its selection, then runs with the lists let go of
+    // their records.
+    using Change = std::function<void()>;
+    const struct
+    {
+        const char16_t *name;
+        std::function<Change()> prepare;
+    } commands[] = {
+        {u"actBookDelete", [&c, books] { return Change([&c, b = books(TGridKind::Books)] { c.DeleteBooks(b); }); }},
+        {u"actAuthorBookDelete",
+         [&c, books] { return Change([&c, b = books(TGridKind::AuthorBooks)] { c.DeleteBooks(b); }); }},
+        {u"actBookDeleteAll", [&c] { return Change([&c] { c.DeleteAllBooks(); }); }},
+        {u"actLoanDelete", [&c, loans] { return Change([&c, l = loans(TGridKind::Loans)] { c.DeleteLoans(l); }); }},
+        {u"actBorrowerLoanDelete",
+         [&c, loans] { return Change([&c, l = loans(TGridKind::BorrowerLoans)] { c.DeleteLoans(l); }); }},
+        {u"actLoanDeleteAll", [&c] { return Change([&c] { c.DeleteAllLoans(); }); }},
+        {u"actAuthorDelete",
+         [this, &c] {
+             QList<TAuthor *> authors;
+             for (TGridRow *row : selectedRecords(TGridKind::Authors))
+                 authors << static_cast<TAuthor *>(row);
+             return Change([&c, authors] { c.DeleteAuthors(authors); });
+         }},
+        {u"actBorrowerDelete",
+         [this, &c] {
+             QList<TBorrower *> borrowers;
+             for (TGridRow *row : selectedRecords(TGridKind::Borrowers))
+                 borrowers << static_cast<TBorrower *>(row);
+             return Change([&c, borrowers] { c.DeleteBorrowers(borrowers); });
+         }},
+    };
+    for (const auto &command : commands) {
+        const QString name = QString::fromUtf16(command.name);
+        m_actions->setAvailable(name);
+        connect(m_actions->action(name), &QAction::triggered, this,
+                [this, prepare = command.prepare] { changeRecords(prepare()); });
+    }
+}
+
+void TMain::selectionChanged(TGridKind kind)
+{
+    readSelection(kind);
+    refreshCommands();
+    updateStatusBar();
+}
+
+void TMain::readSelection(TGridKind kind)
+{
+    TCommandState::Input &in = m_commandInput;
+    const QList<TGridRow *> selected = selectedRecords(kind);
+    auto books = [&selected] {
+        TCommandState::Books s;
+        for (const TGridRow *row : selected) {
+            const auto *book = static_cast<const TBook *>(row);
+            ++s.selected;
+            s.lent += book->Lent ? 1 : 0;
+            s.reserved += book->Reserved() ? 1 : 0;
+        }
+        return s;
+    };
+    auto loans = [&selected] {
+        TCommandState::Loans s;
+        for (const TGridRow *row : selected) {
+            ++s.selected;
+            s.open += static_cast<const TLoan *>(row)->IsOpen() ? 1 : 0;
+        }
+        return s;
+    };
+    switch (kind) {
+    case TGridKind::Books:
+        in.bookList = books();
+        break;
+    case TGridKind::AuthorBooks:
+        in.authorBooks = books();
+        break;
+    case TGridKind::BooksSearch:
+        in.searchList = books();
+        break;
+    case TGridKind::Authors:
+        in.authorsSelected = int(selected.size());
+        break;
+    case TGridKind::Loans:
+        in.loanList = loans();
+        break;
+    case TGridKind::BorrowerLoans:
+        in.borrowerLoans = loans();
+        break;
+    case TGridKind::Borrowers: {
+        in.borrowersSelected = int(selected.size());
+        const TGrid &grid = *m_lists[size_t(kind)].grid;
+        const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.CurrentRow()));
+        TCollections &c = m_library.collections();
+        in.currentBorrowerLoans = borrower ? c.borrowerLoans().count() : 0;
+        in.currentBorrowerOverdue = borrower && borrower->HasOverdueLoan(c.loans());
+        break;
+    }
+    }
+}
+
+void TMain::refreshCommands()
+{
+    if (!m_lists[0].grid || !m_actions)
+        return;
+    const TConfiguration &config = m_library.configuration();
+    TCollections &c = m_library.collections();
+    TCommandState::Input &in = m_commandInput;
+    in.locks = TCommandState::Locks::of(config);
+    in.modes = TCommandState::Modes::of(config);
+    in.tab = currentTab();
+    in.books = c.books().count();
+    in.authors = c.authors().count();
+    in.loans = c.loans().count();
+    in.borrowers = c.borrowers().count();
+    in.searchResults = grid(TGridKind::BooksSearch).RecordCount();
+    const TCommandState state(in);
+    for (auto it = state.commands().begin(); it != state.commands().end(); ++it) {
+        QAction *a = m_actions->action(it.key());
+        m_actions->enable(it.key(), it->enabled);
+        a->setVisible(it->visible);
+        if (!it->caption.isEmpty() && a->text() != it->caption)
+            a->setText(it->caption);
+    }
+    applyModes();
+    m_actions->tidyMenus();
+}
+
+void TMain::applyModes()
+{
+    const TCommandState::Modes modes = TCommandState::Modes::of(m_library.configuration());
+    // A tab that disappears while shown gives its place to the books.
+    if (!TCommandState::tabVisible(currentTab(), modes))
+        m_tabs->setCurrentIndex(0);
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        m_tabs->setTabVisible(tab, TCommandState::tabVisible(TCommandState::Tab(tab), modes));
+}
+
+void TMain::runIfEnabled(const QString &command)
+{
+    if (command.isEmpty())
+        return;
+    QAction *a = m_actions->action(command);
+    if (m_actions->isAvailable(command) && a->isEnabled())
+        a->trigger();
+}
+
+bool TMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        auto *splitter = qobject_cast<QSplitter *>(watched);
+        if (splitter && m_pendingSplits.contains(splitter))
+            applySplitter(splitter, m_pendingSplits.value(splitter));
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || m_closing)
+        return false;
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != this)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (ctrlKey(key, target))
+        return true;
+    for (size_t k = 0; k < m_lists.size(); ++k) {
+        if (m_lists[k].view == target)
+            return listKey(key, TGridKind(k));
+    }
+    return false;
+}
+
+bool TMain::ctrlKey(QKeyEvent *event, QWidget *target)
+{
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held != Qt::ControlModifier)
+        return false;
+    const int key = event->key();
+    if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta)
+        return false;
+    QString command;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar letter(char16_t(u'A' + (key - Qt::Key_A)));
+        command = TCommandState::ctrlLetterCommand(currentTab(), letter,
+                                                   TCommandState::Locks::of(m_library.configuration()));
+    }
+    if (command.isEmpty()) {
+        // The quick-filter box keeps its editing keys, the lists their copy.
+        if (qobject_cast<QLineEdit *>(target))
+            return false;
+        if (qobject_cast<TGridView *>(target) && event->matches(QKeySequence::Copy))
+            return false;
+    }
+    runIfEnabled(command);
+    return true;
+}
+
+bool TMain::listKey(QKeyEvent *event, TGridKind kind)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!TCommandState::spaceIsDoubleClick(kind))
+            return false;
+        listDoubleClicked(kind);
+        return true;
+    case Qt::Key_Insert:
+        if (TCommandState::insertCommand(kind).isEmpty())
+            return false;
+        runIfEnabled(TCommandState::insertCommand(kind));
+        return true;
+    case Qt::Key_Delete:
+        if (TCommandState::deleteCommand(kind).isEmpty())
+            return false;
+        runIfEnabled(TCommandState::deleteCommand(kind));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMain::listDoubleClicked(TGridKind kind)
+{
+    const TConfiguration &config = m_library.configuration();
+    const TGrid &list = grid(kind);
+    const TGridRow *record = list.RecordAt(list.CurrentRow());
+    if (!record)
+        return;
+    switch (TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres,
+                                       TCommandState::Locks::of(config))) {
+    case TCommandState::DoubleClick::SelectInBooks:
+        // The books of an author and the search results are copies.
+        selectRecord(TGridKind::Books, static_cast<const TBook *>(record)->Original);
+        break;
+    case TCommandState::DoubleClick::SelectInLoans:
+        selectRecord(TGridKind::Loans, static_cast<const TLoan *>(record)->Original);
+        break;
+    case TCommandState::DoubleClick::View:
+    case TCommandState::DoubleClick::Editor:
+        // The read-only views and the editors are not part of this version.
+        break;
+    }
+}
+
+void TMain::selectRecord(TGridKind kind, const TGridRow *record)
+{
+    if (!record)
+        return;
+    m_tabs->setCurrentIndex(kind == TGridKind::Loans ? int(TCommandState::Tab::Loans)
+                                                     : int(TCommandState::Tab::Books));
+    TGrid &target = grid(kind);
+    const int row = target.DisplayRowOf(record);
+    if (row < 1)
+        return;
+    target.UnselectAll();
+    target.SetCurrentRow(row);
+    target.SetRowSelected(row, true);
+    gridView(kind)->viewport()->update();
+    gridView(kind)->setFocus();
+}
+
+// ---------------------------------------------------------------- Geometry
+
+void TMain::applyWindowMode()
+{
+    const bool sizeable = m_library.configuration().MainWindowSizeable;
+    for (QSplitter *splitter : std::as_const(m_splitters)) {
+        for (int i = 1; i < splitter->count(); ++i)
+            splitter->handle(i)->setEnabled(sizeable);
+    }
+    if (sizeable)
+        return;
+    // Fixed mode: a frame of fixed size with the minimise button only, centred.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(size());
+    centreOnScreen();
+}
+
+static QRect *splitterSetting(TConfiguration &config, const QString &name)
+{
+    const struct
+    {
+        const char16_t *splitter;
+        QRect TConfiguration::*rect;
+    } keys[] = {{u"splBook", &TConfiguration::BookSplitRect},
+                {u"splAuthor", &TConfiguration::AuthorSplitRect},
+                {u"splAuthor2", &TConfiguration::Author2SplitRect},
+                {u"splLoan", &TConfiguration::LoanSplitRect},
+                {u"splBorrower", &TConfiguration::BorrowerSplitRect},
+                {u"splBorrower2", &TConfiguration::Borrower2SplitRect},
+                {u"splBookSearch", &TConfiguration::BookSearchSplitRect}};
+    for (const auto &key : keys) {
+        if (name == QString::fromUtf16(key.splitter))
+            return &(config.*key.rect);
+    }
+    return nullptr;
+}
+
+void TMain::restoreGeometry()
+{
+    TConfiguration &config = m_library.configuration();
+    if (!config.MainWindowSizeable)
+        return;
+    if (config.Maximized) {
+        if (const QScreen *s = screen())
+            move(s->availableGeometry().topLeft());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (config.MainRect.isValid()) {
+        setGeometry(config.MainRect);
+    }
+    for (QSplitter *splitter : std::as_const(m_splitters)) {
+        const QRect *rect = splitterSetting(config, splitter->objectName());
+        if (rect && rect->isValid()) {
+            m_pendingSplits.insert(splitter, *rect);
+            applySplitter(splitter, *rect);
+        }
+    }
+}
+
+// A splitter's rectangle is the one of its bar, in the splitter's own
+// coordinates: its left (or top) edge is the size of the first pane.
+QRect TMain::splitterRect(const QSplitter *splitter) const
+{
+    if (m_pendingSplits.contains(const_cast<QSplitter *>(splitter)))
+        return m_pendingSplits.value(const_cast<QSplitter *>(splitter));
+    if (splitter->count() < 2)
+        return {};
+    return splitter->handle(1)->geometry();
+}
+
+void TMain::applySplitter(QSplitter *splitter, const QRect &rect)
+{
+    const bool horizontal = splitter->orientation() == Qt::Horizontal;
+    const int total = horizontal ? splitter->width() : splitter->height();
+    const int first = horizontal ? rect.left() : rect.top();
+    const int bar = splitter->handleWidth();
+    // Not laid out yet, or too small for the saved position: wait for a size.
+    if (!splitter->isVisible() || total < first + bar + 1)
+        return;
+    m_pendingSplits.remove(splitter);
+    splitter->setSizes({first, total - first - bar});
+}
+
+void TMain::recordGeometry()
+{
+    TConfiguration &config = m_library.configuration();
+    if (!config.MainWindowSizeable)
+        return;
+    config.Maximized = isMaximized();
+    config.MainRect = isMaximized() ? normalGeometry() : geometry();
+    for (const QSplitter *splitter : std::as_const(m_splitters)) {
+        if (QRect *rect = splitterSetting(config, splitter->objectName()))
+            *rect = splitterRect(splitter);
+    }
 }

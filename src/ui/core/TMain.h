@@ -1,14 +1,19 @@
 #pragma once
 
+#include "core/TCommandState.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <QHash>
+
 #include <array>
+#include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QTabWidget;
@@ -62,8 +67,11 @@ public:
     // Lets go of every record (they are about to be destroyed).
     void detachLists();
 
-    // Shows the menus of the active tab and refreshes the status bar.
+    // Shows the menus of the active tab, enables and shows the commands for
+    // the counts, selections, modes and locks, and refreshes the status bar.
     void refreshState();
+    // The tab shown, as the command rules name it.
+    TCommandState::Tab currentTab() const;
 
     // True for exactly one existing file whose extension is .LIV.
     static bool acceptsDroppedFiles(const QStringList &paths);
@@ -75,6 +83,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildWindow();
@@ -93,6 +102,26 @@ private:
     void firstShow();
     void checkUpdatesTimeout();
     void updateStatusBar();
+    // Command layer.
+    void connectRecordCommands();
+    void selectionChanged(TGridKind kind);
+    void readSelection(TGridKind kind);
+    void refreshCommands();
+    void applyModes();
+    bool ctrlKey(QKeyEvent *event, QWidget *target);
+    bool listKey(QKeyEvent *event, TGridKind kind);
+    void listDoubleClicked(TGridKind kind);
+    void selectRecord(TGridKind kind, const TGridRow *record);
+    void runIfEnabled(const QString &command);
+    // Runs a change that may destroy records, with the lists let go of them.
+    void changeRecords(const std::function<void()> &change);
+    QList<TGridRow *> selectedRecords(TGridKind kind) const;
+    // Window geometry.
+    void applyWindowMode();
+    void restoreGeometry();
+    void recordGeometry();
+    void applySplitter(QSplitter *splitter, const QRect &rect);
+    QRect splitterRect(const QSplitter *splitter) const;
 
     TLibrary &m_library;
     struct TList
@@ -118,6 +147,10 @@ private:
     QLabel *m_versionPanel = nullptr;
     QLabel *m_counterPanel = nullptr;
     QTimer m_utlCheck;
+    // What the command rules read: counts, selections, modes, locks.
+    TCommandState::Input m_commandInput;
+    // Splitter positions waiting for their splitter's first real size.
+    QHash<QSplitter *, QRect> m_pendingSplits;
 
     bool m_saveOnClose = true;
     bool m_closing = false;

@@ -1,5 +1,7 @@
 #include "TMainActions.h"
 
+#include "core/TMenuTidy.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -215,7 +217,56 @@ const struct
                    u"actSearchReserveTo actSearchCancelReservation" TOMARY_SELECTION},
 };
 
+// A sub-menu of a menu; the commands that carry a sub-menu of their own
+// ("Prêter à", "Réserver à") are named and count as commands.
+bool isSubmenu(const QAction *a)
+{
+    return a->menu() && a->objectName().isEmpty();
+}
+
+QList<TMenuEntry> entriesOf(const QMenu *menu)
+{
+    QList<TMenuEntry> entries;
+    for (const QAction *a : menu->actions()) {
+        TMenuEntry e;
+        e.separator = a->isSeparator();
+        e.visible = a->isVisible();
+        e.submenu = isSubmenu(a);
+        if (e.submenu)
+            e.children = entriesOf(a->menu());
+        entries << e;
+    }
+    return entries;
+}
+
+void applyEntries(const QMenu *menu, const QList<TMenuEntry> &entries)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (qsizetype i = 0; i < actions.size() && i < entries.size(); ++i) {
+        const TMenuEntry &e = entries.at(i);
+        if (e.submenu)
+            applyEntries(actions.at(i)->menu(), e.children);
+        if (e.separator || e.submenu)
+            actions.at(i)->setVisible(e.visible);
+    }
+}
+
+void tidy(const QMenu *menu)
+{
+    QList<TMenuEntry> entries = entriesOf(menu);
+    tidyMenu(entries);
+    applyEntries(menu, entries);
+}
+
 } // namespace
+
+void TMainActions::tidyMenus()
+{
+    for (const QMenu *menu : std::as_const(m_menus))
+        tidy(menu);
+    for (const QMenu *menu : std::as_const(m_popups))
+        tidy(menu);
+}
 
 TMainActions::TMainActions(QWidget *window)
     : QObject(window)

@@ -39,6 +39,10 @@ public:
 
     static QString notAvailableTip();
 
+    // Hides the separators and sub-menus of every menu and pop-up that no
+    // longer separate or hold a visible command.
+    void tidyMenus();
+
 private:
     QMenu *buildMenu(QWidget *parent, const QString &title, const QStringList &items);
 
