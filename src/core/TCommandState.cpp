@@ -124,8 +124,8 @@ TCommandState::TCommandState(const Input &input)
         Command &exporting =
             set(QStringLiteral("actFileExport") + what + QStringLiteral("Database"), f.count > 0 && !lock.importExport);
         exporting.visible = f.mode;
-        const QString print = what == QLatin1String("Book") ? QStringLiteral("actFilePrintBook")
-                                                            : QStringLiteral("actFilePrint") + what;
+        const QString print =
+            what == QLatin1String("Book") ? QStringLiteral("actFilePrintBook") : QStringLiteral("actFilePrint") + what;
         set(print, f.count > 0 && !lock.print).visible = f.mode;
     }
     set(QStringLiteral("actFileExportBookSelection"), m_in.searchResults > 0 && !lock.importExport);
@@ -240,9 +240,9 @@ QString TCommandState::ctrlLetterCommand(Tab tab, QChar letter, const Locks &loc
         const char16_t *command;
         bool locked;
     };
-    const Key books[] = {{u'A', u"actBookAdd", locks.books},      {u'D', u"actBookDuplicate", locks.books},
-                         {u'E', u"actBookDelete", locks.books},   {u'F', u"actBookLoanClose", locks.loans},
-                         {u'I', u"actBookPrint", locks.print},    {u'M', u"actBookUpdate", locks.books},
+    const Key books[] = {{u'A', u"actBookAdd", locks.books},    {u'D', u"actBookDuplicate", locks.books},
+                         {u'E', u"actBookDelete", locks.books}, {u'F', u"actBookLoanClose", locks.loans},
+                         {u'I', u"actBookPrint", locks.print},  {u'M', u"actBookUpdate", locks.books},
                          {u'P', u"actBookLoan", locks.loans}};
     const Key authors[] = {{u'A', u"actAuthorAdd", locks.authors},
                            {u'E', u"actAuthorDelete", locks.authors},
@@ -254,8 +254,10 @@ QString TCommandState::ctrlLetterCommand(Tab tab, QChar letter, const Locks &loc
     const Key borrowers[] = {{u'A', u"actBorrowerAdd", locks.borrowers},
                              {u'E', u"actBorrowerDelete", locks.borrowers},
                              {u'M', u"actBorrowerUpdate", locks.borrowers}};
-    const Key search[] = {{u'D', u"actSearchDuplicate", locks.books},  {u'F', u"actSearchLoanClose", locks.loans},
-                          {u'I', u"actSearchPrint", locks.print},      {u'M', u"actSearchUpdate", locks.books},
+    const Key search[] = {{u'D', u"actSearchDuplicate", locks.books},
+                          {u'F', u"actSearchLoanClose", locks.loans},
+                          {u'I', u"actSearchPrint", locks.print},
+                          {u'M', u"actSearchUpdate", locks.books},
                           {u'P', u"actSearchLoan", locks.loans}};
     auto find = [letter](const auto &keys) -> QString {
         for (const Key &k : keys) {

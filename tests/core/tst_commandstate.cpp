@@ -86,8 +86,7 @@ void TestCommandState::commands_data()
     QTest::newRow("no lock: unlock hidden") << database() << "actFileUnlockDatabases" << false << false << keep;
     QTest::newRow("lock active, no flag: lock hidden")
         << locked([](Locks &) {}) << "actFileLockDatabases" << false << false << keep;
-    QTest::newRow("lock active, no flag: books free")
-        << locked([](Locks &) {}) << "actBookAdd" << true << true << keep;
+    QTest::newRow("lock active, no flag: books free") << locked([](Locks &) {}) << "actBookAdd" << true << true << keep;
     QTest::newRow("no search results: no export of them")
         << database() << "actFileExportBookSelection" << false << true << keep;
 
@@ -134,20 +133,17 @@ void TestCommandState::commands_data()
         loansLocked.locks = {true, false, false, true};
         QTest::newRow("loans locked: lend disabled") << loansLocked << "actBookLoan" << false << true << keep;
         QTest::newRow("loans locked: delete enabled") << loansLocked << "actBookDelete" << true << true << keep;
-        QTest::newRow("loans locked: no loan on the loans tab")
-            << loansLocked << "actLoanAdd" << false << true << keep;
+        QTest::newRow("loans locked: no loan on the loans tab") << loansLocked << "actLoanAdd" << false << true << keep;
     }
     QTest::newRow("reservation off: no reserve") << booksSelected(1, 0) << "actBookReserve" << true << false << keep;
     QTest::newRow("two, one reserved: reserve")
         << booksSelected(2, 0, 1, true) << "actBookReserve" << true << true << keep;
     QTest::newRow("two, one reserved: reserve to")
         << booksSelected(2, 0, 1, true) << "actBookReserveTo" << true << true << keep;
-    QTest::newRow("two, one reserved: cancel it")
-        << booksSelected(2, 0, 1, true) << "actBookCancelReservation" << true << true
-        << QStringLiteral("&Annuler la réservation");
-    QTest::newRow("two reserved: cancel them")
-        << booksSelected(2, 0, 2, true) << "actBookCancelReservation" << true << true
-        << QStringLiteral("&Annuler les réservations");
+    QTest::newRow("two, one reserved: cancel it") << booksSelected(2, 0, 1, true) << "actBookCancelReservation" << true
+                                                  << true << QStringLiteral("&Annuler la réservation");
+    QTest::newRow("two reserved: cancel them") << booksSelected(2, 0, 2, true) << "actBookCancelReservation" << true
+                                               << true << QStringLiteral("&Annuler les réservations");
     {
         Input borrowersOff = booksSelected(2, 0, 1, true);
         borrowersOff.modes.borrowers = false;
@@ -182,8 +178,8 @@ void TestCommandState::commands_data()
         QTest::newRow("search: three lent")
             << search << "actSearchLoanClose" << true << true << QStringLiteral("&Clôturer les prêts");
         QTest::newRow("search: delete all") << search << "actSearchDeleteAll" << true << true << keep;
-        QTest::newRow("no search results: no delete all") << database() << "actSearchDeleteAll" << false << true
-                                                          << keep;
+        QTest::newRow("no search results: no delete all")
+            << database() << "actSearchDeleteAll" << false << true << keep;
     }
 
     // Authors.
@@ -198,8 +194,7 @@ void TestCommandState::commands_data()
         QTest::newRow("no author selected: no delete") << database() << "actAuthorDelete" << false << true << keep;
         Input lockedAuthors = two;
         lockedAuthors.locks = {true, false, true};
-        QTest::newRow("authors locked: no fill") << lockedAuthors << "actAuthorCreateDatabase" << false << true
-                                                 << keep;
+        QTest::newRow("authors locked: no fill") << lockedAuthors << "actAuthorCreateDatabase" << false << true << keep;
     }
 
     // Loans.
@@ -212,8 +207,7 @@ void TestCommandState::commands_data()
         QTest::newRow("one open loan: close") << open << "actLoanClose" << true << true << keep;
         Input borrowerLoans = database();
         borrowerLoans.borrowerLoans = {1, 1};
-        QTest::newRow("borrower's open loan: close") << borrowerLoans << "actBorrowerLoanClose" << true << true
-                                                     << keep;
+        QTest::newRow("borrower's open loan: close") << borrowerLoans << "actBorrowerLoanClose" << true << true << keep;
         QTest::newRow("reminders off: hidden") << database() << "actLoanSendReminders" << false << false << keep;
         Input reminders = database();
         reminders.modes.reminderEmails = true;

@@ -1,12 +1,12 @@
-#include "support/TScriptedInteraction.h"
+#include "core/TCommandState.h"
 #include "core/TLibrary.h"
 #include "core/TProgramFlags.h"
+#include "data/TBook.h"
+#include "data/TLoan.h"
+#include "support/TScriptedInteraction.h"
 #include "ui/core/TApplication.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
-#include "core/TCommandState.h"
-#include "data/TBook.h"
-#include "data/TLoan.h"
 #include "ui/grid/TGridView.h"
 
 #include <QAction>
@@ -202,11 +202,11 @@ void TestMain::keys_data()
     QTest::newRow("Delete in the loans") << 2 << int(Qt::Key_Delete) << 0 << false << loan << true << 1;
     QTest::newRow("Ctrl+E on books, books locked") << 0 << int(Qt::Key_E) << ctrl << true << QString() << false << 0;
     QTest::newRow("Ctrl+E on loans, books locked") << 2 << int(Qt::Key_E) << ctrl << true << loan << true << 1;
-    QTest::newRow("Ctrl+Shift+E on books") << 0 << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::ShiftModifier) << false << QString()
-                                           << false << 0;
+    QTest::newRow("Ctrl+Shift+E on books")
+        << 0 << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::ShiftModifier) << false << QString() << false << 0;
     QTest::newRow("Ctrl+F1 on books") << 0 << int(Qt::Key_F1) << ctrl << false << QString() << false << 0;
-    QTest::newRow("Ctrl+NumPad1 on books") << 0 << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::KeypadModifier) << false
-                                           << QString() << false << 0;
+    QTest::newRow("Ctrl+NumPad1 on books")
+        << 0 << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::KeypadModifier) << false << QString() << false << 0;
     QTest::newRow("Ctrl+A on books (no editor)") << 0 << int(Qt::Key_A) << ctrl << false << QString() << false << 0;
 }
 
@@ -361,8 +361,8 @@ void TestMain::listsShowTheDataSet()
     QDir().mkpath(data.path() + QStringLiteral("/Auteur"));
     const QString book = data.path() + QStringLiteral("/Bib.LIV");
     QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
-                                                QStringLiteral("300"), book});
+    cli.start(QStringLiteral(TOMARY_CLI_PATH),
+              {QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), book});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
 

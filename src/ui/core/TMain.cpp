@@ -1,46 +1,46 @@
 #include "TMain.h"
 
 #include "TAboutForm.h"
-#include "TGuiInteraction.h"
 #include "TDatabasesForm.h"
 #include "TDetailPanel.h"
+#include "TGuiInteraction.h"
 #include "TInformationsForm.h"
 #include "TMainActions.h"
-#include "ui/grid/TGridView.h"
-#include "data/TAuthor.h"
-#include "data/TBook.h"
-#include "data/TBorrower.h"
-#include "data/TLoan.h"
 #include "core/TCounterText.h"
 #include "core/TDatabaseSet.h"
 #include "core/TLibrary.h"
 #include "core/TProgramFlags.h"
 #include "core/TStartup.h"
+#include "data/TAuthor.h"
+#include "data/TBook.h"
+#include "data/TBorrower.h"
+#include "data/TLoan.h"
+#include "ui/grid/TGridView.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <functional>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QSplitterHandle>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
 
 TMain::TMain(TLibrary &library, QWidget *parent)
     : QMainWindow(parent)
@@ -118,11 +118,8 @@ void TMain::buildWindow()
         const char16_t *name;
         const char16_t *caption;
     } tabs[] = {
-        {u"tsBook", u"Base des livres"},
-        {u"tsAuthor", u"Base des auteurs"},
-        {u"tsLoan", u"Base des prêts"},
-        {u"tsBorrower", u"Base des emprunteurs"},
-        {u"tsSearch", u"Recherche"},
+        {u"tsBook", u"Base des livres"},          {u"tsAuthor", u"Base des auteurs"}, {u"tsLoan", u"Base des prêts"},
+        {u"tsBorrower", u"Base des emprunteurs"}, {u"tsSearch", u"Recherche"},
     };
     for (const auto &tab : tabs) {
         auto *page = new QWidget(m_tabs);
@@ -208,8 +205,8 @@ void TMain::buildToolBar()
 void TMain::tabChanged()
 {
     refreshState();
-    static const TGridKind mainLists[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans,
-                                          TGridKind::Borrowers, TGridKind::BooksSearch};
+    static const TGridKind mainLists[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
+                                          TGridKind::BooksSearch};
     if (TGridView *view = gridView(mainLists[size_t(currentTab())]))
         view->setFocus();
 }
@@ -264,7 +261,7 @@ void TMain::buildLists()
         connect(list.view, &TGridView::rowDoubleClicked, this, [this, kind] { listDoubleClicked(kind); });
         list.view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list.view, &QWidget::customContextMenuRequested, this, [this, kind](const QPoint &position) {
-            static const char16_t *popups[] = {u"mnpBook",   u"mnpAuthor",       u"mnpBookAuthor", u"mnpLoan",
+            static const char16_t *popups[] = {u"mnpBook",     u"mnpAuthor",       u"mnpBookAuthor", u"mnpLoan",
                                                u"mnpBorrower", u"mnpLoanBorrower", u"mnpSearch"};
             m_popupKind = kind;
             if (QMenu *menu = m_actions->popup(QString::fromUtf16(popups[size_t(kind)])))
@@ -292,15 +289,15 @@ void TMain::buildLists()
     };
     auto list = [this](TGridKind kind) -> TList & { return m_lists[size_t(kind)]; };
     QSplitter *book = pane(u"splBook", Qt::Horizontal, list(TGridKind::Books).view, list(TGridKind::Books).detail);
-    QSplitter *authors2 = pane(u"splAuthor2", Qt::Vertical, list(TGridKind::Authors).view,
-                               list(TGridKind::AuthorBooks).view);
+    QSplitter *authors2 =
+        pane(u"splAuthor2", Qt::Vertical, list(TGridKind::Authors).view, list(TGridKind::AuthorBooks).view);
     QSplitter *author = pane(u"splAuthor", Qt::Horizontal, authors2, list(TGridKind::Authors).detail);
     QSplitter *loan = pane(u"splLoan", Qt::Horizontal, list(TGridKind::Loans).view, list(TGridKind::Loans).detail);
-    QSplitter *borrowers2 = pane(u"splBorrower2", Qt::Vertical, list(TGridKind::Borrowers).view,
-                                 list(TGridKind::BorrowerLoans).view);
+    QSplitter *borrowers2 =
+        pane(u"splBorrower2", Qt::Vertical, list(TGridKind::Borrowers).view, list(TGridKind::BorrowerLoans).view);
     QSplitter *borrower = pane(u"splBorrower", Qt::Horizontal, borrowers2, list(TGridKind::Borrowers).detail);
-    QSplitter *search = pane(u"splBookSearch", Qt::Horizontal, list(TGridKind::BooksSearch).view,
-                             list(TGridKind::BooksSearch).detail);
+    QSplitter *search =
+        pane(u"splBookSearch", Qt::Horizontal, list(TGridKind::BooksSearch).view, list(TGridKind::BooksSearch).detail);
     for (QSplitter *s : {book, author, loan, borrower, search}) {
         s->setStretchFactor(0, 3);
         s->setStretchFactor(1, 1);
@@ -948,8 +945,8 @@ bool TMain::ctrlKey(QKeyEvent *event, QWidget *target)
     QString command;
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         const QChar letter(char16_t(u'A' + (key - Qt::Key_A)));
-        command = TCommandState::ctrlLetterCommand(currentTab(), letter,
-                                                   TCommandState::Locks::of(m_library.configuration()));
+        command =
+            TCommandState::ctrlLetterCommand(currentTab(), letter, TCommandState::Locks::of(m_library.configuration()));
     }
     if (command.isEmpty()) {
         // The quick-filter box keeps its editing keys, the lists their copy.
@@ -994,8 +991,8 @@ void TMain::listDoubleClicked(TGridKind kind)
     const TGridRow *record = list.RecordAt(list.CurrentRow());
     if (!record)
         return;
-    switch (TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres,
-                                       TCommandState::Locks::of(config))) {
+    switch (
+        TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres, TCommandState::Locks::of(config))) {
     case TCommandState::DoubleClick::SelectInBooks:
         // The books of an author and the search results are copies.
         selectRecord(TGridKind::Books, static_cast<const TBook *>(record)->Original);
@@ -1014,8 +1011,7 @@ void TMain::selectRecord(TGridKind kind, const TGridRow *record)
 {
     if (!record)
         return;
-    m_tabs->setCurrentIndex(kind == TGridKind::Loans ? int(TCommandState::Tab::Loans)
-                                                     : int(TCommandState::Tab::Books));
+    m_tabs->setCurrentIndex(kind == TGridKind::Loans ? int(TCommandState::Tab::Loans) : int(TCommandState::Tab::Books));
     TGrid &target = grid(kind);
     const int row = target.DisplayRowOf(record);
     if (row < 1)

@@ -200,9 +200,10 @@ const struct
     const char16_t *name;
     const char16_t *items;
 } popupMenus[] = {
-    {u"mnpBook", u"actBookAdd actBookImport actBookDelete actBookUpdate actBookDuplicate actBookTransfer actBookPrint - "
-                 u"actBookLoan actBookLoanTo actBookLoanEdit actBookLoanClose - actBookReserve actBookReserveTo "
-                 u"actBookCancelReservation" TOMARY_SELECTION},
+    {u"mnpBook",
+     u"actBookAdd actBookImport actBookDelete actBookUpdate actBookDuplicate actBookTransfer actBookPrint - "
+     u"actBookLoan actBookLoanTo actBookLoanEdit actBookLoanClose - actBookReserve actBookReserveTo "
+     u"actBookCancelReservation" TOMARY_SELECTION},
     {u"mnpAuthor", u"actAuthorAdd actAuthorDelete actAuthorUpdate actAuthorImport" TOMARY_SELECTION},
     {u"mnpBookAuthor",
      u"actAuthorBookDelete actAuthorBookUpdate actAuthorBookDuplicate actAuthorBookTransfer actAuthorBookPrint - "
