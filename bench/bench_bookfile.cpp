@@ -9,6 +9,7 @@
 //
 //   bench_bookfile [--benchmark_filter=...]
 #include "core/TConfiguration.h"
+#include "core/TLineScrambler.h"
 #include "core/TNativeFileReader.h"
 #include "core/TNativeFileWriter.h"
 #include "core/TUserInteraction.h"
@@ -203,6 +204,32 @@ void BM_Save(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes[books].size());
 }
 
+// The scrambling alone, in memory: the plain lines of the file, each ended by
+// CR LF, as the writer scrambles them.
+void BM_Scramble(benchmark::State &state)
+{
+    const int books = int(state.range(0));
+    fixture().file(books);
+    const auto &[lines, ends] = fixture().plain[books];
+    QByteArray out(2 * lines.size() + 2 * qsizetype(ends.size()), Qt::Uninitialized);
+    for (auto _ : state) {
+        auto *p = reinterpret_cast<unsigned char *>(out.data());
+        const auto *src = reinterpret_cast<const unsigned char *>(lines.constData());
+        qsizetype from = 0;
+        for (const qsizetype end : ends) {
+            quint16 key = TLineScrambler::StartKey;
+            for (qsizetype i = from; i < end; ++i)
+                p = TLineScrambler::scrambleByte(p, src[i], key);
+            *p++ = '\r';
+            *p++ = '\n';
+            from = end;
+        }
+        benchmark::DoNotOptimize(p);
+    }
+    state.SetBytesProcessed(state.iterations() * lines.size());
+    state.counters["line_bytes"] = double(lines.size()) / double(ends.size());
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -216,6 +243,7 @@ BENCHMARK(BM_Load)->Apply(sizes);
 BENCHMARK(BM_BaselineWrite)->Apply(sizes);
 BENCHMARK(BM_BaselineScrambleWrite)->Apply(sizes);
 BENCHMARK(BM_Save)->Apply(sizes);
+BENCHMARK(BM_Scramble)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

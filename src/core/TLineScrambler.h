@@ -35,26 +35,27 @@ public:
 
     // Scrambles one plain byte into p (room for two bytes), which it moves
     // past the one or two bytes written. Without a branch on the escape, as
-    // the scrambled value is as good as random.
+    // the scrambled value is as good as random: in masks, so that the
+    // compiler does not turn the choice back into a jump. The next key is
+    // key * Multiplier + Increment + carried * Multiplier, where the carried
+    // byte is s or the plain byte: both products are made and one is picked,
+    // which keeps the multiplication off the wait for the escape test.
     static unsigned char *scrambleByte(unsigned char *p, unsigned char plain, quint16 &key)
     {
-        const unsigned char s = plain ^ (key >> 8);
-        const int escaped = s <= 32 ? 1 : 0;
-        const unsigned char carried = escaped ? plain : s;
+        const unsigned high = unsigned(key >> 8);
+        const unsigned s = plain ^ high;
+        // All ones when s <= 32 (escaped), else zero.
+        const unsigned escapeMask = unsigned((int(s) - 33) >> 31);
+        const unsigned base = unsigned(key) * Multiplier + Increment;
+        const unsigned fromS = s * Multiplier;
+        const unsigned fromPlain = unsigned(plain) * Multiplier;
+        const unsigned escaped = escapeMask & 1;
         p[0] = ' ';
-        p[escaped] = carried;
-        key = nextKey(key, carried);
+        // The plain byte when escaped (s ^ high), else s.
+        p[escaped] = (unsigned char)(s ^ (high & escapeMask));
+        key = quint16(base + (fromS ^ ((fromS ^ fromPlain) & escapeMask)));
         return p + 1 + escaped;
     }
-
-    // Scrambles `count` lines, each followed by CR LF, back to back into
-    // `out`. The lines are held back to back in `plain`, line i ending at
-    // ends[i] (and starting where line i - 1 ends, or at 0). `out` has room
-    // for 2 * ends[count - 1] + 2 * count bytes; returns the bytes written.
-    // The same bytes as scrambleAppend() line after line, several lines at a
-    // time so that their chains of dependent steps overlap.
-    static qsizetype scrambleLines(const unsigned char *plain, const qsizetype *ends, qsizetype count,
-                                   unsigned char *out);
 
     // Appends the scrambled form of `plain` (without a line end) to `out`.
     static void scrambleAppend(QByteArrayView plain, QByteArray &out);

@@ -3,14 +3,8 @@
 #include "core/TAnsiCodec.h"
 #include "core/TLineScrambler.h"
 
-#include <cstring>
-
 namespace {
 constexpr qsizetype FlushSize = 1 << 20;
-// Plain bytes waiting to be scrambled: scrambled, they always fit in the
-// buffer beside what it holds (two bytes per byte, then CR LF per line).
-constexpr qsizetype WaitingSize = 1 << 16;
-constexpr qsizetype WaitingLines = 1 << 13;
 }
 
 TNativeFileWriter::TNativeFileWriter(const QString &path)
@@ -29,10 +23,6 @@ bool TNativeFileWriter::open()
     m_out.clear();
     m_out.resize(FlushSize + 4096);
     m_used = 0;
-    m_plain.resize(WaitingSize);
-    m_plainUsed = 0;
-    m_ends.clear();
-    m_ends.reserve(WaitingLines);
     m_error.clear();
     if (!m_file.open(QIODevice::WriteOnly)) {
         m_error = m_file.errorString();
@@ -58,50 +48,27 @@ void TNativeFileWriter::commitTo(const unsigned char *end)
         flushBuffer();
 }
 
-unsigned char *TNativeFileWriter::plainRoom(qsizetype n)
-{
-    if (m_plainUsed + n > m_plain.size() || qsizetype(m_ends.size()) >= WaitingLines) {
-        scrambleWaiting();
-        if (n > m_plain.size())
-            m_plain.resize(n);
-    }
-    return reinterpret_cast<unsigned char *>(m_plain.data()) + m_plainUsed;
-}
-
-void TNativeFileWriter::endLine(const unsigned char *p)
-{
-    m_plainUsed = p - reinterpret_cast<const unsigned char *>(m_plain.constData());
-    m_ends.push_back(m_plainUsed);
-}
-
-void TNativeFileWriter::scrambleWaiting()
-{
-    if (m_ends.empty())
-        return;
-    const qsizetype count = qsizetype(m_ends.size());
-    unsigned char *p = room(2 * m_plainUsed + 2 * count);
-    p += TLineScrambler::scrambleLines(reinterpret_cast<const unsigned char *>(m_plain.constData()), m_ends.data(),
-                                       count, p);
-    m_plainUsed = 0;
-    m_ends.clear();
-    commitTo(p);
-}
-
 void TNativeFileWriter::writeRawLine(QByteArrayView plain)
 {
-    unsigned char *p = plainRoom(plain.size());
-    if (!plain.isEmpty())
-        std::memcpy(p, plain.data(), size_t(plain.size()));
-    endLine(p + plain.size());
+    // At most two bytes per byte, then CR LF.
+    unsigned char *p = room(2 * plain.size() + 2);
+    const auto *src = reinterpret_cast<const unsigned char *>(plain.data());
+    quint16 key = TLineScrambler::StartKey;
+    for (qsizetype i = 0, n = plain.size(); i < n; ++i)
+        p = TLineScrambler::scrambleByte(p, src[i], key);
+    p[0] = '\r';
+    p[1] = '\n';
+    commitTo(p + 2);
 }
 
 void TNativeFileWriter::writeLine(QStringView text)
 {
-    // Encoded straight into the waiting lines (what TAnsiCodec::encodeAppend
-    // gives), scrambled later with the lines around it.
+    // Encoded and scrambled in one pass, straight into the buffer (what
+    // TAnsiCodec::encodeAppend then TLineScrambler::scrambleAppend give).
     const qint16 *map = TAnsiCodec::byteTable();
-    unsigned char *p = plainRoom(text.size());
+    unsigned char *p = room(2 * text.size() + 2);
     const char16_t *src = text.utf16();
+    quint16 key = TLineScrambler::StartKey;
     for (qsizetype i = 0, n = text.size(); i < n; ++i) {
         const char16_t c = src[i];
         qint16 b = map[c];
@@ -111,9 +78,11 @@ void TNativeFileWriter::writeLine(QStringView text)
                 ++i;
             b = '?';
         }
-        *p++ = uchar(b);
+        p = TLineScrambler::scrambleByte(p, uchar(b), key);
     }
-    endLine(p);
+    p[0] = '\r';
+    p[1] = '\n';
+    commitTo(p + 2);
 }
 
 void TNativeFileWriter::writeLine(qint64 number)
@@ -147,7 +116,6 @@ bool TNativeFileWriter::commit()
 {
     if (!m_file.isOpen())
         return false;
-    scrambleWaiting();
     flushBuffer();
     if (!m_error.isEmpty()) {
         m_file.cancelWriting();
@@ -169,8 +137,6 @@ void TNativeFileWriter::cancel()
     }
     m_out.clear();
     m_used = 0;
-    m_plainUsed = 0;
-    m_ends.clear();
 }
 
 QString TNativeFileWriter::errorString() const

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <vector>
-
 // Writes a native file: every line encoded in Windows-1252 (TAnsiCodec),
 // scrambled (TLineScrambler) and ended by CR LF. The new content goes to a
 // temporary file beside the target, which replaces the target only when
@@ -39,22 +37,10 @@ private:
     // writes the buffer out once it is full enough.
     void commitTo(const unsigned char *end);
     void flushBuffer();
-    // Room for n more plain bytes in the waiting lines, scrambling them
-    // first when they would not fit.
-    unsigned char *plainRoom(qsizetype n);
-    // Ends the waiting line at p, a pointer given by plainRoom().
-    void endLine(const unsigned char *p);
-    // Scrambles the waiting lines into the buffer.
-    void scrambleWaiting();
 
     QSaveFile m_file;
     // Scrambled lines waiting to be written: the first m_used bytes.
     QByteArray m_out;
     qsizetype m_used = 0;
     QString m_error;
-    // Plain lines waiting to be scrambled, several at a time: the first
-    // m_plainUsed bytes, line i ending at m_ends[i].
-    QByteArray m_plain;
-    qsizetype m_plainUsed = 0;
-    std::vector<qsizetype> m_ends;
 };

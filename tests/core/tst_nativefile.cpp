@@ -172,42 +172,24 @@ void TestNativeFile::fastPathsMatchReference()
     QRandomGenerator random(11);
     const QList<QByteArray> lines = randomLines(random, 700);
     QByteArray expected;
-    QByteArray plain;
-    std::vector<qsizetype> ends;
     for (const QByteArray &line : lines) {
         const QByteArray scrambled = referenceScramble(line);
         QCOMPARE(TLineScrambler::scramble(line), scrambled);
         QCOMPARE(TLineScrambler::unscramble(scrambled), line);
         expected += scrambled + "\r\n";
-        plain += line;
-        ends.push_back(plain.size());
     }
-    // Several lines at a time, in batches of every size.
-    for (const qsizetype count : {qsizetype(1), qsizetype(3), qsizetype(5), qsizetype(ends.size())}) {
-        QByteArray out;
-        qsizetype line = 0;
-        while (line < qsizetype(ends.size())) {
-            const qsizetype batch = qMin(count, qsizetype(ends.size()) - line);
-            const qsizetype from = line ? ends[line - 1] : 0;
-            std::vector<qsizetype> local;
-            for (qsizetype k = line; k < line + batch; ++k)
-                local.push_back(ends[k] - from);
-            QByteArray chunk(2 * local.back() + 2 * batch, Qt::Uninitialized);
-            chunk.resize(TLineScrambler::scrambleLines(reinterpret_cast<const uchar *>(plain.constData()) + from,
-                                                       local.data(), batch, reinterpret_cast<uchar *>(chunk.data())));
-            out += chunk;
-            line += batch;
-        }
-        QCOMPARE(out, expected);
-    }
-    // Through the writer and back through the reader.
+    // Through the writer (raw and encoded) and back through the reader.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f"));
     {
         TNativeFileWriter out(path);
         QVERIFY(out.open());
-        for (const QByteArray &line : lines)
-            out.writeRawLine(line);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i % 2)
+                out.writeRawLine(lines[i]);
+            else
+                out.writeLine(TAnsiCodec::decode(lines[i]));
+        }
         QVERIFY(out.commit());
     }
     QFile f(path);
