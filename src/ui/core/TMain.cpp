@@ -117,14 +117,19 @@ void TMain::buildWindow()
     {
         const char16_t *name;
         const char16_t *caption;
+        const char16_t *icon;
     } tabs[] = {
-        {u"tsBook", u"Base des livres"},          {u"tsAuthor", u"Base des auteurs"}, {u"tsLoan", u"Base des prêts"},
-        {u"tsBorrower", u"Base des emprunteurs"}, {u"tsSearch", u"Recherche"},
+        {u"tsBook", u"Base des livres", u"x-office-document"},
+        {u"tsAuthor", u"Base des auteurs", u"system-users"},
+        {u"tsLoan", u"Base des prêts", u"appointment-new"},
+        {u"tsBorrower", u"Base des emprunteurs", u"x-office-address-book"},
+        {u"tsSearch", u"Recherche", u"system-search"},
     };
+    TMainActions::installIconTheme();
     for (const auto &tab : tabs) {
         auto *page = new QWidget(m_tabs);
         page->setObjectName(QString::fromUtf16(tab.name));
-        m_tabs->addTab(page, QString::fromUtf16(tab.caption));
+        m_tabs->addTab(page, QIcon::fromTheme(QString::fromUtf16(tab.icon)), QString::fromUtf16(tab.caption));
     }
     setCentralWidget(m_tabs);
 }
@@ -172,7 +177,8 @@ void TMain::buildToolBar()
             continue;
         }
         QAction *a = m_actions->action(QString::fromUtf16(b.action));
-        a->setIcon(style()->standardIcon(b.icon));
+        if (a->icon().isNull())
+            a->setIcon(style()->standardIcon(b.icon));
         m_toolBar->addAction(a);
     }
 

@@ -3,6 +3,7 @@
 #include "core/TMenuTidy.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -147,6 +148,47 @@ const Command commands[] = {
     {u"actSelectCopy", u"Copier la sélection", u""},
 };
 
+// Icons of the commands, by freedesktop name: the Tango set (public domain,
+// Debian package tango-icon-theme) unless the desktop's own theme has them.
+const struct
+{
+    const char16_t *action;
+    const char16_t *icon;
+} commandIcons[] = {
+    {u"actFileNew", u"document-new"},
+    {u"actFileOpen", u"document-open"},
+    {u"actFileSave", u"document-save"},
+    {u"actFileSaveAs", u"document-save-as"},
+    {u"actFilePrintDatabase", u"document-print"},
+    {u"actFileInformations", u"dialog-information"},
+    {u"actFileLockDatabases", u"system-lock-screen"},
+    {u"actFileQuit", u"system-log-out"},
+    {u"actFileQuitWithoutSaving", u"process-stop"},
+    {u"actBookAdd", u"list-add"},
+    {u"actBookImport", u"go-down"},
+    {u"actBookDelete", u"edit-delete"},
+    {u"actBookUpdate", u"document-properties"},
+    {u"actAuthorAdd", u"address-book-new"},
+    {u"actAuthorDelete", u"edit-delete"},
+    {u"actAuthorUpdate", u"document-properties"},
+    {u"actLoanAdd", u"appointment-new"},
+    {u"actLoanDelete", u"edit-delete"},
+    {u"actLoanUpdate", u"document-properties"},
+    {u"actLoanSendReminders", u"mail-send-receive"},
+    {u"actBorrowerAdd", u"contact-new"},
+    {u"actBorrowerDelete", u"edit-delete"},
+    {u"actBorrowerUpdate", u"document-properties"},
+    {u"actBorrowerSendReminder", u"mail-forward"},
+    {u"actSearchSearchBook", u"system-search"},
+    {u"actSearchUpdate", u"document-properties"},
+    {u"actMiscellaneousReplace", u"edit-find-replace"},
+    {u"actMiscellaneousOptions", u"preferences-system"},
+    {u"actHelpHelp", u"help-browser"},
+    {u"actHelpCheckUpdates", u"view-refresh"},
+    {u"actSelectAll", u"edit-select-all"},
+    {u"actSelectCopy", u"edit-copy"},
+};
+
 QStringList split(const char16_t *items)
 {
     return QString::fromUtf16(items).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -284,6 +326,11 @@ TMainActions::TMainActions(QWidget *window)
         m_actions.insert(name, a);
         setAvailable(name, false);
     }
+    installIconTheme();
+    for (const auto &entry : commandIcons) {
+        if (QAction *a = m_actions.value(QString::fromUtf16(entry.action)))
+            a->setIcon(QIcon::fromTheme(QString::fromUtf16(entry.icon)));
+    }
     // The "Prêter à" / "Réserver à" commands only carry their sub-menus.
     for (const QString &name : {QStringLiteral("actBookLoanTo"), QStringLiteral("actAuthorBookLoanTo"),
                                 QStringLiteral("actSearchLoanTo"), QStringLiteral("actBookReserveTo"),
@@ -295,6 +342,25 @@ TMainActions::TMainActions(QWidget *window)
         m->setObjectName(QString::fromUtf16(p.name));
         m_popups.insert(m->objectName(), m);
     }
+}
+
+void TMainActions::installIconTheme()
+{
+    // The desktop's theme first; Tango fills what it lacks, or stands in for
+    // it when there is none.
+    QStringList paths = QIcon::themeSearchPaths();
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString &dir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString icons = dir + QStringLiteral("/icons");
+        if (!paths.contains(icons))
+            paths << icons;
+    }
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setFallbackThemeName(QStringLiteral("Tango"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Tango"));
 }
 
 QString TMainActions::notAvailableTip()

@@ -38,6 +38,8 @@ public:
     void enable(const QString &name, bool enabled);
 
     static QString notAvailableTip();
+    // Icons come from the desktop's theme, else from the Tango set.
+    static void installIconTheme();
 
     // Hides the separators and sub-menus of every menu and pop-up that no
     // longer separate or hold a visible command.
