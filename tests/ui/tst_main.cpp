@@ -77,6 +77,7 @@ private Q_SLOTS:
     void noClosesWithoutSavingTheBooks();
     void quitWithoutSavingAsksNothing();
     void listsShowTheDataSet();
+    void fileCommandsEndToEnd();
     void droppedFiles_data();
     void droppedFiles();
     void anotherInstanceMessage();
@@ -395,6 +396,66 @@ void TestMain::listsShowTheDataSet()
     QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 0);
     QCOMPARE(counter->text(), QStringLiteral("aucun livre"));
     QVERIFY(answers.questions.isEmpty());
+    main.quitWithoutSaving();
+}
+
+void TestMain::fileCommandsEndToEnd()
+{
+    QTemporaryDir folder;
+    const QString bib = copyDataSet(folder);
+    programFlags().switches.databasePath.clear(); // start on a new, empty database
+    const QString copy = folder.path() + QStringLiteral("/Copie.LIV");
+    const QString merged = folder.path() + QStringLiteral("/Fusion.LIV");
+    TScriptedInteraction answers;
+    TLibrary library(folder.path(), answers);
+    TMain main(library);
+    main.show();
+    auto trigger = [&main](const char *name) {
+        QAction *a = main.actions().action(QString::fromLatin1(name));
+        QVERIFY2(a->isEnabled(), name);
+        a->trigger();
+    };
+    auto *database = main.findChild<QLabel *>(QStringLiteral("stbDatabase"));
+    QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 0);
+    QCOMPARE(database->text(), QStringLiteral("Nouvelle base"));
+
+    // Open with the file dialog.
+    answers.expectChoice(bib);
+    trigger("actFileOpen");
+    QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 300);
+    QCOMPARE(main.grid(TGridKind::Loans).RecordCount(), 60);
+    QCOMPARE(database->text(), QStringLiteral("Bib"));
+
+    // Save as: a new file (and its loan file), which becomes the current one.
+    answers.expectChoice(folder.path() + QStringLiteral("/Copie"));
+    trigger("actFileSaveAs");
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(QFile::exists(folder.path() + QStringLiteral("/Copie.PRE")));
+    QCOMPARE(database->text(), QStringLiteral("Copie"));
+
+    // New, then the first recent database: Bib (Save as does not enter the list).
+    trigger("actFileNew");
+    QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 0);
+    QCOMPARE(main.grid(TGridKind::Loans).RecordCount(), 0);
+    QVERIFY(main.actions().action(QStringLiteral("actFileRecentBase1"))->isVisible());
+    trigger("actFileRecentBase1");
+    QCOMPARE(database->text(), QStringLiteral("Bib"));
+    QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 300);
+
+    // Merge the copy: the same identifiers, nothing added; the result is a
+    // new database that has to be saved under a name of its own.
+    answers.expectChoice(copy);
+    trigger("actFileMerge");
+    QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 300);
+    QCOMPARE(database->text(), QStringLiteral("Nouvelle base"));
+    QVERIFY(programFlags().booksModified);
+    answers.expectChoice(merged);
+    trigger("actFileSave");
+    QVERIFY(QFile::exists(merged));
+    QCOMPARE(database->text(), QStringLiteral("Fusion"));
+    QVERIFY(!programFlags().booksModified);
+    QVERIFY(answers.done());
+    QVERIFY(answers.questions.size() == 4); // the four file choices, no other question
     main.quitWithoutSaving();
 }
 
