@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -205,7 +206,53 @@ void TMain::buildToolBar()
     });
     layout->addWidget(m_filter);
     layout->addWidget(m_clearFilter);
-    m_toolBar->addWidget(panel);
+    m_filterPanel = m_toolBar->addWidget(panel);
+
+    // The panel of each tab after the filter. Their controls belong to the
+    // quick filter's flag and loan toggles and to the picture view, which this
+    // version does not have yet: present, disabled, and saying so.
+    auto makePanel = [this](const char16_t *name) {
+        auto *w = new QWidget(m_toolBar);
+        w->setObjectName(QString::fromUtf16(name));
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto *l = new QHBoxLayout(w);
+        l->setContentsMargins(8, 0, 0, 0);
+        l->setSpacing(4);
+        return w;
+    };
+    auto addButton = [](QWidget *panel, const char16_t *name, const QString &icon, const QString &tip) {
+        auto *b = new QToolButton(panel);
+        b->setObjectName(QString::fromUtf16(name));
+        b->setIcon(QIcon::fromTheme(icon));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setEnabled(false);
+        b->setToolTip(tip + QStringLiteral("\n") + TMainActions::notAvailableTip());
+        panel->layout()->addWidget(b);
+    };
+    const QString pictures = QStringLiteral("Affiche les images / la liste");
+    QWidget *books = makePanel(u"pnlBookToolbar");
+    for (int i = 0; i < 4; ++i) {
+        // The flag's picture when the database gives one; its label is the tip.
+        auto *flag = new QCheckBox(books);
+        flag->setObjectName(QStringLiteral("chkFlag%1").arg(i + 1));
+        flag->setTristate(true);
+        flag->setCheckState(Qt::PartiallyChecked);
+        flag->setEnabled(false);
+        books->layout()->addWidget(flag);
+    }
+    addButton(books, u"btnBooksPictureGrid", QStringLiteral("image-x-generic"), pictures);
+    QWidget *authors = makePanel(u"pnlAuthorToolbar");
+    addButton(authors, u"btnAuthorsPictureGrid", QStringLiteral("image-x-generic"), pictures);
+    QWidget *loans = makePanel(u"pnlLoanToolbar");
+    addButton(loans, u"btnLoanReturned", QStringLiteral("edit-undo"),
+              QStringLiteral("Masque/affiche les prêts déjà rendus"));
+    addButton(loans, u"btnLoanCurrent", QStringLiteral("appointment-new"),
+              QStringLiteral("Masque/affiche les prêts en cours qui ne sont pas hors délai"));
+    QWidget *search = makePanel(u"pnlBooksSearchToolbar");
+    addButton(search, u"btnBooksSearchPictureGrid", QStringLiteral("image-x-generic"), pictures);
+    m_tabPanels = {m_toolBar->addWidget(books), m_toolBar->addWidget(authors), m_toolBar->addWidget(loans),
+                   m_toolBar->addWidget(search)};
 }
 
 void TMain::tabChanged()
@@ -235,8 +282,22 @@ void TMain::refreshState()
         if (QMenu *menu = m_actions->menu(QString::fromUtf16(m.menu)))
             menu->menuAction()->setVisible(tab == QString::fromUtf16(m.tab));
     }
-    if (QWidget *panel = m_toolBar->findChild<QWidget *>(QStringLiteral("pnlToolbar")))
-        panel->setVisible(tab != QLatin1String("tsSearch"));
+    // The filter panel, then the panel of the tab (the loans' toggles serve
+    // the borrowers' tab too).
+    m_filterPanel->setVisible(tab != QLatin1String("tsSearch"));
+    const TDatabaseOptions &options = m_library.configuration().Database;
+    for (int i = 0; i < 4; ++i) {
+        if (auto *flag = m_toolBar->findChild<QCheckBox *>(QStringLiteral("chkFlag%1").arg(i + 1))) {
+            flag->setIcon(options.FlagPictures[i].isEmpty() ? QIcon() : QIcon(options.FlagPictures[i]));
+            flag->setToolTip(options.FlagLabels[i] + QStringLiteral("\n") + TMainActions::notAvailableTip());
+        }
+    }
+    if (m_tabPanels.size() == 4) {
+        m_tabPanels[0]->setVisible(tab == QLatin1String("tsBook"));
+        m_tabPanels[1]->setVisible(tab == QLatin1String("tsAuthor"));
+        m_tabPanels[2]->setVisible(tab == QLatin1String("tsLoan") || tab == QLatin1String("tsBorrower"));
+        m_tabPanels[3]->setVisible(tab == QLatin1String("tsSearch"));
+    }
 
     refreshRecentCommands();
     refreshCommands();
@@ -315,6 +376,15 @@ void TMain::buildLists()
     place(u"tsSearch", search);
     list(TGridKind::AuthorBooks).detail->hide();
     list(TGridKind::BorrowerLoans).detail->hide();
+    // Without details the lists fill their tabs: no detail panel, and no
+    // second list on the authors and borrowers tabs.
+    if (!config.ShowDetails) {
+        for (TGridKind kind : {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
+                               TGridKind::BooksSearch})
+            list(kind).detail->hide();
+        list(TGridKind::AuthorBooks).view->hide();
+        list(TGridKind::BorrowerLoans).view->hide();
+    }
 }
 
 void TMain::fillRows(TGridKind kind)

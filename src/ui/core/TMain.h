@@ -14,6 +14,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QAction;
 class QLabel;
 class QProgressBar;
 class QTabWidget;
@@ -139,6 +140,8 @@ private:
     QTabWidget *m_tabs = nullptr;
     TMainActions *m_actions = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QAction *m_filterPanel = nullptr;
+    QList<QAction *> m_tabPanels;
     QLineEdit *m_filter = nullptr;
     QToolButton *m_clearFilter = nullptr;
     QLabel *m_hintPanel = nullptr;
