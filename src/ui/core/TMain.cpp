@@ -642,6 +642,16 @@ void TMain::firstShow()
     m_showing = true;
     restoreGeometry();
     m_tabs->setFocus();
+    // Groups start collapsed in the four main lists when asked.
+    if (m_library.configuration().GroupReduced && m_lists[0].grid) {
+        for (TGridKind kind : {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers}) {
+            TGrid &grid = *m_lists[size_t(kind)].grid;
+            if (grid.IsGrouped()) {
+                grid.SetAllExpanded(false);
+                grid.Refresh();
+            }
+        }
+    }
     m_showing = false;
 }
 
