@@ -42,6 +42,5 @@ void TTerminationSignals::readSignal()
 {
     char c = 0;
     [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], &c, 1);
-    m_requested = true;
     Q_EMIT terminationRequested();
 }

@@ -13,14 +13,10 @@ public:
     explicit TTerminationSignals(QObject *parent = nullptr);
     ~TTerminationSignals() override;
 
-    // A signal arrived (it may have arrived before anyone listened).
-    bool wasRequested() const { return m_requested; }
-
 Q_SIGNALS:
     void terminationRequested();
 
 private:
     void readSignal();
     QSocketNotifier *m_notifier = nullptr;
-    bool m_requested = false;
 };

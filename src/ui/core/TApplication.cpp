@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -69,6 +70,14 @@ int TApplication::run(QApplication &app)
     installQtTranslation(app);
     // Caught from the start; delivered once the event loop runs.
     TTerminationSignals signals;
+    // Until the main window runs, nothing has been changed that a close would
+    // save: the end of the session then ends the process at once, even while
+    // a start-up question waits for an answer.
+    bool started = false;
+    QObject::connect(&signals, &TTerminationSignals::terminationRequested, &app, [&started] {
+        if (!started)
+            std::_Exit(0);
+    });
 
     // 1. Refuse a screen smaller than 800 x 600 in both directions.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -141,8 +150,7 @@ int TApplication::run(QApplication &app)
     // The end of the desktop session saves and closes as Quit does.
     QObject::connect(&signals, &TTerminationSignals::terminationRequested, &main, &TMain::sessionEnding);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &main, [&main](QSessionManager &) { main.sessionEnding(); });
-    if (signals.wasRequested()) // during start-up
-        QMetaObject::invokeMethod(&main, &TMain::sessionEnding, Qt::QueuedConnection);
+    started = true;
 
     // 10.
     main.show();
