@@ -2,6 +2,7 @@
 
 #include "core/TConfiguration.h"
 #include "data/TBookFinder.h"
+#include "data/TRecordId.h"
 
 #include <QSet>
 
@@ -24,7 +25,10 @@ TBook *TBookCollection::add(std::unique_ptr<TBook> book)
 
 TBook *TBookCollection::addNew()
 {
-    return add(std::make_unique<TBook>(&m_config));
+    // Books added one after the other must never share an identifier.
+    auto book = std::make_unique<TBook>(&m_config, false);
+    book->SetId(TRecordId::make());
+    return add(std::move(book));
 }
 
 void TBookCollection::clear()

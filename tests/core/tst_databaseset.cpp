@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@ class TestDatabaseSet : public QObject
 private Q_SLOTS:
     void init();
     void newResetsTheDatabaseOptions();
+    void booksAddedInARowHaveTheirOwnIdentifiers();
     void openMissingFileLeavesANewDatabase();
     void saveAsThenOpenBringsTheBooksBack();
     void recentListKeepsOneEntryPerDatabaseAndFive();
@@ -91,6 +93,14 @@ void TestDatabaseSet::newResetsTheDatabaseOptions()
     QCOMPARE(m_config->Database.Description, QString());
     QCOMPARE(m_config->NomBaseLivres, QString());
     QVERIFY(!programFlags().booksModified);
+}
+
+void TestDatabaseSet::booksAddedInARowHaveTheirOwnIdentifiers()
+{
+    QSet<QString> ids;
+    for (int i = 0; i < 5; ++i)
+        ids.insert(m_books->addNew()->Id());
+    QCOMPARE(ids.size(), 5);
 }
 
 void TestDatabaseSet::openMissingFileLeavesANewDatabase()
