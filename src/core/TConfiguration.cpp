@@ -1084,3 +1084,9 @@ void TConfiguration::cleanRecent()
         kept.append(makeDatabase(TDatabase::emptySlotText()));
     Recent = kept;
 }
+
+const TConfiguration &TConfiguration::defaults()
+{
+    static const TConfiguration builtIn;
+    return builtIn;
+}

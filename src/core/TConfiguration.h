@@ -45,6 +45,9 @@ public:
     explicit TConfiguration(const QString &programFolder = QString());
     ~TConfiguration();
     TConfiguration(const TConfiguration &) = delete;
+    // The built-in settings, for records that belong to no collection
+    // (scratch records of tools and tests). One for the whole program.
+    static const TConfiguration &defaults();
     TConfiguration &operator=(const TConfiguration &) = delete;
 
     // ---- Folders and files --------------------------------------------------

@@ -26,12 +26,6 @@ const TRecordColumnInfo Columns[AuthorColumnCount] = {
     {"Link", QT_TRANSLATE_NOOP("TAuthor", "Liens"), ckText, 0, false},
 };
 
-const TConfiguration &defaultConfiguration()
-{
-    static const TConfiguration defaults;
-    return defaults;
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TAuthor", text);
@@ -52,7 +46,7 @@ TAuthor::~TAuthor() = default;
 
 const TConfiguration &TAuthor::Config() const
 {
-    return m_config ? *m_config : defaultConfiguration();
+    return m_config ? *m_config : TConfiguration::defaults();
 }
 
 const TRecordColumnInfo &TAuthor::columnInfo(int column)

@@ -76,12 +76,6 @@ constexpr BookColumn IntersectedColumns[] = {
     BookColumn::Quote,      BookColumn::QuoteCurrency,
 };
 
-const TConfiguration &defaultConfiguration()
-{
-    static const TConfiguration defaults;
-    return defaults;
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TBook", text);
@@ -147,7 +141,7 @@ TBook::~TBook() = default;
 
 const TConfiguration &TBook::Config() const
 {
-    return m_config ? *m_config : defaultConfiguration();
+    return m_config ? *m_config : TConfiguration::defaults();
 }
 
 const TBookColumnInfo &TBook::columnInfo(int column)

@@ -21,12 +21,6 @@ const TRecordColumnInfo Columns[BorrowerColumnCount] = {
     {"Comments", QT_TRANSLATE_NOOP("TBorrower", "Commentaire"), ckText, 0, true},
     {"Code", QT_TRANSLATE_NOOP("TBorrower", "Code"), ckText, 50, true},
 };
-
-const TConfiguration &defaultConfiguration()
-{
-    static const TConfiguration defaults;
-    return defaults;
-}
 } // namespace
 
 TBorrower::TBorrower(const TConfiguration *config)
@@ -38,7 +32,7 @@ TBorrower::~TBorrower() = default;
 
 const TConfiguration &TBorrower::Config() const
 {
-    return m_config ? *m_config : defaultConfiguration();
+    return m_config ? *m_config : TConfiguration::defaults();
 }
 
 const TRecordColumnInfo &TBorrower::columnInfo(int column)

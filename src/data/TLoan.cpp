@@ -27,12 +27,6 @@ const TRecordColumnInfo Columns[LoanColumnCount] = {
     {"LastReminder", QT_TRANSLATE_NOOP("TLoan", "Dernière relance"), ckDate, 0, false},
 };
 
-const TConfiguration &defaultConfiguration()
-{
-    static const TConfiguration defaults;
-    return defaults;
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TLoan", text);
@@ -55,7 +49,7 @@ TLoan::~TLoan() = default;
 
 const TConfiguration &TLoan::Config() const
 {
-    return m_config ? *m_config : defaultConfiguration();
+    return m_config ? *m_config : TConfiguration::defaults();
 }
 
 const TRecordColumnInfo &TLoan::columnInfo(int column)
