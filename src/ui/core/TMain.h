@@ -160,6 +160,5 @@ private:
     bool m_showing = false;
     bool m_shown = false;
     bool m_updateCheckDone = false;
-    bool m_resizeHandled = false;
     bool m_abandoned = false;
 };
