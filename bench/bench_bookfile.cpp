@@ -1,9 +1,11 @@
 // Loading and saving the book file, against what any reader or writer of the
 // same file must do at least: for loading, read the file's bytes and unscramble
-// every line; for saving, write the same bytes to a new file put in place the
-// same way. Each load and save is reported as a ratio to its baseline, measured
-// in the same run at the same size (these machines are shared and noisy), with
-// the memory a loaded book takes. Saving has a second baseline beside the
+// every line, in one plain loop on one thread; for saving, write the same bytes
+// to a new file put in place the same way. Each load and save is reported as a
+// ratio to its baseline, measured in the same run at the same size (these
+// machines are shared and noisy), with the memory a loaded book takes and the
+// processor time of every thread of the process ("cpu_ms"): the reader and the
+// writer work on threads of their own, so it may exceed the time taken. Saving has a second baseline beside the
 // first, "ratio_scrambled": scrambling the same plain lines and writing them
 // through the native writer, which no writer of the format can avoid.
 //
@@ -25,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
@@ -88,21 +91,35 @@ double seconds(Clock::time_point from)
     return std::chrono::duration<double>(Clock::now() - from).count();
 }
 
+// Processor time of the whole process (every thread), in seconds.
+double processSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto s = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(usage.ru_utime) + s(usage.ru_stime);
+}
+
 // Runs body once per iteration, timing it by hand so the mean can be kept as
 // a baseline or compared with one.
 template <typename Body>
 double timed(benchmark::State &state, Body &&body)
 {
     double total = 0;
+    double processor = 0;
     int runs = 0;
     for (auto _ : state) {
+        const double cpuStart = processSeconds();
         const auto start = Clock::now();
         body();
         const double s = seconds(start);
+        processor += processSeconds() - cpuStart;
         state.SetIterationTime(s);
         total += s;
         ++runs;
     }
+    // Milliseconds of processor time per run, all threads together.
+    state.counters["cpu_ms"] = runs ? 1000 * processor / runs : 0;
     return runs ? total / runs : 0;
 }
 
@@ -113,19 +130,55 @@ void reportRatio(benchmark::State &state, Kind kind, int books, double mean, con
         state.counters[name] = mean / it->second;
 }
 
+// What any reader of the file must do at least, on one thread: read its
+// bytes and unscramble every line into a buffer.
+qsizetype readAndUnscramble(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    std::vector<unsigned char> line(1 << 16);
+    qsizetype lines = 0;
+    qsizetype used = 0;
+    quint16 key = TLineScrambler::StartKey;
+    bool escaped = false;
+    for (;;) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got <= 0)
+            break;
+        const auto *src = reinterpret_cast<const unsigned char *>(block.constData());
+        if (line.size() < size_t(used + got))
+            line.resize(size_t(used + got));
+        for (qint64 i = 0; i < got; ++i) {
+            const unsigned char b = src[i];
+            if (escaped) {
+                escaped = false;
+                line[size_t(used++)] = b;
+            } else if (b == ' ') {
+                escaped = true;
+                continue;
+            } else if (b == '\r' || b == '\n') {
+                if (b == '\r') {
+                    ++lines;
+                    benchmark::DoNotOptimize(line.data());
+                }
+                used = 0;
+                key = TLineScrambler::StartKey;
+                continue;
+            } else {
+                line[size_t(used++)] = b ^ (key >> 8);
+            }
+            key = TLineScrambler::nextKey(key, b);
+        }
+    }
+    return lines;
+}
+
 void BM_BaselineRead(benchmark::State &state)
 {
     const int books = int(state.range(0));
     const QString path = fixture().file(books);
-    qint64 lines = 0;
-    const double mean = timed(state, [&] {
-        TNativeFileReader in(path);
-        in.open();
-        while (!in.atEnd()) {
-            benchmark::DoNotOptimize(in.readLineBytes().size());
-            ++lines;
-        }
-    });
+    const double mean = timed(state, [&] { benchmark::DoNotOptimize(readAndUnscramble(path)); });
     fixture().baseline[{Read, books}] = mean;
     state.SetBytesProcessed(state.iterations() * fixture().bytes[books].size());
 }
@@ -137,18 +190,22 @@ void BM_Load(benchmark::State &state)
     Fixture &f = fixture();
     double bytesPerBook = 0;
     double total = 0;
+    double processor = 0;
     for (auto _ : state) {
         TBookCollection library(*f.config, f.ui);
         const size_t before = mallinfo2().uordblks;
+        const double cpuStart = processSeconds();
         const auto start = Clock::now();
         library.LoadFile(path, false, false, false);
         const double s = seconds(start);
+        processor += processSeconds() - cpuStart;
         state.SetIterationTime(s);
         total += s;
         bytesPerBook = double(mallinfo2().uordblks - before) / books;
         benchmark::DoNotOptimize(library.count());
     }
     reportRatio(state, Read, books, total / double(state.iterations()));
+    state.counters["cpu_ms"] = 1000 * processor / double(state.iterations());
     state.counters["bytes_per_book"] = bytesPerBook;
     state.SetBytesProcessed(state.iterations() * f.bytes[books].size());
 }

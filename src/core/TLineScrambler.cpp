@@ -14,6 +14,23 @@ void TLineScrambler::scrambleAppend(QByteArrayView plain, QByteArray &out)
     out.resize(start + (p - dst));
 }
 
+unsigned char *TLineScrambler::scrambleLines(const unsigned char *plain, const qsizetype *ends, qsizetype count,
+                                             unsigned char *out)
+{
+    unsigned char *p = out;
+    qsizetype from = 0;
+    for (qsizetype l = 0; l < count; ++l) {
+        quint16 key = StartKey;
+        for (qsizetype i = from, end = ends[l]; i < end; ++i)
+            p = scrambleByte(p, plain[i], key);
+        p[0] = '\r';
+        p[1] = '\n';
+        p += 2;
+        from = ends[l];
+    }
+    return p;
+}
+
 QByteArray TLineScrambler::scramble(QByteArrayView plain)
 {
     QByteArray out;

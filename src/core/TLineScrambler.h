@@ -57,6 +57,12 @@ public:
         return p + 1 + escaped;
     }
 
+    // Scrambles `count` lines of plain bytes, the i-th ending at ends[i]
+    // (offsets in `plain`), each followed by CR LF, into `out`, which has room
+    // for twice the bytes and lines. Returns the end of what it wrote.
+    static unsigned char *scrambleLines(const unsigned char *plain, const qsizetype *ends, qsizetype count,
+                                        unsigned char *out);
+
     // Appends the scrambled form of `plain` (without a line end) to `out`.
     static void scrambleAppend(QByteArrayView plain, QByteArray &out);
     static QByteArray scramble(QByteArrayView plain);

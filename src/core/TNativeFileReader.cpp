@@ -7,36 +7,59 @@
 
 namespace {
 constexpr qsizetype BlockSize = 1 << 20;
-}
+// Plain bytes in the first batch, read at once, then in each later one.
+constexpr qsizetype FirstBatchBytes = 16 << 10;
+constexpr qsizetype BatchBytes = 512 << 10;
+// Batches unscrambled ahead of the caller.
+constexpr std::size_t BatchesAhead = 3;
+} // namespace
 
-TNativeFileReader::TNativeFileReader(const QString &path, qsizetype maxLineLength)
-    : m_file(path)
-    , m_maxLineLength(qMax<qsizetype>(maxLineLength, 1))
+// The file's bytes, cut into lines and unscrambled. Used by one thread at a
+// time: the caller's for the first batch, then the reader's own. A line may
+// run over several blocks: where it stands is kept between them.
+class TNativeFileReader::Source
 {
-}
+public:
+    Source(QFile &file, qsizetype maxLineLength)
+        : m_file(file)
+        , m_maxLineLength(maxLineLength)
+    {
+    }
 
-bool TNativeFileReader::open()
-{
-    m_pos = m_end = 0;
-    m_eof = m_failed = false;
-    m_lineNumber = 0;
-    return m_file.open(QIODevice::ReadOnly);
-}
+    // Lines into `batch` until it holds `target` bytes; false once the file
+    // has no line left (the batch may still have received some).
+    bool readBatch(TLineBatch &batch, qsizetype target);
 
-void TNativeFileReader::close()
-{
-    m_file.close();
-    m_eof = true;
-    m_pos = m_end = 0;
-}
+    bool failed() const { return m_failed; }
+    QString errorString() const { return m_failed ? m_file.errorString() : QString(); }
 
-bool TNativeFileReader::fill()
+private:
+    bool fill();
+
+    QFile &m_file;
+    const qsizetype m_maxLineLength;
+    QByteArray m_block;
+    qsizetype m_pos = 0;
+    qsizetype m_end = 0;
+    bool m_eof = false;
+    bool m_failed = false;
+
+    // The line being read.
+    qsizetype m_length = 0;
+    quint16 m_key = TLineScrambler::StartKey;
+    bool m_open = false;      // a byte of it was read
+    bool m_escaped = false;   // after an escaping space
+    bool m_escapedCr = false; // after an escaping space and a CR
+    bool m_afterCr = false;   // the line before ended by a CR: an LF now is part of that end
+};
+
+bool TNativeFileReader::Source::fill()
 {
     if (m_eof)
         return false;
     if (m_block.size() != BlockSize)
         m_block.resize(BlockSize);
-    const qint64 got = m_file.isOpen() ? m_file.read(m_block.data(), BlockSize) : 0;
+    const qint64 got = m_file.read(m_block.data(), BlockSize);
     if (got <= 0) {
         m_failed = got < 0;
         m_eof = true;
@@ -48,45 +71,59 @@ bool TNativeFileReader::fill()
     return true;
 }
 
-bool TNativeFileReader::atEnd()
+bool TNativeFileReader::Source::readBatch(TLineBatch &batch, qsizetype target)
 {
-    return m_pos >= m_end && !fill();
-}
-
-QByteArrayView TNativeFileReader::readLineBytes()
-{
-    ++m_lineNumber;
-    qsizetype written = 0;
-    quint16 key = TLineScrambler::StartKey;
-    bool escaped = false;
-    bool escapedCr = false;
-    bool endedByCr = false;
+    const qsizetype max = m_maxLineLength;
     for (;;) {
-        if (m_pos >= m_end && !fill())
-            break;
+        if (m_pos >= m_end && !fill()) {
+            if (m_open) {
+                unsigned char *line = batch.room(m_length + 1, m_length);
+                // An escaped CR at the very end is kept; a lone escaping space is not.
+                if (m_escapedCr && m_length < max)
+                    line[m_length++] = '\r';
+                batch.endLine(line + m_length);
+                m_open = m_escaped = m_escapedCr = false;
+                m_length = 0;
+            }
+            return false;
+        }
+        // Room for every byte left in the block, the line begun included, and
+        // one more for an escaped CR held back from the block before.
+        unsigned char *line = batch.room(m_length + (m_end - m_pos) + 1, m_length);
         const auto *src = reinterpret_cast<const unsigned char *>(m_block.constData());
-        // Room for the rest of this block in the worst case, up to the limit.
-        // (one more for an escaped CR held back from the previous block)
-        const qsizetype room = qMin(written + (m_end - m_pos) + 1, m_maxLineLength);
-        if (m_lineCapacity < room)
-            growLine(room, written);
-        unsigned char *dst = m_line.get();
         qsizetype pos = m_pos;
         const qsizetype end = m_end;
-        bool lineDone = false;
-        while (pos < end) {
+        qsizetype length = m_length;
+        quint16 key = m_key;
+        bool open = m_open, escaped = m_escaped, escapedCr = m_escapedCr, afterCr = m_afterCr;
+        bool full = false;
+        auto endLine = [&] {
+            batch.endLine(line + length);
+            line += length;
+            length = 0;
+            key = TLineScrambler::StartKey;
+            open = false;
+            full = batch.byteCount() >= target;
+        };
+        while (pos < end && !full) {
             const unsigned char b = src[pos++];
+            if (afterCr) {
+                afterCr = false;
+                if (b == '\n')
+                    continue;
+            }
+            open = true;
             if (escapedCr) {
                 // A space that ends a damaged line, then CR LF: a line end.
                 // In a sound line an escaped CR is never followed by a bare LF.
                 escapedCr = false;
                 if (b == '\n') {
-                    lineDone = true;
-                    break;
+                    endLine();
+                    continue;
                 }
                 key = TLineScrambler::nextKey(key, '\r');
-                if (written < m_maxLineLength)
-                    dst[written++] = '\r';
+                if (length < max)
+                    line[length++] = '\r';
             }
             unsigned char plain;
             if (escaped) {
@@ -100,39 +137,157 @@ QByteArrayView TNativeFileReader::readLineBytes()
                 escaped = true;
                 continue;
             } else if (b == '\r' || b == '\n') {
-                endedByCr = b == '\r';
-                lineDone = true;
-                break;
+                afterCr = b == '\r';
+                endLine();
+                continue;
             } else {
                 plain = b ^ (key >> 8);
             }
             key = TLineScrambler::nextKey(key, b);
-            if (written < m_maxLineLength)
-                dst[written++] = plain;
+            if (length < max)
+                line[length++] = plain;
         }
         m_pos = pos;
-        if (lineDone)
-            break;
+        m_length = length;
+        m_key = key;
+        m_open = open;
+        m_escaped = escaped;
+        m_escapedCr = escapedCr;
+        m_afterCr = afterCr;
+        if (full)
+            return true;
     }
-    if (escapedCr && written < m_maxLineLength) {
-        if (m_lineCapacity <= written)
-            growLine(written + 1, written);
-        m_line[written++] = '\r';
-    }
-    // CR LF is one line end.
-    if (endedByCr && (m_pos < m_end || fill()) && m_block.at(m_pos) == '\n')
-        ++m_pos;
-    return QByteArrayView(m_line.get(), written);
 }
 
-void TNativeFileReader::growLine(qsizetype needed, qsizetype keep)
+TNativeFileReader::TNativeFileReader(const QString &path, qsizetype maxLineLength)
+    : m_file(path)
+    , m_maxLineLength(qMax<qsizetype>(maxLineLength, 1))
 {
-    const qsizetype capacity = qMin(qMax(qMax<qsizetype>(m_lineCapacity * 2, 256), needed), m_maxLineLength);
-    std::unique_ptr<unsigned char[]> line(new unsigned char[size_t(capacity)]);
-    if (keep > 0)
-        std::memcpy(line.get(), m_line.get(), size_t(keep));
-    m_line = std::move(line);
-    m_lineCapacity = capacity;
+}
+
+TNativeFileReader::~TNativeFileReader()
+{
+    stopThread();
+}
+
+bool TNativeFileReader::open()
+{
+    close();
+    m_lineNumber = 0;
+    m_failed = false;
+    m_error.clear();
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    m_size = m_file.size();
+    m_source = std::make_unique<Source>(m_file, m_maxLineLength);
+    m_sourceDone = false;
+    return true;
+}
+
+void TNativeFileReader::close()
+{
+    stopThread();
+    m_full.reset();
+    m_free.reset();
+    m_file.close();
+    m_source.reset();
+    m_sourceDone = true;
+    m_current.clear();
+    m_index = 0;
+    m_next.clear();
+    m_hasNext = false;
+}
+
+QString TNativeFileReader::errorString() const
+{
+    return m_error;
+}
+
+void TNativeFileReader::stopThread()
+{
+    if (!m_thread.joinable())
+        return;
+    m_full->close();
+    m_thread.join();
+}
+
+void TNativeFileReader::recycle(TLineBatch &&batch)
+{
+    batch.clear();
+    if (m_free)
+        m_free->push(std::move(batch));
+}
+
+bool TNativeFileReader::fetch()
+{
+    if (m_hasNext)
+        return true;
+    if (m_sourceDone)
+        return false;
+    std::optional<TLineBatch> batch;
+    if (!m_thread.joinable() && !m_full) {
+        // The first batch, at once.
+        TLineBatch first;
+        m_sourceDone = !m_source->readBatch(first, FirstBatchBytes);
+        if (!first.isEmpty())
+            batch = std::move(first);
+        if (!m_sourceDone) {
+            // The rest on the reader's thread. The free list never fills: no
+            // more batches than it holds are ever out at once.
+            m_full = std::make_unique<TBatchQueue<TLineBatch>>(BatchesAhead);
+            m_free = std::make_unique<TBatchQueue<TLineBatch>>(BatchesAhead + 4);
+            m_thread = std::thread([this] {
+                for (;;) {
+                    TLineBatch b = m_free->tryPop().value_or(TLineBatch());
+                    b.clear();
+                    const bool more = m_source->readBatch(b, BatchBytes);
+                    if (!b.isEmpty() && !m_full->push(std::move(b)))
+                        break;
+                    if (!more)
+                        break;
+                }
+                m_full->close();
+            });
+        }
+    } else if (m_full) {
+        batch = m_full->pop();
+        if (!batch) {
+            m_thread.join();
+            m_sourceDone = true;
+        }
+    }
+    if (m_sourceDone && m_source) {
+        m_failed = m_source->failed();
+        if (m_failed)
+            m_error = m_source->errorString();
+    }
+    if (!batch)
+        return false;
+    m_next = std::move(*batch);
+    m_hasNext = true;
+    return true;
+}
+
+bool TNativeFileReader::atEnd()
+{
+    return m_index >= m_current.lineCount() && !fetch();
+}
+
+QByteArrayView TNativeFileReader::readLineBytes()
+{
+    ++m_lineNumber;
+    if (m_index >= m_current.lineCount()) {
+        if (!fetch())
+            return QByteArrayView();
+        recycle(std::move(m_current));
+        m_current = std::move(m_next);
+        m_next = TLineBatch();
+        m_hasNext = false;
+        m_index = 0;
+    }
+    return m_current.line(m_index++);
 }
 
 const QByteArray &TNativeFileReader::readRawLine()

@@ -1,33 +1,46 @@
 #pragma once
 
+#include "core/TBatchQueue.h"
+#include "core/TLineBatch.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <memory>
+#include <thread>
 
 // Reads a native file line by line: each line is cut at CR, LF or CR LF,
 // unscrambled (TLineScrambler) and decoded from Windows-1252 (TAnsiCodec).
-// The file is read in fixed-size blocks, so memory stays bounded by the
-// longest line whatever the size of the file. A space escapes the byte after
-// it, so a line end is only a CR or LF that no space precedes.
-// Past the end of the file every read gives an empty line.
+// A space escapes the byte after it, so a line end is only a CR or LF that no
+// space precedes. Past the end of the file every read gives an empty line.
+//
+// The file is read in fixed-size blocks and unscrambled in batches of lines.
+// The first batch is small and read at once (a caller after the header only
+// reads no more); past it, a thread of the reader unscrambles the next
+// batches while the caller goes through the current one, a few batches
+// ahead at most. Memory stays bounded by those batches and the longest line,
+// whatever the size of the file.
 class TNativeFileReader
 {
 public:
     // Lines longer than maxLineLength bytes keep their first maxLineLength
     // bytes; the rest is read and dropped.
     explicit TNativeFileReader(const QString &path, qsizetype maxLineLength = 64 << 20);
+    ~TNativeFileReader();
+    TNativeFileReader(const TNativeFileReader &) = delete;
+    TNativeFileReader &operator=(const TNativeFileReader &) = delete;
 
     // False when the file cannot be opened.
     bool open();
     void close();
-    QString errorString() const { return m_file.errorString(); }
-    qint64 size() const { return m_file.size(); }
+    QString errorString() const;
+    qint64 size() const { return m_size; }
 
-    // True when no byte is left to read.
+    // True when no line is left to read.
     bool atEnd();
-    // True when reading stopped on an input/output error.
+    // True when reading stopped on an input/output error (known once the
+    // end is reached).
     bool failed() const { return m_failed; }
     // Lines read so far.
     qint64 lineNumber() const { return m_lineNumber; }
@@ -44,19 +57,28 @@ public:
     void skipLine() { readLineBytes(); }
 
 private:
-    bool fill();
-    // Room for `needed` bytes of line, keeping the first `keep`.
-    void growLine(qsizetype needed, qsizetype keep);
+    class Source;
+
+    // The next batch with lines into m_next; false at the end of the file.
+    bool fetch();
+    void stopThread();
+    void recycle(TLineBatch &&batch);
 
     QFile m_file;
-    QByteArray m_block;
-    qsizetype m_pos = 0;
-    qsizetype m_end = 0;
-    bool m_eof = false;
+    const qsizetype m_maxLineLength;
+    qint64 m_size = 0;
+    std::unique_ptr<Source> m_source;
+    std::thread m_thread;
+    std::unique_ptr<TBatchQueue<TLineBatch>> m_full;
+    std::unique_ptr<TBatchQueue<TLineBatch>> m_free;
+    bool m_sourceDone = true;
     bool m_failed = false;
+    QString m_error;
+
+    TLineBatch m_current;
+    qsizetype m_index = 0; // the next line of m_current
+    TLineBatch m_next;
+    bool m_hasNext = false;
     qint64 m_lineNumber = 0;
-    std::unique_ptr<unsigned char[]> m_line; // the line being read
-    qsizetype m_lineCapacity = 0;
     QByteArray m_plain;
-    qsizetype m_maxLineLength;
 };

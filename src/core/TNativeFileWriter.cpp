@@ -3,9 +3,20 @@
 #include "core/TAnsiCodec.h"
 #include "core/TLineScrambler.h"
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace {
-constexpr qsizetype FlushSize = 1 << 20;
-}
+// Records encoded by a thread at a time.
+constexpr qsizetype RecordsPerJob = 512;
+// Batches waiting for the writing thread.
+constexpr std::size_t BatchesBehind = 4;
+constexpr int MaxThreads = 2;
+// Written bytes handed to the disk at a time, so that the final flush to the
+// disk at commit() does not find the whole file still to write.
+constexpr qint64 SyncBytes = 8 << 20;
+} // namespace
 
 TNativeFileWriter::TNativeFileWriter(const QString &path)
     : m_file(path)
@@ -15,15 +26,18 @@ TNativeFileWriter::TNativeFileWriter(const QString &path)
 TNativeFileWriter::~TNativeFileWriter()
 {
     if (m_file.isOpen())
-        m_file.cancelWriting();
+        cancel();
 }
 
 bool TNativeFileWriter::open()
 {
-    m_out.clear();
-    m_out.resize(FlushSize + 4096);
-    m_used = 0;
+    if (m_file.isOpen())
+        cancel();
+    m_batch.clear();
     m_error.clear();
+    m_written = m_synced = 0;
+    m_cancelled = false;
+    m_writeFailed = false;
     if (!m_file.open(QIODevice::WriteOnly)) {
         m_error = m_file.errorString();
         return false;
@@ -31,61 +45,41 @@ bool TNativeFileWriter::open()
     return true;
 }
 
-unsigned char *TNativeFileWriter::room(qsizetype n)
+void TLineSink::writeLine(QStringView text)
 {
-    if (m_used + n > m_out.size()) {
-        flushBuffer();
-        if (n > m_out.size())
-            m_out.resize(n);
-    }
-    return reinterpret_cast<unsigned char *>(m_out.data()) + m_used;
-}
-
-void TNativeFileWriter::commitTo(const unsigned char *end)
-{
-    m_used = end - reinterpret_cast<const unsigned char *>(m_out.constData());
-    if (m_used >= FlushSize)
-        flushBuffer();
-}
-
-void TNativeFileWriter::writeRawLine(QByteArrayView plain)
-{
-    // At most two bytes per byte, then CR LF.
-    unsigned char *p = room(2 * plain.size() + 2);
-    const auto *src = reinterpret_cast<const unsigned char *>(plain.data());
-    quint16 key = TLineScrambler::StartKey;
-    for (qsizetype i = 0, n = plain.size(); i < n; ++i)
-        p = TLineScrambler::scrambleByte(p, src[i], key);
-    p[0] = '\r';
-    p[1] = '\n';
-    commitTo(p + 2);
-}
-
-void TNativeFileWriter::writeLine(QStringView text)
-{
-    // Encoded and scrambled in one pass, straight into the buffer (what
-    // TAnsiCodec::encodeAppend then TLineScrambler::scrambleAppend give).
-    const qint16 *map = TAnsiCodec::byteTable();
-    unsigned char *p = room(2 * text.size() + 2);
+    const qsizetype n = text.size();
+    unsigned char *p = m_batch.room(n);
     const char16_t *src = text.utf16();
-    quint16 key = TLineScrambler::StartKey;
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t c = src[i];
-        qint16 b = map[c];
-        if (b < 0) {
-            // A surrogate pair is one character: one "?" for both halves.
-            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
-                ++i;
-            b = '?';
-        }
-        p = TLineScrambler::scrambleByte(p, uchar(b), key);
+    // Most characters are their own byte in Windows-1252: all but 0x80 to
+    // 0x9F and those past 0xFF. One pass copies them and notes any other;
+    // the table then takes the line again.
+    unsigned others = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = src[i];
+        p[i] = uchar(c);
+        others |= (c & 0xFF00u) | unsigned((c & 0xFFE0u) == 0x80u);
     }
-    p[0] = '\r';
-    p[1] = '\n';
-    commitTo(p + 2);
+    if (others) {
+        static const qint16 *const map = TAnsiCodec::byteTable();
+        unsigned char *q = p;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = src[i];
+            qint16 b = map[c];
+            if (b < 0) {
+                // A surrogate pair is one character: one "?" for both halves.
+                if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+                    ++i;
+                b = '?';
+            }
+            *q++ = uchar(b);
+        }
+        m_batch.endLine(q);
+    } else {
+        m_batch.endLine(p + n);
+    }
 }
 
-void TNativeFileWriter::writeLine(qint64 number)
+void TLineSink::writeLine(qint64 number)
 {
     char digits[24];
     char *end = digits + sizeof digits;
@@ -101,22 +95,143 @@ void TNativeFileWriter::writeLine(qint64 number)
     writeRawLine(QByteArrayView(p, end - p));
 }
 
-void TNativeFileWriter::flushBuffer()
+void TNativeFileWriter::writeRecords(qsizetype count, const RecordWriter &writeRecord,
+                                     const std::function<void(qsizetype)> &progress)
 {
-    if (m_used == 0 || !m_file.isOpen()) {
-        m_used = 0;
+    if (count <= 0 || !m_file.isOpen())
+        return;
+    if (count <= RecordsPerJob && m_threads.empty()) {
+        // A small file: here and now.
+        for (qsizetype i = 0; i < count; ++i) {
+            writeRecord(i, m_sink);
+            lineWritten();
+            progress(i + 1);
+        }
         return;
     }
-    if (m_file.write(m_out.constData(), m_used) != m_used && m_error.isEmpty())
+    // What was written before goes first.
+    if (!m_batch.isEmpty())
+        submit();
+    if (m_threads.empty())
+        startThreads();
+    m_recordWriter = &writeRecord;
+    m_recordsWritten = 0;
+    for (qsizetype first = 0; first < count; first += RecordsPerJob) {
+        Job job{m_free->tryPop().value_or(TLineBatch()), m_submitted++, first, qMin(count, first + RecordsPerJob)};
+        job.batch.clear();
+        m_jobs->push(std::move(job));
+        progress(m_recordsWritten.load());
+    }
+    // The threads are done with the records once their last batch is written.
+    std::unique_lock lock(m_turnMutex);
+    while (m_turn < m_submitted) {
+        m_turnChanged.wait(lock);
+        lock.unlock();
+        progress(m_recordsWritten.load());
+        lock.lock();
+    }
+    lock.unlock();
+    m_recordWriter = nullptr;
+    progress(m_recordsWritten.load());
+}
+
+void TNativeFileWriter::submit()
+{
+    if (!m_file.isOpen())
+        return;
+    if (m_threads.empty())
+        startThreads();
+    m_jobs->push(Job{std::move(m_batch), m_submitted++, 0, 0});
+    m_batch = m_free->tryPop().value_or(TLineBatch());
+    m_batch.clear();
+}
+
+void TNativeFileWriter::startThreads()
+{
+    const int count = qBound(1, int(std::thread::hardware_concurrency()), MaxThreads);
+    m_jobs = std::make_unique<TBatchQueue<Job>>(BatchesBehind);
+    // Never full: no more batches than it holds are ever out at once.
+    m_free = std::make_unique<TBatchQueue<TLineBatch>>(BatchesBehind + 2 * MaxThreads + 2);
+    m_submitted = m_turn = 0;
+    for (int i = 0; i < count; ++i)
+        m_threads.emplace_back([this] { work(); });
+}
+
+void TNativeFileWriter::work()
+{
+    QByteArray out;
+    while (std::optional<Job> job = m_jobs->pop()) {
+        const bool skip = m_cancelled.load() || m_writeFailed.load();
+        if (!skip && job->endRecord > job->firstRecord) {
+            TLineSink sink(job->batch);
+            for (qsizetype i = job->firstRecord; i < job->endRecord; ++i)
+                (*m_recordWriter)(i, sink);
+        }
+        const qsizetype size = skip ? 0 : scramble(job->batch, out);
+        std::unique_lock lock(m_turnMutex);
+        m_turnChanged.wait(lock, [&] { return m_turn == job->order; });
+        if (!skip && !m_writeFailed.load())
+            write(out, size);
+        ++m_turn;
+        m_recordsWritten += job->endRecord - job->firstRecord;
+        m_turnChanged.notify_all();
+        lock.unlock();
+        job->batch.clear();
+        m_free->push(std::move(job->batch));
+    }
+}
+
+qsizetype TNativeFileWriter::scramble(const TLineBatch &batch, QByteArray &out)
+{
+    // At most two bytes per byte, then CR LF.
+    const qsizetype most = 2 * batch.byteCount() + 2 * batch.lineCount();
+    if (out.size() < most)
+        out.resize(most);
+    auto *start = reinterpret_cast<unsigned char *>(out.data());
+    return TLineScrambler::scrambleLines(batch.bytes(), batch.ends().data(), batch.lineCount(), start) - start;
+}
+
+void TNativeFileWriter::write(const QByteArray &bytes, qsizetype size)
+{
+    if (m_file.write(bytes.constData(), size) != size) {
         m_error = m_file.errorString();
-    m_used = 0;
+        m_writeFailed = true;
+        return;
+    }
+    m_written += size;
+#ifdef Q_OS_LINUX
+    if (m_written - m_synced >= SyncBytes && m_file.flush()) {
+        // Start writing to the disk now, without waiting for it.
+        ::sync_file_range(m_file.handle(), m_synced, m_written - m_synced, SYNC_FILE_RANGE_WRITE);
+        m_synced = m_written;
+    }
+#endif
+}
+
+void TNativeFileWriter::stopThreads()
+{
+    if (m_threads.empty())
+        return;
+    m_jobs->close();
+    for (std::thread &t : m_threads)
+        t.join();
+    m_threads.clear();
+    m_jobs.reset();
+    m_free.reset();
 }
 
 bool TNativeFileWriter::commit()
 {
     if (!m_file.isOpen())
         return false;
-    flushBuffer();
+    if (!m_batch.isEmpty()) {
+        if (!m_threads.empty())
+            submit();
+        else
+            write(m_out, scramble(m_batch, m_out));
+    }
+    stopThreads();
+    m_batch.clear();
     if (!m_error.isEmpty()) {
         m_file.cancelWriting();
         m_file.commit();
@@ -131,12 +246,14 @@ bool TNativeFileWriter::commit()
 
 void TNativeFileWriter::cancel()
 {
+    m_cancelled = true;
+    stopThreads();
     if (m_file.isOpen()) {
         m_file.cancelWriting();
         m_file.commit();
     }
+    m_batch.clear();
     m_out.clear();
-    m_used = 0;
 }
 
 QString TNativeFileWriter::errorString() const

@@ -846,10 +846,12 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
 // ---------------------------------------------------------------------------
 // Writing
 
+// The lines of one book. Called for several books at once on the writer's
+// threads: it only reads the book.
 class Saver
 {
 public:
-    explicit Saver(TNativeFileWriter &out)
+    explicit Saver(TLineSink &out)
         : m_out(out)
     {
     }
@@ -864,17 +866,13 @@ private:
     void boolean(bool set) { m_out.writeRawLine(set ? QByteArrayView("-1") : QByteArrayView("0")); }
     void color(TColor c) { m_out.writeLine(qint64(qint32(c))); }
 
-    TNativeFileWriter &m_out;
-    std::vector<QStringView> m_lines;
+    TLineSink &m_out;
 };
 
 void Saver::multiLine(QStringView text)
 {
-    m_lines.clear();
-    const int count = forEachLine(text, [this](QStringView l) { m_lines.push_back(l); });
-    m_out.writeLine(qint64(count));
-    for (QStringView l : m_lines)
-        m_out.writeLine(l);
+    m_out.writeLine(qint64(forEachLine(text, [](QStringView) {})));
+    forEachLine(text, [this](QStringView l) { m_out.writeLine(l); });
 }
 
 void Saver::list(const TBookStringList &list)
@@ -925,7 +923,7 @@ void Saver::writeRecord(const TBook &book)
     text(book, C::ReservationDate);
     text(book, C::ReservationLastName);
     text(book, C::ReservationFirstName);
-    m_out.writeLine(book.Id());
+    m_out.writeLine(book.IdView());
 }
 
 } // namespace
@@ -1020,11 +1018,12 @@ TBookFile::SaveResult TBookFile::save(TBookCollection &books, const QString &pat
     out.writeLine(qint64(count));
 
     TProgress progress(ui, tr("Sauvegarde de la base des livres"), 1, count);
-    Saver saver(out);
-    for (int i = 0; i < count; ++i) {
-        saver.writeRecord(*books.at(i));
-        progress.step(i + 1);
-    }
+    out.writeRecords(
+        count, [&books](qsizetype i, TLineSink &sink) { Saver(sink).writeRecord(*books.at(int(i))); },
+        [&progress](qsizetype done) {
+            if (done > 0)
+                progress.step(int(done));
+        });
     if (!out.commit())
         return failed();
     progress.hide();

@@ -105,8 +105,9 @@ void TestCli::generateInfoDumpAgree()
 
 void TestCli::convertKeepsEveryValue()
 {
+    // Enough books for the reader and the writer to use their threads.
     QTemporaryDir dir;
-    cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("200"), QStringLiteral("b.LIV")},
+    cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("2500"), QStringLiteral("b.LIV")},
         dir.path());
     QCOMPARE(cli({QStringLiteral("convert"), QStringLiteral("b.LIV"), QStringLiteral("c.LIV")}, dir.path()).code, 0);
     const QString before = cli({QStringLiteral("dump"), QStringLiteral("b.LIV")}, dir.path()).out;

@@ -28,8 +28,11 @@ private Q_SLOTS:
     void readerKeepsEscapedLineEnds();
     void readerAcrossBlocks();
     void readerLineLimit();
+    void readerStoppedEarly();
     void writerReplacesAtomically();
     void writerFailureKeepsFile();
+    void writerRecordsMatchLines_data();
+    void writerRecordsMatchLines();
 };
 
 void TestNativeFile::codecRoundTripsEveryByte()
@@ -304,6 +307,38 @@ void TestNativeFile::readerLineLimit()
     QCOMPARE(in.readLine(), QStringLiteral("after"));
 }
 
+void TestNativeFile::readerStoppedEarly()
+{
+    // Lines are unscrambled ahead of the caller: stopping early, reopening
+    // and reading again give the same lines, and nothing waits forever.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big"));
+    {
+        TNativeFileWriter out(path);
+        QVERIFY(out.open());
+        for (int i = 0; i < 200000; ++i)
+            out.writeLine(QStringLiteral("ligne numéro %1").arg(i));
+        QVERIFY(out.commit());
+    }
+    for (int round = 0; round < 3; ++round) {
+        TNativeFileReader in(path);
+        QVERIFY(in.open());
+        QCOMPARE(in.readLine(), QStringLiteral("ligne numéro 0"));
+        // Far enough for the reader's own thread to be at work.
+        for (int i = 1; i < 5000 * round; ++i)
+            in.skipLine();
+        QVERIFY(in.open());
+        QCOMPARE(in.readLine(), QStringLiteral("ligne numéro 0"));
+        QCOMPARE(in.lineNumber(), 1);
+        if (round == 2) {
+            for (int i = 1; i < 200000; ++i)
+                QCOMPARE(in.readLine(), QStringLiteral("ligne numéro %1").arg(i));
+            QVERIFY(in.atEnd());
+            QVERIFY(!in.failed());
+        }
+    }
+}
+
 void TestNativeFile::writerReplacesAtomically()
 {
     QTemporaryDir dir;
@@ -342,6 +377,85 @@ void TestNativeFile::writerFailureKeepsFile()
     QVERIFY(!out.open());
     QVERIFY(!out.errorString().isEmpty());
     QVERIFY(!out.commit());
+}
+
+void TestNativeFile::writerRecordsMatchLines_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::newRow("a few, written at once") << 7;
+    QTest::newRow("many, on the writer's threads") << 4000;
+}
+
+void TestNativeFile::writerRecordsMatchLines()
+{
+    // Records written by writeRecords() land in the file in their order,
+    // between the lines written before and after, exactly as if they had
+    // been written one line after the other.
+    QFETCH(int, records);
+    QRandomGenerator random(records);
+    QList<QStringList> lines(records);
+    for (QStringList &record : lines) {
+        const int count = random.bounded(1, 30);
+        for (int l = 0; l < count; ++l) {
+            QString text;
+            const int size = random.bounded(0, l == 0 ? 3000 : 40);
+            for (int c = 0; c < size; ++c) {
+                const int pick = random.bounded(10);
+                // Plain, accented, outside the code page, and a surrogate pair.
+                text += pick < 6 ? QChar(u'a' + random.bounded(26))
+                        : pick < 8 ? QChar(char16_t(random.bounded(0x80, 0x100)))
+                        : pick < 9 ? QChar(char16_t(random.bounded(0x100, 0xD000)))
+                                   : QChar(u' ');
+            }
+            if (random.bounded(50) == 0)
+                text += QString::fromUtf8("\xF0\x9F\x93\x9A");
+            record << text;
+        }
+    }
+    QTemporaryDir dir;
+    const QString one = dir.filePath(QStringLiteral("one")), all = dir.filePath(QStringLiteral("all"));
+    {
+        TNativeFileWriter out(one);
+        QVERIFY(out.open());
+        out.writeLine(QStringLiteral("avant"));
+        for (const QStringList &record : std::as_const(lines)) {
+            out.writeLine(qint64(record.size()));
+            for (const QString &l : record)
+                out.writeLine(l);
+        }
+        out.writeRawLine("apr\xE8s");
+        QVERIFY(out.commit());
+    }
+    qsizetype last = 0;
+    bool ordered = true;
+    {
+        TNativeFileWriter out(all);
+        QVERIFY(out.open());
+        out.writeLine(QStringLiteral("avant"));
+        out.writeRecords(
+            records,
+            [&lines](qsizetype i, TLineSink &sink) {
+                sink.writeLine(qint64(lines[i].size()));
+                for (const QString &l : lines[i])
+                    sink.writeLine(l);
+            },
+            [&](qsizetype done) {
+                ordered = ordered && done >= last && done <= records;
+                last = done;
+            });
+        out.writeRawLine("apr\xE8s");
+        QVERIFY(out.commit());
+    }
+    QVERIFY(ordered);
+    QCOMPARE(last, qsizetype(records));
+    const QByteArray expected = [&] {
+        QFile f(one);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QFile f(all);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(f.readAll() == expected);
 }
 
 QTEST_GUILESS_MAIN(TestNativeFile)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// Lines of plain bytes back to back, and where each one ends: what the
+// native file reader and writer pass between their threads.
+class TLineBatch
+{
+public:
+    qsizetype lineCount() const { return qsizetype(m_ends.size()); }
+    qsizetype byteCount() const { return m_size; }
+    bool isEmpty() const { return m_ends.empty(); }
+    const unsigned char *bytes() const { return m_bytes.get(); }
+    const std::vector<qsizetype> &ends() const { return m_ends; }
+
+    QByteArrayView line(qsizetype i) const
+    {
+        const qsizetype from = i > 0 ? m_ends[size_t(i - 1)] : 0;
+        return QByteArrayView(m_bytes.get() + from, m_ends[size_t(i)] - from);
+    }
+
+    void clear()
+    {
+        m_size = 0;
+        m_ends.clear();
+    }
+
+    // Room for n bytes after the last line, valid until the next change;
+    // the first `keep` of them, a line being written, are kept when the
+    // room has to move.
+    unsigned char *room(qsizetype n, qsizetype keep = 0)
+    {
+        if (m_size + n > m_capacity)
+            grow(m_size + n, m_size + keep);
+        return m_bytes.get() + m_size;
+    }
+    // Ends a line at `end`, a pointer into the room last given.
+    void endLine(const unsigned char *end)
+    {
+        m_size = end - m_bytes.get();
+        m_ends.push_back(m_size);
+    }
+    void appendLine(QByteArrayView bytes)
+    {
+        unsigned char *p = room(bytes.size());
+        if (!bytes.isEmpty())
+            std::memcpy(p, bytes.data(), size_t(bytes.size()));
+        endLine(p + bytes.size());
+    }
+
+private:
+    void grow(qsizetype needed, qsizetype keep)
+    {
+        const qsizetype capacity = qMax(needed, qMax<qsizetype>(2 * m_capacity, 4096));
+        std::unique_ptr<unsigned char[]> bytes(new unsigned char[size_t(capacity)]);
+        if (keep > 0)
+            std::memcpy(bytes.get(), m_bytes.get(), size_t(keep));
+        m_bytes = std::move(bytes);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<unsigned char[]> m_bytes;
+    qsizetype m_capacity = 0;
+    qsizetype m_size = 0;
+    std::vector<qsizetype> m_ends;
+};
