@@ -261,25 +261,28 @@ void BM_Save(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes[books].size());
 }
 
-// The scrambling alone, in memory: the plain lines of the file, each ended by
-// CR LF, as the writer scrambles them.
+// The scrambling alone, in memory: the plain lines of the file as the writer
+// hands them to the scrambler.
 void BM_Scramble(benchmark::State &state)
 {
     const int books = int(state.range(0));
     fixture().file(books);
     const auto &[lines, ends] = fixture().plain[books];
-    QByteArray out(2 * lines.size() + 2 * qsizetype(ends.size()), Qt::Uninitialized);
+    std::vector<quint16> items;
+    qsizetype from = 0;
+    for (const qsizetype end : ends) {
+        for (qsizetype i = from; i < end; ++i)
+            items.push_back(uchar(lines[i]));
+        items.push_back(TLineScrambler::LineEnd);
+        from = end;
+    }
+    QByteArray out(2 * qsizetype(items.size()), Qt::Uninitialized);
     for (auto _ : state) {
         auto *p = reinterpret_cast<unsigned char *>(out.data());
-        const auto *src = reinterpret_cast<const unsigned char *>(lines.constData());
-        qsizetype from = 0;
-        for (const qsizetype end : ends) {
-            quint16 key = TLineScrambler::StartKey;
-            for (qsizetype i = from; i < end; ++i)
-                p = TLineScrambler::scrambleByte(p, src[i], key);
-            *p++ = '\r';
-            *p++ = '\n';
-            from = end;
+        // In batches of the writer's size.
+        for (size_t at = 0; at < items.size(); at += 512 << 10) {
+            const qsizetype n = qMin<qsizetype>(512 << 10, qsizetype(items.size() - at));
+            p = TLineScrambler::scrambleItems(items.data() + at, n, p);
         }
         benchmark::DoNotOptimize(p);
     }

@@ -57,11 +57,15 @@ public:
         return p + 1 + escaped;
     }
 
-    // Scrambles `count` lines of plain bytes, the i-th ending at ends[i]
-    // (offsets in `plain`), each followed by CR LF, into `out`, which has room
-    // for twice the bytes and lines. Returns the end of what it wrote.
-    static unsigned char *scrambleLines(const unsigned char *plain, const qsizetype *ends, qsizetype count,
-                                        unsigned char *out);
+    // Lines to scramble as a stream of items: each plain byte as it is, and
+    // LineEnd after each line.
+    static constexpr quint16 LineEnd = 0x100 | '\n';
+
+    // Scrambles `count` items into `out`, which has room for two bytes an
+    // item: every line, then CR LF where the items have LineEnd. Returns the
+    // end of what it wrote. The stream is cut into sixteen runs of whole
+    // lines scrambled side by side, one a lane of the processor's vectors.
+    static unsigned char *scrambleItems(const quint16 *items, qsizetype count, unsigned char *out);
 
     // Appends the scrambled form of `plain` (without a line end) to `out`.
     static void scrambleAppend(QByteArrayView plain, QByteArray &out);

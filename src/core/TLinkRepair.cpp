@@ -15,10 +15,11 @@ std::function<QStringList()> &rootsProvider()
     return provider;
 }
 
-bool existsFrom(const TConfiguration &config, const QString &path)
+bool existsFrom(const TConfiguration &config, const QString &path, TFolderListings *listings = nullptr)
 {
     // No need to clean "./" and "../" away for the file system.
-    return QFileInfo::exists(isRelativePath(path) ? config.programFolder() + path : path);
+    const QString absolute = isRelativePath(path) ? config.programFolder() + path : path;
+    return listings ? listings->exists(absolute) : QFileInfo::exists(absolute);
 }
 
 // File name of a path written with "/" or "\".
@@ -103,6 +104,23 @@ QString findOnOtherDrive(const QString &absolutePath)
     return QString();
 }
 
+bool TFolderListings::exists(const QString &absolutePath)
+{
+    const qsizetype cut = absolutePath.lastIndexOf(u'/');
+    const QStringView name = QStringView(absolutePath).mid(cut + 1);
+    if (cut < 0 || name.isEmpty() || name == u"." || name == u"..")
+        return QFileInfo::exists(absolutePath);
+    const QString folder = cut == 0 ? QStringLiteral("/") : absolutePath.left(cut);
+    auto it = m_names.find(folder);
+    if (it == m_names.end()) {
+        // Without QDir::System: no broken links, as QFileInfo::exists().
+        const QStringList list =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+        it = m_names.insert(folder, QSet<QString>(list.begin(), list.end()));
+    }
+    return it->contains(name.toString());
+}
+
 bool TLinkSearchFolder::contains(const QString &fileName) const
 {
     if (folder.isEmpty() || fileName.isEmpty())
@@ -143,7 +161,7 @@ QString repairLink(const TConfiguration &config, const QString &path, const TLin
         *found = false;
     if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty())
         return path;
-    if (existsFrom(config, path)) {
+    if (existsFrom(config, path, search.listings)) {
         if (found)
             *found = true;
         return path;

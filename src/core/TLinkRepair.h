@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
 #include <QSet>
 
 #include <functional>
@@ -24,11 +25,26 @@ class TConfiguration;
 QString repairLink(const TConfiguration &config, const QString &path, const QString &searchFolder,
                    bool respectSetting, int &corrected, int &invalid);
 
+// Whether files exist, from one listing of each folder asked about instead of
+// one question to the file system per file: for loops over many links while
+// the folders stay as they are. Folders, hidden files and links to existing
+// files count; broken links and special files (pipes, sockets) do not.
+class TFolderListings
+{
+public:
+    bool exists(const QString &absolutePath);
+
+private:
+    QHash<QString, QSet<QString>> m_names;
+};
+
 // A search folder checked once for many repairs: its absolute form with a
 // trailing separator, empty when it is not given or does not exist.
 struct TLinkSearchFolder
 {
     QString folder;
+    // When set, whether the link itself exists is answered from there.
+    TFolderListings *listings = nullptr;
     // With listing set, the names of the files in it are read at the first
     // look-up: one listing instead of one question to the file system per
     // missing link, for loops over many links while the folder stays as it is.

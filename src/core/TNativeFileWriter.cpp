@@ -48,7 +48,7 @@ bool TNativeFileWriter::open()
 void TLineSink::writeLine(QStringView text)
 {
     const qsizetype n = text.size();
-    unsigned char *p = m_batch.room(n);
+    quint16 *p = m_batch.room(n + 1);
     const char16_t *src = text.utf16();
     // Most characters are their own byte in Windows-1252: all but 0x80 to
     // 0x9F and those past 0xFF. One pass copies them and notes any other;
@@ -56,12 +56,13 @@ void TLineSink::writeLine(QStringView text)
     unsigned others = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const unsigned c = src[i];
-        p[i] = uchar(c);
+        p[i] = quint16(c);
         others |= (c & 0xFF00u) | unsigned((c & 0xFFE0u) == 0x80u);
     }
+    quint16 *end = p + n;
     if (others) {
         static const qint16 *const map = TAnsiCodec::byteTable();
-        unsigned char *q = p;
+        end = p;
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = src[i];
             qint16 b = map[c];
@@ -71,12 +72,11 @@ void TLineSink::writeLine(QStringView text)
                     ++i;
                 b = '?';
             }
-            *q++ = uchar(b);
+            *end++ = uchar(b);
         }
-        m_batch.endLine(q);
-    } else {
-        m_batch.endLine(p + n);
     }
+    *end++ = TLineScrambler::LineEnd;
+    m_batch.commit(end);
 }
 
 void TLineSink::writeLine(qint64 number)
@@ -117,7 +117,7 @@ void TNativeFileWriter::writeRecords(qsizetype count, const RecordWriter &writeR
     m_recordWriter = &writeRecord;
     m_recordsWritten = 0;
     for (qsizetype first = 0; first < count; first += RecordsPerJob) {
-        Job job{m_free->tryPop().value_or(TLineBatch()), m_submitted++, first, qMin(count, first + RecordsPerJob)};
+        Job job{m_free->tryPop().value_or(TItemBatch()), m_submitted++, first, qMin(count, first + RecordsPerJob)};
         job.batch.clear();
         m_jobs->push(std::move(job));
         progress(m_recordsWritten.load());
@@ -142,7 +142,7 @@ void TNativeFileWriter::submit()
     if (m_threads.empty())
         startThreads();
     m_jobs->push(Job{std::move(m_batch), m_submitted++, 0, 0});
-    m_batch = m_free->tryPop().value_or(TLineBatch());
+    m_batch = m_free->tryPop().value_or(TItemBatch());
     m_batch.clear();
 }
 
@@ -151,7 +151,7 @@ void TNativeFileWriter::startThreads()
     const int count = qBound(1, int(std::thread::hardware_concurrency()), MaxThreads);
     m_jobs = std::make_unique<TBatchQueue<Job>>(BatchesBehind);
     // Never full: no more batches than it holds are ever out at once.
-    m_free = std::make_unique<TBatchQueue<TLineBatch>>(BatchesBehind + 2 * MaxThreads + 2);
+    m_free = std::make_unique<TBatchQueue<TItemBatch>>(BatchesBehind + 2 * MaxThreads + 2);
     m_submitted = m_turn = 0;
     for (int i = 0; i < count; ++i)
         m_threads.emplace_back([this] { work(); });
@@ -181,14 +181,13 @@ void TNativeFileWriter::work()
     }
 }
 
-qsizetype TNativeFileWriter::scramble(const TLineBatch &batch, QByteArray &out)
+qsizetype TNativeFileWriter::scramble(const TItemBatch &batch, QByteArray &out)
 {
-    // At most two bytes per byte, then CR LF.
-    const qsizetype most = 2 * batch.byteCount() + 2 * batch.lineCount();
-    if (out.size() < most)
-        out.resize(most);
+    // At most two bytes an item.
+    if (out.size() < 2 * batch.size())
+        out.resize(2 * batch.size());
     auto *start = reinterpret_cast<unsigned char *>(out.data());
-    return TLineScrambler::scrambleLines(batch.bytes(), batch.ends().data(), batch.lineCount(), start) - start;
+    return TLineScrambler::scrambleItems(batch.data(), batch.size(), start) - start;
 }
 
 void TNativeFileWriter::write(const QByteArray &bytes, qsizetype size)

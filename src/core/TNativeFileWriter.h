@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/TBatchQueue.h"
-#include "core/TLineBatch.h"
+#include "core/TLineScrambler.h"
 
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -16,12 +17,47 @@
 #include <thread>
 #include <vector>
 
-// Encodes lines into a batch of plain lines: Windows-1252, one byte per
-// character, "?" for a character the code page does not have.
+// Plain lines waiting to be scrambled, as TLineScrambler::scrambleItems()
+// takes them: the bytes of each line, then a line end.
+class TItemBatch
+{
+public:
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const quint16 *data() const { return m_items.get(); }
+    void clear() { m_size = 0; }
+
+    // Room for n more items, valid until the next change.
+    quint16 *room(qsizetype n)
+    {
+        if (m_size + n > m_capacity)
+            grow(m_size + n);
+        return m_items.get() + m_size;
+    }
+    // Keeps the items up to `end`, a pointer into the room last given.
+    void commit(const quint16 *end) { m_size = end - m_items.get(); }
+
+private:
+    void grow(qsizetype needed)
+    {
+        const qsizetype capacity = qMax(needed, qMax<qsizetype>(2 * m_capacity, 4096));
+        std::unique_ptr<quint16[]> items(new quint16[size_t(capacity)]);
+        std::copy_n(m_items.get(), m_size, items.get());
+        m_items = std::move(items);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<quint16[]> m_items;
+    qsizetype m_capacity = 0;
+    qsizetype m_size = 0;
+};
+
+// Encodes lines into a batch: Windows-1252, one byte per character, "?" for
+// a character the code page does not have.
 class TLineSink
 {
 public:
-    explicit TLineSink(TLineBatch &batch)
+    explicit TLineSink(TItemBatch &batch)
         : m_batch(batch)
     {
     }
@@ -30,10 +66,17 @@ public:
     void writeLine(const QString &text) { writeLine(QStringView(text)); }
     void writeLine(qint64 number);
     // Plain bytes, already in the file's code page.
-    void writeRawLine(QByteArrayView plain) { m_batch.appendLine(plain); }
+    void writeRawLine(QByteArrayView plain)
+    {
+        quint16 *p = m_batch.room(plain.size() + 1);
+        p = std::copy(reinterpret_cast<const uchar *>(plain.data()),
+                      reinterpret_cast<const uchar *>(plain.data()) + plain.size(), p);
+        *p++ = TLineScrambler::LineEnd;
+        m_batch.commit(p);
+    }
 
 private:
-    TLineBatch &m_batch;
+    TItemBatch &m_batch;
 };
 
 // Writes a native file: every line encoded in Windows-1252 (TAnsiCodec),
@@ -92,7 +135,7 @@ private:
     // A batch of lines to write, with the records it is still to receive.
     struct Job
     {
-        TLineBatch batch;
+        TItemBatch batch;
         qint64 order = 0;
         qsizetype firstRecord = 0;
         qsizetype endRecord = 0;
@@ -100,7 +143,7 @@ private:
 
     void lineWritten()
     {
-        if (m_batch.byteCount() >= BatchBytes)
+        if (m_batch.size() >= BatchItems)
             submit();
     }
 
@@ -110,21 +153,22 @@ private:
     void stopThreads();
     void work();
     // Scrambles a batch into `out`; returns its size.
-    static qsizetype scramble(const TLineBatch &batch, QByteArray &out);
+    static qsizetype scramble(const TItemBatch &batch, QByteArray &out);
     // Writes scrambled bytes out. On the writing threads while they run, one
     // at a time and in the order of the batches.
     void write(const QByteArray &bytes, qsizetype size);
 
-    static constexpr qsizetype BatchBytes = 512 << 10;
+    // Items gathered before a batch is handed over.
+    static constexpr qsizetype BatchItems = 512 << 10;
 
     QSaveFile m_file;
-    TLineBatch m_batch;
+    TItemBatch m_batch;
     TLineSink m_sink{m_batch};
     const RecordWriter *m_recordWriter = nullptr;
     std::atomic<qsizetype> m_recordsWritten = 0;
     std::vector<std::thread> m_threads;
     std::unique_ptr<TBatchQueue<Job>> m_jobs;
-    std::unique_ptr<TBatchQueue<TLineBatch>> m_free;
+    std::unique_ptr<TBatchQueue<TItemBatch>> m_free;
     qint64 m_submitted = 0;
     std::atomic<bool> m_cancelled = false;
     std::atomic<bool> m_writeFailed = false;

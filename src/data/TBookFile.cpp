@@ -285,6 +285,9 @@ private:
     bool m_rolesChanged = false;
     QString m_pictureFolder;     // where missing pictures are looked for
     TLinkSearchFolder m_pictureSearch;
+    TLinkSearchFolder m_linkSearch;
+    // The folders of the pictures and links, each listed once for the load.
+    TFolderListings m_listings;
     QString m_oldDatabaseFolder; // the database picture folder the file named, when it was missing
     QString m_newDatabaseFolder;
     QSet<QString> m_ids;
@@ -453,7 +456,7 @@ QString Loader::repairLinkPath(const QString &link)
         return link;
     if (QFileInfo(makeAbsolutePath(m_config.programFolder(), link)).isDir())
         return repairFolderLink(m_config, link, m_report.linksCorrected, m_report.linksDetected);
-    return repairLink(m_config, link, TLinkSearchFolder(), true, m_report.linksCorrected, m_report.linksDetected);
+    return repairLink(m_config, link, m_linkSearch, true, m_report.linksCorrected, m_report.linksDetected);
 }
 
 bool Loader::readRecord(TBook &book)
@@ -735,6 +738,8 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
     askPictureFolder(options);
     m_pictureFolder = options.PictureFolder.isEmpty() ? m_config.RepertImages : options.PictureFolder;
     m_pictureSearch = makeLinkSearchFolder(m_config, m_pictureFolder, true);
+    m_pictureSearch.listings = &m_listings;
+    m_linkSearch.listings = &m_listings;
 
     if (m_main && m_version <= 4) {
         const bool split = m_ui.confirm(

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void copyMatching();
     void repairLink_data();
     void repairLink();
+    void folderListings();
     void repairFolder();
     void convertStorage_data();
     void convertStorage();
@@ -225,7 +226,37 @@ void TestFileHelpers::repairLink()
     QCOMPARE(::repairLink(config, expand(path), expand(search), true, c, i), expand(result));
     QCOMPARE(c, corrected);
     QCOMPARE(i, invalid);
+    // The same with the folders listed once, as a load does.
+    TFolderListings listings;
+    TLinkSearchFolder listed = makeLinkSearchFolder(config, expand(search), true);
+    listed.listings = &listings;
+    c = i = 0;
+    QCOMPARE(::repairLink(config, expand(path), listed, true, c, i), expand(result));
+    QCOMPARE(c, corrected);
+    QCOMPARE(i, invalid);
     setLocalDriveRootsProvider({});
+}
+
+void TestFileHelpers::folderListings()
+{
+    // The listings answer as the file system does, for every kind of entry.
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    QVERIFY(touch(root + QStringLiteral("a.jpg")));
+    QVERIFY(touch(root + QStringLiteral(".cachée.jpg")));
+    QVERIFY(touch(root + QStringLiteral("sous/b.jpg")));
+    QVERIFY(QFile::link(root + QStringLiteral("a.jpg"), root + QStringLiteral("lien.jpg")));
+    QVERIFY(QFile::link(root + QStringLiteral("absent.jpg"), root + QStringLiteral("cassé.jpg")));
+    TFolderListings listings;
+    for (const QString &name :
+         {QStringLiteral("a.jpg"), QStringLiteral("A.JPG"), QStringLiteral(".cachée.jpg"), QStringLiteral("sous"),
+          QStringLiteral("sous/b.jpg"), QStringLiteral("sous/a.jpg"), QStringLiteral("lien.jpg"),
+          QStringLiteral("cassé.jpg"), QStringLiteral("absent.jpg"), QStringLiteral("absent/a.jpg"),
+          QStringLiteral("sous/../a.jpg"), QStringLiteral("sous/."), QStringLiteral("sous/")}) {
+        const QString path = root + name;
+        QVERIFY2(listings.exists(path) == QFileInfo::exists(path), qPrintable(name));
+    }
+    QVERIFY(listings.exists(QStringLiteral("/")));
 }
 
 void TestFileHelpers::repairFolder()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void scrambledLinesHaveNoControlBytes();
     void scrambleIsPerLine();
     void fastPathsMatchReference();
+    void laneScramblingMatchesReference_data();
+    void laneScramblingMatchesReference();
     void readerSplitsLines_data();
     void readerSplitsLines();
     void readerKeepsEscapedLineEnds();
@@ -203,6 +205,42 @@ void TestNativeFile::fastPathsMatchReference()
     for (const QByteArray &line : lines)
         QCOMPARE(in.readLineBytes().toByteArray(), line);
     QVERIFY(in.atEnd());
+}
+
+void TestNativeFile::laneScramblingMatchesReference_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<int>("huge"); // the size of one more line in the middle
+    QTest::newRow("too few for the lanes") << 40 << 20 << 0;
+    QTest::newRow("short lines") << 20000 << 12 << 0;
+    QTest::newRow("empty lines") << 5000 << 0 << 0;
+    QTest::newRow("long lines") << 300 << 5000 << 0;
+    QTest::newRow("one huge line") << 3000 << 30 << 100000;
+}
+
+void TestNativeFile::laneScramblingMatchesReference()
+{
+    QFETCH(int, lines);
+    QFETCH(int, longest);
+    QFETCH(int, huge);
+    QRandomGenerator random(uint(lines + longest));
+    std::vector<quint16> items;
+    QByteArray expected;
+    for (int n = 0; n < lines; ++n) {
+        QByteArray line(n == lines / 2 && huge ? huge : random.bounded(0, longest + 1), Qt::Uninitialized);
+        for (char &c : line)
+            c = char(random.bounded(256));
+        for (const char c : std::as_const(line))
+            items.push_back(uchar(c));
+        items.push_back(TLineScrambler::LineEnd);
+        expected += referenceScramble(line) + "\r\n";
+    }
+    QByteArray out(2 * qsizetype(items.size()), Qt::Uninitialized);
+    auto *start = reinterpret_cast<unsigned char *>(out.data());
+    const unsigned char *end = TLineScrambler::scrambleItems(items.data(), qsizetype(items.size()), start);
+    out.truncate(end - start);
+    QVERIFY(out == expected);
 }
 
 void TestNativeFile::readerSplitsLines_data()
