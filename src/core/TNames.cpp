@@ -70,9 +70,14 @@ QString formatName(const TConfiguration &config, const QString &lastName, const 
         if (nick == blank)
             nick.clear();
     }
-    first = applyLetterCase(first, config.CassePrenom);
-    last = applyLetterCase(last, config.CasseNom);
-    nick = applyLetterCase(nick, config.CasseSurnom);
+    // Names as typed are kept as they are, without a copy.
+    auto cased = [](QString &text, int caseCode) {
+        if (caseCode != CaseAsTyped)
+            text = applyLetterCase(text, caseCode);
+    };
+    cased(first, config.CassePrenom);
+    cased(last, config.CasseNom);
+    cased(nick, config.CasseSurnom);
 
     QString name;
     if (config.NomPrenom)
@@ -81,10 +86,10 @@ QString formatName(const TConfiguration &config, const QString &lastName, const 
         name = first.isEmpty() ? last : first + u' ' + last;
     // Trimmed here too, so that a missing first name leaves no blank before
     // the closing parenthesis of "nickname (name)".
-    name = name.trimmed();
+    name = std::move(name).trimmed();
 
     if (nick.isEmpty())
-        return name.trimmed();
+        return name;
     if (nicknameWithName)
         return QString(nick + QStringLiteral(" (") + name + u')').trimmed();
     return nick.trimmed();

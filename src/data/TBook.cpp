@@ -357,8 +357,14 @@ bool TBook::IsRoleDisplayed(int index) const
     // A working copy whose authors differ shows the marker.
     if (isMultipleValues(role))
         return true;
-    for (const QString &displayed : Config().Database.DisplayedRoles) {
-        if (role.compare(displayed, Qt::CaseInsensitive) == 0)
+    const QStringList &displayed = Config().Database.DisplayedRoles;
+    // Most roles are written as the list has them.
+    for (const QString &d : displayed) {
+        if (role == d)
+            return true;
+    }
+    for (const QString &d : displayed) {
+        if (role.compare(d, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
