@@ -110,15 +110,20 @@ bool TFolderListings::exists(const QString &absolutePath)
     const QStringView name = QStringView(absolutePath).mid(cut + 1);
     if (cut < 0 || name.isEmpty() || name == u"." || name == u"..")
         return QFileInfo::exists(absolutePath);
-    const QString folder = cut == 0 ? QStringLiteral("/") : absolutePath.left(cut);
-    auto it = m_names.find(folder);
-    if (it == m_names.end()) {
-        // Without QDir::System: no broken links, as QFileInfo::exists().
-        const QStringList list =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
-        it = m_names.insert(folder, QSet<QString>(list.begin(), list.end()));
+    const QStringView folder = cut == 0 ? QStringView(u"/") : QStringView(absolutePath).left(cut);
+    if (!m_lastNames || folder != m_lastFolder) {
+        m_lastFolder = folder.toString();
+        auto it = m_names.find(m_lastFolder);
+        if (it == m_names.end()) {
+            // Without QDir::System: no broken links, as QFileInfo::exists().
+            const QStringList list = QDir(m_lastFolder)
+                                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+            it = m_names.insert(m_lastFolder, QSet<QString>(list.begin(), list.end()));
+        }
+        m_lastNames = &it.value();
     }
-    return it->contains(name.toString());
+    // Looked up without a copy of the name.
+    return m_lastNames->contains(QString::fromRawData(reinterpret_cast<const QChar *>(name.data()), name.size()));
 }
 
 bool TLinkSearchFolder::contains(const QString &fileName) const

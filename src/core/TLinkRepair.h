@@ -36,6 +36,9 @@ public:
 
 private:
     QHash<QString, QSet<QString>> m_names;
+    // The folder asked about last: most links of a database share a few.
+    QString m_lastFolder;
+    const QSet<QString> *m_lastNames = nullptr;
 };
 
 // A search folder checked once for many repairs: its absolute form with a

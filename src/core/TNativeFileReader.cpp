@@ -275,18 +275,15 @@ bool TNativeFileReader::atEnd()
     return m_index >= m_current.lineCount() && !fetch();
 }
 
-QByteArrayView TNativeFileReader::readLineBytes()
+QByteArrayView TNativeFileReader::readLineFromNextBatch()
 {
-    ++m_lineNumber;
-    if (m_index >= m_current.lineCount()) {
-        if (!fetch())
-            return QByteArrayView();
-        recycle(std::move(m_current));
-        m_current = std::move(m_next);
-        m_next = TLineBatch();
-        m_hasNext = false;
-        m_index = 0;
-    }
+    if (!fetch())
+        return QByteArrayView();
+    recycle(std::move(m_current));
+    m_current = std::move(m_next);
+    m_next = TLineBatch();
+    m_hasNext = false;
+    m_index = 0;
     return m_current.line(m_index++);
 }
 

@@ -53,7 +53,13 @@ public:
     // The plain bytes of the next line (valid until the next read).
     const QByteArray &readRawLine();
     // The same without a copy: a view into the reader, valid until the next read.
-    QByteArrayView readLineBytes();
+    QByteArrayView readLineBytes()
+    {
+        ++m_lineNumber;
+        if (m_index < m_current.lineCount())
+            return m_current.line(m_index++);
+        return readLineFromNextBatch();
+    }
     void skipLine() { readLineBytes(); }
 
 private:
@@ -61,6 +67,7 @@ private:
 
     // The next batch with lines into m_next; false at the end of the file.
     bool fetch();
+    QByteArrayView readLineFromNextBatch();
     void stopThread();
     void recycle(TLineBatch &&batch);
 

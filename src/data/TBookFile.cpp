@@ -454,7 +454,10 @@ QString Loader::repairLinkPath(const QString &link)
 {
     if (isWebAddress(link) || !m_config.CheckExternalLinks)
         return link;
-    if (QFileInfo(makeAbsolutePath(m_config.programFolder(), link)).isDir())
+    // Most links are files, or are missing: the folder listings answer for
+    // them; only what exists is asked whether it is a folder.
+    const QString absolute = makeAbsolutePath(m_config.programFolder(), link);
+    if (m_listings.exists(absolute) && QFileInfo(absolute).isDir())
         return repairFolderLink(m_config, link, m_report.linksCorrected, m_report.linksDetected);
     return repairLink(m_config, link, m_linkSearch, true, m_report.linksCorrected, m_report.linksDetected);
 }

@@ -607,12 +607,22 @@ void TestBookFile::badPictureReport()
     QStringList record = currentRecord(QStringLiteral("T"), QStringLiteral("1"), QStringLiteral("Auteur"),
                                        {QStringLiteral("/absent/a.jpg")});
     const qsizetype links = record.size() - 10;
-    record[links] = QStringLiteral("2");
+    // A missing file, a web address, an existing folder and an existing
+    // file: only the first counts.
+    QVERIFY(QDir().mkpath(path(QStringLiteral("docs"))));
+    QFile notice(path(QStringLiteral("docs/notice.pdf")));
+    QVERIFY(notice.open(QIODevice::WriteOnly));
+    notice.close();
+    record[links] = QStringLiteral("4");
     record.insert(links + 1, QStringLiteral("/absent/notice.pdf"));
     record.insert(links + 2, QStringLiteral("https://example.org"));
+    record.insert(links + 3, path(QStringLiteral("docs")));
+    record.insert(links + 4, path(QStringLiteral("docs/notice.pdf")));
     const auto report = load(headerLines(20, 1) + record);
     QCOMPARE(report.status, TBookFile::LoadStatus::Loaded);
-    QCOMPARE(m_books->at(0)->Links.size(), 2);
+    QCOMPARE(m_books->at(0)->Links.size(), 4);
+    QCOMPARE(report.linksDetected, 1);
+    QCOMPARE(report.linksCorrected, 0);
     QCOMPARE(m_books->displayMode == TBookCollection::BadPictureLinksDisplay, answer == int(Answer::Yes));
 
     // NoWarning: nothing is shown.
