@@ -9,6 +9,12 @@
 // `capacity` items: push() waits for room, pop() for an item. close() ends
 // both sides: waiting calls return, push() drops what it is given and pop()
 // gives what is left, then nothing.
+// Whether the native file reader and writer may start threads of their own.
+// Without them (or when the system has none to give) the caller's reads and
+// writes do all the work; tests turn them off to cover that case.
+bool nativeFileThreadsAllowed();
+void setNativeFileThreadsAllowed(bool allowed);
+
 template <typename T>
 class TBatchQueue
 {

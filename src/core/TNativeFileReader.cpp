@@ -4,6 +4,7 @@
 #include "core/TLineScrambler.h"
 
 #include <cstring>
+#include <system_error>
 
 namespace {
 constexpr qsizetype BlockSize = 1 << 20;
@@ -183,6 +184,7 @@ bool TNativeFileReader::open()
     m_size = m_file.size();
     m_source = std::make_unique<Source>(m_file, m_maxLineLength);
     m_sourceDone = false;
+    m_readAtOnce = false;
     return true;
 }
 
@@ -227,36 +229,21 @@ bool TNativeFileReader::fetch()
     if (m_sourceDone)
         return false;
     std::optional<TLineBatch> batch;
-    if (!m_thread.joinable() && !m_full) {
-        // The first batch, at once.
-        TLineBatch first;
-        m_sourceDone = !m_source->readBatch(first, FirstBatchBytes);
-        if (!first.isEmpty())
-            batch = std::move(first);
-        if (!m_sourceDone) {
-            // The rest on the reader's thread. The free list never fills: no
-            // more batches than it holds are ever out at once.
-            m_full = std::make_unique<TBatchQueue<TLineBatch>>(BatchesAhead);
-            m_free = std::make_unique<TBatchQueue<TLineBatch>>(BatchesAhead + 4);
-            m_thread = std::thread([this] {
-                for (;;) {
-                    TLineBatch b = m_free->tryPop().value_or(TLineBatch());
-                    b.clear();
-                    const bool more = m_source->readBatch(b, BatchBytes);
-                    if (!b.isEmpty() && !m_full->push(std::move(b)))
-                        break;
-                    if (!more)
-                        break;
-                }
-                m_full->close();
-            });
-        }
-    } else if (m_full) {
+    if (m_full) {
         batch = m_full->pop();
         if (!batch) {
             m_thread.join();
             m_sourceDone = true;
         }
+    } else {
+        // The first batch at once, small; the next ones at once too when the
+        // reader's thread could not be started.
+        TLineBatch next;
+        m_sourceDone = !m_source->readBatch(next, m_readAtOnce ? BatchBytes : FirstBatchBytes);
+        if (!next.isEmpty())
+            batch = std::move(next);
+        if (!m_sourceDone && !m_readAtOnce)
+            startThread();
     }
     if (m_sourceDone && m_source) {
         m_failed = m_source->failed();
@@ -268,6 +255,37 @@ bool TNativeFileReader::fetch()
     m_next = std::move(*batch);
     m_hasNext = true;
     return true;
+}
+
+void TNativeFileReader::startThread()
+{
+    // The free list never fills: no more batches than it holds are ever out
+    // at once.
+    if (!nativeFileThreadsAllowed()) {
+        m_readAtOnce = true;
+        return;
+    }
+    m_full = std::make_unique<TBatchQueue<TLineBatch>>(BatchesAhead);
+    m_free = std::make_unique<TBatchQueue<TLineBatch>>(BatchesAhead + 4);
+    try {
+        m_thread = std::thread([this] {
+            for (;;) {
+                TLineBatch b = m_free->tryPop().value_or(TLineBatch());
+                b.clear();
+                const bool more = m_source->readBatch(b, BatchBytes);
+                if (!b.isEmpty() && !m_full->push(std::move(b)))
+                    break;
+                if (!more)
+                    break;
+            }
+            m_full->close();
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the caller's reads do the work.
+        m_full.reset();
+        m_free.reset();
+        m_readAtOnce = true;
+    }
 }
 
 bool TNativeFileReader::atEnd()

@@ -67,6 +67,7 @@ private:
 
     // The next batch with lines into m_next; false at the end of the file.
     bool fetch();
+    void startThread();
     QByteArrayView readLineFromNextBatch();
     void stopThread();
     void recycle(TLineBatch &&batch);
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<TBatchQueue<TLineBatch>> m_full;
     std::unique_ptr<TBatchQueue<TLineBatch>> m_free;
     bool m_sourceDone = true;
+    bool m_readAtOnce = false; // no thread: every batch read by the caller
     bool m_failed = false;
     QString m_error;
 

@@ -3,6 +3,8 @@
 #include "core/TAnsiCodec.h"
 #include "core/TLineScrambler.h"
 
+#include <system_error>
+
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #endif
@@ -100,8 +102,8 @@ void TNativeFileWriter::writeRecords(qsizetype count, const RecordWriter &writeR
 {
     if (count <= 0 || !m_file.isOpen())
         return;
-    if (count <= RecordsPerJob && m_threads.empty()) {
-        // A small file: here and now.
+    if (m_threads.empty() && (count <= RecordsPerJob || !startThreads())) {
+        // A small file, or no thread to be had: here and now.
         for (qsizetype i = 0; i < count; ++i) {
             writeRecord(i, m_sink);
             lineWritten();
@@ -112,8 +114,6 @@ void TNativeFileWriter::writeRecords(qsizetype count, const RecordWriter &writeR
     // What was written before goes first.
     if (!m_batch.isEmpty())
         submit();
-    if (m_threads.empty())
-        startThreads();
     m_recordWriter = &writeRecord;
     m_recordsWritten = 0;
     for (qsizetype first = 0; first < count; first += RecordsPerJob) {
@@ -139,22 +139,38 @@ void TNativeFileWriter::submit()
 {
     if (!m_file.isOpen())
         return;
-    if (m_threads.empty())
-        startThreads();
+    if (m_threads.empty() && !startThreads()) {
+        if (m_error.isEmpty())
+            write(m_out, scramble(m_batch, m_out));
+        m_batch.clear();
+        return;
+    }
     m_jobs->push(Job{std::move(m_batch), m_submitted++, 0, 0});
     m_batch = m_free->tryPop().value_or(TItemBatch());
     m_batch.clear();
 }
 
-void TNativeFileWriter::startThreads()
+bool TNativeFileWriter::startThreads()
 {
+    if (!nativeFileThreadsAllowed())
+        return false;
     const int count = qBound(1, int(std::thread::hardware_concurrency()), MaxThreads);
     m_jobs = std::make_unique<TBatchQueue<Job>>(BatchesBehind);
     // Never full: no more batches than it holds are ever out at once.
     m_free = std::make_unique<TBatchQueue<TItemBatch>>(BatchesBehind + 2 * MaxThreads + 2);
     m_submitted = m_turn = 0;
-    for (int i = 0; i < count; ++i)
-        m_threads.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { work(); });
+    } catch (const std::system_error &) {
+        // Fewer threads, or none: then the caller does the work.
+    }
+    if (m_threads.empty()) {
+        m_jobs.reset();
+        m_free.reset();
+        return false;
+    }
+    return true;
 }
 
 void TNativeFileWriter::work()

@@ -149,7 +149,8 @@ private:
 
     // Hands the full batch over to the writing threads.
     void submit();
-    void startThreads();
+    // False when no thread could be started.
+    bool startThreads();
     void stopThreads();
     void work();
     // Scrambles a batch into `out`; returns its size.

@@ -1,4 +1,5 @@
 #include "core/TAnsiCodec.h"
+#include "core/TBatchQueue.h"
 #include "core/TLineScrambler.h"
 #include "core/TNativeFileReader.h"
 #include "core/TNativeFileWriter.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void readerKeepsEscapedLineEnds();
     void readerAcrossBlocks();
     void readerLineLimit();
+    void readerStoppedEarly_data();
     void readerStoppedEarly();
     void writerReplacesAtomically();
     void writerFailureKeepsFile();
@@ -345,8 +348,18 @@ void TestNativeFile::readerLineLimit()
     QCOMPARE(in.readLine(), QStringLiteral("after"));
 }
 
+void TestNativeFile::readerStoppedEarly_data()
+{
+    QTest::addColumn<bool>("threads");
+    QTest::newRow("with the reader's thread") << true;
+    QTest::newRow("without") << false;
+}
+
 void TestNativeFile::readerStoppedEarly()
 {
+    QFETCH(bool, threads);
+    setNativeFileThreadsAllowed(threads);
+    auto restore = qScopeGuard([] { setNativeFileThreadsAllowed(true); });
     // Lines are unscrambled ahead of the caller: stopping early, reopening
     // and reading again give the same lines, and nothing waits forever.
     QTemporaryDir dir;
@@ -420,8 +433,10 @@ void TestNativeFile::writerFailureKeepsFile()
 void TestNativeFile::writerRecordsMatchLines_data()
 {
     QTest::addColumn<int>("records");
-    QTest::newRow("a few, written at once") << 7;
-    QTest::newRow("many, on the writer's threads") << 4000;
+    QTest::addColumn<bool>("threads");
+    QTest::newRow("a few, written at once") << 7 << true;
+    QTest::newRow("many, on the writer's threads") << 4000 << true;
+    QTest::newRow("many, without threads") << 4000 << false;
 }
 
 void TestNativeFile::writerRecordsMatchLines()
@@ -430,6 +445,9 @@ void TestNativeFile::writerRecordsMatchLines()
     // between the lines written before and after, exactly as if they had
     // been written one line after the other.
     QFETCH(int, records);
+    QFETCH(bool, threads);
+    setNativeFileThreadsAllowed(threads);
+    auto restore = qScopeGuard([] { setNativeFileThreadsAllowed(true); });
     QRandomGenerator random(records);
     QList<QStringList> lines(records);
     for (QStringList &record : lines) {
