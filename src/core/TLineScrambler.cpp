@@ -1,5 +1,6 @@
 #include "TLineScrambler.h"
 
+#include <array>
 #include <cstring>
 
 void TLineScrambler::scrambleAppend(QByteArrayView plain, QByteArray &out)
@@ -22,6 +23,15 @@ constexpr int Lanes = 16;
 // Steps the lanes take between two passes over what they wrote: the items
 // and results of a window stay in the first-level cache.
 constexpr qsizetype Window = 1024;
+
+// How many bytes a pair stands for, from its first byte: two when it is 32
+// or less (an escaping space, or the CR of a line end).
+constexpr std::array<unsigned char, 256> PairLength = [] {
+    std::array<unsigned char, 256> lengths{};
+    for (int b = 0; b < 256; ++b)
+        lengths[size_t(b)] = b <= 32 ? 2 : 1;
+    return lengths;
+}();
 
 // Sixteen 16-bit lanes, in whatever vector registers the processor has.
 typedef quint16 LaneVector __attribute__((vector_size(2 * Lanes)));
@@ -122,8 +132,7 @@ unsigned char *TLineScrambler::scrambleItems(const quint16 *items, qsizetype cou
             for (qsizetype t = 0; t < have; ++t) {
                 const quint16 pair = src[t * Lanes];
                 std::memcpy(p, &pair, 2);
-                // Two bytes when the first is 32 or less, without a branch.
-                p += 1 + (unsigned(int(pair & 0xFF) - 33) >> 31);
+                p += PairLength[pair & 0xFF];
             }
             written[lane] = p;
         }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -165,9 +166,11 @@ int forEachLine(QStringView text, F &&f)
         return 0;
     int lines = 0;
     qsizetype start = 0;
+    const char16_t *chars = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        const char16_t c = chars[i];
+        // Most characters come after both line-end characters.
+        if (c > u'\r' || (c != u'\r' && c != u'\n'))
             continue;
         f(text.mid(start, i - start));
         ++lines;
@@ -879,8 +882,12 @@ private:
 
 void Saver::multiLine(QStringView text)
 {
-    m_out.writeLine(qint64(forEachLine(text, [](QStringView) {})));
-    forEachLine(text, [this](QStringView l) { m_out.writeLine(l); });
+    // The line count goes first: the lines are gathered, then written.
+    QVarLengthArray<QStringView, 32> lines;
+    forEachLine(text, [&lines](QStringView l) { lines.append(l); });
+    m_out.writeLine(qint64(lines.size()));
+    for (QStringView l : lines)
+        m_out.writeLine(l);
 }
 
 void Saver::list(const TBookStringList &list)
