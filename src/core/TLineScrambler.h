@@ -66,6 +66,9 @@ public:
     // end of what it wrote. The stream is cut into sixteen runs of whole
     // lines scrambled side by side, one a lane of the processor's vectors.
     static unsigned char *scrambleItems(const quint16 *items, qsizetype count, unsigned char *out);
+    // Where the processor has them (AVX2), the lanes take sixteen steps at a
+    // time in its widest registers; tests turn that off to cover the other way.
+    static void setWideVectorsAllowed(bool allowed);
 
     // Appends the scrambled form of `plain` (without a line end) to `out`.
     static void scrambleAppend(QByteArrayView plain, QByteArray &out);

@@ -239,11 +239,16 @@ void TestNativeFile::laneScramblingMatchesReference()
         items.push_back(TLineScrambler::LineEnd);
         expected += referenceScramble(line) + "\r\n";
     }
-    QByteArray out(2 * qsizetype(items.size()), Qt::Uninitialized);
-    auto *start = reinterpret_cast<unsigned char *>(out.data());
-    const unsigned char *end = TLineScrambler::scrambleItems(items.data(), qsizetype(items.size()), start);
-    out.truncate(end - start);
-    QVERIFY(out == expected);
+    // With the widest vector instructions where the processor has them, and without.
+    for (const bool wide : {true, false}) {
+        TLineScrambler::setWideVectorsAllowed(wide);
+        QByteArray out(2 * qsizetype(items.size()), Qt::Uninitialized);
+        auto *start = reinterpret_cast<unsigned char *>(out.data());
+        const unsigned char *end = TLineScrambler::scrambleItems(items.data(), qsizetype(items.size()), start);
+        out.truncate(end - start);
+        TLineScrambler::setWideVectorsAllowed(true);
+        QVERIFY2(out == expected, wide ? "wide" : "narrow");
+    }
 }
 
 void TestNativeFile::readerSplitsLines_data()
