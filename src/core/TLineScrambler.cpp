@@ -64,9 +64,6 @@ unsigned char *scrambleOne(const quint16 *items, qsizetype count, unsigned char 
 // One window: for each step and lane, the one or two bytes of the item as
 // a pair (first byte low, second byte high). The first byte is 32 or less
 // exactly when there are two: an escaping space, or the CR of a line end.
-#ifdef TOMARY_LANES_AVX2
-__attribute__((target_clones("avx2", "default")))
-#endif
 void scrambleWindow(const quint16 *items, quint16 *pairs,
                                                                       qsizetype steps, LaneVector &key)
 {
