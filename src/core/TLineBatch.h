@@ -8,15 +8,13 @@
 #include <vector>
 
 // Lines of plain bytes back to back, and where each one ends: what the
-// native file reader and writer pass between their threads.
+// native file reader's thread hands to its caller.
 class TLineBatch
 {
 public:
     qsizetype lineCount() const { return qsizetype(m_ends.size()); }
     qsizetype byteCount() const { return m_size; }
     bool isEmpty() const { return m_ends.empty(); }
-    const unsigned char *bytes() const { return m_bytes.get(); }
-    const std::vector<qsizetype> &ends() const { return m_ends; }
 
     QByteArrayView line(qsizetype i) const
     {
@@ -44,13 +42,6 @@ public:
     {
         m_size = end - m_bytes.get();
         m_ends.push_back(m_size);
-    }
-    void appendLine(QByteArrayView bytes)
-    {
-        unsigned char *p = room(bytes.size());
-        if (!bytes.isEmpty())
-            std::memcpy(p, bytes.data(), size_t(bytes.size()));
-        endLine(p + bytes.size());
     }
 
 private:
