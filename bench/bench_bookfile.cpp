@@ -279,10 +279,13 @@ void BM_Scramble(benchmark::State &state)
     QByteArray out(2 * qsizetype(items.size()), Qt::Uninitialized);
     for (auto _ : state) {
         auto *p = reinterpret_cast<unsigned char *>(out.data());
-        // In batches of the writer's size.
-        for (size_t at = 0; at < items.size(); at += 512 << 10) {
-            const qsizetype n = qMin<qsizetype>(512 << 10, qsizetype(items.size() - at));
-            p = TLineScrambler::scrambleItems(items.data() + at, n, p);
+        // In batches of about the writer's size, ending with a line as its do.
+        for (size_t at = 0; at < items.size();) {
+            size_t end = qMin(items.size(), at + (512 << 10));
+            while (end < items.size() && items[end - 1] != TLineScrambler::LineEnd)
+                ++end;
+            p = TLineScrambler::scrambleItems(items.data() + at, qsizetype(end - at), p);
+            at = end;
         }
         benchmark::DoNotOptimize(p);
     }
