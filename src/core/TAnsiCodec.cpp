@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // 0x80..0x9F of Windows-1252; undefined slots keep their control character.
@@ -46,9 +50,7 @@ void decodeWith(QByteArrayView bytes, const char16_t *map, QString &result)
 {
     result.resize(bytes.size());
     char16_t *out = reinterpret_cast<char16_t *>(result.data());
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
-        out[i] = map[in[i]];
+    TAnsiCodec::decodeTo(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), out, map);
 }
 
 QString decodeWith(QByteArrayView bytes, const char16_t *map)
@@ -59,6 +61,26 @@ QString decodeWith(QByteArrayView bytes, const char16_t *map)
 }
 
 } // namespace
+
+void TAnsiCodec::decodeTo(const unsigned char *in, qsizetype n, char16_t *out, const char16_t *map)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+        // Then the few bytes past ASCII through the table.
+        for (unsigned high = unsigned(_mm_movemask_epi8(v)); high != 0; high &= high - 1) {
+            const int k = __builtin_ctz(high);
+            out[i + k] = map[in[i + k]];
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = map[in[i]];
+}
 
 const char16_t *TAnsiCodec::table()
 {

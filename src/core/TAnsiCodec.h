@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringView>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The Windows-1252 code page of the native files, from a table of our own so
 // that every platform reads and writes the same bytes. The five bytes the code
 // page leaves undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the control
@@ -23,6 +27,38 @@ public:
     static QString decodeOemRepaired(QByteArrayView bytes);
     // Decodes into `out`, reusing its storage.
     static void decodeInto(QByteArrayView bytes, QString &out, bool oemRepair = false);
+
+    // Decodes n bytes through `map` (one of the tables above) into out. Runs
+    // of plain ASCII, which every table leaves as they are, go sixteen bytes
+    // at a time.
+    static void decodeTo(const unsigned char *in, qsizetype n, char16_t *out, const char16_t *map);
+    // The same, for buffers with Padding spare bytes past the input and
+    // Padding spare characters past the output: it may read and write there,
+    // so short texts take one step.
+    static constexpr qsizetype Padding = 16;
+    static void decodePadded(const unsigned char *in, qsizetype n, char16_t *out, const char16_t *map)
+    {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (qsizetype i = 0; i < n; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+            // Then the few bytes past ASCII through the table; those past
+            // the text are left as they are, in the padding or for the next
+            // text to write over.
+            unsigned high = unsigned(_mm_movemask_epi8(v));
+            if (n - i < 16)
+                high &= (1u << (n - i)) - 1;
+            for (; high != 0; high &= high - 1) {
+                const int k = __builtin_ctz(high);
+                out[i + k] = map[in[i + k]];
+            }
+        }
+#else
+        decodeTo(in, n, out, map);
+#endif
+    }
 
     // Characters without a byte in the code page become "?" (one per
     // character, a surrogate pair included).

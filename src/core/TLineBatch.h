@@ -8,10 +8,14 @@
 #include <vector>
 
 // Lines of plain bytes back to back, and where each one ends: what the
-// native file reader's thread hands to its caller.
+// native file reader's thread hands to its caller. Past the last line there
+// are always Padding more bytes that may be read (not meaningful), so that a
+// line can be decoded in whole steps of vector width.
 class TLineBatch
 {
 public:
+    static constexpr qsizetype Padding = 16;
+
     qsizetype lineCount() const { return qsizetype(m_ends.size()); }
     qsizetype byteCount() const { return m_size; }
     bool isEmpty() const { return m_ends.empty(); }
@@ -33,8 +37,8 @@ public:
     // room has to move.
     unsigned char *room(qsizetype n, qsizetype keep = 0)
     {
-        if (m_size + n > m_capacity)
-            grow(m_size + n, m_size + keep);
+        if (m_size + n + Padding > m_capacity)
+            grow(m_size + n + Padding, m_size + keep);
         return m_bytes.get() + m_size;
     }
     // Ends a line at `end`, a pointer into the room last given.

@@ -15,18 +15,27 @@ std::function<QStringList()> &rootsProvider()
     return provider;
 }
 
-bool existsFrom(const TConfiguration &config, const QString &path, TFolderListings *listings = nullptr)
+bool existsFrom(const TConfiguration &config, const QString &path, bool relative,
+                TFolderListings *listings = nullptr)
 {
     // No need to clean "./" and "../" away for the file system.
-    const QString absolute = isRelativePath(path) ? config.programFolder() + path : path;
-    return listings ? listings->exists(absolute) : QFileInfo::exists(absolute);
+    if (listings)
+        return relative ? listings->exists(config.programFolder(), path) : listings->exists(path);
+    return QFileInfo::exists(relative ? config.programFolder() + path : path);
 }
 
-// File name of a path written with "/" or "\".
-QString fileNameOf(const QString &path)
+bool existsFrom(const TConfiguration &config, const QString &path)
 {
-    const qsizetype cut = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return path.mid(cut + 1);
+    return existsFrom(config, path, isRelativePath(path));
+}
+
+// File name of a path written with "/" or "\\".
+QStringView fileNameOf(QStringView path)
+{
+    qsizetype cut = path.size();
+    while (cut > 0 && path[cut - 1] != u'/' && path[cut - 1] != u'\\')
+        --cut;
+    return path.mid(cut);
 }
 
 bool isNetworkFileSystem(const QByteArray &type)
@@ -104,6 +113,15 @@ QString findOnOtherDrive(const QString &absolutePath)
     return QString();
 }
 
+bool TFolderListings::exists(QStringView base, QStringView path)
+{
+    // The path made in storage kept from one call to the next.
+    m_path.resize(0);
+    m_path.append(base);
+    m_path.append(path);
+    return exists(m_path);
+}
+
 bool TFolderListings::exists(const QString &absolutePath)
 {
     const qsizetype cut = absolutePath.lastIndexOf(u'/');
@@ -126,7 +144,7 @@ bool TFolderListings::exists(const QString &absolutePath)
     return m_lastNames->contains(QString::fromRawData(reinterpret_cast<const QChar *>(name.data()), name.size()));
 }
 
-bool TLinkSearchFolder::contains(const QString &fileName) const
+bool TLinkSearchFolder::contains(QStringView fileName) const
 {
     if (folder.isEmpty() || fileName.isEmpty())
         return false;
@@ -136,7 +154,8 @@ bool TLinkSearchFolder::contains(const QString &fileName) const
         const QStringList list = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         names = QSet<QString>(list.begin(), list.end());
     }
-    return names->contains(fileName);
+    // Looked up without a copy of the name.
+    return names->contains(QString::fromRawData(reinterpret_cast<const QChar *>(fileName.data()), fileName.size()));
 }
 
 TLinkSearchFolder makeLinkSearchFolder(const TConfiguration &config, const QString &searchFolder, bool listing)
@@ -164,26 +183,27 @@ QString repairLink(const TConfiguration &config, const QString &path, const TLin
 {
     if (found)
         *found = false;
-    if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty())
+    if ((respectSetting && !config.CheckExternalLinks) || QStringView(path).trimmed().isEmpty())
         return path;
-    if (existsFrom(config, path, search.listings)) {
+    const bool relative = isRelativePath(path);
+    if (existsFrom(config, path, relative, search.listings)) {
         if (found)
             *found = true;
         return path;
     }
 
     if (!search.folder.isEmpty()) {
-        const QString name = fileNameOf(path);
+        const QStringView name = fileNameOf(path);
         if (search.contains(name)) {
             const QString candidate = search.folder + name;
             ++corrected;
             if (found)
                 *found = true;
-            return isRelativePath(path) ? makeRelativePath(config.programFolder(), candidate) : candidate;
+            return relative ? makeRelativePath(config.programFolder(), candidate) : candidate;
         }
     }
 
-    if (isRelativePath(path))
+    if (relative)
         return path;
     if (config.DriveSubstitution) {
         const QString other = findOnOtherDrive(path);

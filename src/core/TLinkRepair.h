@@ -33,8 +33,11 @@ class TFolderListings
 {
 public:
     bool exists(const QString &absolutePath);
+    // The same for base followed by path.
+    bool exists(QStringView base, QStringView path);
 
 private:
+    QString m_path;
     QHash<QString, QSet<QString>> m_names;
     // The folder asked about last: most links of a database share a few.
     QString m_lastFolder;
@@ -53,7 +56,7 @@ struct TLinkSearchFolder
     // missing link, for loops over many links while the folder stays as it is.
     bool listing = false;
     mutable std::optional<QSet<QString>> names;
-    bool contains(const QString &fileName) const;
+    bool contains(QStringView fileName) const;
 };
 TLinkSearchFolder makeLinkSearchFolder(const TConfiguration &config, const QString &searchFolder,
                                        bool listing = false);

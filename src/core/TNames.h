@@ -37,6 +37,12 @@ QString formatName(const TConfiguration &config, const QString &lastName, const 
 // not empty; the role is written in the case of CasseRole.
 QString formatNameAndRole(const TConfiguration &config, const QString &lastName, const QString &firstName,
                           const QString &nickName, const QString &role, bool withRole, bool nicknameWithName);
+// The same, appended to out.
+void appendFormattedName(QString &out, const TConfiguration &config, QStringView lastName, QStringView firstName,
+                         QStringView nickName, bool nicknameWithName);
+void appendFormattedNameAndRole(QString &out, const TConfiguration &config, QStringView lastName,
+                                QStringView firstName, QStringView nickName, QStringView role, bool withRole,
+                                bool nicknameWithName);
 
 // An empty text becomes ChaineRemplacement when RemplacerChampsVides is on.
 QString replaceEmptyField(const TConfiguration &config, const QString &text);

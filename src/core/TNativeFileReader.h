@@ -52,7 +52,8 @@ public:
     void readLine(QString &out, bool oemRepair = false);
     // The plain bytes of the next line (valid until the next read).
     const QByteArray &readRawLine();
-    // The same without a copy: a view into the reader, valid until the next read.
+    // The same without a copy: a view into the reader, valid until the next
+    // read, with TLineBatch::Padding readable bytes after it.
     QByteArrayView readLineBytes()
     {
         ++m_lineNumber;

@@ -392,19 +392,23 @@ QString TBook::AuthorsText(bool nicknameInParentheses, bool allRoles) const
         return {};
     const TConfiguration &config = Config();
     const bool withRoles = allRoles && HasSeveralRoles();
-    // The names are lent to the formatting as they lie in the lists, without
-    // a copy; only what the formatting gives back is copied into the result.
-    auto lent = [](QStringView v) { return QString::fromRawData(reinterpret_cast<const QChar *>(v.data()), v.size()); };
+    // The names go from the lists straight into the result, without copies,
+    // in room reserved for them all (letter cases keep lengths but for a few
+    // letters; the result grows then).
+    qsizetype room = 0;
+    for (int i = 0; i < n; ++i) {
+        room += AuthorLastNames.view(i).size() + AuthorFirstNames.view(i).size() + AuthorNickNames.view(i).size()
+                + AuthorRoles.view(i).size() + 9;
+    }
     QString result;
+    result.reserve(room);
     for (int i = 0; i < n; ++i) {
         if (!allRoles && !IsRoleDisplayed(i))
             continue;
-        const QString item =
-            formatNameAndRole(config, lent(AuthorLastNames.view(i)), lent(AuthorFirstNames.view(i)),
-                              lent(AuthorNickNames.view(i)), lent(AuthorRoles.view(i)), withRoles, nicknameInParentheses);
         if (!result.isEmpty())
-            result.append(QStringLiteral(", "));
-        result.append(QStringView(item));
+            result.append(QLatin1String(", "));
+        appendFormattedNameAndRole(result, config, AuthorLastNames.view(i), AuthorFirstNames.view(i),
+                                   AuthorNickNames.view(i), AuthorRoles.view(i), withRoles, nicknameInParentheses);
     }
     return result;
 }

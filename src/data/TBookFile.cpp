@@ -314,7 +314,10 @@ Loader::Span Loader::read(int steps)
     const char16_t *map = (steps & Oem) && m_oemRepair ? m_oemTable : m_table;
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
-    char16_t *out = m_text.room(n);
+    // The reader's lines and the buffer both have room past the end for a
+    // decoding in whole steps.
+    static_assert(TLineBatch::Padding >= TAnsiCodec::Padding);
+    char16_t *out = m_text.room(n + TAnsiCodec::Padding);
     qsizetype kept = 0;
     if (steps & (Digits | Decimal)) {
         // Keep digits, and for amounts the decimal separator: a comma or a
@@ -327,8 +330,7 @@ Loader::Span Loader::read(int steps)
                 out[kept++] = char16_t(b);
         }
     } else {
-        for (qsizetype i = 0; i < n; ++i)
-            out[i] = map[in[i]];
+        TAnsiCodec::decodePadded(in, n, out, map);
         kept = n;
     }
     if (kept == 0 && (steps & Empty) && m_replaceEmpty)

@@ -264,14 +264,28 @@ void TRowValues::assign(const QStringView *texts, int count)
         // Filled before the old block goes, as the texts may point into it.
         d = allocate(n, quint32(total));
         auto *c = reinterpret_cast<char16_t *>(d + 1 + n);
+        // Texts that lie one after the other in memory (as a reader's buffer
+        // holds them) are copied as one run.
+        const char16_t *run = nullptr;
+        quint32 runLength = 0;
         quint32 pos = 0;
         for (quint32 k = 0; k < n; ++k) {
             const quint32 len = quint32(texts[k].size());
-            if (len)
-                std::memcpy(c + pos, texts[k].utf16(), sizeof(char16_t) * len);
+            if (len) {
+                const char16_t *from = texts[k].utf16();
+                if (from != run + runLength) {
+                    if (runLength)
+                        std::memcpy(c + pos - runLength, run, sizeof(char16_t) * runLength);
+                    run = from;
+                    runLength = 0;
+                }
+                runLength += len;
+            }
             pos += len;
             d[1 + k] = pos;
         }
+        if (runLength)
+            std::memcpy(c + pos - runLength, run, sizeof(char16_t) * runLength);
     }
     std::free(m_d);
     m_d = d;

@@ -113,6 +113,11 @@ void TestNames::formatName()
     config.CassePrenom = firstCase;
     config.RemplacerChampsVides = replace;
     QTEST(::formatName(config, last, first, nick, withName), "expected");
+    // Appended after other text, which its trimming leaves alone.
+    QFETCH(QString, expected);
+    QString out = QStringLiteral(" Zola, ");
+    appendFormattedName(out, config, last, first, nick, withName);
+    QCOMPARE(out, QStringLiteral(" Zola, ") + expected);
 }
 
 void TestNames::nameAndRole_data()

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void codecKnownCharacters();
     void codecUnmappable();
     void oemRepair();
+    void decodingInSteps();
     void scrambleRoundTrip();
     void scrambledLinesHaveNoControlBytes();
     void scrambleIsPerLine();
@@ -91,6 +92,33 @@ void TestNativeFile::oemRepair()
     for (int b = 0x80; b <= 0x9B; ++b)
         dos += char(b);
     QCOMPARE(TAnsiCodec::decodeOemRepaired(dos), QStringLiteral("CüéâäàaçêëèïîiAAE''ôöoûùYOU") + QChar(0x203A));
+}
+
+// The sixteen-byte steps against the byte-by-byte table, for every length
+// around the step and a non-ASCII byte at every place; the padded form with
+// high bytes in the padding, which must not count.
+void TestNativeFile::decodingInSteps()
+{
+    const char16_t *tables[2] = {TAnsiCodec::table(), TAnsiCodec::oemRepairTable()};
+    for (const char16_t *map : tables) {
+        for (qsizetype n = 0; n <= 40; ++n) {
+            for (qsizetype high = -1; high < n; ++high) {
+                std::vector<unsigned char> in(size_t(n + TAnsiCodec::Padding), 0xE9);
+                for (qsizetype i = 0; i < n; ++i)
+                    in[size_t(i)] = (i == high) ? 0x80 + (i % 0x7F) : 'a' + (i % 26);
+                QString expected;
+                for (qsizetype i = 0; i < n; ++i)
+                    expected += QChar(map[in[size_t(i)]]);
+                std::vector<char16_t> out(size_t(n + TAnsiCodec::Padding), u'#');
+                TAnsiCodec::decodeTo(in.data(), n, out.data(), map);
+                QCOMPARE(QStringView(out.data(), n), expected);
+                QCOMPARE(out[size_t(n)], u'#');
+                std::fill(out.begin(), out.end(), u'#');
+                TAnsiCodec::decodePadded(in.data(), n, out.data(), map);
+                QCOMPARE(QStringView(out.data(), n), expected);
+            }
+        }
+    }
 }
 
 void TestNativeFile::scrambleRoundTrip()

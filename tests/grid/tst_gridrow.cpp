@@ -29,6 +29,7 @@ private Q_SLOTS:
     void setInAnyOrder();
     void setFromOwnView();
     void insertRemoveResize();
+    void assignFromOneBuffer();
     void copyAndCompare();
     void rowDefaults();
     void overrideWinsForDisplay();
@@ -111,6 +112,23 @@ void TestGridRow::insertRemoveResize()
     QVERIFY(v.isNull());
     v.assign({QStringLiteral("x"), QString(), QStringLiteral("z")});
     QCOMPARE(join(v), QStringLiteral("x||z"));
+}
+
+// Views into one buffer, as a file reader hands them: runs that follow each
+// other in memory, runs out of order, the same text twice, empty texts
+// between, and views into the row itself.
+void TestGridRow::assignFromOneBuffer()
+{
+    const QString buffer = QStringLiteral("abcdefghij");
+    const QStringView b(buffer);
+    const QStringView texts[] = {b.mid(0, 2), b.mid(2, 3), QStringView(), b.mid(5, 1), b.mid(1, 2),
+                                 b.mid(1, 2), b.mid(3, 0), b.mid(3, 2), b.mid(9, 1), b.mid(6, 3)};
+    TRowValues v;
+    v.assign(texts, int(std::size(texts)));
+    QCOMPARE(join(v), QStringLiteral("ab|cde||f|bc|bc||de|j|ghi"));
+    const QStringView own[] = {v.value(8), v.value(0), v.value(1), v.value(9)};
+    v.assign(own, int(std::size(own)));
+    QCOMPARE(join(v), QStringLiteral("j|ab|cde|ghi"));
 }
 
 void TestGridRow::copyAndCompare()
