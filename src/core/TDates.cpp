@@ -61,6 +61,26 @@ PartialDate readPartial(QStringView text, QDate today)
         result.day = 0;
     return result;
 }
+// Day, month and year of a date written in full, "dd/mm/yyyy" (how dates
+// are stored), read without a search; false for any other form.
+bool fullDateParts(QStringView text, int &day, int &month, int &year)
+{
+    if (text.size() != 10 || text[2] != DateSeparator || text[5] != DateSeparator)
+        return false;
+    int digits[8];
+    const int at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+    for (int k = 0; k < 8; ++k) {
+        const char16_t c = text[at[k]].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        digits[k] = c - u'0';
+    }
+    day = digits[0] * 10 + digits[1];
+    month = digits[2] * 10 + digits[3];
+    year = ((digits[4] * 10 + digits[5]) * 10 + digits[6]) * 10 + digits[7];
+    return true;
+}
+
 } // namespace
 
 QString formatDate(QDate date)
@@ -72,6 +92,9 @@ QString formatDate(QDate date)
 
 QDate parseDate(QStringView text)
 {
+    int fullDay = 0, fullMonth = 0, fullYear = 0;
+    if (fullDateParts(text, fullDay, fullMonth, fullYear))
+        return QDate(fullYear, fullMonth, fullDay);
     const qsizetype first = text.indexOf(DateSeparator);
     if (first < 0)
         return {};
@@ -99,8 +122,12 @@ bool isDateText(QStringView text, bool strict)
         if (!isDigit(c) && c != u'-' && c != DateSeparator)
             return false;
     }
-    if (text.size() == 10)
+    if (text.size() == 10) {
+        int day = 0, month = 0, year = 0;
+        if (fullDateParts(text, day, month, year))
+            return QDate::isValid(year, month, day);
         return parseDate(text).isValid();
+    }
     return !strict;
 }
 

@@ -392,14 +392,15 @@ QString TBook::AuthorsText(bool nicknameInParentheses, bool allRoles) const
         return {};
     const TConfiguration &config = Config();
     const bool withRoles = allRoles && HasSeveralRoles();
+    // The four author lists lie one after the other in m_lists, n entries
+    // each, from the first list entry on.
+    auto entry = [this, n](int list, int i) { return m_lists.value(FirstListEntry + list * n + i); };
     // The names go from the lists straight into the result, without copies,
     // in room reserved for them all (letter cases keep lengths but for a few
     // letters; the result grows then).
-    qsizetype room = 0;
-    for (int i = 0; i < n; ++i) {
-        room += AuthorLastNames.view(i).size() + AuthorFirstNames.view(i).size() + AuthorNickNames.view(i).size()
-                + AuthorRoles.view(i).size() + 9;
-    }
+    qsizetype room = 9 * n;
+    for (int k = 0; k < 4 * n; ++k)
+        room += m_lists.length(FirstListEntry + k);
     QString result;
     result.reserve(room);
     for (int i = 0; i < n; ++i) {
@@ -407,8 +408,8 @@ QString TBook::AuthorsText(bool nicknameInParentheses, bool allRoles) const
             continue;
         if (!result.isEmpty())
             result.append(QLatin1String(", "));
-        appendFormattedNameAndRole(result, config, AuthorLastNames.view(i), AuthorFirstNames.view(i),
-                                   AuthorNickNames.view(i), AuthorRoles.view(i), withRoles, nicknameInParentheses);
+        appendFormattedNameAndRole(result, config, entry(0, i), entry(1, i), entry(2, i), entry(3, i), withRoles,
+                                   nicknameInParentheses);
     }
     return result;
 }

@@ -65,21 +65,6 @@ TRowValues::~TRowValues()
     std::free(m_d);
 }
 
-QStringView TRowValues::value(int index) const
-{
-    Q_ASSERT(index >= 0 && quint32(index) < m_count);
-    if (!m_d)
-        return {};
-    const quint32 start = end(index - 1);
-    return QStringView(chars() + start, qsizetype(end(index) - start));
-}
-
-int TRowValues::length(int index) const
-{
-    Q_ASSERT(index >= 0 && quint32(index) < m_count);
-    return m_d ? int(end(index) - end(index - 1)) : 0;
-}
-
 qsizetype TRowValues::totalLength() const
 {
     return used();

@@ -34,11 +34,22 @@ public:
     // Nothing allocated: every entry is empty.
     bool isNull() const { return m_d == nullptr; }
 
-    QStringView value(int index) const;
+    QStringView value(int index) const
+    {
+        Q_ASSERT(index >= 0 && quint32(index) < m_count);
+        if (!m_d)
+            return {};
+        const quint32 start = end(index - 1);
+        return QStringView(chars() + start, qsizetype(end(index) - start));
+    }
     QString text(int index) const { return value(index).toString(); }
     QStringView operator[](int index) const { return value(index); }
     bool isEmpty(int index) const { return length(index) == 0; }
-    int length(int index) const;
+    int length(int index) const
+    {
+        Q_ASSERT(index >= 0 && quint32(index) < m_count);
+        return m_d ? int(end(index) - end(index - 1)) : 0;
+    }
     // Characters held by all entries together.
     qsizetype totalLength() const;
 

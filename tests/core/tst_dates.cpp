@@ -36,6 +36,12 @@ void TestDates::formatAndParse_data()
     QTest::newRow("leap day") << QStringLiteral("29/02/2016") << QDate(2016, 2, 29);
     QTest::newRow("31st of February") << QStringLiteral("31/02/2016") << QDate();
     QTest::newRow("month 13") << QStringLiteral("01/13/2016") << QDate();
+    QTest::newRow("day 0") << QStringLiteral("00/01/2016") << QDate();
+    QTest::newRow("1900 is not leap") << QStringLiteral("29/02/1900") << QDate();
+    QTest::newRow("2000 is leap") << QStringLiteral("29/02/2000") << QDate(2000, 2, 29);
+    QTest::newRow("31st of April") << QStringLiteral("31/04/2020") << QDate();
+    QTest::newRow("year 0") << QStringLiteral("01/01/0000") << QDate();
+    QTest::newRow("negative day, 10 characters") << QStringLiteral("-1/12/2016") << QDate();
     QTest::newRow("two-digit year") << QStringLiteral("01/02/16") << QDate();
     QTest::newRow("dashes") << QStringLiteral("01-02-2016") << QDate();
     QTest::newRow("letter") << QStringLiteral("0a/02/2016") << QDate();
@@ -73,6 +79,9 @@ void TestDates::dateTextCheck_data()
     QTest::newRow("marker") << TMultipleValues << true << true;
     QTest::newRow("full date") << QStringLiteral("12/05/1950") << true << true;
     QTest::newRow("31st of February") << QStringLiteral("31/02/1950") << false << false;
+    QTest::newRow("29th of February 1900") << QStringLiteral("29/02/1900") << false << false;
+    QTest::newRow("29th of February 2000") << QStringLiteral("29/02/2000") << true << true;
+    QTest::newRow("year 0") << QStringLiteral("01/01/0000") << false << false;
     QTest::newRow("year alone") << QStringLiteral("1950") << true << false;
     QTest::newRow("month and year") << QStringLiteral("05/1950") << true << false;
     QTest::newRow("dashes, 10 characters") << QStringLiteral("12-05-1950") << false << false;
