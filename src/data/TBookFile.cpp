@@ -237,7 +237,7 @@ private:
         QStringView view(Span s) const { return QStringView(m_data.get() + s.from, s.size); }
 
     private:
-        void grow(qsizetype needed)
+        [[gnu::noinline]] void grow(qsizetype needed)
         {
             const qsizetype capacity = qMax<qsizetype>(needed, qMax<qsizetype>(2 * m_capacity, 4096));
             std::unique_ptr<char16_t[]> data(new char16_t[size_t(capacity)]);
@@ -251,8 +251,27 @@ private:
         qsizetype m_capacity = 0;
     };
 
-    // The next line into the buffer, through the given steps.
-    Span read(int steps);
+    // The next line into the buffer, through the given steps. Inline: it
+    // runs for most lines of every record.
+    [[gnu::always_inline]] Span read(int steps)
+    {
+        if (steps & (Digits | Decimal))
+            return readNumber(steps);
+        const QByteArrayView bytes = m_in->readLineBytes();
+        const qsizetype n = bytes.size();
+        if (n == 0)
+            return (steps & Empty) && m_replaceEmpty ? m_text.append(m_replacement) : m_text.commit(0);
+        const char16_t *map = (steps & Oem) && m_oemRepair ? m_oemTable : m_table;
+        // The reader's lines and the buffer both have room past the end for
+        // a decoding in whole steps.
+        static_assert(TLineBatch::Padding >= TAnsiCodec::Padding);
+        char16_t *out = m_text.room(n + TAnsiCodec::Padding);
+        TAnsiCodec::decodePadded(reinterpret_cast<const unsigned char *>(bytes.constData()), n, out, map);
+        return m_text.commit(n);
+    }
+    // The same for a number: only its digits (and for an amount its decimal
+    // separator) are kept.
+    Span readNumber(int steps);
     void applyEmpty(QString &value) const
     {
         if (m_replaceEmpty && value.isEmpty())
@@ -308,30 +327,20 @@ private:
     QString m_line;
 };
 
-Loader::Span Loader::read(int steps)
+Loader::Span Loader::readNumber(int steps)
 {
     const QByteArrayView bytes = m_in->readLineBytes();
-    const char16_t *map = (steps & Oem) && m_oemRepair ? m_oemTable : m_table;
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
-    // The reader's lines and the buffer both have room past the end for a
-    // decoding in whole steps.
-    static_assert(TLineBatch::Padding >= TAnsiCodec::Padding);
-    char16_t *out = m_text.room(n + TAnsiCodec::Padding);
+    char16_t *out = m_text.room(n);
     qsizetype kept = 0;
-    if (steps & (Digits | Decimal)) {
-        // Keep digits, and for amounts the decimal separator: a comma or a
-        // point, whichever the file was written with. (They are ASCII, which
-        // every table leaves as it is.)
-        const bool decimal = steps & Decimal;
-        for (qsizetype i = 0; i < n; ++i) {
-            const unsigned char b = in[i];
-            if ((b >= '0' && b <= '9') || (decimal && (b == ',' || b == '.')))
-                out[kept++] = char16_t(b);
-        }
-    } else {
-        TAnsiCodec::decodePadded(in, n, out, map);
-        kept = n;
+    // Keep digits, and for amounts the decimal separator: a comma or a point,
+    // whichever the file was written with.
+    const bool decimal = steps & Decimal;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = in[i];
+        if ((b >= '0' && b <= '9') || (decimal && (b == ',' || b == '.')))
+            out[kept++] = char16_t(b);
     }
     if (kept == 0 && (steps & Empty) && m_replaceEmpty)
         return m_text.append(m_replacement);
