@@ -174,21 +174,40 @@ void TBook::SetText(BookColumn column, const QString &text)
 
 namespace {
 // "Cycle (volume)", the cycle alone without a volume, nothing without a cycle.
-QString cycleVolumeText(QStringView cycle, QStringView volume)
+void appendCycleVolume(QString &out, QStringView cycle, QStringView volume)
 {
     if (cycle.isEmpty())
-        return {};
+        return;
+    out.append(cycle);
     if (volume.trimmed().isEmpty())
-        return cycle.toString();
-    return cycle + QStringLiteral(" (") + volume + u')';
+        return;
+    out.append(QLatin1String(" ("));
+    out.append(volume);
+    out.append(u')');
+}
+
+QString cycleVolumeText(QStringView cycle, QStringView volume)
+{
+    QString result;
+    appendCycleVolume(result, cycle, volume);
+    return result;
 }
 
 // "amount currency", nothing without an amount.
-QString withCurrencyText(QStringView amount, QStringView currency)
+void appendWithCurrency(QString &out, QStringView amount, QStringView currency)
 {
     if (amount.isEmpty())
-        return {};
-    return amount + u' ' + currency;
+        return;
+    out.append(amount);
+    out.append(u' ');
+    out.append(currency);
+}
+
+QString withCurrencyText(QStringView amount, QStringView currency)
+{
+    QString result;
+    appendWithCurrency(result, amount, currency);
+    return result;
 }
 } // namespace
 
@@ -236,14 +255,26 @@ void TBook::AssignContent(const Content &content)
     // The values: what the setters would store, each derived column from the
     // final values it depends on.
     using C = BookColumn;
+    // The settable columns and their length limits, gathered once.
+    struct Settable
+    {
+        int column;
+        qsizetype maxLength;
+    };
+    static const std::vector<Settable> settable = [] {
+        std::vector<Settable> list;
+        for (int c = 0; c < BookColumnCount; ++c) {
+            if (Columns[c].settable)
+                list.push_back({c, Columns[c].maxLength > 0 ? Columns[c].maxLength : qsizetype(-1)});
+        }
+        return list;
+    }();
     std::array<QStringView, BookColumnCount> v{};
-    for (int c = 0; c < BookColumnCount; ++c) {
-        const TBookColumnInfo &info = Columns[c];
-        if (!info.settable)
-            continue;
-        v[size_t(c)] = content.values[size_t(c)];
-        if (info.maxLength > 0 && v[size_t(c)].size() > info.maxLength)
-            v[size_t(c)].truncate(info.maxLength);
+    for (const Settable &c : settable) {
+        QStringView text = content.values[size_t(c.column)];
+        if (size_t(text.size()) > size_t(c.maxLength))
+            text.truncate(c.maxLength);
+        v[size_t(c.column)] = text;
     }
     for (const TBookStringList *list :
          {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles, &Pictures, &Links}) {
@@ -251,20 +282,29 @@ void TBook::AssignContent(const Content &content)
             v[size_t(list->column())] = list->view(0);
     }
     auto at = [&v](C c) { return v[size_t(toIndex(c))]; };
-    const QString authors = AuthorsText(false, false);
-    const QString cycleVolume = cycleVolumeText(at(C::Cycle), at(C::Volume));
-    const QString cost = withCurrencyText(at(C::Cost), at(C::Currency));
-    const QString quote = withCurrencyText(at(C::Quote), at(C::QuoteCurrency));
+    // The derived texts, one after the other in storage kept from one book
+    // to the next, taken as views once they are all written.
+    static thread_local QString derived;
+    derived.resize(0);
+    qsizetype ends[5];
+    appendAuthorsText(derived, false, false);
+    ends[0] = derived.size();
+    appendCycleVolume(derived, at(C::Cycle), at(C::Volume));
+    ends[1] = derived.size();
+    appendWithCurrency(derived, at(C::Cost), at(C::Currency));
+    ends[2] = derived.size();
+    appendWithCurrency(derived, at(C::Quote), at(C::QuoteCurrency));
+    ends[3] = derived.size();
     // Only a name that was set makes the reservation name (as its setters do).
-    QString reservation;
     if (!at(C::ReservationLastName).isEmpty() || !at(C::ReservationFirstName).isEmpty())
-        reservation = formatName(Config(), at(C::ReservationLastName).toString(),
-                                 at(C::ReservationFirstName).toString(), QString(), false);
-    v[size_t(toIndex(C::AuthorsText))] = authors;
-    v[size_t(toIndex(C::CycleVolume))] = cycleVolume;
-    v[size_t(toIndex(C::CostWithCurrency))] = cost;
-    v[size_t(toIndex(C::QuoteWithCurrency))] = quote;
-    v[size_t(toIndex(C::ReservationName))] = reservation;
+        appendFormattedName(derived, Config(), at(C::ReservationLastName), at(C::ReservationFirstName), {}, false);
+    ends[4] = derived.size();
+    const C columns[5] = {C::AuthorsText, C::CycleVolume, C::CostWithCurrency, C::QuoteWithCurrency,
+                          C::ReservationName};
+    for (int k = 0; k < 5; ++k) {
+        const qsizetype from = k > 0 ? ends[k - 1] : 0;
+        v[size_t(toIndex(columns[k]))] = QStringView(derived).mid(from, ends[k] - from);
+    }
     Values.assign(v.data(), BookColumnCount);
 }
 
@@ -387,9 +427,16 @@ bool TBook::HasSeveralRoles() const
 
 QString TBook::AuthorsText(bool nicknameInParentheses, bool allRoles) const
 {
+    QString result;
+    appendAuthorsText(result, nicknameInParentheses, allRoles);
+    return result;
+}
+
+void TBook::appendAuthorsText(QString &result, bool nicknameInParentheses, bool allRoles) const
+{
     const int n = AuthorLastNames.size();
     if (n == 0 || !AuthorListsConsistent())
-        return {};
+        return;
     const TConfiguration &config = Config();
     const bool withRoles = allRoles && HasSeveralRoles();
     // The four author lists lie one after the other in m_lists, n entries
@@ -401,17 +448,16 @@ QString TBook::AuthorsText(bool nicknameInParentheses, bool allRoles) const
     qsizetype room = 9 * n;
     for (int k = 0; k < 4 * n; ++k)
         room += m_lists.length(FirstListEntry + k);
-    QString result;
-    result.reserve(room);
+    result.reserve(result.size() + room);
+    const qsizetype start = result.size();
     for (int i = 0; i < n; ++i) {
         if (!allRoles && !IsRoleDisplayed(i))
             continue;
-        if (!result.isEmpty())
+        if (result.size() > start)
             result.append(QLatin1String(", "));
         appendFormattedNameAndRole(result, config, entry(0, i), entry(1, i), entry(2, i), entry(3, i), withRoles,
                                    nicknameInParentheses);
     }
-    return result;
 }
 
 QString TBook::AllAuthorsText() const

@@ -298,6 +298,8 @@ private:
     friend class TBookStringList;
     void listChanged(const TBookStringList &list);
     void refreshAuthorsText();
+    // AuthorsText(), appended to result.
+    void appendAuthorsText(QString &result, bool nicknameInParentheses, bool allRoles) const;
     void refreshDerivedOf(BookColumn column);
     void setValue(BookColumn column, QStringView text);
     bool intValueNonZero(BookColumn column) const;
