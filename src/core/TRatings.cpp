@@ -1,5 +1,6 @@
 #include "TRatings.h"
 
+#include "core/TChoiceList.h"
 #include "core/TConfiguration.h"
 #include "core/TNames.h"
 
@@ -58,17 +59,10 @@ TRatingChoices ratingChoices(const TConfiguration &config, const QStringList &us
         break;
     case 2: {
         result.editable = true;
-        QSet<QString> seen;
-        QStringList values;
-        for (const QString &r : usedRatings) {
-            const QString t = r.trimmed();
-            if (!t.isEmpty() && !seen.contains(t)) {
-                seen.insert(t);
-                values << t;
-            }
-        }
-        values.sort(Qt::CaseInsensitive);
-        for (const QString &v : values)
+        TChoiceList values;
+        for (const QString &r : usedRatings)
+            values.add(r);
+        for (const QString &v : values.values())
             result.items.append({v, TRatingPicture::None, 0});
         break;
     }

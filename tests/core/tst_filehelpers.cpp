@@ -1,3 +1,4 @@
+#include "core/TChoiceList.h"
 #include "core/TConfiguration.h"
 #include "core/TDesktopOpener.h"
 #include "core/TLinkRepair.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void openWithSystem_data();
     void openWithSystem();
     void ratingChoices();
+    void choiceList();
     void ratingDisplay_data();
     void ratingDisplay();
     void menuTidy_data();
@@ -440,6 +442,29 @@ void TestFileHelpers::ratingChoices()
     QCOMPARE(list.items.size(), 2);
     QCOMPARE(list.items[0].text, QStringLiteral("A lire"));
     QCOMPARE(list.items[1].text, QStringLiteral("bien"));
+}
+
+// The values of a drop-down: trimmed, non-empty, once each; spellings that
+// differ in case both kept; many values (the table grows); the order of the
+// interface's language.
+void TestFileHelpers::choiceList()
+{
+    TChoiceList list;
+    for (const char *v : {" Gallimard", "Gallimard ", "\tGallimard", "", "   ", "actes sud", "Actes Sud", "Éditions",
+                          "Zulma", "Gallimard\u00A0"})
+        list.add(QString::fromUtf8(v));
+    for (int k = 0; k < 5000; ++k)
+        list.add(QStringLiteral("v%1").arg(k % 2500));
+    QCOMPARE(list.size(), 2500 + 5);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const QStringList sorted = list.values();
+    QLocale::setDefault(saved);
+    QCOMPARE(sorted.mid(0, 5), QStringList({QStringLiteral("Actes Sud"), QStringLiteral("actes sud"),
+                                            QStringLiteral("Éditions"), QStringLiteral("Gallimard"),
+                                            QStringLiteral("v0")}));
+    QCOMPARE(sorted.last(), QStringLiteral("Zulma"));
+    QCOMPARE(QSet<QString>(sorted.begin(), sorted.end()).size(), sorted.size());
 }
 
 void TestFileHelpers::ratingDisplay_data()

@@ -1,6 +1,7 @@
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
 #include "core/TProgramFlags.h"
+#include "data/TChoiceLists.h"
 #include "data/TCollections.h"
 #include "support/TScriptedInteraction.h"
 
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void authorBooks();
     void borrowerLoans();
     void mergeIntoItself();
+    void choiceLists();
+    void borrowerNameList();
 
 private:
     TBook *addBook(const QString &id, const char *last, const char *first, const char *title);
@@ -460,6 +463,65 @@ void TestCrossRefs::mergeIntoItself()
     QVERIFY(m_config->NomBaseLivres.isEmpty());
     QVERIFY(programFlags().booksModified);
     QCOMPARE(m_c->loans().at(1)->Book, b);
+}
+
+
+// The drop-downs' values: trimmed, non-empty, once each, sorted without
+// regard to case; every author of a book; the filters; the default currency.
+void TestCrossRefs::choiceLists()
+{
+    TBook *b1 = addBook(s("1"), "Martin", "Jean", "Un");
+    TBook *b2 = addBook(s("2"), "hugo", "Victor", "Deux");
+    TBook *b3 = addBook(s("3"), "Zola", "Émile", "Un");
+    b2->AppendAuthor(s("Abel"), s("  "), s("Le Vicomte"), s("Traducteur"));
+    b1->SetPublisher(s(" Gallimard "));
+    b2->SetPublisher(s("Gallimard"));
+    b3->SetPublisher(s("actes sud"));
+    b1->SetCurrency(s("$"));
+    m_c->authors().addNew(s("Balzac"), s("Honoré"), s("  "));
+    m_config->Monaie = s("€");
+
+    QCOMPARE(bookChoices(m_c->books(), BookColumn::Publisher), QStringList({s("actes sud"), s("Gallimard")}));
+    QCOMPARE(bookChoices(m_c->books(), BookColumn::AuthorLastName),
+             QStringList({s("Abel"), s("hugo"), s("Martin"), s("Zola")}));
+    QCOMPARE(bookChoices(m_c->books(), BookColumn::AuthorRole), QStringList({s("Auteur"), s("Traducteur")}));
+    QCOMPARE(bookChoices(m_c->books(), BookColumn::Currency), QStringList({s("$"), s("€")}));
+    TBookChoiceFilter ofTitle;
+    ofTitle.title = s("Un");
+    QCOMPARE(bookChoices(m_c->books(), BookColumn::AuthorLastName, ofTitle), QStringList({s("Martin"), s("Zola")}));
+    addLoan(b1, "Durand", "Anne");
+    m_c->loans().LinkRecords();
+    TBookChoiceFilter notLent;
+    notLent.notLentOnly = true;
+    QCOMPARE(bookChoices(m_c->books(), BookColumn::Publisher, notLent), QStringList({s("actes sud"), s("Gallimard")}));
+    QCOMPARE(bookChoices(m_c->books(), BookColumn::AuthorLastName, notLent),
+             QStringList({s("Abel"), s("hugo"), s("Zola")}));
+
+    QCOMPARE(authorNameChoices(m_c->books(), m_c->authors(), AuthorColumn::LastName),
+             QStringList({s("Abel"), s("Balzac"), s("hugo"), s("Martin"), s("Zola")}));
+    QCOMPARE(authorNameChoices(m_c->books(), m_c->authors(), AuthorColumn::NickName), QStringList({s("Le Vicomte")}));
+    // Accented letters sort with their letter in a French interface.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const QStringList firstNames = authorNameChoices(m_c->books(), m_c->authors(), AuthorColumn::FirstName);
+    QLocale::setDefault(saved);
+    QCOMPARE(firstNames, QStringList({s("Émile"), s("Honoré"), s("Jean"), s("Victor")}));
+}
+
+void TestCrossRefs::borrowerNameList()
+{
+    TBook *b = addBook(s("1"), "Martin", "Jean", "Un");
+    addBorrower("Durand", "Anne");
+    addBorrower("Petit", "Luc")->SetCity(s("Lyon"));
+    addLoan(b, "Durand", "Anne", "05/10/2017");
+    addLoan(b, "Bernard", "Paul");
+    const QStringList names = borrowerNames(m_c->loans(), m_c->borrowers());
+    QCOMPARE(names.size(), 3);
+    QCOMPARE(names, QStringList({m_c->loans().at(1)->BorrowerName(), m_c->borrowers().at(0)->FullName(),
+                                 m_c->borrowers().at(1)->FullName()}));
+    QCOMPARE(borrowerChoices(m_c->loans(), m_c->borrowers(), BorrowerColumn::LastName),
+             QStringList({s("Bernard"), s("Durand"), s("Petit")}));
+    QCOMPARE(borrowerChoices(m_c->loans(), m_c->borrowers(), BorrowerColumn::City), QStringList({s("Lyon")}));
 }
 
 QTEST_GUILESS_MAIN(TestCrossRefs)
