@@ -39,7 +39,13 @@ public:
         : m_authors(authors)
         , m_config(authors.configuration())
         , m_ui(authors.interaction())
-    {}
+    {
+        // The picture folder checked once, and every folder the pictures and
+        // links name listed once for the load.
+        m_pictureSearch = makeLinkSearchFolder(m_config, m_config.RepertImagesAuteur, true);
+        m_pictureSearch.listings = &m_listings;
+        m_linkSearch.listings = &m_listings;
+    }
 
     TAuthorFile::LoadReport run(const QString &path);
 
@@ -65,15 +71,19 @@ private:
     bool m_oem = true;
     QString m_line;
     QString m_comment;
+    TFolderListings m_listings;
+    TLinkSearchFolder m_pictureSearch;
+    TLinkSearchFolder m_linkSearch;
 };
 
 QString Loader::repairPicture(const QString &path)
 {
     const QString base = m_config.programFolder();
     const int detectedBefore = m_report.picturesDetected;
-    QString result = repairLink(m_config, path, m_config.RepertImagesAuteur, true, m_report.picturesCorrected,
-                                m_report.picturesDetected);
-    if (result.isEmpty() || QFileInfo::exists(makeAbsolutePath(base, result)))
+    bool found = false;
+    QString result = repairLink(m_config, path, m_pictureSearch, true, m_report.picturesCorrected,
+                                m_report.picturesDetected, &found);
+    if (result.isEmpty() || found || m_listings.exists(makeAbsolutePath(base, result)))
         return result;
     // The author picture folder moved at start-up: the path follows it, even
     // when the file is missing there too.
@@ -138,10 +148,12 @@ bool Loader::readRecord(TAuthor &author)
                 continue;
             if (isWebAddress(m_line))
                 links << m_line;
-            else if (QFileInfo(makeAbsolutePath(m_config.programFolder(), m_line)).isDir())
+            else if (const QString absolute = makeAbsolutePath(m_config.programFolder(), m_line);
+                     m_listings.exists(absolute) && QFileInfo(absolute).isDir())
                 links << repairFolderLink(m_config, m_line, m_report.linksCorrected, m_report.linksDetected);
             else
-                links << repairLink(m_config, m_line, QString(), true, m_report.linksCorrected, m_report.linksDetected);
+                links << repairLink(m_config, m_line, m_linkSearch, true, m_report.linksCorrected,
+                                    m_report.linksDetected);
         }
         if (!links.isEmpty())
             author.Links.assign(links);

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void borrowerRoundTrip();
     void authorVersion1();
     void authorPictureFolderMoved();
+    void authorLinksChecked();
     void loanVersion1LinksByTitle();
     void borrowerOldVersions();
     void sharedBorrowerFileTooOld();
@@ -278,6 +279,29 @@ void TestRecordFiles::authorPictureFolderMoved()
                                                                   m_config->RepertImagesAuteur + s("/missing.jpg")}));
     QCOMPARE(report.picturesCorrected, 1);
     QCOMPARE(report.picturesDetected, 1);
+}
+
+// Links of authors: web addresses kept, an existing folder or file kept as it
+// is, a missing file counted (the folders are listed once for the load).
+void TestRecordFiles::authorLinksChecked()
+{
+    QDir(m_dir->path()).mkpath(QStringLiteral("docs"));
+    writeBytes(m_dir->filePath(QStringLiteral("docs/a.txt")), "x");
+    const QStringList links = {s("https://example.org/hugo"), m_dir->filePath(QStringLiteral("docs")),
+                               m_dir->filePath(QStringLiteral("docs/a.txt")),
+                               m_dir->filePath(QStringLiteral("docs/gone.txt"))};
+    QStringList lines = {s("TOMARY for Windows - Format de fichier 7.0"), s("1"), s("èA")};
+    for (int k = 0; k < 8; ++k)
+        lines << QString();
+    lines << s("0") << s("0") << QString::number(links.size()) << links;
+    lines << PlainStyle;
+    writeNative(m_config->authorFile(), lines);
+    TAuthorCollection authors(*m_config, m_ui);
+    const TAuthorFile::LoadReport report = authors.LoadFile();
+    QCOMPARE(authors.count(), 1);
+    QCOMPARE(authors.at(0)->Links.toStringList(), links);
+    QCOMPARE(report.linksDetected, 1);
+    QCOMPARE(report.linksCorrected, 0);
 }
 
 void TestRecordFiles::loanVersion1LinksByTitle()
