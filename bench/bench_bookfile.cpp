@@ -5,9 +5,13 @@
 // ratio to its baseline, measured in the same run at the same size (these
 // machines are shared and noisy), with the memory a loaded book takes and the
 // processor time of every thread of the process ("cpu_ms"): the reader and the
-// writer work on threads of their own, so it may exceed the time taken. Saving has a second baseline beside the
-// first, "ratio_scrambled": scrambling the same plain lines and writing them
-// through the native writer, which no writer of the format can avoid.
+// writer work on threads of their own, so it may exceed the time taken.
+// "ratio_paired" compares with the baseline run again right before each load
+// or save, so that both meet the same moment of a busy machine (these shared
+// machines slow down and speed up by a third from one second to the next).
+// Saving has one more baseline, "ratio_scrambled": scrambling the same plain
+// lines and writing them through the native writer, which no writer of the
+// format can avoid.
 //
 //   bench_bookfile [--benchmark_filter=...]
 #include "core/TConfiguration.h"
@@ -191,7 +195,15 @@ void BM_Load(benchmark::State &state)
     double bytesPerBook = 0;
     double total = 0;
     double processor = 0;
+    double paired = 0;
     for (auto _ : state) {
+        // The baseline again right before each load, untimed by the
+        // framework: both meet the same moment of a busy machine.
+        state.PauseTiming();
+        const auto baselineStart = Clock::now();
+        benchmark::DoNotOptimize(readAndUnscramble(path));
+        paired += seconds(baselineStart);
+        state.ResumeTiming();
         TBookCollection library(*f.config, f.ui);
         const size_t before = mallinfo2().uordblks;
         const double cpuStart = processSeconds();
@@ -205,9 +217,23 @@ void BM_Load(benchmark::State &state)
         benchmark::DoNotOptimize(library.count());
     }
     reportRatio(state, Read, books, total / double(state.iterations()));
+    if (paired > 0)
+        state.counters["ratio_paired"] = total / paired;
     state.counters["cpu_ms"] = 1000 * processor / double(state.iterations());
     state.counters["bytes_per_book"] = bytesPerBook;
     state.SetBytesProcessed(state.iterations() * f.bytes[books].size());
+}
+
+// What any writer of the file must do at least: write its bytes to a new
+// file put in place the same way.
+void writeBytes(const QString &path, const QByteArray &content)
+{
+    QSaveFile out(path);
+    out.open(QIODevice::WriteOnly);
+    // In blocks, as the writer does.
+    for (qsizetype at = 0; at < content.size(); at += 1 << 20)
+        out.write(content.constData() + at, qMin<qsizetype>(1 << 20, content.size() - at));
+    out.commit();
 }
 
 void BM_BaselineWrite(benchmark::State &state)
@@ -216,14 +242,7 @@ void BM_BaselineWrite(benchmark::State &state)
     fixture().file(books);
     const QByteArray &content = fixture().bytes[books];
     const QString path = fixture().dir.filePath(QStringLiteral("baseline.LIV"));
-    const double mean = timed(state, [&] {
-        QSaveFile out(path);
-        out.open(QIODevice::WriteOnly);
-        // In blocks, as the writer does.
-        for (qsizetype at = 0; at < content.size(); at += 1 << 20)
-            out.write(content.constData() + at, qMin<qsizetype>(1 << 20, content.size() - at));
-        out.commit();
-    });
+    const double mean = timed(state, [&] { writeBytes(path, content); });
     fixture().baseline[{Write, books}] = mean;
     state.SetBytesProcessed(state.iterations() * content.size());
 }
@@ -255,7 +274,27 @@ void BM_Save(benchmark::State &state)
     TBookCollection library(*f.config, f.ui);
     library.LoadFile(f.file(books), false, false, false);
     const QString path = f.dir.filePath(QStringLiteral("saved.LIV"));
-    const double mean = timed(state, [&] { library.SaveFile(path, false, false); });
+    const QString baselinePath = f.dir.filePath(QStringLiteral("baseline.LIV"));
+    double paired = 0;
+    double total = 0;
+    double processor = 0;
+    for (auto _ : state) {
+        // The baseline again right before each save (see BM_Load).
+        const auto baselineStart = Clock::now();
+        writeBytes(baselinePath, f.bytes[books]);
+        paired += seconds(baselineStart);
+        const double cpuStart = processSeconds();
+        const auto start = Clock::now();
+        library.SaveFile(path, false, false);
+        const double s = seconds(start);
+        processor += processSeconds() - cpuStart;
+        state.SetIterationTime(s);
+        total += s;
+    }
+    const double mean = total / double(state.iterations());
+    state.counters["cpu_ms"] = 1000 * processor / double(state.iterations());
+    if (paired > 0)
+        state.counters["ratio_paired"] = total / paired;
     reportRatio(state, Write, books, mean);
     reportRatio(state, ScrambleWrite, books, mean, "ratio_scrambled");
     state.SetBytesProcessed(state.iterations() * f.bytes[books].size());

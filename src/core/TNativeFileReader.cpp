@@ -107,6 +107,52 @@ bool TNativeFileReader::Source::readBatch(TLineBatch &batch, qsizetype target)
             full = batch.byteCount() >= target;
         };
         while (pos < end && !full) {
+            if (!(afterCr | escapedCr | escaped)) {
+                // Most bytes stand for a character of their own (those above
+                // the space) or are a space and the plain byte it escapes, and
+                // most lines end with CR LF: a tight run of those first, up to
+                // anything else the steps below must see.
+                qsizetype i = pos;
+                qsizetype o = length;
+                bool lineOpen = open;
+                while (i < end) {
+                    const unsigned char b = src[i];
+                    if (b > ' ') {
+                        if (o >= max)
+                            break;
+                        line[o++] = b ^ (key >> 8);
+                        key = TLineScrambler::nextKey(key, b);
+                        lineOpen = true;
+                        ++i;
+                    } else if (b == ' ') {
+                        if (o >= max || i + 1 >= end || src[i + 1] == '\r')
+                            break;
+                        const unsigned char plain = src[i + 1];
+                        line[o++] = plain;
+                        key = TLineScrambler::nextKey(key, plain);
+                        lineOpen = true;
+                        i += 2;
+                    } else if (b == '\r' && i + 1 < end && src[i + 1] == '\n') {
+                        batch.endLine(line + o);
+                        line += o;
+                        o = 0;
+                        key = TLineScrambler::StartKey;
+                        lineOpen = false;
+                        i += 2;
+                        if (batch.byteCount() >= target) {
+                            full = true;
+                            break;
+                        }
+                    } else {
+                        break;
+                    }
+                }
+                pos = i;
+                length = o;
+                open = lineOpen;
+                if (pos >= end || full)
+                    break;
+            }
             const unsigned char b = src[pos++];
             if (afterCr) {
                 afterCr = false;

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void readerSplitsLines_data();
     void readerSplitsLines();
     void readerKeepsEscapedLineEnds();
+    void readerMatchesReference();
     void readerAcrossBlocks();
     void readerLineLimit();
     void readerStoppedEarly_data();
@@ -315,6 +316,96 @@ void TestNativeFile::readerSplitsLines()
     // Past the end: empty lines, at once.
     QCOMPARE(in.readLine(), QString());
     QVERIFY(in.atEnd());
+}
+
+namespace {
+// The lines of a native file, one byte after the other, as the format says:
+// what the reader's faster runs must give too.
+QList<QByteArray> referenceLines(const QByteArray &bytes, qsizetype max)
+{
+    QList<QByteArray> lines;
+    QByteArray line;
+    bool open = false;
+    bool afterCr = false;
+    quint16 key = TLineScrambler::StartKey;
+    auto push = [&](unsigned char c) {
+        if (line.size() < max)
+            line += char(c);
+    };
+    auto endLine = [&] {
+        lines << line;
+        line.clear();
+        open = false;
+        key = TLineScrambler::StartKey;
+    };
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = uchar(bytes[i++]);
+        if (afterCr) {
+            afterCr = false;
+            if (b == '\n')
+                continue;
+        }
+        open = true;
+        if (b == ' ') {
+            if (i >= n)
+                break; // a lone escaping space at the very end is dropped
+            const unsigned char c = uchar(bytes[i++]);
+            if (c == '\r' && i < n && bytes[i] == '\n') {
+                ++i; // a space that ends a damaged line, then CR LF
+                endLine();
+                continue;
+            }
+            push(c);
+            key = TLineScrambler::nextKey(key, c);
+            continue;
+        }
+        if (b == '\r' || b == '\n') {
+            afterCr = b == '\r';
+            endLine();
+            continue;
+        }
+        push(b ^ (key >> 8));
+        key = TLineScrambler::nextKey(key, b);
+    }
+    if (open)
+        lines << line;
+    return lines;
+}
+} // namespace
+
+// Random bytes heavy in spaces, line ends and control bytes, small files and
+// files over several read blocks, with and without a line cap.
+void TestNativeFile::readerMatchesReference()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    QRandomGenerator random(20261213);
+    const unsigned char alphabet[] = {' ', ' ', '\r', '\r', '\n', 0x01, 0xE9, 'a', 'Z', '~', 0x80, 0xFF};
+    const qsizetype sizes[] = {0, 1, 2, 3, 17, 500, 4000, 40000, 2500000};
+    for (const qsizetype size : sizes) {
+        for (const qsizetype max : {qsizetype(64) << 20, qsizetype(5)}) {
+            QByteArray bytes(size, Qt::Uninitialized);
+            for (qsizetype i = 0; i < size; ++i)
+                bytes[i] = char(alphabet[random.bounded(int(sizeof alphabet))]);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
+            const QList<QByteArray> expected = referenceLines(bytes, max);
+            TNativeFileReader in(path, max);
+            QVERIFY(in.open());
+            QList<QByteArray> got;
+            while (!in.atEnd())
+                got << in.readLineBytes().toByteArray();
+            QCOMPARE(got.size(), expected.size());
+            for (qsizetype k = 0; k < got.size(); ++k) {
+                if (got[k] != expected[k])
+                    QFAIL(qPrintable(QStringLiteral("size %1, cap %2: line %3 differs").arg(size).arg(max).arg(k)));
+            }
+        }
+    }
 }
 
 void TestNativeFile::readerKeepsEscapedLineEnds()
