@@ -259,6 +259,19 @@ void TestFileHelpers::folderListings()
         QVERIFY2(listings.exists(path) == QFileInfo::exists(path), qPrintable(name));
     }
     QVERIFY(listings.exists(QStringLiteral("/")));
+    // As a base and a path under it, twice over so that the folder asked
+    // about last answers, mixed with whole paths and with other bases.
+    const QStringList relatives = {QStringLiteral("sous/b.jpg"), QStringLiteral("sous/a.jpg"),
+                                   QStringLiteral("a.jpg"),      QStringLiteral("./a.jpg"),
+                                   QStringLiteral("sous/b.jpg"), QStringLiteral("absent/a.jpg"),
+                                   QStringLiteral("sous/.."),    QStringLiteral("sous/b.jpg")};
+    const QString otherBase = root + QStringLiteral("sous/");
+    for (const QString &base : {root, otherBase, root, otherBase}) {
+        for (const QString &relative : relatives)
+            QVERIFY2(listings.exists(base, relative) == QFileInfo::exists(base + relative), qPrintable(relative));
+    }
+    QVERIFY(!listings.exists(root + QStringLiteral("sous/absent.jpg")));
+    QVERIFY(listings.exists(root, QStringLiteral("sous/b.jpg")));
 }
 
 void TestFileHelpers::repairFolder()
