@@ -20,9 +20,7 @@ QUrl TSystemOpener::urlOf(const QString &fileOrAddress)
         return QUrl(QStringLiteral("http://") + text);
     // A scheme of two letters or more ("C:" is a Windows drive, not a scheme).
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    if (scheme.match(text).hasMatch() && !text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(text);
-    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+    if (scheme.match(text).hasMatch())
         return QUrl(text);
     return QUrl::fromLocalFile(text);
 }
