@@ -276,10 +276,15 @@ void TBook::AssignContent(const Content &content)
             text.truncate(c.maxLength);
         v[size_t(c.column)] = text;
     }
+    // The first entry of each list feeds its column; the lists lie one after
+    // the other in m_lists.
+    int first = FirstListEntry;
     for (const TBookStringList *list :
          {&AuthorLastNames, &AuthorFirstNames, &AuthorNickNames, &AuthorRoles, &Pictures, &Links}) {
-        if (!list->isEmpty())
-            v[size_t(list->column())] = list->view(0);
+        const int count = m_listCounts[size_t(list->m_list)];
+        if (count > 0)
+            v[size_t(list->column())] = m_lists.value(first);
+        first += count;
     }
     auto at = [&v](C c) { return v[size_t(toIndex(c))]; };
     // The derived texts, one after the other in storage kept from one book
