@@ -398,7 +398,11 @@ bool TBook::IsRoleDisplayed(int index) const
 {
     if (index < 0 || index >= AuthorRoles.size())
         return false;
-    const QStringView role = AuthorRoles.view(index);
+    return isRoleDisplayed(AuthorRoles.view(index));
+}
+
+bool TBook::isRoleDisplayed(QStringView role) const
+{
     // A working copy whose authors differ shows the marker.
     if (isMultipleValues(role))
         return true;
@@ -456,7 +460,7 @@ void TBook::appendAuthorsText(QString &result, bool nicknameInParentheses, bool 
     result.reserve(result.size() + room);
     const qsizetype start = result.size();
     for (int i = 0; i < n; ++i) {
-        if (!allRoles && !IsRoleDisplayed(i))
+        if (!allRoles && !isRoleDisplayed(entry(3, i)))
             continue;
         if (result.size() > start)
             result.append(QLatin1String(", "));

@@ -298,6 +298,8 @@ private:
     friend class TBookStringList;
     void listChanged(const TBookStringList &list);
     void refreshAuthorsText();
+    // Whether a role is one of the displayed roles.
+    bool isRoleDisplayed(QStringView role) const;
     // AuthorsText(), appended to result.
     void appendAuthorsText(QString &result, bool nicknameInParentheses, bool allRoles) const;
     void refreshDerivedOf(BookColumn column);
