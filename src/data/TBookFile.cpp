@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -487,8 +489,8 @@ bool Loader::readRecord(TBook &book)
     // the next; the book takes them all at once at the end.
     m_text.clear();
     m_authors.clear();
-    for (Span &s : m_values)
-        s = Span();
+    static_assert(std::is_trivially_copyable_v<Span>);
+    std::memset(m_values, 0, sizeof m_values); // every span empty
     m_pictures.clear();
     m_links.clear();
     auto addAuthor = [this](Span last, Span first, Span nick, Span role) {
