@@ -2,10 +2,6 @@
 
 #include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 // 0x80..0x9F of Windows-1252; undefined slots keep their control character.
@@ -64,21 +60,10 @@ QString decodeWith(QByteArrayView bytes, const char16_t *map)
 
 void TAnsiCodec::decodeTo(const unsigned char *in, qsizetype n, char16_t *out, const char16_t *map)
 {
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(v, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(v, zero));
-        // Then the few bytes past ASCII through the table.
-        for (unsigned high = unsigned(_mm_movemask_epi8(v)); high != 0; high &= high - 1) {
-            const int k = __builtin_ctz(high);
-            out[i + k] = map[in[i + k]];
-        }
-    }
-#endif
-    for (; i < n; ++i)
+    // Whole steps never reach past the text: only the rest needs the table loop.
+    const qsizetype whole = n & ~qsizetype(15);
+    decodePadded(in, whole, out, map);
+    for (qsizetype i = whole; i < n; ++i)
         out[i] = map[in[i]];
 }
 

@@ -56,7 +56,8 @@ public:
             }
         }
 #else
-        decodeTo(in, n, out, map);
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = map[in[i]];
 #endif
     }
 

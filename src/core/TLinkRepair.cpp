@@ -29,7 +29,7 @@ bool existsFrom(const TConfiguration &config, const QString &path)
     return existsFrom(config, path, isRelativePath(path));
 }
 
-// File name of a path written with "/" or "\\".
+// File name of a path written with "/" or "\".
 QStringView fileNameOf(QStringView path)
 {
     qsizetype cut = path.size();
