@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins libgl-dev
   libcurl4-openssl-dev qtkeychain-qt6-dev libquazip1-qt6-dev
-  libbenchmark-dev python3-aiosmtpd fonts-dejavu-core tango-icon-theme
+  libbenchmark-dev python3-aiosmtpd fonts-dejavu-core tango-icon-theme ccache
 )
 
 missing=()

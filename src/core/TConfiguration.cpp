@@ -664,7 +664,7 @@ template <class Io> void TConfiguration::exchange(Io &io)
     }
     io.b(u"SearchByCode"_s, SearchByCode);
     io.b(u"ForceIeHttpMethod"_s, ForceIeHttpMethod);
-    io.b(u"JaptxzzwoBkflwc"_s, JaptxzzwoBkflwc);
+    io.b(u"JaptxzzwoBkflwc"_s, SignCatalogueRequests);
     io.b(u"FilterLogicalOperator"_s, FilterLogicalOperator);
     io.b(u"FixDoubloonId"_s, FixDoubloonId);
 

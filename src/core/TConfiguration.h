@@ -2,7 +2,7 @@
 
 #include "core/TDatabase.h"
 #include "core/TIniFile.h"
-#include "grid/TDisplayStyle.h"
+#include "core/TDisplayStyle.h"
 
 #include <QDateTime>
 #include <QList>
@@ -324,7 +324,7 @@ public:
     double DureeUtilisation = 0.0; // accumulated use time, in days
     bool SearchByCode = false;
     bool ForceIeHttpMethod = false;
-    bool JaptxzzwoBkflwc = true;
+    bool SignCatalogueRequests = true; // INI key "JaptxzzwoBkflwc"
     bool FilterLogicalOperator = true; // true: AND
     bool FixDoubloonId = false;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/TDisplayStyle.h"
+#include "core/TDisplayStyle.h"
 #include "grid/TGridColumn.h"
 #include "grid/TGridGroup.h"
 #include "grid/TGridMenuItem.h"

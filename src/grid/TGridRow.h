@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/TDisplayStyle.h"
+#include "core/TDisplayStyle.h"
 #include "grid/TRowValues.h"
 
 #include <QString>

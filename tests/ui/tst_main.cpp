@@ -1,5 +1,5 @@
-#include "core/TCommandState.h"
-#include "core/TLibrary.h"
+#include "library/TCommandState.h"
+#include "library/TLibrary.h"
 #include "core/TProgramFlags.h"
 #include "data/TBook.h"
 #include "data/TLoan.h"

@@ -4,10 +4,10 @@
 #include "TMain.h"
 #include "TSplashForm.h"
 #include "core/TDesktopIntegration.h"
-#include "core/TLibrary.h"
+#include "library/TLibrary.h"
 #include "core/TProgramFlags.h"
 #include "core/TSingleInstance.h"
-#include "core/TStartup.h"
+#include "library/TStartup.h"
 #include "core/TTerminationSignals.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "TModalRunner.h"
 #include "core/TConfiguration.h"
-#include "core/TDatabaseSet.h"
+#include "library/TDatabaseSet.h"
 #include "ui_TDatabasesForm.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TRecentDatabaseList.h"
+#include "library/TRecentDatabaseList.h"
 
 #include <QDialog>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "TInformationsForm.h"
 #include "TMain.h"
 #include "TSplashForm.h"
-#include "core/TLibrary.h"
+#include "library/TLibrary.h"
 #include "ui/grid/TGridGallery.h"
 #include "core/TProgramFlags.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TStatistics.h"
+#include "library/TStatistics.h"
 
 #include <QDialog>
 #include <QList>

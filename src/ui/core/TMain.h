@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TCommandState.h"
+#include "library/TCommandState.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/TDisplayStyle.h"
+#include "core/TDisplayStyle.h"
 
 #include <QColor>
 #include <QPalette>

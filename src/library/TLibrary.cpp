@@ -2,7 +2,7 @@
 
 #include "core/TPaths.h"
 #include "core/TProgramFlags.h"
-#include "core/TStartup.h"
+#include "library/TStartup.h"
 #include "core/TUserInteraction.h"
 
 #include <QFileInfo>

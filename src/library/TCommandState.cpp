@@ -1,6 +1,6 @@
 #include "TCommandState.h"
 
-#include "TConfiguration.h"
+#include "core/TConfiguration.h"
 
 namespace {
 QString name(const char16_t *text)

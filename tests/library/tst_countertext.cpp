@@ -1,4 +1,4 @@
-#include "core/TCounterText.h"
+#include "library/TCounterText.h"
 
 #include <QTest>
 

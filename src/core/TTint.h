@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grid/TDisplayStyle.h"
+#include "core/TDisplayStyle.h"
 
 // The colour with the same hue and saturation and the lightness L, on a scale
 // of 0 (black) to 510 (white). colour must be an RGB value (0x00BBGGRR):

@@ -1,7 +1,7 @@
 // The whole start-up and close of a data set, without a window: the files a
 // real run reads at start and writes at close.
 #include "support/TScriptedInteraction.h"
-#include "core/TLibrary.h"
+#include "library/TLibrary.h"
 #include "core/TProgramFlags.h"
 #include "data/TLoan.h"
 

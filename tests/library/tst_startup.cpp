@@ -1,6 +1,6 @@
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
-#include "core/TStartup.h"
+#include "library/TStartup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TRecentDatabase.h"
+#include "library/TRecentDatabase.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "support/TScriptedInteraction.h"
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
-#include "core/TStatistics.h"
+#include "library/TStatistics.h"
 #include "data/TCollections.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TConfiguration.h"
-#include "core/TDatabaseSet.h"
+#include "library/TDatabaseSet.h"
 #include "data/TCollections.h"
 
 #include <QString>

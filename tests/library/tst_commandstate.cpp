@@ -1,4 +1,4 @@
-#include "core/TCommandState.h"
+#include "library/TCommandState.h"
 #include "core/TConfiguration.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "support/TScriptedInteraction.h"
 #include "core/TConfiguration.h"
-#include "core/TRecentDatabaseList.h"
+#include "library/TRecentDatabaseList.h"
 #include "data/TBookCollection.h"
 #include "data/TRecordId.h"
 

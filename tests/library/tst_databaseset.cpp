@@ -1,6 +1,6 @@
 #include "support/TScriptedInteraction.h"
 #include "core/TConfiguration.h"
-#include "core/TDatabaseSet.h"
+#include "library/TDatabaseSet.h"
 #include "core/TProgramFlags.h"
 #include "data/TBookCollection.h"
 #include "data/TRecordId.h"

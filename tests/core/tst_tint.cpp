@@ -1,4 +1,4 @@
-#include "grid/TTint.h"
+#include "core/TTint.h"
 
 #include <QTest>
 

@@ -1,0 +1,56 @@
+# Refuses an include that runs up the layers of src/. Run as
+#   cmake -DSOURCE_DIR=<src> [-DSTAMP=<file>] -P CheckLayers.cmake
+# Each folder may include headers of its own folder and of folders below it:
+#   core < grid < data < library < feature folders < ui < app, cli
+# A feature folder (editing, loans, search, exchange, lookup, mail, update)
+# does not include another feature folder. Includes are written "folder/File.h"
+# from src/, or "File.h" for the folder's own headers; "../" is refused.
+set(rank_core 0)
+set(rank_grid 1)
+set(rank_data 2)
+set(rank_library 3)
+foreach(feature editing loans search exchange lookup mail update)
+  set(rank_${feature} 4)
+endforeach()
+set(rank_ui 5)
+set(rank_app 6)
+set(rank_cli 6)
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(faults "")
+foreach(source IN LISTS sources)
+  string(REGEX MATCH "^[^/]+" folder "${source}")
+  if(NOT DEFINED rank_${folder})
+    string(APPEND faults "\n  ${source}: folder '${folder}' has no place in the layers (add it to cmake/CheckLayers.cmake)")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    if(header MATCHES "\\.\\./")
+      string(APPEND faults "\n  ${source}: \"${header}\" climbs out of its folder")
+      continue()
+    endif()
+    if(NOT header MATCHES "/")
+      continue()
+    endif()
+    string(REGEX MATCH "^[^/]+" target "${header}")
+    if(NOT DEFINED rank_${target})
+      continue() # a generated header (ui_*.h) or a library's own
+    endif()
+    if(target STREQUAL folder)
+      continue()
+    endif()
+    if(rank_${target} GREATER rank_${folder}
+       OR (rank_${target} EQUAL rank_${folder} AND NOT folder STREQUAL "ui"))
+      string(APPEND faults "\n  ${source}: includes \"${header}\", which lies above or beside '${folder}'")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes that break the layers (core < grid < data < library < features < ui < app):${faults}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
