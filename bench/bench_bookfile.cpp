@@ -208,7 +208,7 @@ void BM_Load(benchmark::State &state)
         const size_t before = mallinfo2().uordblks;
         const double cpuStart = processSeconds();
         const auto start = Clock::now();
-        library.LoadFile(path, false, false, false);
+        library.LoadFile(path, TBookFile::LoadMode::Detached);
         const double s = seconds(start);
         processor += processSeconds() - cpuStart;
         state.SetIterationTime(s);
@@ -272,7 +272,7 @@ void BM_Save(benchmark::State &state)
     const int books = int(state.range(0));
     Fixture &f = fixture();
     TBookCollection library(*f.config, f.ui);
-    library.LoadFile(f.file(books), false, false, false);
+    library.LoadFile(f.file(books), TBookFile::LoadMode::Detached);
     const QString path = f.dir.filePath(QStringLiteral("saved.LIV"));
     const QString baselinePath = f.dir.filePath(QStringLiteral("baseline.LIV"));
     double paired = 0;

@@ -37,7 +37,7 @@ struct Fixture
             const QString path = dir.filePath(QStringLiteral("library-%1.LIV").arg(books));
             generated.SaveFile(path, false, true);
             l = std::make_unique<TBookCollection>(config, ui);
-            l->LoadFile(path, false, false, false);
+            l->LoadFile(path, TBookFile::LoadMode::Detached);
         }
         return *l;
     }

@@ -37,7 +37,7 @@ struct Session
     TBookCollection books;
 
     TDatabaseOptions &options() { return *books.privateOptions(); }
-    TBookFile::LoadReport load(const QString &path) { return books.LoadFile(path, false, false, false); }
+    TBookFile::LoadReport load(const QString &path) { return books.LoadFile(path, TBookFile::LoadMode::Detached); }
     bool save(const QString &path) { return books.SaveFile(path, false, false) == TBookFile::SaveResult::Saved; }
 };
 

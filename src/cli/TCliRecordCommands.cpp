@@ -295,7 +295,7 @@ int TCliRecordCommands::info(const QStringList &arguments)
     Session s(path);
     TCollections &c = s.collections;
     const TAuthorFile::LoadReport authors = c.authors().LoadFile();
-    c.books().LoadFile(path, false, false, false);
+    c.books().LoadFile(path, TBookFile::LoadMode::Detached);
     const TBorrowerFile::LoadReport borrowers = c.borrowers().LoadFile();
     const TLoanFile::LoadReport loans = c.loans().LoadFile(QString(), false);
     c.loans().LinkRecords();
@@ -427,7 +427,7 @@ int TCliRecordCommands::example(const QStringList &arguments)
     }
     TCollections &c = s.collections;
     // The books just written, as the program reads them.
-    c.books().LoadFile(path, false, false, false);
+    c.books().LoadFile(path, TBookFile::LoadMode::Detached);
     if (!exampleAuthors(c, besideTable(table, "-auteurs.tsv")) ||
         !exampleBorrowers(c, besideTable(table, "-emprunteurs.tsv")) ||
         !exampleLoans(c, besideTable(table, "-prets.tsv")))

@@ -2,11 +2,10 @@
 
 #include "core/TStartupSwitches.h"
 
-// The few flags that the whole program shares for one run.
+// The start-up switches that the whole program shares for one run. (Whether
+// the books differ from their file is the book collection's business.)
 struct TProgramFlags
 {
-    // The books of the open database differ from their file.
-    bool booksModified = false;
     // What the command line asked for.
     TStartupSwitches switches;
 };

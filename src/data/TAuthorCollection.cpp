@@ -3,7 +3,6 @@
 #include "core/TConfiguration.h"
 #include "core/TNames.h"
 #include "core/TPaths.h"
-#include "core/TProgramFlags.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "data/TLoan.h"
@@ -334,7 +333,7 @@ bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldL
             }
         }
         if (booksChanged)
-            programFlags().booksModified = true;
+            m_books->setModified(true);
     }
     if (m_loans) {
         for (int i = 0; i < m_loans->count(); ++i) {

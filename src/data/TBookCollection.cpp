@@ -171,10 +171,9 @@ void TBookCollection::setPrivateOptions(std::unique_ptr<TDatabaseOptions> option
     m_privateOptions = std::move(options);
 }
 
-TBookFile::LoadReport TBookCollection::LoadFile(const QString &path, bool checkRelativePath, bool mergeMode,
-                                                bool mainDatabase)
+TBookFile::LoadReport TBookCollection::LoadFile(const QString &path, TBookFile::LoadMode mode)
 {
-    return TBookFile::load(*this, path, checkRelativePath, mergeMode, mainDatabase);
+    return TBookFile::load(*this, path, mode);
 }
 
 TBookFile::SaveResult TBookCollection::SaveFile(const QString &path, bool confirmFewerRecords, bool mainDatabase)

@@ -82,8 +82,15 @@ public:
     // creation of the author list.
     std::function<void(const QString &, const QString &, const QString &)> ensureAuthor;
 
-    // Appends the books of a book file (any format version).
-    TBookFile::LoadReport LoadFile(const QString &path, bool checkRelativePath, bool mergeMode, bool mainDatabase);
+    // The books differ from their file: set by any change to the books (and
+    // by repairs made while reading them), cleared when they are read or
+    // saved, and by New.
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+
+    // Appends the books of a book file (any format version). Which file is
+    // the open database is the caller's business (TDatabaseSet).
+    TBookFile::LoadReport LoadFile(const QString &path, TBookFile::LoadMode mode);
     // Writes every book in the current format.
     TBookFile::SaveResult SaveFile(const QString &path, bool confirmFewerRecords, bool mainDatabase);
     // Description and book count of a book file's header (count -1: missing
@@ -95,4 +102,5 @@ private:
     TUserInteraction &m_ui;
     std::vector<std::unique_ptr<TBook>> m_books;
     std::unique_ptr<TDatabaseOptions> m_privateOptions;
+    bool m_modified = false;
 };

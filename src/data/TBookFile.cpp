@@ -8,7 +8,6 @@
 #include "core/TNativeFileWriter.h"
 #include "core/TOldCopy.h"
 #include "core/TPaths.h"
-#include "core/TProgramFlags.h"
 #include "core/TProgress.h"
 #include "core/TTextFormat.h"
 #include "core/TUserInteraction.h"
@@ -19,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
-#include <QStorageInfo>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -129,35 +127,6 @@ bool isWebAddress(const QString &link)
            || t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
 }
 
-QString driveOf(const QString &folder)
-{
-    const QStorageInfo storage(folder);
-    return storage.isValid() ? storage.rootPath() : QStringLiteral("/");
-}
-
-void clearCurrentDatabase(TConfiguration &config)
-{
-    config.NomBaseLivres.clear();
-    config.computeDatabasePaths(false);
-}
-
-// Puts a book file at the top of the recent list (five slots, the same
-// database once).
-void pushRecentDatabase(TConfiguration &config, const QString &path)
-{
-    const TDatabase fresh = config.makeDatabase(path);
-    QList<TDatabase> list{fresh};
-    for (const TDatabase &d : std::as_const(config.Recent)) {
-        if (!d.isEmptySlot() && !d.path().isEmpty() && !d.sameAs(fresh))
-            list << d;
-    }
-    while (list.size() > TConfiguration::RecentCount)
-        list.removeLast();
-    while (list.size() < TConfiguration::RecentCount)
-        list << config.makeDatabase(TDatabase::emptySlotText());
-    config.Recent = list;
-}
-
 // Splits a multi-line text: a CR, an LF or a CR LF ends a line. The text
 // after the last line end is one more line, so "a\r\n" gives "a" and "" and
 // reads back unchanged; an empty text has no line.
@@ -190,16 +159,16 @@ int forEachLine(QStringView text, F &&f)
 class Loader
 {
 public:
-    Loader(TBookCollection &books, bool mergeMode, bool mainDatabase)
+    Loader(TBookCollection &books, TBookFile::LoadMode mode)
         : m_books(books)
         , m_config(books.configuration())
         , m_ui(books.interaction())
-        , m_merge(mergeMode)
-        , m_main(mainDatabase)
+        , m_merge(mode == TBookFile::LoadMode::Merge)
+        , m_main(mode != TBookFile::LoadMode::Detached)
     {
     }
 
-    TBookFile::LoadReport run(QString path, bool checkRelativePath);
+    TBookFile::LoadReport run(const QString &path);
 
 private:
     enum Steps { Raw = 0, Oem = 1, Empty = 2, Digits = 4, Decimal = 8 };
@@ -458,8 +427,6 @@ QString Loader::repairPicture(const QString &path)
             ++m_report.picturesCorrected;
             if (m_report.picturesDetected > detectedBefore)
                 --m_report.picturesDetected;
-            if (m_main)
-                programFlags().booksModified = true;
             return candidate;
         }
     }
@@ -677,36 +644,16 @@ void Loader::assignId(TBook &book)
     book.SetId(id);
 }
 
-TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
+TBookFile::LoadReport Loader::run(const QString &path)
 {
+    // The books read equal the file's until a repair changes them (below).
+    if (!m_merge)
+        m_books.setModified(false);
     const QString base = m_config.programFolder();
     if (!QFileInfo(makeAbsolutePath(base, path)).isFile()) {
         m_ui.error(tr("Le fichier %1 n'existe plus. Chargement impossible.").arg(path));
-        if (m_main)
-            clearCurrentDatabase(m_config);
         m_report.status = TBookFile::LoadStatus::Missing;
         return m_report;
-    }
-    if (checkRelativePath && m_config.LinksStorage == 1) {
-        const QString relative = makeRelativePath(base, path);
-        if (!isRelativePath(relative)) {
-            m_ui.warning(tr("Le chemin d'accès vers la base de livres ne permet pas un stockage relatif.\r\nPour "
-                            "continuer à utiliser Tomary de cette manière, il est fortement conseillé\r\nde choisir "
-                            "un autre emplacement situé sur le même lecteur que le logiciel (%1).")
-                             .arg(driveOf(base))
-                         + tr("\r\nOpération annulée."));
-            if (m_main)
-                clearCurrentDatabase(m_config);
-            m_report.status = TBookFile::LoadStatus::NotRelative;
-            return m_report;
-        }
-        path = relative;
-    }
-    if (m_main) {
-        pushRecentDatabase(m_config, path);
-        m_config.NomBaseLivres = path;
-        m_config.computeDatabasePaths(false);
-        programFlags().booksModified = false;
     }
 
     TNativeFileReader in(makeAbsolutePath(base, path));
@@ -714,8 +661,6 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
     if (!in.open()) {
         m_ui.error(tr("Le fichier %1 n'est pas un fichier de livres valide.").arg(path) + LineBreak
                    + in.errorString());
-        if (m_main)
-            clearCurrentDatabase(m_config);
         m_report.status = TBookFile::LoadStatus::Invalid;
         return m_report;
     }
@@ -724,8 +669,6 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
     m_report.version = m_version;
     if (!(m_version > 0)) {
         m_ui.error(tr("Le fichier %1 n'est pas un fichier de livres valide.").arg(path));
-        if (m_main)
-            clearCurrentDatabase(m_config);
         m_report.status = TBookFile::LoadStatus::Invalid;
         return m_report;
     }
@@ -811,8 +754,6 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
         } else if (m_checkIds && m_ids.contains(book->Id())) {
             assignId(*book);
             ++m_report.duplicatesFixed;
-            if (m_main)
-                programFlags().booksModified = true;
         }
         if (m_checkIds)
             m_ids.insert(book->Id());
@@ -830,6 +771,12 @@ TBookFile::LoadReport Loader::run(QString path, bool checkRelativePath)
     m_report.readError = in.failed();
     in.close();
     progress.hide();
+
+    // What reading repaired or converted is not in the file yet: the books
+    // are to be saved.
+    if (m_report.picturesCorrected > 0 || m_report.linksCorrected > 0 || m_report.optionsCorrected > 0
+        || m_report.duplicatesFixed > 0 || (m_report.added > 0 && (m_moveNumber || m_splitNames)))
+        m_books.setModified(true);
 
     // Roles met while reading were added to the displayed roles: the author
     // texts of the books read before need them too.
@@ -990,11 +937,10 @@ TBookFile::Peek TBookFile::peek(const QString &path)
     return result;
 }
 
-TBookFile::LoadReport TBookFile::load(TBookCollection &books, const QString &path, bool checkRelativePath,
-                                      bool mergeMode, bool mainDatabase)
+TBookFile::LoadReport TBookFile::load(TBookCollection &books, const QString &path, LoadMode mode)
 {
-    Loader loader(books, mergeMode, mainDatabase);
-    return loader.run(path, checkRelativePath);
+    Loader loader(books, mode);
+    return loader.run(path);
 }
 
 TBookFile::SaveResult TBookFile::save(TBookCollection &books, const QString &path, bool confirmFewerRecords,
@@ -1056,7 +1002,7 @@ TBookFile::SaveResult TBookFile::save(TBookCollection &books, const QString &pat
         return failed();
     progress.hide();
     if (mainDatabase) {
-        programFlags().booksModified = false;
+        books.setModified(false);
         config.FixDoubloonId = false;
     }
     return SaveResult::Saved;

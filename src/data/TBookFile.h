@@ -28,7 +28,6 @@ public:
         Loaded,      // every announced book read (some may have been skipped in merge mode)
         Damaged,     // a record was damaged: the books before it were kept
         Missing,     // no such file
-        NotRelative, // the path cannot be stored relative to the program folder
         Invalid,     // not a book file
         Cancelled,   // the user cancelled at the number question of old versions
     };
@@ -54,9 +53,26 @@ public:
         // Reading stopped on an input/output error.
         bool readError = false;
     };
+    // What a read is for. The loader only reads: which file is the open
+    // database, and the recent list, belong to the caller (TDatabaseSet).
+    enum class LoadMode {
+        // The books of the database being opened: the file's options become
+        // the program's, the questions about old formats are asked, authors are
+        // created automatically, the load report is shown; the collection's
+        // modified mark is cleared first and set again by any repair made
+        // while reading.
+        Open,
+        // As Open, but the books join those already in the collection; a book
+        // whose identifier is already there is left out.
+        Merge,
+        // A file read on its own, apart from the open database (the command
+        // line, a database receiving transferred books): its options go to
+        // the collection's private options when it has some; the questions
+        // about old formats and the load report are left out.
+        Detached,
+    };
     // See TBookCollection::LoadFile.
-    static LoadReport load(TBookCollection &books, const QString &path, bool checkRelativePath, bool mergeMode,
-                           bool mainDatabase);
+    static LoadReport load(TBookCollection &books, const QString &path, LoadMode mode);
 
     enum class SaveResult {
         Saved,

@@ -2,7 +2,6 @@
 
 #include "core/TConfiguration.h"
 #include "core/TPaths.h"
-#include "core/TProgramFlags.h"
 #include "core/TUserInteraction.h"
 #include "data/TBorrower.h"
 
@@ -57,9 +56,9 @@ TCollections::LoadReports TCollections::LoadAll(const QString &bookPath)
 {
     LoadReports reports;
     reports.authors = m_authors.LoadFile();
-    reports.books = m_books.LoadFile(bookPath, false, false, true);
+    reports.books = m_books.LoadFile(bookPath, TBookFile::LoadMode::Open);
     reports.borrowers = m_borrowers.LoadFile();
-    reports.loans = m_loans.LoadFile(QString(), true);
+    reports.loans = m_loans.LoadFile(makeAbsolutePath(m_config.programFolder(), loanFileOf(bookPath)), true);
     return reports;
 }
 
@@ -119,7 +118,7 @@ int TCollections::DeleteBooks(const QList<TBook *> &books)
         m_loans.DeleteLoans(loans);
     }
     removeBooks(deleted);
-    programFlags().booksModified = true;
+    m_books.setModified(true);
     return int(deleted.size());
 }
 
@@ -142,7 +141,7 @@ bool TCollections::DeleteAllBooks()
     for (int i = 0; i < m_books.count(); ++i)
         all << m_books.at(i);
     removeBooks(all);
-    programFlags().booksModified = true;
+    m_books.setModified(true);
     return true;
 }
 
@@ -198,19 +197,5 @@ void TCollections::BookChanged(TBook &book)
                                        book.AuthorNickNames.at(a), false);
         }
     }
-    programFlags().booksModified = true;
-}
-
-TBookFile::LoadReport TCollections::MergeDatabase(const QString &bookPath)
-{
-    m_authorBooks.clear();
-    m_borrowerLoans.clear();
-    const TBookFile::LoadReport report = m_books.LoadFile(bookPath, false, true, true);
-    if (report.status == TBookFile::LoadStatus::Loaded || report.status == TBookFile::LoadStatus::Damaged) {
-        m_loans.LoadFile(makeAbsolutePath(m_config.programFolder(), loanFileOf(bookPath)), true);
-        m_config.NomBaseLivres.clear();
-        m_config.computeDatabasePaths(false);
-        programFlags().booksModified = true;
-    }
-    return report;
+    m_books.setModified(true);
 }

@@ -36,7 +36,8 @@ public:
     TBorrowerLoansCollection &borrowerLoans() { return m_borrowerLoans; }
 
     // Reads a whole data set in the start-up order: authors, the book
-    // database (as the open one), borrowers, loans (linked).
+    // database (read as the open one, without making it the current
+    // database: TDatabaseSet does that), borrowers, its loans (linked).
     struct LoadReports
     {
         TAuthorFile::LoadReport authors;
@@ -65,10 +66,6 @@ public:
     // author text and title, displayed-role authors are created when
     // missing, and the book database is modified.
     void BookChanged(TBook &book);
-
-    // Merges another book database (and its loans) into the open one; the
-    // current book file name is cleared so that the next save asks for one.
-    TBookFile::LoadReport MergeDatabase(const QString &bookPath);
 
 private:
     bool confirmDeletion(int count, const QString &baseName);

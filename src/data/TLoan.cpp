@@ -4,7 +4,6 @@
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
 #include "core/TNames.h"
-#include "core/TProgramFlags.h"
 #include "data/TBook.h"
 #include "data/TBookFinder.h"
 #include "data/TBorrower.h"
@@ -184,7 +183,6 @@ void TLoan::CheckDates(bool linkToBook, TBookFinder *books)
         book->Lent = true;
         book->CurrentLoan = this;
     }
-    programFlags().booksModified = true;
 }
 
 void TLoan::UpdateAlertStyle()

@@ -1,7 +1,6 @@
 #include "TLoanCollection.h"
 
 #include "core/TConfiguration.h"
-#include "core/TProgramFlags.h"
 #include "data/TAuthorCollection.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
@@ -162,13 +161,15 @@ void TLoanCollection::DeleteLoans(const QList<TLoan *> &loans)
     for (const TLoan *l : loans)
         gone.insert(l);
     removeWhere(gone);
-    programFlags().booksModified = true;
+    if (m_books)
+        m_books->setModified(true);
 }
 
 void TLoanCollection::DeleteAll()
 {
     clear();
-    programFlags().booksModified = true;
+    if (m_books)
+        m_books->setModified(true);
 }
 
 void TLoanCollection::ForgetBooks(const QSet<const TBook *> &books)
@@ -181,7 +182,12 @@ void TLoanCollection::ForgetBooks(const QSet<const TBook *> &books)
 
 TLoanFile::LoadReport TLoanCollection::LoadFile(const QString &path, bool mainDatabase)
 {
-    return TLoanFile::load(*this, path, mainDatabase);
+    const TLoanFile::LoadReport report = TLoanFile::load(*this, path, mainDatabase);
+    // Loans of the oldest files took the identifiers of their books: the
+    // database is to be saved.
+    if (report.booksMatched > 0 && m_books)
+        m_books->setModified(true);
+    return report;
 }
 
 TLoanFile::SaveResult TLoanCollection::SaveFile(const QString &path)

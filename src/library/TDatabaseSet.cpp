@@ -2,12 +2,12 @@
 
 #include "core/TConfiguration.h"
 #include "core/TPaths.h"
-#include "core/TProgramFlags.h"
 #include "core/TUserInteraction.h"
 #include "data/TBookCollection.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 namespace {
 template <typename F>
@@ -15,6 +15,13 @@ void call(const F &f)
 {
     if (f)
         f();
+}
+
+// The loan file beside a book file: the same path with ".PRE" as extension.
+QString loanFileOf(const QString &bookFile)
+{
+    const QFileInfo info(bookFile);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".PRE");
 }
 } // namespace
 
@@ -38,7 +45,7 @@ void TDatabaseSet::notify()
 bool TDatabaseSet::askToKeepCurrent()
 {
     const QString bookFile = m_configuration.NomBaseLivres;
-    if (!bookFile.isEmpty() && programFlags().booksModified) {
+    if (!bookFile.isEmpty() && m_books.isModified()) {
         const auto answer = m_interaction.confirmCancel(
             QStringLiteral("Voulez vous sauvegarder la base actuelle (%1) ?").arg(bookFile));
         if (answer == TUserInteraction::Answer::Cancel)
@@ -67,7 +74,7 @@ void TDatabaseSet::newDatabase()
     if (!askToKeepCurrent())
         return;
     setBookFile(QString());
-    programFlags().booksModified = false;
+    m_books.setModified(false);
     call(hooks.detach);
     // Loans and the derived lists point at books: they go first.
     call(hooks.clearDerivedLists);
@@ -81,11 +88,17 @@ QString TDatabaseSet::storedPath(const QString &path)
 {
     if (m_configuration.LinksStorage != 1)
         return path;
+    if (isRelativePath(path))
+        return path;
     const QString base = m_configuration.programFolder();
     if (!isSameDrive(base, path)) {
-        m_interaction.warning(QStringLiteral("Le chemin d'accès vers la base de livres ne permet pas un stockage "
-                                             "relatif. (%1).\nOpération annulée.")
-                                  .arg(base));
+        const QStorageInfo drive(base);
+        m_interaction.warning(
+            QStringLiteral("Le chemin d'accès vers la base de livres ne permet pas un stockage relatif.\r\nPour "
+                           "continuer à utiliser Tomary de cette manière, il est fortement conseillé\r\nde choisir un "
+                           "autre emplacement situé sur le même lecteur que le logiciel (%1).")
+                .arg(drive.isValid() ? drive.rootPath() : QStringLiteral("/"))
+            + QStringLiteral("\r\nOpération annulée."));
         return QString();
     }
     return makeRelativePath(base, path);
@@ -110,18 +123,18 @@ bool TDatabaseSet::open(const QString &path)
         } else {
             putOnTopOfRecent(stored);
             setBookFile(stored);
-            const TBookFile::LoadReport report = m_books.LoadFile(absolute, false, false, true);
+            // Reading clears the modified mark; what it repairs sets it again.
+            const TBookFile::LoadReport report = m_books.LoadFile(absolute, TBookFile::LoadMode::Open);
             if (report.status == TBookFile::LoadStatus::Invalid || report.status == TBookFile::LoadStatus::Missing
                 || report.status == TBookFile::LoadStatus::Cancelled) {
                 setBookFile(QString());
             } else {
                 opened = true;
             }
-            programFlags().booksModified = false;
         }
     }
-    if (opened)
-        call(hooks.loadLoans);
+    if (opened && hooks.loadLoans)
+        hooks.loadLoans(m_configuration.loanFile());
     call(hooks.clearDerivedLists);
     QDir::setCurrent(m_configuration.programFolder());
     notify();
@@ -159,22 +172,25 @@ bool TDatabaseSet::merge()
         return false;
     call(hooks.detach);
     const QString absolute = makeAbsolutePath(m_configuration.programFolder(), path);
-    const TBookFile::LoadReport report = m_books.LoadFile(absolute, false, true, true);
-    if (report.status != TBookFile::LoadStatus::Missing && report.status != TBookFile::LoadStatus::Invalid) {
+    const TBookFile::LoadReport report = m_books.LoadFile(absolute, TBookFile::LoadMode::Merge);
+    const bool read = report.status == TBookFile::LoadStatus::Loaded || report.status == TBookFile::LoadStatus::Damaged;
+    if (read) {
         putOnTopOfRecent(path);
         // The merged file's loans join those in memory.
-        const QString current = m_configuration.NomBaseLivres;
-        setBookFile(absolute);
-        call(hooks.loadLoans);
-        setBookFile(current);
+        if (hooks.loadLoans)
+            hooks.loadLoans(loanFileOf(absolute));
     }
     QDir::setCurrent(m_configuration.programFolder());
     call(hooks.clearDerivedLists);
-    // The result is a new database: nothing is written until Save as.
-    setBookFile(QString());
-    programFlags().booksModified = true;
+    if (read) {
+        // The result is a new database: nothing is written until Save as.
+        setBookFile(QString());
+        m_books.setModified(true);
+    }
+    // Otherwise nothing was merged (the error is reported): the open
+    // database stays as it was.
     notify();
-    return true;
+    return read;
 }
 
 bool TDatabaseSet::writeFiles()
@@ -187,7 +203,7 @@ bool TDatabaseSet::writeFiles()
         m_interaction.error(QStringLiteral("Impossible d'écrire le fichier %1.").arg(bookFile));
         return false;
     case TBookFile::SaveResult::Saved:
-        programFlags().booksModified = false;
+        m_books.setModified(false);
         break;
     case TBookFile::SaveResult::Declined:
         break;

@@ -9,7 +9,9 @@ class TConfiguration;
 class TUserInteraction;
 
 // The file commands over the current book database: New, Open, Merge, Save,
-// Save as and the recent list. The books and the per-database options live in
+// Save as and the recent list. The only owner of which book file is the open
+// database (NomBaseLivres and the loan file beside it) and of the recent
+// list: the book loader only reads. The books and the per-database options live in
 // the book file; the loans of a database in its ".PRE" file beside it. The
 // shared files (authors, borrowers, price codes) are not touched here.
 class TDatabaseSet
@@ -22,7 +24,7 @@ public:
     struct Hooks
     {
         std::function<void()> clearLoans;
-        std::function<void()> loadLoans; // from configuration.loanFile(), appending
+        std::function<void(const QString &loanFile)> loadLoans; // appending, linked to the books
         std::function<bool()> saveLoans; // into configuration.loanFile()
         // Search results, books of the current author, loans of the current borrower.
         std::function<void()> clearDerivedLists;
@@ -60,8 +62,9 @@ private:
     // Saves the books (count check) and the loans. False when abandoned.
     bool writeFiles();
     void setBookFile(const QString &path);
-    // In relative storage, the path relative to the program folder; empty
-    // (after the warning) when it cannot be made relative.
+    // In relative storage, the path relative to the program folder (a
+    // relative path is kept as it is); empty, after the warning, when it
+    // cannot be made relative.
     QString storedPath(const QString &path);
     void notify();
 

@@ -1,7 +1,6 @@
 #include "TLibrary.h"
 
 #include "core/TPaths.h"
-#include "core/TProgramFlags.h"
 #include "library/TStartup.h"
 #include "core/TUserInteraction.h"
 
@@ -18,7 +17,7 @@ TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
         c.borrowerLoans().clear();
         c.loans().clear();
     };
-    m_databases.hooks.loadLoans = [&c] { c.loans().LoadFile(QString(), true); };
+    m_databases.hooks.loadLoans = [&c](const QString &loanFile) { c.loans().LoadFile(loanFile, true); };
     m_databases.hooks.saveLoans = [&c] { return c.loans().SaveFile() != TLoanFile::SaveResult::Failed; };
     m_databases.hooks.clearDerivedLists = [&c] {
         c.authorBooks().clear();
@@ -78,7 +77,7 @@ void TLibrary::loadLoanFile()
         m_databases.hooks.detach();
     m_databases.hooks.clearLoans();
     if (!m_configuration.NomBaseLivres.isEmpty())
-        m_databases.hooks.loadLoans();
+        m_databases.hooks.loadLoans(m_configuration.loanFile());
 }
 
 void TLibrary::loadPriceCodeFile()
@@ -91,7 +90,7 @@ bool TLibrary::saveDatabasesOnClose()
 {
     // Authors first, then books, loans, borrowers (price codes are not kept yet).
     m_collections.authors().SaveFile();
-    if (programFlags().booksModified) {
+    if (books().isModified()) {
         if (!m_configuration.NomBaseLivres.isEmpty()) {
             books().SaveFile(makeAbsolutePath(m_configuration.programFolder(), m_configuration.bookFile()), true,
                              true);

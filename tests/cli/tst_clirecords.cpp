@@ -66,7 +66,7 @@ void TestCliRecords::generateInProportion()
     TCollections c(config, ui);
     config.NomBaseLivres = m_liv;
     config.computeDatabasePaths(false);
-    c.books().LoadFile(m_liv, false, false, false);
+    c.books().LoadFile(m_liv, TBookFile::LoadMode::Detached);
     c.loans().LoadFile(QString(), false);
     c.loans().LinkRecords();
     int open = 0, overdue = 0, lent = 0;

@@ -3,7 +3,6 @@
 #include "core/TConfiguration.h"
 #include "core/TLineScrambler.h"
 #include "core/TNativeFileReader.h"
-#include "core/TProgramFlags.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "support/TScriptedInteraction.h"
@@ -229,7 +228,6 @@ void TestBookFile::init()
     m_config = std::make_unique<TConfiguration>(m_dir->path());
     m_ui = std::make_unique<TScriptedInteraction>();
     m_books = std::make_unique<TBookCollection>(*m_config, *m_ui);
-    programFlags().booksModified = false;
 }
 
 void TestBookFile::cleanup()
@@ -246,7 +244,8 @@ TBookFile::LoadReport TestBookFile::load(const QStringList &lines, bool main, bo
 {
     const QString file = path(QStringLiteral("test.LIV"));
     writeBytes(file, scrambledFile(lines));
-    return m_books->LoadFile(file, main, merge, main);
+    using Mode = TBookFile::LoadMode;
+    return m_books->LoadFile(file, merge ? Mode::Merge : main ? Mode::Open : Mode::Detached);
 }
 
 void TestBookFile::layout_data()
@@ -528,7 +527,7 @@ void TestBookFile::pictureFolderMoved()
     QCOMPARE(m_books->at(0)->Picture(), newFolder + QStringLiteral("/sous/a.jpg"));
     QCOMPARE(report.picturesCorrected, 1);
     QCOMPARE(report.picturesDetected, 0);
-    QVERIFY(programFlags().booksModified);
+    QVERIFY(m_books->isModified());
     QCOMPARE(m_ui->messages,
              QStringList{QStringLiteral("I:Bilan concernant la base des livres :\r\n - 1 liens invalides vers des "
                                         "images ont été corrigés")});
@@ -562,7 +561,7 @@ void TestBookFile::duplicateIdentifiers()
     QCOMPARE(m_books->at(1)->Id() != QStringLiteral("SAME"), fixed);
     QVERIFY(!m_books->at(1)->Id().isEmpty());
     QCOMPARE(report.duplicatesFixed, fixed ? 1 : 0);
-    QCOMPARE(programFlags().booksModified, fixed);
+    QCOMPARE(m_books->isModified(), fixed);
     QCOMPARE(m_ui->messages, fixed ? QStringList{QStringLiteral("I:Bilan concernant la base des livres :\r\n - 1 "
                                                                 "références interne en doublon ont été corrigées")}
                                    : QStringList());
@@ -582,9 +581,9 @@ void TestBookFile::mergeIntoItself()
 {
     const QString file = path(QStringLiteral("base.LIV"));
     writeBytes(file, scrambledFile(fileLines(20, 3)));
-    m_books->LoadFile(file, true, false, true);
+    m_books->LoadFile(file, TBookFile::LoadMode::Open);
     QCOMPARE(m_books->count(), 3);
-    const auto report = m_books->LoadFile(file, false, true, true);
+    const auto report = m_books->LoadFile(file, TBookFile::LoadMode::Merge);
     QCOMPARE(m_books->count(), 3);
     QCOMPARE(report.skipped, 3);
     QCOMPARE(report.added, 0);
@@ -706,7 +705,7 @@ void TestBookFile::damaged()
     QFETCH(int, reportedAt);
     const QString file = path(QStringLiteral("damaged.LIV"));
     writeBytes(file, bytes);
-    m_books->LoadFile(file, false, false, false);
+    m_books->LoadFile(file, TBookFile::LoadMode::Detached);
     if (reportedAt == -2) {
         // Random bytes may or may not look like a record start.
         QVERIFY(m_books->count() >= books);
@@ -748,11 +747,11 @@ void TestBookFile::missingAndInvalid()
     if (!bytes.isNull())
         writeBytes(file, bytes);
     m_config->NomBaseLivres = QStringLiteral("previous.LIV");
-    const auto report = m_books->LoadFile(file, true, false, true);
+    const auto report = m_books->LoadFile(file, TBookFile::LoadMode::Open);
     QCOMPARE(int(report.status), status);
     QCOMPARE(m_ui->messages, QStringList{message.arg(file)});
-    QCOMPARE(m_config->NomBaseLivres, QString());
-    QCOMPARE(m_config->loanFile(), QString());
+    // Which database is open is the database set's business, not the loader's.
+    QCOMPARE(m_config->NomBaseLivres, QStringLiteral("previous.LIV"));
     QCOMPARE(TBookCollection::PeekFile(file).count, -1);
 }
 
@@ -781,7 +780,7 @@ void TestBookFile::randomGarbage()
         writeBytes(file, bytes);
         m_ui = std::make_unique<TScriptedInteraction>();
         TBookCollection books(*m_config, *m_ui);
-        books.LoadFile(file, false, false, false);
+        books.LoadFile(file, TBookFile::LoadMode::Detached);
         QVERIFY(books.count() < 1000);
         QCOMPARE(m_ui->messages.size(), 1);
     }
@@ -828,7 +827,7 @@ void TestBookFile::roundTrip()
     QVERIFY(lines.contains(QStringLiteral("trois")));
 
     TBookCollection again(*m_config, *m_ui);
-    QCOMPARE(again.LoadFile(file, false, false, false).status, TBookFile::LoadStatus::Loaded);
+    QCOMPARE(again.LoadFile(file, TBookFile::LoadMode::Detached).status, TBookFile::LoadStatus::Loaded);
     QCOMPARE(again.count(), 2);
     const TBook &r = *again.at(0);
     for (int c = 0; c < BookColumnCount; ++c) {
@@ -888,11 +887,11 @@ void TestBookFile::fewerRecords()
                                     "d'entrées (12) que la base courante en mémoire (10).\r\nVoulez-vous vraiment "
                                     "continuer ?"),
                      Answer(answer));
-    programFlags().booksModified = true;
+    m_books->setModified(true);
     QCOMPARE(int(m_books->SaveFile(file, true, true)), result);
     const bool written = result == int(TBookFile::SaveResult::Saved);
     QCOMPARE(readBytes(file) != before, written);
-    QCOMPARE(programFlags().booksModified, !written);
+    QCOMPARE(m_books->isModified(), !written);
     QCOMPARE(TBookCollection::PeekFile(file).count, written ? inMemory : 12);
 }
 
@@ -919,11 +918,11 @@ void TestBookFile::saveFailureKeepsFile()
 {
     const QString file = path(QStringLiteral("nowhere/base.LIV"));
     m_books->addNew();
-    programFlags().booksModified = true;
+    m_books->setModified(true);
     QCOMPARE(m_books->SaveFile(file, false, true), TBookFile::SaveResult::Failed);
     QCOMPARE(m_ui->messages.size(), 1);
     QVERIFY(m_ui->messages[0].startsWith(QStringLiteral("E:")));
-    QVERIFY(programFlags().booksModified);
+    QVERIFY(m_books->isModified());
     QVERIFY(!QFile::exists(file));
 }
 
@@ -936,7 +935,7 @@ void TestBookFile::privateOptions()
     m_config->Database.Description = QStringLiteral("Base ouverte");
     TBookCollection target(*m_config, *m_ui);
     target.setPrivateOptions(std::make_unique<TDatabaseOptions>());
-    target.LoadFile(file, false, false, false);
+    target.LoadFile(file, TBookFile::LoadMode::Detached);
     QCOMPARE(target.privateOptions()->Description, QStringLiteral("Ma bibliothèque"));
     QCOMPARE(m_config->Database.Description, QStringLiteral("Base ouverte"));
     QCOMPARE(target.SaveFile(file, false, false), TBookFile::SaveResult::Saved);

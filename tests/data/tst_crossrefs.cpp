@@ -1,6 +1,5 @@
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
-#include "core/TProgramFlags.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
 #include "support/TScriptedInteraction.h"
@@ -41,7 +40,6 @@ private Q_SLOTS:
     void completion();
     void authorBooks();
     void borrowerLoans();
-    void mergeIntoItself();
     void choiceLists();
     void borrowerNameList();
 
@@ -65,7 +63,6 @@ void TestCrossRefs::init()
     m_config = std::make_unique<TConfiguration>(m_dir->path());
     m_config->NoWarning = true;
     m_c = std::make_unique<TCollections>(*m_config, m_ui);
-    programFlags().booksModified = false;
 }
 
 void TestCrossRefs::cleanup()
@@ -195,7 +192,7 @@ void TestCrossRefs::renameAuthorReachesBooksAndLoans()
     QCOMPARE(other->AuthorLastName(), s("Martin"));
     QCOMPARE(loan->AuthorName(), jean->FullName());
     QCOMPARE(unlinked->AuthorName(), other->AuthorsText());
-    QVERIFY(programFlags().booksModified);
+    QVERIFY(m_c->books().isModified());
     // The index follows the rename.
     QCOMPARE(m_c->authors().FindByNames(s("martineau"), s("jean"), QString()), jean);
     QCOMPARE(m_c->authors().FindByNames(s("Martin"), s("Jean"), QString()), nullptr);
@@ -240,7 +237,7 @@ void TestCrossRefs::deleteBookWithLoan()
     m_c->DeleteBooks({plain, lent});
     QTEST(m_c->books().count(), "booksLeft");
     QTEST(m_c->loans().count(), "loansLeft");
-    QVERIFY(programFlags().booksModified);
+    QVERIFY(m_c->books().isModified());
     if (TUserInteraction::Answer(answer) == TUserInteraction::Answer::Yes) {
         // The returned loan stays, with its texts and no book.
         QCOMPARE(returned->Book, nullptr);
@@ -445,26 +442,6 @@ void TestCrossRefs::borrowerLoans()
     QCOMPARE(anne->ReminderText, s("Relance #3 = 10/10/2017"));
     QCOMPARE(list.ReminderSummary, anne->FullName() + s(" : Relance #3 = 10/10/2017"));
 }
-
-void TestCrossRefs::mergeIntoItself()
-{
-    const QString liv = m_dir->filePath(QStringLiteral("base.LIV"));
-    m_config->NomBaseLivres = liv;
-    m_config->computeDatabasePaths(false);
-    TBook *b = addBook(s("1"), "A", "a", "Un");
-    addBook(s("2"), "B", "b", "Deux");
-    addLoan(b, "Durand", "Anne");
-    QCOMPARE(m_c->books().SaveFile(liv, false, true), TBookFile::SaveResult::Saved);
-    QCOMPARE(m_c->loans().SaveFile(), TLoanFile::SaveResult::Saved);
-    const TBookFile::LoadReport r = m_c->MergeDatabase(liv);
-    QCOMPARE(r.skipped, 2);
-    QCOMPARE(m_c->books().count(), 2);
-    QCOMPARE(m_c->loans().count(), 2);
-    QVERIFY(m_config->NomBaseLivres.isEmpty());
-    QVERIFY(programFlags().booksModified);
-    QCOMPARE(m_c->loans().at(1)->Book, b);
-}
-
 
 // The drop-downs' values: trimmed, non-empty, once each, sorted without
 // regard to case; every author of a book; the filters; the default currency.

@@ -1,11 +1,11 @@
 #include "support/TScriptedInteraction.h"
 #include "core/TConfiguration.h"
 #include "library/TDatabaseSet.h"
-#include "core/TProgramFlags.h"
 #include "data/TBookCollection.h"
 #include "data/TRecordId.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -21,9 +21,12 @@ private Q_SLOTS:
     void newResetsTheDatabaseOptions();
     void booksAddedInARowHaveTheirOwnIdentifiers();
     void openMissingFileLeavesANewDatabase();
+    void repairsMadeWhileOpeningAreSaved_data();
+    void repairsMadeWhileOpeningAreSaved();
     void saveAsThenOpenBringsTheBooksBack();
     void recentListKeepsOneEntryPerDatabaseAndFive();
     void mergeGivesANewModifiedDatabase();
+    void mergeOfAnUnreadableFileChangesNothing();
     void countCheckNoKeepsTheFileAndStillSavesLoans();
     void countCheckCancelAbandonsEverything();
     void cancelToKeepingStopsOpen();
@@ -45,7 +48,6 @@ private:
 
 void TestDatabaseSet::init()
 {
-    programFlags() = TProgramFlags();
     m_dir = std::make_unique<QTemporaryDir>();
     m_ui = TScriptedInteraction();
     m_config = std::make_unique<TConfiguration>(m_dir->path());
@@ -56,7 +58,7 @@ void TestDatabaseSet::init()
         ++m_loansSaved;
         return true;
     };
-    m_set->hooks.loadLoans = [this] { ++m_loansLoaded; };
+    m_set->hooks.loadLoans = [this](const QString &) { ++m_loansLoaded; };
 }
 
 QString TestDatabaseSet::makeFile(const QString &name, int count, const QString &prefix)
@@ -92,7 +94,7 @@ void TestDatabaseSet::newResetsTheDatabaseOptions()
     QCOMPARE(m_config->Database.DisplayedRoles, QStringList{QStringLiteral("Auteur")});
     QCOMPARE(m_config->Database.Description, QString());
     QCOMPARE(m_config->NomBaseLivres, QString());
-    QVERIFY(!programFlags().booksModified);
+    QVERIFY(!m_books->isModified());
 }
 
 void TestDatabaseSet::booksAddedInARowHaveTheirOwnIdentifiers()
@@ -112,17 +114,66 @@ void TestDatabaseSet::openMissingFileLeavesANewDatabase()
     QCOMPARE(m_loansLoaded, 0);
 }
 
+void TestDatabaseSet::repairsMadeWhileOpeningAreSaved_data()
+{
+    QTest::addColumn<bool>("duplicate"); // else a picture found again
+    QTest::newRow("duplicate identifiers") << true;
+    QTest::newRow("picture found in the picture folder") << false;
+}
+
+void TestDatabaseSet::repairsMadeWhileOpeningAreSaved()
+{
+    // What reading repairs marks the books modified, so that it is saved
+    // with them (the loans saved beside them may already refer to it).
+    QFETCH(bool, duplicate);
+    const QString pictures = path(QStringLiteral("Livre/"));
+    QVERIFY(QDir().mkpath(pictures));
+    QFile picture(pictures + QStringLiteral("a.jpg"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    m_config->RepertImages = pictures;
+    const QString file = path(QStringLiteral("repare.LIV"));
+    {
+        TConfiguration config(m_dir->path());
+        TScriptedInteraction ui;
+        TBookCollection books(config, ui);
+        books.addNew()->SetTitle(QStringLiteral("Un"));
+        books.addNew()->SetTitle(QStringLiteral("Deux"));
+        if (duplicate)
+            books.at(1)->SetId(books.at(0)->Id());
+        else
+            books.at(0)->Pictures.assign(QStringList{QStringLiteral("/plus/ici/a.jpg")});
+        QCOMPARE(books.SaveFile(file, false, false), TBookFile::SaveResult::Saved);
+    }
+    m_config->FixDoubloonId = duplicate;
+    auto repairedValue = [&] { return duplicate ? m_books->at(1)->Id() : m_books->at(0)->Picture(); };
+
+    QVERIFY(m_set->open(file));
+    QCOMPARE(m_ui.messages.size(), 1); // the load report
+    QVERIFY(m_books->isModified());
+    const QString repaired = repairedValue();
+    QVERIFY(repaired != (duplicate ? m_books->at(0)->Id() : QStringLiteral("/plus/ici/a.jpg")));
+    QVERIFY(m_set->save());
+
+    // Read again: the file holds the repair, nothing is left to repair.
+    m_ui.messages.clear();
+    QVERIFY(m_set->open(file));
+    QVERIFY(!m_books->isModified());
+    QCOMPARE(repairedValue(), repaired);
+    QCOMPARE(m_ui.messages, QStringList());
+}
+
 void TestDatabaseSet::saveAsThenOpenBringsTheBooksBack()
 {
     m_books->addNew()->SetTitle(QStringLiteral("Les Misérables"));
     m_books->addNew()->SetTitle(QStringLiteral("Notre-Dame de Paris"));
-    programFlags().booksModified = true;
+    m_books->setModified(true);
     m_ui.expectChoice(path(QStringLiteral("Hugo")));
     QVERIFY(m_set->saveAs());
     QCOMPARE(m_config->NomBaseLivres, path(QStringLiteral("Hugo.LIV")));
     QCOMPARE(m_config->loanFile(), path(QStringLiteral("Hugo.PRE")));
     QCOMPARE(m_loansSaved, 1);
-    QVERIFY(!programFlags().booksModified);
+    QVERIFY(!m_books->isModified());
     // Save as does not touch the recent list; opening does.
     QVERIFY(m_config->Recent.isEmpty() || m_config->Recent.first().isEmptySlot());
 
@@ -169,9 +220,25 @@ void TestDatabaseSet::mergeGivesANewModifiedDatabase()
     QVERIFY(m_set->merge());
     QCOMPARE(m_books->count(), 4);
     QCOMPARE(m_config->NomBaseLivres, QString());
-    QVERIFY(programFlags().booksModified);
+    QVERIFY(m_books->isModified());
     QCOMPARE(m_loansLoaded, 1);
     QCOMPARE(digest(source), before);
+    QVERIFY(m_ui.done());
+}
+
+void TestDatabaseSet::mergeOfAnUnreadableFileChangesNothing()
+{
+    const QString current = makeFile(QStringLiteral("courante.LIV"), 2, QStringLiteral("c"));
+    QVERIFY(m_set->open(current));
+    const QString missing = path(QStringLiteral("absente.LIV"));
+    m_ui.expectChoice(missing);
+    QVERIFY(!m_set->merge());
+    QCOMPARE(m_ui.messages,
+             QStringList{QStringLiteral("E:Le fichier %1 n'existe plus. Chargement impossible.").arg(missing)});
+    QCOMPARE(m_books->count(), 2);
+    QCOMPARE(m_config->NomBaseLivres, current);
+    QVERIFY(!m_books->isModified());
+    QCOMPARE(m_loansLoaded, 1); // those of the open
     QVERIFY(m_ui.done());
 }
 
@@ -208,7 +275,7 @@ void TestDatabaseSet::cancelToKeepingStopsOpen()
     m_config->NomBaseLivres = makeFile(QStringLiteral("courante.LIV"), 1, QStringLiteral("c"));
     m_config->computeDatabasePaths(false);
     QVERIFY(m_set->open(m_config->NomBaseLivres));
-    programFlags().booksModified = true;
+    m_books->setModified(true);
     m_config->Recent.first() = m_config->makeDatabase(other);
     m_ui.expect(QStringLiteral("Voulez vous sauvegarder la base actuelle (%1) ?").arg(path(QStringLiteral("courante.LIV"))),
                 Answer::Cancel);

@@ -19,9 +19,13 @@ private Q_SLOTS:
     void startUpReadsTheWholeDataSet();
     void quitWithoutSavingLeavesEveryFileAndTheLock();
     void saveOnCloseWritesWhatChanged();
+    void portableInstallKeepsItsRelativeDatabase();
+    void mergeIntoItselfAddsNoBookButItsLoans();
 
 private:
     void startUp(TLibrary &library);
+    // The steps of a close that saves.
+    static void closeSaving(TLibrary &library);
     QByteArray digest(const QString &name) const;
 
     QTemporaryDir m_dir;
@@ -52,6 +56,15 @@ void TestLibrary::startUp(TLibrary &library)
     library.loadLoanFile();
 }
 
+void TestLibrary::closeSaving(TLibrary &library)
+{
+    QVERIFY(library.saveDatabasesOnClose());
+    library.emptyCacheFolder();
+    library.accumulateUseTime();
+    library.saveConfiguration();
+    library.clear();
+}
+
 QByteArray TestLibrary::digest(const QString &name) const
 {
     QFile f(m_dir.path() + QLatin1Char('/') + name);
@@ -76,7 +89,7 @@ void TestLibrary::startUpReadsTheWholeDataSet()
         linked += (c.loans().at(i)->Book && c.loans().at(i)->Borrower()) ? 1 : 0;
     QCOMPARE(linked, 60);
     QCOMPARE(library.configuration().NomBaseLivres, m_book);
-    QVERIFY(!programFlags().booksModified);
+    QVERIFY(!library.books().isModified());
     library.clear();
 }
 
@@ -93,7 +106,7 @@ void TestLibrary::quitWithoutSavingLeavesEveryFileAndTheLock()
         startUp(library);
         QVERIFY(QFile::exists(m_dir.path() + QStringLiteral("/Tomary.emp.lck"))); // held while running
         library.books().at(0)->SetTitle(QStringLiteral("Changé"));
-        programFlags().booksModified = true;
+        library.books().setModified(true);
         // Quit without saving: no database file, only the configuration.
         library.emptyCacheFolder();
         library.accumulateUseTime();
@@ -117,7 +130,7 @@ void TestLibrary::saveOnCloseWritesWhatChanged()
         TLibrary library(m_dir.path(), ui);
         startUp(library);
         library.books().at(0)->SetTitle(QStringLiteral("Titre changé à la main"));
-        programFlags().booksModified = true;
+        library.books().setModified(true);
         QVERIFY(library.saveDatabasesOnClose());
         library.saveConfiguration();
         library.clear();
@@ -136,6 +149,71 @@ void TestLibrary::saveOnCloseWritesWhatChanged()
     QCOMPARE(again.collections().loans().count(), 60);
     QVERIFY(QFile::exists(m_book + QStringLiteral(".old")));
     again.clear();
+}
+
+void TestLibrary::portableInstallKeepsItsRelativeDatabase()
+{
+    // A program folder carried from one machine to another: its
+    // configuration names the database relative to the program folder.
+    {
+        QFile ini(m_dir.path() + QStringLiteral("/Tomary.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[LIENS]\r\nLinksStorage=1\r\n[INTERNE]\r\nNomBaseLivres=./Bib.LIV\r\n"
+                  "[RECENT]\r\nDatabase1=./Bib.LIV\r\n");
+    }
+    const QString relative = QStringLiteral("./Bib.LIV");
+    for (int run = 0; run < 2; ++run) {
+        programFlags() = TProgramFlags();
+        TScriptedInteraction ui;
+        TLibrary library(m_dir.path(), ui);
+        QVERIFY(library.loadConfiguration());
+        library.loadAuthorFile();
+        library.openFirstDatabase(QString());
+        library.loadBorrowerFile();
+        library.loadLoanFile();
+        QCOMPARE(ui.messages, QStringList());
+        QCOMPARE(library.books().count(), 300);
+        QCOMPARE(library.collections().loans().count(), 60);
+        const TConfiguration &config = library.configuration();
+        QCOMPARE(config.NomBaseLivres, relative);
+        QCOMPARE(config.loanFile(), QStringLiteral("./Bib.PRE"));
+        QCOMPARE(config.Recent.first().path(), relative);
+        QVERIFY(config.Recent.at(1).isEmptySlot());
+        if (run == 0) {
+            library.books().at(0)->SetTitle(QStringLiteral("Titre changé loin de chez soi"));
+            library.books().setModified(true);
+        } else {
+            QCOMPARE(library.books().at(0)->Title(), QStringLiteral("Titre changé loin de chez soi"));
+        }
+        closeSaving(library);
+    }
+    QFile ini(m_dir.path() + QStringLiteral("/Tomary.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY(text.contains("NomBaseLivres=./Bib.LIV"));
+    QVERIFY(text.contains("Database1=./Bib.LIV"));
+}
+
+void TestLibrary::mergeIntoItselfAddsNoBookButItsLoans()
+{
+    TScriptedInteraction ui;
+    TLibrary library(m_dir.path(), ui);
+    startUp(library);
+    const QByteArray books = digest(QStringLiteral("Bib.LIV"));
+    const QByteArray loans = digest(QStringLiteral("Bib.PRE"));
+    ui.expectChoice(m_book);
+    QVERIFY(library.databases().merge());
+    QVERIFY(ui.done());
+    const TLoanCollection &all = library.collections().loans();
+    QCOMPARE(library.books().count(), 300);
+    QCOMPARE(all.count(), 120);
+    QVERIFY(all.at(60)->Book && all.at(60)->Book == all.at(0)->Book);
+    // A new database: nothing is written until Save as.
+    QCOMPARE(library.configuration().NomBaseLivres, QString());
+    QVERIFY(library.books().isModified());
+    QCOMPARE(digest(QStringLiteral("Bib.LIV")), books);
+    QCOMPARE(digest(QStringLiteral("Bib.PRE")), loans);
+    library.clear();
 }
 
 QTEST_GUILESS_MAIN(TestLibrary)

@@ -248,7 +248,7 @@ void TestMain::keys()
         QCOMPARE(list.SelectedRecords().size(), size_t(1));
         QVERIFY(list.SelectedRecords().front() == chosen);
     } else if (kind == TGridKind::Books) {
-        QVERIFY(programFlags().booksModified);
+        QVERIFY(w.library.books().isModified());
     }
 }
 
@@ -323,7 +323,7 @@ void TestMain::cancelKeepsNeverSavedBooksOpen()
     TLibrary library(m_tmp.path(), answers);
     TMain main(library);
     main.show();
-    programFlags().booksModified = true;
+    library.books().setModified(true);
     main.quit();
     QVERIFY(answers.done());
     QVERIFY(main.isVisible());
@@ -337,7 +337,7 @@ void TestMain::noClosesWithoutSavingTheBooks()
     TLibrary library(m_tmp.path(), answers);
     TMain main(library);
     main.show();
-    programFlags().booksModified = true;
+    library.books().setModified(true);
     main.quit();
     QVERIFY(answers.done());
     QVERIFY(!main.isVisible());
@@ -349,7 +349,7 @@ void TestMain::quitWithoutSavingAsksNothing()
     TLibrary library(m_tmp.path(), answers);
     TMain main(library);
     main.show();
-    programFlags().booksModified = true;
+    library.books().setModified(true);
     main.quitWithoutSaving();
     QVERIFY(!main.isVisible());
     QVERIFY(answers.questions.isEmpty());
@@ -448,12 +448,12 @@ void TestMain::fileCommandsEndToEnd()
     trigger("actFileMerge");
     QCOMPARE(main.grid(TGridKind::Books).RecordCount(), 300);
     QCOMPARE(database->text(), QStringLiteral("Nouvelle base"));
-    QVERIFY(programFlags().booksModified);
+    QVERIFY(library.books().isModified());
     answers.expectChoice(merged);
     trigger("actFileSave");
     QVERIFY(QFile::exists(merged));
     QCOMPARE(database->text(), QStringLiteral("Fusion"));
-    QVERIFY(!programFlags().booksModified);
+    QVERIFY(!library.books().isModified());
     QVERIFY(answers.done());
     QVERIFY(answers.questions.size() == 4); // the four file choices, no other question
     main.quitWithoutSaving();
