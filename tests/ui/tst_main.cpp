@@ -406,16 +406,22 @@ void TestMain::databaseLabelsReachTheLists()
     QVERIFY(options.FlagLabels[3].isEmpty());
     checkLabels(*w.main, options, "start: ");
 
+    // Merge (enabled while there are books): the result keeps labels the
+    // lists show.
+    w.answers.expectChoice(bib);
+    QVERIFY(w.action("actFileMerge")->isEnabled());
+    w.action("actFileMerge")->trigger();
+    QVERIFY(w.answers.done());
+    checkLabels(*w.main, options, "merge: ");
+
     // New: the default labels, every flag back.
+    w.answers.expect(QStringLiteral("nouvelle base"), TUserInteraction::Answer::No);
     w.action("actFileNew")->trigger();
+    QVERIFY(w.answers.done());
     QCOMPARE(options.FlagLabels[3], QStringLiteral("à compléter"));
     checkLabels(*w.main, options, "new: ");
 
-    // Merge into the new database, then Open.
-    w.answers.expectChoice(bib);
-    w.action("actFileMerge")->trigger();
-    checkLabels(*w.main, options, "merge: ");
-    w.answers.expect(QStringLiteral("nouvelle base"), TUserInteraction::Answer::No);
+    // Open.
     w.answers.expectChoice(bib);
     w.action("actFileOpen")->trigger();
     QVERIFY(w.answers.done());
