@@ -84,13 +84,7 @@ int TCliBookCommands::dump(const QStringList &arguments)
         line += u'\t' + listText(b.AuthorLastNames) + u'\t' + listText(b.AuthorFirstNames) + u'\t'
                 + listText(b.AuthorNickNames) + u'\t' + listText(b.AuthorRoles) + u'\t' + listText(b.Pictures)
                 + u'\t' + listText(b.Links);
-        line += QStringLiteral("\t%1/%2/%3/%4%5%6")
-                    .arg(qint32(b.Style.Color))
-                    .arg(qint32(b.Style.ColorTo))
-                    .arg(qint32(b.Style.FontColor))
-                    .arg(b.Style.FontBold ? u'B' : u'-')
-                    .arg(b.Style.FontItalic ? u'I' : u'-')
-                    .arg(b.Style.ApplyOnLinks ? u'L' : u'-');
+        line += u'\t' + styleText(b.Style);
         out() << line << '\n';
     }
     out().flush();

@@ -25,17 +25,6 @@ namespace {
 
 using namespace TCliText;
 
-QString styleText(const TDisplayStyle &s)
-{
-    return QStringLiteral("%1/%2/%3/%4%5%6")
-        .arg(qint32(s.Color))
-        .arg(qint32(s.ColorTo))
-        .arg(qint32(s.FontColor))
-        .arg(QChar(s.FontBold ? u'B' : u'-'))
-        .arg(QChar(s.FontItalic ? u'I' : u'-'))
-        .arg(QChar(s.ApplyOnLinks ? u'L' : u'-'));
-}
-
 QString valuesText(const TRowValues &values)
 {
     QString line;

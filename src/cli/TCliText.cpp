@@ -1,5 +1,7 @@
 #include "TCliText.h"
 
+#include "core/TDisplayStyle.h"
+
 QTextStream &TCliText::out()
 {
     static QTextStream stream(stdout);
@@ -44,4 +46,15 @@ QString TCliText::escaped(QStringView text, bool inList)
         }
     }
     return r;
+}
+
+QString TCliText::styleText(const TDisplayStyle &style)
+{
+    return QStringLiteral("%1/%2/%3/%4%5%6")
+        .arg(qint32(style.Color))
+        .arg(qint32(style.ColorTo))
+        .arg(qint32(style.FontColor))
+        .arg(QChar(style.FontBold ? u'B' : u'-'))
+        .arg(QChar(style.FontItalic ? u'I' : u'-'))
+        .arg(QChar(style.ApplyOnLinks ? u'L' : u'-'));
 }

@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <QTextStream>
 
+struct TDisplayStyle;
+
 // What every tomary-cli command writes with: one stream for the standard
 // output and one for errors (shared, so their buffers never interleave),
 // the usage line and the escaping of values in dumps.
@@ -29,5 +31,10 @@ QString listText(const List &list)
         items << escaped(list.view(i), true);
     return items.join(u'|');
 }
+
+// A record's display style: its three colours as signed numbers, then "B",
+// "I" and "L" for bold, italic and links, each "-" when off
+// ("-16777211/-16777211/-16777208/B--").
+QString styleText(const TDisplayStyle &style);
 
 } // namespace TCliText

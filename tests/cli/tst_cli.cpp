@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,9 +82,12 @@ void TestCli::generateInfoDumpAgree()
     const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 300);
     QSet<QString> ids;
+    static const QRegularExpression style(QStringLiteral("^-?\\d+/-?\\d+/-?\\d+/[B-][I-][L-]$"));
     for (const QString &l : lines) {
         const QStringList f = l.split(u'\t');
         QCOMPARE(f.size(), 1 + 45 + 6 + 1);
+        // The style: three colours, then its bold, italic and links marks.
+        QVERIFY2(style.match(f.last()).hasMatch(), qPrintable(f.last()));
         ids.insert(f[0]);
         QString code = f[1 + 10];
         if (!code.isEmpty())

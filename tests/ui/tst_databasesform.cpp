@@ -1,4 +1,5 @@
 #include "support/TScriptedInteraction.h"
+#include "support/TTestHome.h"
 #include "core/TConfiguration.h"
 #include "library/TDatabaseSet.h"
 #include "core/TProgramFlags.h"
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void launcherNeedsMoreThanOneDatabase();
 
 private:
+    // First: the per-user folders of this test, before anything reads them.
+    TTestHome m_home;
     QString makeFile(const QString &name, int count);
     QStringList slotPaths() const;
 

@@ -1,4 +1,5 @@
 #include "support/TScriptedInteraction.h"
+#include "support/TTestHome.h"
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
 #include "data/TCollections.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void runShowsFreshFigures();
 
 private:
+    // First: the per-user folders of this test, before anything reads them.
+    TTestHome m_home;
     QString shown(const char *label) const;
 
     TManualClock m_clock{QDateTime(QDate(2020, 6, 15), QTime(10, 0))};

@@ -3,14 +3,21 @@
 #include "core/TProgramFlags.h"
 #include "data/TBook.h"
 #include "data/TLoan.h"
+#include "grid/TGridColumn.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestHome.h"
 #include "ui/core/TApplication.h"
+#include "ui/core/TDetailPanel.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
+#include "ui/core/TMainCommands.h"
+#include "ui/core/TMainGeometry.h"
 #include "ui/grid/TGridView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTabWidget>
@@ -73,6 +80,11 @@ private Q_SLOTS:
     void keys();
     void doubleClickOnAnAuthorsBookSelectsIt();
     void geometryIsKept();
+    void resetDimensionsForgetsTheLayout_data();
+    void resetDimensionsForgetsTheLayout();
+    void databaseLabelsReachTheLists();
+    void detailPanelShowsFlagsAndOneCycle();
+    void smallScreenWarningSpeaksOfThisDesktop();
     void cancelKeepsNeverSavedBooksOpen();
     void noClosesWithoutSavingTheBooks();
     void quitWithoutSavingAsksNothing();
@@ -89,12 +101,21 @@ private:
     // A fresh copy of the generated data set; the book database path.
     QString copyDataSet(const QTemporaryDir &into);
 
+    // First: the per-user folders of this test, before anything reads them.
+    TTestHome m_home;
     QTemporaryDir m_tmp;
     QTemporaryDir m_dataSet;
+    // A copy of the program: it keeps its settings in its own folder.
+    QTemporaryDir m_program;
+    QString m_app;
 };
 
 void TestMain::initTestCase()
 {
+    QVERIFY(m_home.isValid());
+    m_app = m_program.path() + QStringLiteral("/tomary");
+    QVERIFY(QFile::copy(QStringLiteral(TOMARY_APP_PATH), m_app));
+    QVERIFY(QFile::setPermissions(m_app, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QDir().mkpath(m_dataSet.path() + QStringLiteral("/Livre"));
     QDir().mkpath(m_dataSet.path() + QStringLiteral("/Auteur"));
     QProcess cli;
@@ -307,6 +328,152 @@ void TestMain::geometryIsKept()
     QTRY_COMPARE(split->handle(1)->geometry().left(), bar);
 }
 
+void TestMain::resetDimensionsForgetsTheLayout_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestMain::resetDimensionsForgetsTheLayout()
+{
+    QFETCH(bool, yes);
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    {
+        DataSetWindow w(folder.path());
+        QAction *reset = w.action("actMiscellaneousResetDimensions");
+        QVERIFY(reset->isEnabled());
+        w.answers.expect(QStringLiteral("rétablir les dimensions par défaut de la fenêtre principale"),
+                         yes ? TUserInteraction::Answer::Yes : TUserInteraction::Answer::No);
+        reset->trigger();
+        QVERIFY(w.answers.done());
+        QCOMPARE(w.answers.questions.first(), TMainCommands::resetDimensionsQuestion());
+        QVERIFY(TMainCommands::resetDimensionsQuestion().endsWith(
+            QStringLiteral("\nAttention: Les modifications ne seront prises en compte que lors du prochain "
+                           "lancement de Tomary")));
+        w.main->quitWithoutSaving();
+    }
+    QFile ini(folder.path() + QStringLiteral("/Tomary.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    // The next start takes the built-in layout.
+    QCOMPARE(text.contains("[RECT]"), !yes);
+    QCOMPARE(text.contains("[GRIDS]"), !yes);
+    QCOMPARE(text.contains("PictureSize="), !yes);
+}
+
+namespace {
+// The user-named columns of the book lists carry the current database's
+// labels; a flag without a label is neither shown nor offered.
+void checkLabels(TMain &main, const TDatabaseOptions &options, const char *when)
+{
+    for (TGridKind kind : {TGridKind::Books, TGridKind::AuthorBooks, TGridKind::BooksSearch}) {
+        const TGrid &grid = main.grid(kind);
+        const TGridColumn *custom = grid.ColumnByDataIndex(16);
+        QVERIFY2(custom && custom->Name == options.CustomFieldLabel, when);
+        for (int i = 0; i < 4; ++i) {
+            const TGridColumn *flag = grid.ColumnByDataIndex(24 + i);
+            QVERIFY2(flag, when);
+            QVERIFY2(flag->Name == options.FlagLabels[i], qPrintable(QString::fromLatin1(when) + flag->Name));
+            QCOMPARE(flag->Available, !options.FlagLabels[i].isEmpty());
+        }
+    }
+    // The header shows the label of a flag column made visible.
+    TGrid &books = main.grid(TGridKind::Books);
+    for (int i = 0; i < 4; ++i) {
+        if (options.FlagLabels[i].isEmpty())
+            continue;
+        books.ColumnByDataIndex(24 + i)->Visible = true;
+        books.Refresh();
+        const TGridColumn *flag = books.ColumnByDataIndex(24 + i);
+        QVERIFY2(flag->GridPosition >= 0, when);
+        QCOMPARE(main.gridView(TGridKind::Books)->model()->headerData(flag->GridPosition, Qt::Horizontal).toString(),
+                 options.FlagLabels[i]);
+        break;
+    }
+}
+} // namespace
+
+void TestMain::databaseLabelsReachTheLists()
+{
+    QTemporaryDir folder;
+    const QString bib = copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    const TDatabaseOptions &options = w.library.configuration().Database;
+    // Opened at start: the generated database names three flags.
+    QCOMPARE(options.FlagLabels[0], QStringLiteral("Lu"));
+    QVERIFY(options.FlagLabels[3].isEmpty());
+    checkLabels(*w.main, options, "start: ");
+
+    // Merge (enabled while there are books): the result keeps labels the
+    // lists show.
+    w.answers.expectChoice(bib);
+    QVERIFY(w.action("actFileMerge")->isEnabled());
+    w.action("actFileMerge")->trigger();
+    QVERIFY(w.answers.done());
+    checkLabels(*w.main, options, "merge: ");
+
+    // New: the default labels, every flag back.
+    w.answers.expect(QStringLiteral("nouvelle base"), TUserInteraction::Answer::No);
+    w.action("actFileNew")->trigger();
+    QVERIFY(w.answers.done());
+    QCOMPARE(options.FlagLabels[3], QStringLiteral("à compléter"));
+    checkLabels(*w.main, options, "new: ");
+
+    // Open.
+    w.answers.expectChoice(bib);
+    w.action("actFileOpen")->trigger();
+    QVERIFY(w.answers.done());
+    QCOMPARE(options.FlagLabels[1], QStringLiteral("Dédicacé"));
+    checkLabels(*w.main, options, "open: ");
+}
+
+void TestMain::detailPanelShowsFlagsAndOneCycle()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    TGrid &books = w.main->grid(TGridKind::Books);
+    // A book in a cycle with its first flag set.
+    int row = 1;
+    for (; row <= books.DisplayRowCount(); ++row) {
+        const auto *book = static_cast<const TBook *>(books.RecordAt(row));
+        if (book && !book->Values.text(17).isEmpty() && book->Flag(1))
+            break;
+    }
+    QVERIFY(row <= books.DisplayRowCount());
+    books.SetCurrentRow(row);
+    const TDetailPanel *panel = w.main->detailPanel(TGridKind::Books);
+
+    // The flags are check boxes under their labels; the unlabelled fourth
+    // is not there.
+    const auto *first = panel->findChild<QCheckBox *>(QStringLiteral("fld23"));
+    QVERIFY(first);
+    QCOMPARE(first->text(), QStringLiteral("Lu"));
+    QVERIFY(first->isChecked());
+    const auto *second = panel->findChild<QCheckBox *>(QStringLiteral("fld24"));
+    QVERIFY(second);
+    QCOMPARE(second->text(), QStringLiteral("Dédicacé"));
+    QVERIFY(!panel->findChild<QWidget *>(QStringLiteral("fld26")));
+    // "Cycle" once, with the cycle's name.
+    int cycles = 0;
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        cycles += label->text() == QStringLiteral("Cycle") ? 1 : 0;
+    QCOMPARE(cycles, 1);
+    const auto *cycle = panel->findChild<QLineEdit *>(QStringLiteral("fld17"));
+    QVERIFY(cycle);
+    QCOMPARE(cycle->text(), books.RecordAt(row)->Values.text(17));
+}
+
+void TestMain::smallScreenWarningSpeaksOfThisDesktop()
+{
+    const QString message = TMainGeometry::screenTooSmallMessage();
+    QVERIFY(message.startsWith(QStringLiteral("Tomary ne peut s'exécuter qu'en mode 800x600.")));
+    QVERIFY(!message.contains(QStringLiteral("Windows")));
+    QVERIFY(message.contains(QStringLiteral("résolution")));
+}
+
 void TestMain::init()
 {
     programFlags() = TProgramFlags();
@@ -515,7 +682,7 @@ void TestMain::backupModeMakesTheFolderAndExits()
         QDir().mkpath(tmp.path() + QLatin1Char('/') + folder + QStringLiteral("/vieux"));
     }
     QProcess tomary;
-    tomary.start(QStringLiteral(TOMARY_APP_PATH), {argument.arg(tmp.path()), QStringLiteral("/config")});
+    tomary.start(m_app, {argument.arg(tmp.path()), QStringLiteral("/config")});
     QVERIFY(tomary.waitForFinished(60000));
     QTEST(tomary.exitCode(), "exitCode");
     if (!folder.isEmpty()) {
@@ -531,7 +698,7 @@ void TestMain::secondStartHandsOverItsDatabase()
 {
     // The program folder is the executable's: give it its picture folders so
     // a first run there asks nothing.
-    const QString programFolder = QFileInfo(QStringLiteral(TOMARY_APP_PATH)).absolutePath();
+    const QString programFolder = m_program.path();
     QDir().mkpath(programFolder + QStringLiteral("/Livre"));
     QDir().mkpath(programFolder + QStringLiteral("/Auteur"));
     const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tomary-Aum.lock");
@@ -540,7 +707,7 @@ void TestMain::secondStartHandsOverItsDatabase()
     // A fresh configuration: nothing left by an earlier run to reopen.
     QFile::remove(programFolder + QStringLiteral("/Tomary.ini"));
     QProcess first;
-    first.start(QStringLiteral(TOMARY_APP_PATH), {});
+    first.start(m_app, {});
     QVERIFY(first.waitForStarted());
     // Ready when it listens.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -560,7 +727,7 @@ void TestMain::secondStartHandsOverItsDatabase()
     }
     QProcess second;
     // The path comes in two pieces, as a shell without quotes splits it.
-    second.start(QStringLiteral(TOMARY_APP_PATH), database.split(QLatin1Char(' ')));
+    second.start(m_app, database.split(QLatin1Char(' ')));
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);

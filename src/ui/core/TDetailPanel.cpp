@@ -7,6 +7,7 @@
 #include "grid/TGridColumn.h"
 #include "grid/TGridRow.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,16 +68,31 @@ void TDetailPanel::showRecord(const TGridRow *record)
     }
     if (!record)
         return;
-    // Columns in data order: captions come from the grid's own columns.
+    // Columns in data order, under the names of the grid's own columns. A
+    // column without a name (a flag the database leaves unlabelled) is not
+    // shown, nor one whose header only shortens a combination of fields shown
+    // on their own ("Cycle + Tome").
     for (int dataIndex = 1; dataIndex <= m_grid.ColumnCount(); ++dataIndex) {
         const TGridColumn *column = m_grid.ColumnByDataIndex(dataIndex);
-        if (!column)
+        if (!column || !column->Available || column->Caption != column->Name)
             continue;
         const int index = column->valueIndex();
         const QString value = record->Values.text(index);
-        if (value.isEmpty() && index != m_codeIndex)
+        const bool yesNo = column->CompareKind == ckYesNo;
+        if (value.isEmpty() && index != m_codeIndex && !yesNo)
             continue;
         QFormLayout *form = (m_firstDetailIndex >= 0 && index >= m_firstDetailIndex) ? m_forms.last() : m_forms.first();
+        const QString name = QStringLiteral("fld") + QString::number(index);
+        if (yesNo) {
+            // A check box that only shows the value.
+            auto *box = new QCheckBox(column->Name, form->parentWidget());
+            box->setChecked(value == QLatin1String("1"));
+            box->setFocusPolicy(Qt::NoFocus);
+            box->setAttribute(Qt::WA_TransparentForMouseEvents);
+            box->setObjectName(name);
+            form->addRow(box);
+            continue;
+        }
         QWidget *field = nullptr;
         if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) {
             auto *text = new QPlainTextEdit(value, form->parentWidget());
@@ -91,7 +107,7 @@ void TDetailPanel::showRecord(const TGridRow *record)
                 line->setStyleSheet(QStringLiteral("QLineEdit { background: #ff8080; }"));
             field = line;
         }
-        field->setObjectName(QStringLiteral("fld") + QString::number(index));
-        form->addRow(column->Caption, field);
+        field->setObjectName(name);
+        form->addRow(column->Name, field);
     }
 }

@@ -9,8 +9,9 @@ class TGrid;
 class TGridRow;
 
 // The read-only detail panel beside a list: every non-empty field of the
-// current record under its column caption. Books show two pages, "Général"
-// and "Détails".
+// current record under its column name, yes/no fields (the database's flags
+// under their labels) as check boxes. Books show two pages, "Général" and
+// "Détails".
 class TDetailPanel : public QWidget
 {
     Q_OBJECT

@@ -1,33 +1,27 @@
 #pragma once
 
-#include "library/TCommandState.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
+#include "library/TCommandState.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include <QHash>
-
 #include <array>
-#include <functional>
 #include <memory>
 
-class QKeyEvent;
 class QAction;
-class QLabel;
-class QProgressBar;
 class QTabWidget;
-class QLineEdit;
-class QToolBar;
-class QToolButton;
 class TMainActions;
+class TMainCommands;
+class TMainGeometry;
 class TDetailPanel;
 class TGridView;
-class QSplitter;
-class TInformationsForm;
 class TLibrary;
-class TUserInteraction;
+
+namespace Ui {
+class TMain;
+}
 
 // The main window: five tabs over the collections, the commands, the status
 // bar. The only window that is not modal.
@@ -57,14 +51,25 @@ public:
     bool startAbandoned() const { return m_abandoned; }
     bool saveOnClose() const { return m_saveOnClose; }
 
-    QTabWidget *tabs() const { return m_tabs; }
+    QTabWidget *tabs() const;
     TMainActions &actions() const { return *m_actions; }
+    TMainCommands &commands() const { return *m_commands; }
     // The seven lists: grids over the collections.
     TGrid &grid(TGridKind kind) const { return *m_lists[size_t(kind)].grid; }
     TGridView *gridView(TGridKind kind) const { return m_lists[size_t(kind)].view; }
     TDetailPanel *detailPanel(TGridKind kind) const { return m_lists[size_t(kind)].detail; }
+    // False when the start was abandoned before the lists were made.
+    bool hasLists() const { return m_lists[0].grid != nullptr; }
     // Rebuilds every list from its collection and refreshes the grids.
     void refreshLists();
+    // Rebuilds one list from its collection.
+    void fillRows(TGridKind kind);
+    // The current record of a list changed: its detail panel, the second
+    // list that follows it, its commands.
+    void currentRecordChanged(TGridKind kind);
+    // Gives the lists' user-named columns (flags, custom fields) the labels
+    // of the current database; a flag without a label disappears.
+    void applyDatabaseLabels();
     // Lets go of every record (they are about to be destroyed).
     void detachLists();
 
@@ -73,6 +78,8 @@ public:
     void refreshState();
     // The tab shown, as the command rules name it.
     TCommandState::Tab currentTab() const;
+    // The database and counter panels of the status bar.
+    void updateStatusBar();
 
     // True for exactly one existing file whose extension is .LIV.
     static bool acceptsDroppedFiles(const QStringList &paths);
@@ -84,46 +91,18 @@ protected:
     void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildWindow();
-    void buildLists();
-    void fillRows(TGridKind kind);
-    void currentRecordChanged(TGridKind kind);
-    QString counterText() const;
-    void buildMenus();
     void buildToolBar();
-    void tabChanged();
-    void showAbout();
-    void connectFileCommands();
-    void refreshRecentCommands();
     void buildStatusBar();
-    void centreOnScreen();
+    void buildLists();
+    void connectDatabaseHooks();
+    void tabChanged();
+    QString counterText() const;
     void firstShow();
     void checkUpdatesTimeout();
-    void updateStatusBar();
-    // Command layer.
-    void connectRecordCommands();
-    void selectionChanged(TGridKind kind);
-    void readSelection(TGridKind kind);
-    void refreshCommands();
-    void applyModes();
-    bool ctrlKey(QKeyEvent *event, QWidget *target);
-    bool listKey(QKeyEvent *event, TGridKind kind);
-    void listDoubleClicked(TGridKind kind);
-    void selectRecord(TGridKind kind, const TGridRow *record);
-    void runIfEnabled(const QString &command);
-    // Runs a change that may destroy records, with the lists let go of them.
-    void changeRecords(const std::function<void()> &change);
-    QList<TGridRow *> selectedRecords(TGridKind kind) const;
-    // Window geometry.
-    void applyWindowMode();
-    void restoreGeometry();
-    void recordGeometry();
-    void applySplitter(QSplitter *splitter, const QRect &rect);
-    QRect splitterRect(const QSplitter *splitter) const;
 
+    std::unique_ptr<Ui::TMain> m_ui;
     TLibrary &m_library;
     struct TList
     {
@@ -133,27 +112,12 @@ private:
         TDetailPanel *detail = nullptr;
     };
     std::array<TList, 7> m_lists;
-    // The list whose pop-up menu was opened last ("Sélection" acts on it).
-    TGridKind m_popupKind = TGridKind::Books;
-    QList<QSplitter *> m_splitters;
-    TInformationsForm *m_informations = nullptr;
-    QTabWidget *m_tabs = nullptr;
     TMainActions *m_actions = nullptr;
-    QToolBar *m_toolBar = nullptr;
+    TMainCommands *m_commands = nullptr;
+    TMainGeometry *m_geometry = nullptr;
     QAction *m_filterPanel = nullptr;
     QList<QAction *> m_tabPanels;
-    QLineEdit *m_filter = nullptr;
-    QToolButton *m_clearFilter = nullptr;
-    QLabel *m_hintPanel = nullptr;
-    QProgressBar *m_progress = nullptr;
-    QLabel *m_databasePanel = nullptr;
-    QLabel *m_versionPanel = nullptr;
-    QLabel *m_counterPanel = nullptr;
     QTimer m_utlCheck;
-    // What the command rules read: counts, selections, modes, locks.
-    TCommandState::Input m_commandInput;
-    // Splitter positions waiting for their splitter's first real size.
-    QHash<QSplitter *, QRect> m_pendingSplits;
 
     bool m_saveOnClose = true;
     bool m_closing = false;

@@ -4,237 +4,19 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWidget>
 
 namespace {
-
-struct Command
-{
-    const char16_t *name;
-    const char16_t *caption;
-    const char16_t *shortcut;
-};
-
-// Name, caption, shortcut of every command.
-const Command commands[] = {
-    {u"actFileNew", u"&Nouveau", u""},
-    {u"actFileOpen", u"&Ouvrir...", u"F3"},
-    {u"actFileMerge", u"&Fusionner...", u""},
-    {u"actFileBackup", u"S&auvegarder...", u""},
-    {u"actFileRecentBase1", u"1", u""},
-    {u"actFileRecentBase2", u"2", u""},
-    {u"actFileRecentBase3", u"3", u""},
-    {u"actFileRecentBase4", u"4", u""},
-    {u"actFileRecentBase5", u"5", u""},
-    {u"actFileRecentManage", u"&Gérer les bases récentes...", u"Shift+F3"},
-    {u"actFileSave", u"&Enregistrer", u"F2"},
-    {u"actFileSaveAs", u"Enregistrer &sous...", u""},
-    {u"actFileImportBookDatabase", u"&Livres...", u""},
-    {u"actFileImportAuthorDatabase", u"&Auteurs...", u""},
-    {u"actFileImportLoanDatabase", u"&Prêts...", u""},
-    {u"actFileImportBorrowerDatabase", u"&Emprunteurs...", u""},
-    {u"actFileExportBookDatabase", u"&Livres...", u""},
-    {u"actFileExportBookSelection", u"&Sélection de livres...", u""},
-    {u"actFileExportAuthorDatabase", u"&Auteurs...", u""},
-    {u"actFileExportLoanDatabase", u"&Prêts...", u""},
-    {u"actFileExportBorrowerDatabase", u"&Emprunteurs...", u""},
-    {u"actFilePrintBook", u"&Livres...", u""},
-    {u"actFilePrintBookSelection", u"&Sélection de livres...", u""},
-    {u"actFilePrintAuthor", u"&Auteurs...", u""},
-    {u"actFilePrintLoan", u"&Prêts...", u""},
-    {u"actFilePrintBorrower", u"&Emprunteurs...", u""},
-    {u"actFilePrintDatabase", u"Imprimer...", u""},
-    {u"actFileInformations", u"Info&rmations...", u"F9"},
-    {u"actFileLockDatabases", u"&Verrouiller...", u"Ctrl+L"},
-    {u"actFileUnlockDatabases", u"&Déverrouiller...", u"Ctrl+U"},
-    {u"actFileQuitWithoutSaving", u"Q&uitter sans sauver", u"Ctrl+W"},
-    {u"actFileQuit", u"&Quitter", u"Ctrl+Q"},
-
-    {u"actBookAdd", u"&Ajouter...", u"F4"},
-    {u"actBookImport", u"Importer...", u"F5"},
-    {u"actBookDelete", u"&Enlever", u""},
-    {u"actBookUpdate", u"&Modifier...", u""},
-    {u"actBookDuplicate", u"&Dupliquer...", u""},
-    {u"actBookTransfer", u"Tra&nsférer...", u""},
-    {u"actBookPrint", u"Imp&rimer...", u""},
-    {u"actBookPictureShowBadLinks", u"&Voir les liens invalides", u""},
-    {u"actBookPictureRepairBadLinks", u"&Réparer les liens invalides...", u""},
-    {u"actBookPictureDeleteBadLinks", u"Supprimer les liens &invalides...", u""},
-    {u"actBookPictureDeleteAllLinks", u"&Supprimer tous les liens...", u""},
-    {u"actBookLoan", u"&Prêter...", u""},
-    {u"actBookLoanTo", u"Prêter à", u""},
-    {u"actBookLoanEdit", u"M&odifier le prêt...", u""},
-    {u"actBookLoanClose", u"&Clôturer le prêt", u""},
-    {u"actBookReserve", u"Ré&server...", u""},
-    {u"actBookReserveTo", u"Réserver à", u""},
-    {u"actBookCancelReservation", u"Ann&uler la réservation", u""},
-    {u"actBookDeleteAll", u"Effacer &tout", u""},
-
-    {u"actAuthorBookDelete", u"&Enlever", u""},
-    {u"actAuthorBookUpdate", u"&Modifier...", u""},
-    {u"actAuthorBookDuplicate", u"&Dupliquer...", u""},
-    {u"actAuthorBookTransfer", u"Tra&nsférer...", u""},
-    {u"actAuthorBookPrint", u"Imp&rimer...", u""},
-    {u"actAuthorBookLoan", u"&Prêter...", u""},
-    {u"actAuthorBookLoanTo", u"Prêter à", u""},
-    {u"actAuthorBookLoanEdit", u"M&odifier le prêt...", u""},
-    {u"actAuthorBookLoanClose", u"&Clôturer le prêt", u""},
-    {u"actAuthorBookReserve", u"Ré&server...", u""},
-    {u"actAuthorBookReserveTo", u"Réserver à", u""},
-    {u"actAuthorBookCancelReservation", u"Ann&uler la réservation", u""},
-
-    {u"actAuthorAdd", u"&Ajouter...", u""},
-    {u"actAuthorDelete", u"&Enlever", u""},
-    {u"actAuthorUpdate", u"&Modifier...", u""},
-    {u"actAuthorPictureShowBadLinks", u"&Voir les liens invalides", u""},
-    {u"actAuthorPictureRepairBadLinks", u"&Réparer les liens invalides...", u""},
-    {u"actAuthorPictureDeleteBadLinks", u"Supprimer les liens &invalides...", u""},
-    {u"actAuthorPictureDeleteAllLinks", u"&Supprimer tous les liens...", u""},
-    {u"actAuthorCreateDatabase", u"&Remplir", u""},
-    {u"actAuthorPurgeDatabase", u"&Purger", u""},
-    {u"actAuthorImport", u"Imp&orter...", u""},
-    {u"actAuthorDeleteAll", u"Effacer &tout", u""},
-
-    {u"actLoanAdd", u"&Ajouter...", u""},
-    {u"actLoanDelete", u"&Enlever", u""},
-    {u"actLoanUpdate", u"&Modifier...", u""},
-    {u"actLoanClose", u"&Clôturer", u""},
-    {u"actLoanSendReminders", u"E&nvoyer les courriels de relance", u""},
-    {u"actLoanDeleteAll", u"Effacer &tout", u""},
-
-    {u"actBorrowerLoanDelete", u"&Enlever", u""},
-    {u"actBorrowerLoanUpdate", u"&Modifier...", u""},
-    {u"actBorrowerLoanClose", u"&Clôturer", u""},
-
-    {u"actBorrowerAdd", u"&Ajouter...", u""},
-    {u"actBorrowerDelete", u"&Enlever", u""},
-    {u"actBorrowerUpdate", u"&Modifier...", u""},
-    {u"actBorrowerCloseLoans", u"&Clôturer le prêt", u""},
-    {u"actBorrowerSendReminder", u"E&nvoyer un courriel de relance", u""},
-    {u"actBorrowerDeleteAll", u"Effacer &tout", u""},
-
-    {u"actSearchSearchBook", u"&Rechercher un livre...", u"F8"},
-    {u"actSearchUpdate", u"&Modifier...", u""},
-    {u"actSearchDuplicate", u"&Dupliquer...", u""},
-    {u"actSearchTransfer", u"Tra&nsférer...", u""},
-    {u"actSearchPrint", u"&Imprimer...", u""},
-    {u"actSearchLoan", u"&Prêter...", u""},
-    {u"actSearchLoanTo", u"Prêter à", u""},
-    {u"actSearchLoanEdit", u"M&odifier le prêt...", u""},
-    {u"actSearchLoanClose", u"&Clôturer le prêt", u""},
-    {u"actSearchReserve", u"Ré&server...", u""},
-    {u"actSearchReserveTo", u"Réserver à", u""},
-    {u"actSearchCancelReservation", u"&Annuler la réservation", u""},
-    {u"actSearchDeleteAll", u"Effacer &tout", u""},
-
-    {u"actMiscellaneousReplace", u"&Remplacer...", u"F6"},
-    {u"actMiscellaneousManagePriceCode", u"&Gérer les codes de prix...", u""},
-    {u"actMiscellaneousApplyPriceCode", u"&Appliquer les codes de prix", u""},
-    {u"actMiscellaneousResetDimensions", u"Ré&tablir les dimensions...", u""},
-    {u"actMiscellaneousOptions", u"&Options...", u"F7"},
-
-    {u"actHelpHelp", u"&Aide", u"F1"},
-    {u"actHelpShowMainPage", u"V&oir le site web", u""},
-    {u"actHelpShowSoftwarePage", u"Vo&ir la page sur Tomary", u""},
-    {u"actHelpShowDonationPage", u"&Faire un don", u""},
-    {u"actHelpCheckUpdates", u"&Vérifier les mises à jour", u""},
-    {u"actHelpAbout", u"A &propos...", u""},
-
-    {u"actSelectAll", u"Tout sélectionner", u""},
-    {u"actSelectNone", u"Supprimer la sélection", u""},
-    {u"actSelectInvert", u"Inverser la sélection", u""},
-    {u"actSelectCopy", u"Copier la sélection", u""},
-};
-
-// Icons of the commands, by freedesktop name: the Tango set (public domain,
-// Debian package tango-icon-theme) unless the desktop's own theme has them.
-const struct
-{
-    const char16_t *action;
-    const char16_t *icon;
-} commandIcons[] = {
-    {u"actFileNew", u"document-new"},
-    {u"actFileOpen", u"document-open"},
-    {u"actFileSave", u"document-save"},
-    {u"actFileSaveAs", u"document-save-as"},
-    {u"actFilePrintDatabase", u"document-print"},
-    {u"actFileInformations", u"dialog-information"},
-    {u"actFileLockDatabases", u"system-lock-screen"},
-    {u"actFileQuit", u"system-log-out"},
-    {u"actFileQuitWithoutSaving", u"process-stop"},
-    {u"actBookAdd", u"list-add"},
-    {u"actBookImport", u"go-down"},
-    {u"actBookDelete", u"edit-delete"},
-    {u"actBookUpdate", u"document-properties"},
-    {u"actAuthorAdd", u"address-book-new"},
-    {u"actAuthorDelete", u"edit-delete"},
-    {u"actAuthorUpdate", u"document-properties"},
-    {u"actLoanAdd", u"appointment-new"},
-    {u"actLoanDelete", u"edit-delete"},
-    {u"actLoanUpdate", u"document-properties"},
-    {u"actLoanSendReminders", u"mail-send-receive"},
-    {u"actBorrowerAdd", u"contact-new"},
-    {u"actBorrowerDelete", u"edit-delete"},
-    {u"actBorrowerUpdate", u"document-properties"},
-    {u"actBorrowerSendReminder", u"mail-forward"},
-    {u"actSearchSearchBook", u"system-search"},
-    {u"actSearchUpdate", u"document-properties"},
-    {u"actMiscellaneousReplace", u"edit-find-replace"},
-    {u"actMiscellaneousOptions", u"preferences-system"},
-    {u"actHelpHelp", u"help-browser"},
-    {u"actHelpCheckUpdates", u"view-refresh"},
-    {u"actSelectAll", u"edit-select-all"},
-    {u"actSelectCopy", u"edit-copy"},
-};
 
 QStringList split(const char16_t *items)
 {
     return QString::fromUtf16(items).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// Menu contents: command names, "-" for a separator, ">Caption" opens a
-// sub-menu (underscores stand for blanks) and "<" closes it.
-const struct
-{
-    const char16_t *name;
-    const char16_t *title;
-    const char16_t *items;
-} menuBarMenus[] = {
-    {u"mnuFile", u"Fi&chier",
-     u"actFileNew actFileOpen actFileMerge - actFileBackup >&Bases_récentes actFileRecentBase1 actFileRecentBase2 "
-     u"actFileRecentBase3 actFileRecentBase4 actFileRecentBase5 - actFileRecentManage < - actFileSave actFileSaveAs - "
-     u">&Importer actFileImportBookDatabase actFileImportAuthorDatabase actFileImportLoanDatabase "
-     u"actFileImportBorrowerDatabase < >E&xporter actFileExportBookDatabase actFileExportBookSelection - "
-     u"actFileExportAuthorDatabase actFileExportLoanDatabase actFileExportBorrowerDatabase < - >I&mprimer "
-     u"actFilePrintBook actFilePrintBookSelection - actFilePrintAuthor actFilePrintLoan actFilePrintBorrower < - "
-     u"actFileInformations actFileLockDatabases actFileUnlockDatabases - actFileQuitWithoutSaving actFileQuit"},
-    {u"mnuBook", u"L&ivre",
-     u"actBookAdd actBookImport actBookDelete actBookUpdate actBookDuplicate actBookTransfer actBookPrint - "
-     u">&Images actBookPictureShowBadLinks actBookPictureRepairBadLinks actBookPictureDeleteBadLinks - "
-     u"actBookPictureDeleteAllLinks < - actBookLoan actBookLoanEdit actBookLoanClose - actBookReserve "
-     u"actBookCancelReservation - actBookDeleteAll"},
-    {u"mnuAuthor", u"A&uteur",
-     u"actAuthorAdd actAuthorDelete actAuthorUpdate - >&Images actAuthorPictureShowBadLinks "
-     u"actAuthorPictureRepairBadLinks actAuthorPictureDeleteBadLinks - actAuthorPictureDeleteAllLinks < - "
-     u"actAuthorCreateDatabase actAuthorPurgeDatabase - actAuthorImport - actAuthorDeleteAll"},
-    {u"mnuLoan", u"&Prêt",
-     u"actLoanAdd actLoanDelete actLoanUpdate actLoanClose - actLoanSendReminders - actLoanDeleteAll"},
-    {u"mnuBorrower", u"&Emprunteur",
-     u"actBorrowerAdd actBorrowerDelete actBorrowerUpdate - actBorrowerCloseLoans - actBorrowerSendReminder - "
-     u"actBorrowerDeleteAll"},
-    {u"mnuSearch", u"&Recherche",
-     u"actSearchSearchBook - actSearchUpdate actSearchDuplicate actSearchPrint - actSearchLoan actSearchLoanEdit "
-     u"actSearchLoanClose - actSearchReserve actSearchCancelReservation - actSearchDeleteAll"},
-    {u"mnuMiscellaneous", u"&Divers",
-     u"actMiscellaneousReplace - actMiscellaneousManagePriceCode actMiscellaneousApplyPriceCode - "
-     u"actMiscellaneousResetDimensions - actMiscellaneousOptions"},
-    {u"mnuHelp", u"&Aide",
-     u"actHelpHelp - actHelpShowMainPage actHelpShowSoftwarePage actHelpShowDonationPage - actHelpCheckUpdates - "
-     u"actHelpAbout"},
-};
-
+// Pop-up menu contents: command names, "-" for a separator, ">Caption" opens
+// a sub-menu and "<" closes it.
 #define TOMARY_SELECTION u" - >Sélection actSelectAll actSelectNone actSelectInvert - actSelectCopy <"
 
 const struct
@@ -311,25 +93,23 @@ void TMainActions::tidyMenus()
         tidy(menu);
 }
 
-TMainActions::TMainActions(QWidget *window)
+TMainActions::TMainActions(QMainWindow *window)
     : QObject(window)
     , m_window(window)
 {
-    for (const Command &c : commands) {
-        auto *a = new QAction(QString::fromUtf16(c.caption), window);
-        const QString name = QString::fromUtf16(c.name);
-        a->setObjectName(name);
-        const QString shortcut = QString::fromUtf16(c.shortcut);
-        if (!shortcut.isEmpty())
-            a->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
+    // The commands and the menu bar come from the window's form.
+    for (QAction *a : window->findChildren<QAction *>()) {
+        const QString name = a->objectName();
+        if (!name.startsWith(QLatin1String("act")))
+            continue;
+        // Shortcuts work even while their menu is hidden.
         window->addAction(a);
         m_actions.insert(name, a);
         setAvailable(name, false);
     }
-    installIconTheme();
-    for (const auto &entry : commandIcons) {
-        if (QAction *a = m_actions.value(QString::fromUtf16(entry.action)))
-            a->setIcon(QIcon::fromTheme(QString::fromUtf16(entry.icon)));
+    for (QAction *a : window->menuBar()->actions()) {
+        if (QMenu *menu = a->menu())
+            m_menus.insert(menu->objectName(), menu);
     }
     // The "Prêter à" / "Réserver à" commands only carry their sub-menus.
     for (const QString &name : {QStringLiteral("actBookLoanTo"), QStringLiteral("actAuthorBookLoanTo"),
@@ -419,14 +199,4 @@ QMenu *TMainActions::buildMenu(QWidget *parent, const QString &title, const QStr
         }
     }
     return root;
-}
-
-void TMainActions::buildMenuBar(QMenuBar *bar)
-{
-    for (const auto &m : menuBarMenus) {
-        QMenu *menu = buildMenu(bar, QString::fromUtf16(m.title), split(m.items));
-        menu->setObjectName(QString::fromUtf16(m.name));
-        bar->addMenu(menu);
-        m_menus.insert(menu->objectName(), menu);
-    }
 }

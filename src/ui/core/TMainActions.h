@@ -7,25 +7,25 @@
 
 class QAction;
 class QMenu;
-class QMenuBar;
+class QMainWindow;
 class QWidget;
 
 // Every command of the main window as a named QAction (object name =
-// command name), the menu bar, and the pop-up menus of the lists. A command
-// whose work is not available in this version stays disabled with a tool tip
-// saying so; it never pretends to run.
+// command name; the actions and the menu bar are those of the window's
+// form), and the pop-up menus of the lists. A command whose work is not
+// available in this version stays disabled with a tool tip saying so; it
+// never pretends to run.
 class TMainActions : public QObject
 {
     Q_OBJECT
 public:
-    explicit TMainActions(QWidget *window);
+    explicit TMainActions(QMainWindow *window);
 
     QAction *action(const QString &name) const;
     QList<QAction *> all() const { return m_actions.values(); }
 
-    // Fills the menu bar: "Fi&chier", "L&ivre", "A&uteur", "&Prêt",
-    // "&Emprunteur", "&Recherche", "&Divers", "&Aide".
-    void buildMenuBar(QMenuBar *bar);
+    // The menus of the menu bar: mnuFile, mnuBook, mnuAuthor, mnuLoan,
+    // mnuBorrower, mnuSearch, mnuMiscellaneous, mnuHelp.
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
     // Pop-up menus of the lists: mnpBook, mnpAuthor, mnpBookAuthor, mnpLoan,
     // mnpBorrower, mnpLoanBorrower, mnpSearch.
@@ -48,7 +48,7 @@ public:
 private:
     QMenu *buildMenu(QWidget *parent, const QString &title, const QStringList &items);
 
-    QWidget *m_window;
+    QMainWindow *m_window;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QMenu *> m_popups;

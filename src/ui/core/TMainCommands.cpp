@@ -1,0 +1,482 @@
+#include "TMainCommands.h"
+
+#include "TAboutForm.h"
+#include "TDatabasesForm.h"
+#include "TInformationsForm.h"
+#include "TMain.h"
+#include "TMainActions.h"
+#include "core/TUserInteraction.h"
+#include "data/TAuthor.h"
+#include "data/TBook.h"
+#include "data/TBorrower.h"
+#include "data/TLoan.h"
+#include "library/TDatabaseSet.h"
+#include "library/TLibrary.h"
+#include "ui/grid/TGridView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+TMainCommands::TMainCommands(TMain &main, TLibrary &library, TMainActions &actions)
+    : QObject(&main)
+    , m_main(main)
+    , m_library(library)
+    , m_actions(actions)
+{
+    qApp->installEventFilter(this);
+}
+
+void TMainCommands::connectCommands()
+{
+    const struct
+    {
+        const char16_t *name;
+        std::function<void()> run;
+    } commands[] = {
+        {u"actFileQuit", [this] { m_main.quit(); }},
+        {u"actFileQuitWithoutSaving", [this] { m_main.quitWithoutSaving(); }},
+        {u"actHelpAbout",
+         [this] {
+             TAboutForm about(&m_main);
+             about.exec();
+         }},
+        {u"actMiscellaneousResetDimensions",
+         [this] {
+             if (m_library.interaction().confirm(resetDimensionsQuestion()))
+                 m_library.configuration().requestResetDimensions();
+         }},
+    };
+    for (const auto &c : commands) {
+        const QString name = QString::fromUtf16(c.name);
+        m_actions.setAvailable(name);
+        connect(m_actions.action(name), &QAction::triggered, this, c.run);
+    }
+    connectFileCommands();
+    connectRecordCommands();
+}
+
+QString TMainCommands::resetDimensionsQuestion()
+{
+    return QStringLiteral("Voulez-vous réellement rétablir les dimensions par défaut de la fenêtre principale ?\n"
+                          "Attention: Les modifications ne seront prises en compte que lors du prochain lancement "
+                          "de %1")
+        .arg(QStringLiteral("Tomary"));
+}
+
+void TMainCommands::connectFileCommands()
+{
+    TDatabaseSet &databases = m_library.databases();
+    const struct
+    {
+        const char16_t *name;
+        std::function<void()> run;
+    } commands[] = {
+        {u"actFileNew", [&databases] { databases.newDatabase(); }},
+        {u"actFileOpen", [&databases] { databases.openWithDialog(); }},
+        {u"actFileMerge", [&databases] { databases.merge(); }},
+        {u"actFileSave", [&databases] { databases.save(); }},
+        {u"actFileSaveAs", [&databases] { databases.saveAs(); }},
+    };
+    for (const auto &c : commands) {
+        const QString name = QString::fromUtf16(c.name);
+        m_actions.setAvailable(name);
+        connect(m_actions.action(name), &QAction::triggered, this, c.run);
+    }
+    m_actions.setAvailable(QStringLiteral("actFileRecentManage"));
+    connect(m_actions.action(QStringLiteral("actFileRecentManage")), &QAction::triggered, this, [this] {
+        const auto result = TDatabasesForm::runManage(m_library.configuration(), m_library.databases(), &m_main);
+        if (!result.pathToOpen.isEmpty())
+            m_library.databases().open(result.pathToOpen);
+        m_main.refreshState();
+    });
+    m_actions.setAvailable(QStringLiteral("actFileInformations"));
+    connect(m_actions.action(QStringLiteral("actFileInformations")), &QAction::triggered, this, [this] {
+        if (!m_informations) {
+            m_informations = new TInformationsForm(m_library.configuration(), m_library.collections(), &m_main);
+            connect(m_informations, &TInformationsForm::authorsDisplayChanged, this,
+                    [this] { m_main.fillRows(TGridKind::Authors); });
+        }
+        m_informations->run();
+    });
+
+    // "Sélection" of the pop-up menus: on the list that opened it.
+    for (const char16_t *selection : {u"actSelectAll", u"actSelectNone", u"actSelectInvert", u"actSelectCopy"}) {
+        const QString name = QString::fromUtf16(selection);
+        m_actions.setAvailable(name);
+        connect(m_actions.action(name), &QAction::triggered, this, [this, name] {
+            TGrid &grid = m_main.grid(m_popupKind);
+            TGridView *view = m_main.gridView(m_popupKind);
+            if (name == QLatin1String("actSelectAll"))
+                grid.SelectAll();
+            else if (name == QLatin1String("actSelectNone"))
+                grid.UnselectAll();
+            else if (name == QLatin1String("actSelectInvert"))
+                grid.InvertSelection();
+            else
+                view->CopySelection();
+            view->viewport()->update();
+            m_main.currentRecordChanged(m_popupKind);
+        });
+    }
+    for (int slot = 0; slot < TConfiguration::RecentCount; ++slot) {
+        const QString name = QStringLiteral("actFileRecentBase%1").arg(slot + 1);
+        m_actions.setAvailable(name);
+        connect(m_actions.action(name), &QAction::triggered, this, [&databases, slot] { databases.openRecent(slot); });
+    }
+}
+
+void TMainCommands::refreshRecentCommands()
+{
+    const QList<TDatabase> &recent = m_library.configuration().Recent;
+    for (int slot = 0; slot < TConfiguration::RecentCount; ++slot) {
+        QAction *a = m_actions.action(QStringLiteral("actFileRecentBase%1").arg(slot + 1));
+        const bool filled = slot < recent.size() && !recent.at(slot).isEmptySlot();
+        a->setVisible(filled);
+        if (filled) {
+            a->setText(QStringLiteral("&%1 %2").arg(slot + 1).arg(QFileInfo(recent.at(slot).path()).fileName()));
+            a->setToolTip(recent.at(slot).path());
+            a->setStatusTip(recent.at(slot).path());
+        }
+    }
+}
+
+void TMainCommands::showPopup(TGridKind kind, const QPoint &globalPosition)
+{
+    static const char16_t *popups[] = {u"mnpBook",     u"mnpAuthor",       u"mnpBookAuthor", u"mnpLoan",
+                                       u"mnpBorrower", u"mnpLoanBorrower", u"mnpSearch"};
+    m_popupKind = kind;
+    if (QMenu *menu = m_actions.popup(QString::fromUtf16(popups[size_t(kind)])))
+        menu->popup(globalPosition);
+}
+
+QList<TGridRow *> TMainCommands::selectedRecords(TGridKind kind) const
+{
+    if (!m_main.hasLists())
+        return {};
+    const TGridRowList selected = m_main.grid(kind).SelectedRecords();
+    return QList<TGridRow *>(selected.begin(), selected.end());
+}
+
+void TMainCommands::changeRecords(const std::function<void()> &change)
+{
+    // The main lists get their selection back when their records survive
+    // (their records are not reallocated on the way, unlike the working
+    // copies of the second lists).
+    static const TGridKind kept[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers};
+    QHash<const TGridRow *, bool> selection[4];
+    const TGridRow *current[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        const TGrid &grid = m_main.grid(kept[i]);
+        for (const TGridRow *row : grid.SelectedRecords())
+            selection[i].insert(row, true);
+        current[i] = grid.RecordAt(grid.CurrentRow());
+    }
+    m_main.detachLists();
+    try {
+        change();
+    } catch (...) {
+        m_main.refreshLists();
+        m_main.refreshState();
+        throw;
+    }
+    m_main.refreshLists();
+    for (size_t i = 0; i < 4; ++i) {
+        TGrid &grid = m_main.grid(kept[i]);
+        for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
+            const TGridRow *record = grid.RecordAt(row);
+            if (!record)
+                continue;
+            if (record == current[i])
+                grid.SetCurrentRow(row);
+            if (selection[i].contains(record))
+                grid.SetRowSelected(row, true);
+        }
+    }
+    m_main.refreshState();
+}
+
+void TMainCommands::connectRecordCommands()
+{
+    TCollections &c = m_library.collections();
+    auto books = [this](TGridKind kind) {
+        QList<TBook *> books;
+        for (TGridRow *row : selectedRecords(kind)) {
+            auto *book = static_cast<TBook *>(row);
+            // The books of an author are working copies of the real ones.
+            if (kind == TGridKind::AuthorBooks)
+                book = book->Original;
+            if (book)
+                books << book;
+        }
+        return books;
+    };
+    auto loans = [this](TGridKind kind) {
+        QList<TLoan *> loans;
+        for (TGridRow *row : selectedRecords(kind)) {
+            auto *loan = static_cast<TLoan *>(row);
+            if (kind == TGridKind::BorrowerLoans)
+                loan = loan->Original;
+            if (loan)
+                loans << loan;
+        }
+        return loans;
+    };
+    // Each command reads its selection, then runs with the lists let go of
+    // their records.
+    using Change = std::function<void()>;
+    const struct
+    {
+        const char16_t *name;
+        std::function<Change()> prepare;
+    } commands[] = {
+        {u"actBookDelete", [&c, books] { return Change([&c, b = books(TGridKind::Books)] { c.DeleteBooks(b); }); }},
+        {u"actAuthorBookDelete",
+         [&c, books] { return Change([&c, b = books(TGridKind::AuthorBooks)] { c.DeleteBooks(b); }); }},
+        {u"actBookDeleteAll", [&c] { return Change([&c] { c.DeleteAllBooks(); }); }},
+        {u"actLoanDelete", [&c, loans] { return Change([&c, l = loans(TGridKind::Loans)] { c.DeleteLoans(l); }); }},
+        {u"actBorrowerLoanDelete",
+         [&c, loans] { return Change([&c, l = loans(TGridKind::BorrowerLoans)] { c.DeleteLoans(l); }); }},
+        {u"actLoanDeleteAll", [&c] { return Change([&c] { c.DeleteAllLoans(); }); }},
+        {u"actAuthorDelete",
+         [this, &c] {
+             QList<TAuthor *> authors;
+             for (TGridRow *row : selectedRecords(TGridKind::Authors))
+                 authors << static_cast<TAuthor *>(row);
+             return Change([&c, authors] { c.DeleteAuthors(authors); });
+         }},
+        {u"actBorrowerDelete",
+         [this, &c] {
+             QList<TBorrower *> borrowers;
+             for (TGridRow *row : selectedRecords(TGridKind::Borrowers))
+                 borrowers << static_cast<TBorrower *>(row);
+             return Change([&c, borrowers] { c.DeleteBorrowers(borrowers); });
+         }},
+    };
+    for (const auto &command : commands) {
+        const QString name = QString::fromUtf16(command.name);
+        m_actions.setAvailable(name);
+        connect(m_actions.action(name), &QAction::triggered, this,
+                [this, prepare = command.prepare] { changeRecords(prepare()); });
+    }
+}
+
+void TMainCommands::selectionChanged(TGridKind kind)
+{
+    readSelection(kind);
+    refreshCommands();
+    m_main.updateStatusBar();
+}
+
+void TMainCommands::readSelection(TGridKind kind)
+{
+    TCommandState::Input &in = m_commandInput;
+    const QList<TGridRow *> selected = selectedRecords(kind);
+    auto books = [&selected] {
+        TCommandState::Books s;
+        for (const TGridRow *row : selected) {
+            const auto *book = static_cast<const TBook *>(row);
+            ++s.selected;
+            s.lent += book->Lent ? 1 : 0;
+            s.reserved += book->Reserved() ? 1 : 0;
+        }
+        return s;
+    };
+    auto loans = [&selected] {
+        TCommandState::Loans s;
+        for (const TGridRow *row : selected) {
+            ++s.selected;
+            s.open += static_cast<const TLoan *>(row)->IsOpen() ? 1 : 0;
+        }
+        return s;
+    };
+    switch (kind) {
+    case TGridKind::Books:
+        in.bookList = books();
+        break;
+    case TGridKind::AuthorBooks:
+        in.authorBooks = books();
+        break;
+    case TGridKind::BooksSearch:
+        in.searchList = books();
+        break;
+    case TGridKind::Authors:
+        in.authorsSelected = int(selected.size());
+        break;
+    case TGridKind::Loans:
+        in.loanList = loans();
+        break;
+    case TGridKind::BorrowerLoans:
+        in.borrowerLoans = loans();
+        break;
+    case TGridKind::Borrowers: {
+        in.borrowersSelected = int(selected.size());
+        const TGrid &grid = m_main.grid(kind);
+        const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.CurrentRow()));
+        TCollections &c = m_library.collections();
+        in.currentBorrowerLoans = borrower ? c.borrowerLoans().count() : 0;
+        in.currentBorrowerOverdue = borrower && borrower->HasOverdueLoan(c.loans());
+        break;
+    }
+    }
+}
+
+void TMainCommands::refreshCommands()
+{
+    if (!m_main.hasLists())
+        return;
+    const TConfiguration &config = m_library.configuration();
+    TCollections &c = m_library.collections();
+    TCommandState::Input &in = m_commandInput;
+    in.locks = TCommandState::Locks::of(config);
+    in.modes = TCommandState::Modes::of(config);
+    in.tab = m_main.currentTab();
+    in.books = c.books().count();
+    in.authors = c.authors().count();
+    in.loans = c.loans().count();
+    in.borrowers = c.borrowers().count();
+    in.searchResults = m_main.grid(TGridKind::BooksSearch).RecordCount();
+    const TCommandState state(in);
+    for (auto it = state.commands().begin(); it != state.commands().end(); ++it) {
+        QAction *a = m_actions.action(it.key());
+        m_actions.enable(it.key(), it->enabled);
+        a->setVisible(it->visible);
+        if (!it->caption.isEmpty() && a->text() != it->caption)
+            a->setText(it->caption);
+    }
+    applyModes();
+    m_actions.tidyMenus();
+}
+
+void TMainCommands::applyModes()
+{
+    const TCommandState::Modes modes = TCommandState::Modes::of(m_library.configuration());
+    // A tab that disappears while shown gives its place to the books.
+    QTabWidget *tabs = m_main.tabs();
+    if (!TCommandState::tabVisible(m_main.currentTab(), modes))
+        tabs->setCurrentIndex(0);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        tabs->setTabVisible(tab, TCommandState::tabVisible(TCommandState::Tab(tab), modes));
+}
+
+void TMainCommands::runIfEnabled(const QString &command)
+{
+    if (command.isEmpty())
+        return;
+    QAction *a = m_actions.action(command);
+    if (m_actions.isAvailable(command) && a->isEnabled())
+        a->trigger();
+}
+
+bool TMainCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || m_main.isClosing() || !m_main.hasLists())
+        return false;
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != &m_main)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (ctrlKey(key, target))
+        return true;
+    for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
+        if (m_main.gridView(TGridKind(k)) == target)
+            return listKey(key, TGridKind(k));
+    }
+    return false;
+}
+
+bool TMainCommands::ctrlKey(QKeyEvent *event, QWidget *target)
+{
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held != Qt::ControlModifier)
+        return false;
+    const int key = event->key();
+    if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta)
+        return false;
+    QString command;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar letter(char16_t(u'A' + (key - Qt::Key_A)));
+        command = TCommandState::ctrlLetterCommand(m_main.currentTab(), letter,
+                                                   TCommandState::Locks::of(m_library.configuration()));
+    }
+    if (command.isEmpty()) {
+        // The quick-filter box keeps its editing keys, the lists their copy.
+        if (qobject_cast<QLineEdit *>(target))
+            return false;
+        if (qobject_cast<TGridView *>(target) && event->matches(QKeySequence::Copy))
+            return false;
+    }
+    runIfEnabled(command);
+    return true;
+}
+
+bool TMainCommands::listKey(QKeyEvent *event, TGridKind kind)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!TCommandState::spaceIsDoubleClick(kind))
+            return false;
+        listDoubleClicked(kind);
+        return true;
+    case Qt::Key_Insert:
+        if (TCommandState::insertCommand(kind).isEmpty())
+            return false;
+        runIfEnabled(TCommandState::insertCommand(kind));
+        return true;
+    case Qt::Key_Delete:
+        if (TCommandState::deleteCommand(kind).isEmpty())
+            return false;
+        runIfEnabled(TCommandState::deleteCommand(kind));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMainCommands::listDoubleClicked(TGridKind kind)
+{
+    const TConfiguration &config = m_library.configuration();
+    const TGrid &list = m_main.grid(kind);
+    const TGridRow *record = list.RecordAt(list.CurrentRow());
+    if (!record)
+        return;
+    switch (
+        TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres, TCommandState::Locks::of(config))) {
+    case TCommandState::DoubleClick::SelectInBooks:
+        // The books of an author and the search results are copies.
+        selectRecord(TGridKind::Books, static_cast<const TBook *>(record)->Original);
+        break;
+    case TCommandState::DoubleClick::SelectInLoans:
+        selectRecord(TGridKind::Loans, static_cast<const TLoan *>(record)->Original);
+        break;
+    case TCommandState::DoubleClick::View:
+    case TCommandState::DoubleClick::Editor:
+        // The read-only views and the editors are not part of this version.
+        break;
+    }
+}
+
+void TMainCommands::selectRecord(TGridKind kind, const TGridRow *record)
+{
+    if (!record)
+        return;
+    m_main.tabs()->setCurrentIndex(kind == TGridKind::Loans ? int(TCommandState::Tab::Loans)
+                                                            : int(TCommandState::Tab::Books));
+    TGrid &target = m_main.grid(kind);
+    const int row = target.DisplayRowOf(record);
+    if (row < 1)
+        return;
+    target.UnselectAll();
+    target.SetCurrentRow(row);
+    target.SetRowSelected(row, true);
+    m_main.gridView(kind)->viewport()->update();
+    m_main.gridView(kind)->setFocus();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "grid/TGridColumnSets.h"
+#include "library/TCommandState.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QPoint;
+class QWidget;
+class TGridRow;
+class TInformationsForm;
+class TLibrary;
+class TMain;
+class TMainActions;
+
+// The command layer of the main window: what each command does, which
+// commands are enabled and shown for the counts, selections, modes and locks,
+// and the keys and double-clicks of the lists.
+class TMainCommands : public QObject
+{
+    Q_OBJECT
+public:
+    TMainCommands(TMain &main, TLibrary &library, TMainActions &actions);
+
+    // Connects every command this version carries out.
+    void connectCommands();
+
+    // A list's selection changed: its commands follow.
+    void selectionChanged(TGridKind kind);
+    // Reads the selection of a list into the rules' input.
+    void readSelection(TGridKind kind);
+    // Enables, shows and captions every command from the rules.
+    void refreshCommands();
+    void refreshRecentCommands();
+    // Opens the pop-up menu of a list ("Sélection" then acts on it).
+    void showPopup(TGridKind kind, const QPoint &globalPosition);
+    void listDoubleClicked(TGridKind kind);
+
+    static QString resetDimensionsQuestion();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectFileCommands();
+    void connectRecordCommands();
+    void applyModes();
+    bool ctrlKey(QKeyEvent *event, QWidget *target);
+    bool listKey(QKeyEvent *event, TGridKind kind);
+    void selectRecord(TGridKind kind, const TGridRow *record);
+    void runIfEnabled(const QString &command);
+    // Runs a change that may destroy records, with the lists let go of them.
+    void changeRecords(const std::function<void()> &change);
+    QList<TGridRow *> selectedRecords(TGridKind kind) const;
+
+    TMain &m_main;
+    TLibrary &m_library;
+    TMainActions &m_actions;
+    TInformationsForm *m_informations = nullptr;
+    // The list whose pop-up menu was opened last ("Sélection" acts on it).
+    TGridKind m_popupKind = TGridKind::Books;
+    // What the command rules read: counts, selections, modes, locks.
+    TCommandState::Input m_commandInput;
+};
