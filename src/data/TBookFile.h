@@ -26,7 +26,7 @@ public:
 
     enum class LoadStatus {
         Loaded,      // every announced book read (some may have been skipped in merge mode)
-        Damaged,     // a record was damaged: the books before it were kept
+        Damaged,     // the file is damaged: cut short, a bad record (the books before it kept), or more books than announced
         Missing,     // no such file
         NotRelative, // the path cannot be stored relative to the program folder
         Invalid,     // not a book file
@@ -53,6 +53,12 @@ public:
         bool showBadLinks = false;
         // Reading stopped on an input/output error.
         bool readError = false;
+        // The file ends inside a record (kept as far as it goes): damaged.
+        bool truncated = false;
+        // Books read past the count of the header: damaged.
+        int unannounced = 0;
+        // The file comes from a newer version (read as the current one).
+        bool newerVersion = false;
     };
     // See TBookCollection::LoadFile.
     static LoadReport load(TBookCollection &books, const QString &path, bool checkRelativePath, bool mergeMode,
