@@ -41,11 +41,6 @@ struct Session
     bool save(const QString &path) { return books.SaveFile(path, false, false) == TBookFile::SaveResult::Saved; }
 };
 
-bool loadedWhole(const TBookFile::LoadReport &r)
-{
-    return r.status == TBookFile::LoadStatus::Loaded && !r.readError;
-}
-
 } // namespace
 
 int TCliBookCommands::info(const QStringList &arguments)
@@ -66,7 +61,7 @@ int TCliBookCommands::info(const QStringList &arguments)
     out() << "Livres (en-tête) : " << peek.count << '\n';
     out() << "Livres (lus) : " << s.books.count() << '\n';
     out().flush();
-    return loadedWhole(report) ? 0 : 1;
+    return readWhole(path, report) ? 0 : 1;
 }
 
 int TCliBookCommands::dump(const QStringList &arguments)
@@ -88,7 +83,7 @@ int TCliBookCommands::dump(const QStringList &arguments)
         out() << line << '\n';
     }
     out().flush();
-    return loadedWhole(report) ? 0 : 1;
+    return readWhole(arguments.first(), report) ? 0 : 1;
 }
 
 int TCliBookCommands::convert(const QStringList &arguments)
@@ -97,7 +92,7 @@ int TCliBookCommands::convert(const QStringList &arguments)
         return usage("convert ENTREE.LIV SORTIE.LIV");
     Session s;
     const TBookFile::LoadReport report = s.load(arguments[0]);
-    if (!loadedWhole(report)) {
+    if (!readWhole(arguments[0], report)) {
         err() << "Rien n'a été écrit : " << arguments[0] << " n'a pas pu être lu en entier.\n";
         return 1;
     }

@@ -14,18 +14,24 @@ void print(const char *kind, const QString &text)
 
 void TCliInteraction::information(const QString &text)
 {
+    if (quiet)
+        return;
     ++messageCount;
     print("", text);
 }
 
 void TCliInteraction::warning(const QString &text)
 {
+    if (quiet)
+        return;
     ++messageCount;
     print("attention : ", text);
 }
 
 void TCliInteraction::error(const QString &text)
 {
+    if (quiet)
+        return;
     ++messageCount;
     print("erreur : ", text);
 }

@@ -23,4 +23,6 @@ public:
 
     // Messages shown so far.
     int messageCount = 0;
+    // Messages not shown (questions still take their safe answer).
+    bool quiet = false;
 };

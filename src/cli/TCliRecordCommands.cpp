@@ -68,25 +68,12 @@ struct Session
     TCollections collections;
 };
 
-bool wholeAuthors(const TAuthorFile::LoadReport &r)
-{
-    return r.status == TAuthorFile::LoadStatus::Loaded && !r.readError;
-}
-
-bool wholeLoans(const TLoanFile::LoadReport &r)
-{
-    return r.status == TLoanFile::LoadStatus::Loaded && !r.readError;
-}
-
-bool wholeBorrowers(const TBorrowerFile::LoadReport &r)
-{
-    return r.status == TBorrowerFile::LoadStatus::Loaded && !r.readError;
-}
-
 // Fine when the file is absent; a failure when present and not read whole.
-template <typename Report, typename Whole> bool readOrAbsent(const Report &r, Whole whole, bool absent)
+template <typename Report>
+bool readOrAbsent(const QString &path, const Report &r)
 {
-    return absent || whole(r);
+    using Status = decltype(r.status);
+    return r.status == Status::Missing || readWhole(path, r);
 }
 
 // The rows of a readable table: "#" comment lines, then a heading row, then
@@ -284,7 +271,10 @@ int TCliRecordCommands::info(const QStringList &arguments)
     Session s(path);
     TCollections &c = s.collections;
     const TAuthorFile::LoadReport authors = c.authors().LoadFile();
+    // Read again for the loans: what was wrong with it has been told above.
+    s.ui.quiet = true;
     c.books().LoadFile(path, TBookFile::LoadMode::Detached);
+    s.ui.quiet = false;
     const TBorrowerFile::LoadReport borrowers = c.borrowers().LoadFile();
     const TLoanFile::LoadReport loans = c.loans().LoadFile(QString(), false);
     c.loans().LinkRecords();
@@ -306,9 +296,10 @@ int TCliRecordCommands::info(const QStringList &arguments)
     out() << "Prêts liés à un livre : " << withBook << ", à un emprunteur : " << withBorrower << '\n';
     out() << "Livres prêtés : " << lent << '\n';
     out().flush();
-    const bool ok = readOrAbsent(authors, wholeAuthors, authors.status == TAuthorFile::LoadStatus::Missing) &&
-                    readOrAbsent(loans, wholeLoans, loans.status == TLoanFile::LoadStatus::Missing) &&
-                    readOrAbsent(borrowers, wholeBorrowers, borrowers.status == TBorrowerFile::LoadStatus::Missing);
+    const bool authorsRead = readOrAbsent(s.config.authorFile(), authors);
+    const bool loansRead = readOrAbsent(s.config.loanFile(), loans);
+    const bool borrowersRead = readOrAbsent(s.config.borrowerFile(), borrowers);
+    const bool ok = authorsRead && loansRead && borrowersRead;
     return code != 0 ? code : (ok ? 0 : 1);
 }
 
@@ -328,7 +319,7 @@ int TCliRecordCommands::dump(const QStringList &arguments)
     bool ok = false;
     if (kind == u"--authors") {
         const TAuthorFile::LoadReport r = c.authors().LoadFile(bookFile ? QString() : path);
-        ok = wholeAuthors(r);
+        ok = readWhole(bookFile ? s.config.authorFile() : path, r);
         for (int i = 0; i < c.authors().count(); ++i) {
             const TAuthor &a = *c.authors().at(i);
             out() << valuesText(a.Values) << '\t' << listText(a.Pictures) << '\t' << listText(a.Links) << '\t'
@@ -336,7 +327,7 @@ int TCliRecordCommands::dump(const QStringList &arguments)
         }
     } else if (kind == u"--loans") {
         const TLoanFile::LoadReport r = c.loans().LoadFile(bookFile ? QString() : path, false);
-        ok = wholeLoans(r);
+        ok = readWhole(bookFile ? s.config.loanFile() : path, r);
         for (int i = 0; i < c.loans().count(); ++i) {
             const TLoan &l = *c.loans().at(i);
             out() << escaped(l.BookId()) << '\t' << valuesText(l.Values) << '\t' << listText(l.Reminders) << '\t'
@@ -351,7 +342,7 @@ int TCliRecordCommands::dump(const QStringList &arguments)
             s.config.computeDatabasePaths(false);
         }
         const TBorrowerFile::LoadReport r = c.borrowers().LoadFile();
-        ok = wholeBorrowers(r);
+        ok = readWhole(s.config.borrowerFile(), r);
         for (int i = 0; i < c.borrowers().count(); ++i) {
             const TBorrower &b = *c.borrowers().at(i);
             out() << valuesText(b.Values) << '\t' << styleText(b.Style) << '\n';

@@ -58,3 +58,23 @@ QString TCliText::styleText(const TDisplayStyle &style)
         .arg(QChar(style.FontItalic ? u'I' : u'-'))
         .arg(QChar(style.ApplyOnLinks ? u'L' : u'-'));
 }
+
+bool TCliText::readWhole(const QString &path, bool loaded, bool damaged, bool truncated, int unannounced,
+                         bool readError)
+{
+    if (loaded && !readError)
+        return true;
+    QStringList why;
+    if (truncated)
+        why << QStringLiteral("le fichier s'arrête au milieu d'un enregistrement");
+    if (unannounced > 0)
+        why << QStringLiteral("%1 enregistrement(s) de plus que l'en-tête n'en annonce").arg(unannounced);
+    if (damaged && why.isEmpty())
+        why << QStringLiteral("fichier endommagé");
+    if (readError)
+        why << QStringLiteral("erreur de lecture");
+    if (!why.isEmpty())
+        err() << "erreur : " << path << " n'a pas été lu en entier : " << why.join(QStringLiteral(", ")) << '\n';
+    err().flush();
+    return false;
+}

@@ -37,4 +37,17 @@ QString listText(const List &list)
 // ("-16777211/-16777211/-16777208/B--").
 QString styleText(const TDisplayStyle &style);
 
+// Whether a file was read whole: its status is Loaded (`loaded`) and no read
+// error stopped it. Otherwise says on the error stream what went wrong (the
+// reader has told the details), so that the exit status is never the only sign.
+bool readWhole(const QString &path, bool loaded, bool damaged, bool truncated, int unannounced, bool readError);
+
+template <typename Report>
+bool readWhole(const QString &path, const Report &r)
+{
+    using Status = decltype(r.status);
+    return readWhole(path, r.status == Status::Loaded, r.status == Status::Damaged, r.truncated, r.unannounced,
+                     r.readError);
+}
+
 } // namespace TCliText

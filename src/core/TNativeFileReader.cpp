@@ -32,6 +32,7 @@ public:
     bool readBatch(TLineBatch &batch, qsizetype target);
 
     bool failed() const { return m_failed; }
+    bool endsInsideLine() const { return m_endsInsideLine; }
     QString errorString() const { return m_failed ? m_file.errorString() : QString(); }
 
 private:
@@ -44,6 +45,7 @@ private:
     qsizetype m_end = 0;
     bool m_eof = false;
     bool m_failed = false;
+    bool m_endsInsideLine = false;
 
     // The line being read.
     qsizetype m_length = 0;
@@ -78,6 +80,7 @@ bool TNativeFileReader::Source::readBatch(TLineBatch &batch, qsizetype target)
     for (;;) {
         if (m_pos >= m_end && !fill()) {
             if (m_open) {
+                m_endsInsideLine = true;
                 unsigned char *line = batch.room(m_length + 1, m_length);
                 // An escaped CR at the very end is kept; a lone escaping space is not.
                 if (m_escapedCr && m_length < max)
@@ -222,6 +225,8 @@ bool TNativeFileReader::open()
     close();
     m_lineNumber = 0;
     m_failed = false;
+    m_endMet = false;
+    m_endsInsideLine = false;
     m_error.clear();
     if (!m_file.open(QIODevice::ReadOnly)) {
         m_error = m_file.errorString();
@@ -293,6 +298,7 @@ bool TNativeFileReader::fetch()
     }
     if (m_sourceDone && m_source) {
         m_failed = m_source->failed();
+        m_endsInsideLine = m_source->endsInsideLine();
         if (m_failed)
             m_error = m_source->errorString();
     }
@@ -336,13 +342,17 @@ void TNativeFileReader::startThread()
 
 bool TNativeFileReader::atEnd()
 {
-    return m_index >= m_current.lineCount() && !fetch();
+    const bool end = m_index >= m_current.lineCount() && !fetch();
+    m_endMet = m_endMet || end;
+    return end;
 }
 
 QByteArrayView TNativeFileReader::readLineFromNextBatch()
 {
-    if (!fetch())
+    if (!fetch()) {
+        m_endMet = true;
         return QByteArrayView();
+    }
     recycle(std::move(m_current));
     m_current = std::move(m_next);
     m_next = TLineBatch();

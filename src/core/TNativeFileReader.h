@@ -44,6 +44,13 @@ public:
     bool failed() const { return m_failed; }
     // Lines read so far.
     qint64 lineNumber() const { return m_lineNumber; }
+    // True once a read found no line left or atEnd() answered true: a
+    // reader that only asks atEnd() while it still expects lines learns
+    // from it that the file stopped short.
+    bool endMet() const { return m_endMet; }
+    // True when the file's last line has no line end: the file was cut inside
+    // that line (known once the end is reached).
+    bool endsInsideLine() const { return m_endsInsideLine; }
 
     // The next line, decoded; with oemRepair the bytes 0x80 to 0x9A are read
     // as the accented letters of the old DOS code page.
@@ -83,6 +90,8 @@ private:
     bool m_sourceDone = true;
     bool m_readAtOnce = false; // no thread: every batch read by the caller
     bool m_failed = false;
+    bool m_endMet = false;
+    bool m_endsInsideLine = false;
     QString m_error;
 
     TLineBatch m_current;

@@ -1,9 +1,9 @@
 #include "TAuthorFile.h"
 
+#include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
 #include "core/TLinkRepair.h"
 #include "core/TNames.h"
-#include "core/TNativeFileReader.h"
 #include "core/TNativeFileWriter.h"
 #include "core/TOldCopy.h"
 #include "core/TPaths.h"
@@ -13,6 +13,7 @@
 #include "data/TAuthor.h"
 #include "data/TAuthorCollection.h"
 #include "data/TNativeFields.h"
+#include "data/TRecordFileFrame.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ private:
             v = m_config.ChaineRemplacement;
         return v;
     }
-    bool readRecord(TAuthor &author);
+    void readRecord(TAuthor &author, QByteArrayView start);
     QString repairPicture(const QString &path);
 
     TAuthorCollection &m_authors;
@@ -65,6 +66,7 @@ private:
     TUserInteraction &m_ui;
     TNativeFileReader *m_in = nullptr;
     TAuthorFile::LoadReport m_report;
+    double m_version = 0.0; // the version the records are read with
     bool m_replaceEmpty = false;
     // DOS characters are met in files of older versions only: current files
     // hold Windows-1252 text as written ("€", curly quotes, dashes).
@@ -103,13 +105,11 @@ QString Loader::repairPicture(const QString &path)
     return result;
 }
 
-bool Loader::readRecord(TAuthor &author)
+void Loader::readRecord(TAuthor &author, QByteArrayView start)
 {
-    const double v = m_report.version;
-    m_in->readLine(m_line, m_oem);
-    if (m_line.isEmpty() || m_line.at(0) != u'è')
-        return false;
-    QString last = m_line.mid(1);
+    const double v = m_version;
+    QString last;
+    TAnsiCodec::decodeInto(start.sliced(1), last, m_oem);
     if (m_replaceEmpty && last.isEmpty())
         last = m_config.ChaineRemplacement;
     const QString first = v > 1 ? text(true, true) : QString();
@@ -159,7 +159,6 @@ bool Loader::readRecord(TAuthor &author)
             author.Links.assign(links);
     }
     author.Style = v > 4 ? TNativeFields::readStyle(*m_in, m_oem) : TDisplayStyle::plain();
-    return true;
 }
 
 TAuthorFile::LoadReport Loader::run(const QString &path)
@@ -173,42 +172,40 @@ TAuthorFile::LoadReport Loader::run(const QString &path)
         m_report.status = TAuthorFile::LoadStatus::Missing;
         return m_report;
     }
-    TNativeFileReader in(file);
-    m_in = &in;
-    m_report.version = in.open() ? fileFormatVersion(in.readLine()) : 0.0;
-    if (!(m_report.version > 0)) {
-        m_ui.error(tr("Le fichier %1 n'est pas un fichier d'auteurs valide.").arg(path));
+    TRecordFileFrame frame(m_ui, path, file,
+                           {tr("Le fichier %1 n'est pas un fichier d'auteurs valide."),
+                            tr("Ouverture de la base des auteurs"), tr("Le fichier %1 est corrompu (auteur no %2)."),
+                            tr("Le fichier %1 est incomplet : il s'arrête au milieu de l'auteur no %2, gardé tel "
+                               "qu'il a pu être lu."),
+                            tr("Le fichier %1 contient %3 auteur(s) de plus que les %2 annoncés par son en-tête : "
+                               "ils ont été lus aussi.")});
+    m_in = &frame.in();
+    if (!frame.open()) {
         m_report.status = TAuthorFile::LoadStatus::Invalid;
         return m_report;
     }
+    m_report.version = frame.result().version;
+    m_version = frame.readVersion(TAuthorFile::CurrentVersion);
     m_replaceEmpty = m_config.RemplacerChampsVides;
-    m_oem = m_report.version < TAuthorFile::CurrentVersion;
+    m_oem = m_version < TAuthorFile::CurrentVersion;
 
-    const int count = TNativeFields::readInt(in.readLine());
-    m_report.announced = qMax(count, 0);
-    TProgress progress(m_ui, tr("Ouverture de la base des auteurs"), 1, count);
-    // Room for what the file can hold, never for what its count claims.
-    const qint64 plausible = qMin<qint64>(count, in.size() / 24);
-    if (plausible > 0)
-        m_authors.reserve(m_authors.count() + int(plausible));
-
-    m_report.status = TAuthorFile::LoadStatus::Loaded;
-    for (int i = 0; i < count; ++i) {
-        auto author = std::make_unique<TAuthor>(&m_config);
-        if (!readRecord(*author)) {
-            m_ui.error(tr("Le fichier %1 est corrompu (auteur no %2).").arg(path).arg(i));
-            m_report.status = TAuthorFile::LoadStatus::Damaged;
-            break;
-        }
-        author->CheckDates();
-        author->squeeze();
-        m_authors.add(std::move(author));
-        ++m_report.added;
-        progress.step(i + 1);
-    }
-    m_report.readError = in.failed();
-    in.close();
-    progress.hide();
+    frame.readRecords(
+        24, [this](int n) { m_authors.reserve(m_authors.count() + n); },
+        [this](QByteArrayView start) {
+            auto author = std::make_unique<TAuthor>(&m_config);
+            readRecord(*author, start);
+            author->CheckDates();
+            author->squeeze();
+            m_authors.add(std::move(author));
+            ++m_report.added;
+        });
+    const TRecordFileFrame::Result &read = frame.result();
+    m_report.announced = read.announced;
+    m_report.status = read.damaged ? TAuthorFile::LoadStatus::Damaged : TAuthorFile::LoadStatus::Loaded;
+    m_report.truncated = read.truncated;
+    m_report.unannounced = read.unannounced;
+    m_report.newerVersion = read.newerVersion;
+    m_report.readError = read.readError;
 
     if (!m_config.NoWarning) {
         QString report;

@@ -14,7 +14,7 @@ public:
 
     enum class LoadStatus {
         Loaded,   // every announced author read
-        Damaged,  // a record was damaged: the authors before it were kept
+        Damaged,  // the file is damaged: cut short, a bad record (the authors before it kept), or more authors than announced
         Missing,  // no such file
         Invalid,  // not an author file
         Disabled, // the author functions are off
@@ -32,6 +32,12 @@ public:
         // The user asked to see the bad picture links.
         bool showBadLinks = false;
         bool readError = false;
+        // The file ends inside a record (kept as far as it goes): damaged.
+        bool truncated = false;
+        // Authors read past the count of the header: damaged.
+        int unannounced = 0;
+        // The file comes from a newer version (read as the current one).
+        bool newerVersion = false;
     };
     // Appends the authors of the file to the collection.
     static LoadReport load(TAuthorCollection &authors, const QString &path);

@@ -13,6 +13,8 @@
 #include "core/TUserInteraction.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
+#include "data/TNativeFields.h"
+#include "data/TRecordFileFrame.h"
 #include "data/TRecordId.h"
 
 #include <QCoreApplication>
@@ -39,39 +41,10 @@ const QString DefaultRole = QStringLiteral("Auteur");
 const QString TranslatorRole = QStringLiteral("Traducteur");
 const QString LineBreak = QStringLiteral("\r\n");
 
-// A count or number line: surrounding blanks allowed; anything else reads 0.
-int readInt(QStringView text, int otherwise = 0)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : otherwise;
-}
-
-// "-1"/"0" booleans: any decimal number (non-zero is true), True and False in
-// any letter case; anything else is false.
-bool readBool(QStringView text)
-{
-    const QStringView t = text.trimmed();
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (ok)
-        return n != 0;
-    return t.compare(u"true", Qt::CaseInsensitive) == 0;
-}
-
-// Signed 32-bit colour in decimal; unreadable values read 0.
-TColor readColor(QStringView text)
-{
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    if (!ok || n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<quint32>::max())
-        return 0;
-    return TColor(quint32(n));
-}
-
-// The same three on a line's plain bytes. The numbers the program writes
-// ("-1", "0", "255", ...) are read straight from the bytes; anything else
-// goes through the text rules above, decoded as the rest of the line would be.
+// Counts, booleans and colours (TNativeFields) on a line's plain bytes. The
+// numbers the program writes ("-1", "0", "255", ...) are read straight from
+// the bytes; anything else goes through the text rules of TNativeFields,
+// decoded as the rest of the line would be.
 bool plainNumber(QByteArrayView bytes, qint64 &value)
 {
     const qsizetype n = bytes.size();
@@ -99,7 +72,7 @@ int readInt(QByteArrayView bytes, bool oemRepair, int otherwise = 0)
     qint64 n = 0;
     if (plainNumber(bytes, n) && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
         return int(n);
-    return readInt(decoded(bytes, oemRepair), otherwise);
+    return TNativeFields::readInt(decoded(bytes, oemRepair), otherwise);
 }
 
 bool readBool(QByteArrayView bytes, bool oemRepair)
@@ -107,7 +80,7 @@ bool readBool(QByteArrayView bytes, bool oemRepair)
     qint64 n = 0;
     if (plainNumber(bytes, n))
         return n != 0;
-    return readBool(decoded(bytes, oemRepair));
+    return TNativeFields::readBool(decoded(bytes, oemRepair));
 }
 
 TColor readColor(QByteArrayView bytes, bool oemRepair)
@@ -116,7 +89,7 @@ TColor readColor(QByteArrayView bytes, bool oemRepair)
     if (plainNumber(bytes, n))
         return n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<quint32>::max() ? 0
                                                                                                : TColor(quint32(n));
-    return readColor(decoded(bytes, oemRepair));
+    return TNativeFields::readColor(decoded(bytes, oemRepair));
 }
 
 bool isWebAddress(const QString &link)
@@ -251,7 +224,8 @@ private:
     Span readMultiLine();
     void readHeader(TDatabaseOptions &options);
     void askPictureFolder(TDatabaseOptions &options);
-    bool readRecord(TBook &book);
+    // The record whose start line (0xE8 and the author count) was just read.
+    void readRecord(TBook &book, QByteArrayView start);
     QString repairPicture(const QString &path);
     QString repairLinkPath(const QString &link);
     void assignId(TBook &book);
@@ -357,7 +331,7 @@ void Loader::readHeader(TDatabaseOptions &options)
     options.DisplayedRoles = QStringList{DefaultRole};
     if (v > 14) {
         options.DisplayedRoles.clear();
-        const int count = readInt(m_in->readLine());
+        const int count = TNativeFields::readInt(m_in->readLine());
         for (int i = 0; i < count && !m_in->atEnd(); ++i)
             options.DisplayedRoles << m_in->readLine();
     }
@@ -445,12 +419,9 @@ QString Loader::repairLinkPath(const QString &link)
     return repairLink(m_config, link, m_linkSearch, true, m_report.linksCorrected, m_report.linksDetected);
 }
 
-bool Loader::readRecord(TBook &book)
+void Loader::readRecord(TBook &book, QByteArrayView start)
 {
     const double v = m_version;
-    const QByteArrayView start = m_in->readLineBytes();
-    if (start.isEmpty() || uchar(start.at(0)) != 0xE8)
-        return false;
 
     // Every text of the record goes to one buffer, kept from one record to
     // the next; the book takes them all at once at the end.
@@ -628,7 +599,6 @@ bool Loader::readRecord(TBook &book)
             }
         }
     }
-    return true;
 }
 
 void Loader::assignId(TBook &book)
@@ -656,22 +626,20 @@ TBookFile::LoadReport Loader::run(const QString &path)
         return m_report;
     }
 
-    TNativeFileReader in(makeAbsolutePath(base, path));
-    m_in = &in;
-    if (!in.open()) {
-        m_ui.error(tr("Le fichier %1 n'est pas un fichier de livres valide.").arg(path) + LineBreak
-                   + in.errorString());
+    TRecordFileFrame frame(m_ui, path, makeAbsolutePath(base, path),
+                           {tr("Le fichier %1 n'est pas un fichier de livres valide."),
+                            tr("Ouverture de la base des livres"), tr("Le fichier %1 est corrompu (livre no %2)."),
+                            tr("Le fichier %1 est incomplet : il s'arrête au milieu du livre no %2, gardé tel qu'il "
+                               "a pu être lu."),
+                            tr("Le fichier %1 contient %3 livre(s) de plus que les %2 annoncés par son en-tête : ils "
+                               "ont été lus aussi.")});
+    m_in = &frame.in();
+    if (!frame.open()) {
         m_report.status = TBookFile::LoadStatus::Invalid;
         return m_report;
     }
-
-    m_version = fileFormatVersion(in.readLine());
-    m_report.version = m_version;
-    if (!(m_version > 0)) {
-        m_ui.error(tr("Le fichier %1 n'est pas un fichier de livres valide.").arg(path));
-        m_report.status = TBookFile::LoadStatus::Invalid;
-        return m_report;
-    }
+    m_report.version = frame.result().version;
+    m_version = frame.readVersion(TBookFile::CurrentVersion);
 
     if (m_main && m_version < 9) {
         const auto answer = m_ui.confirmCancel(
@@ -715,62 +683,58 @@ TBookFile::LoadReport Loader::run(const QString &path)
         }
     }
 
-    const int count = readInt(in.readLine());
-    m_report.announced = qMax(count, 0);
-    TProgress progress(m_ui, tr("Ouverture de la base des livres"), 1, count);
-
     m_checkIds = m_merge || m_version < 12 || m_config.FixDoubloonId;
     if (m_checkIds) {
         for (int i = 0; i < m_books.count(); ++i)
             m_ids.insert(m_books.at(i)->Id());
     }
-    // Room for what the file can hold, never for what its count claims.
-    const qint64 plausible = qMin<qint64>(count, in.size() / 64);
-    if (plausible > 0)
-        m_books.reserve(m_books.count() + int(plausible));
     const int firstNew = m_books.count();
 
-    m_report.status = TBookFile::LoadStatus::Loaded;
-    for (int i = 0; i < count; ++i) {
-        auto book = std::make_unique<TBook>(&m_config, false);
-        if (!readRecord(*book)) {
-            m_ui.error(tr("Le fichier %1 est corrompu (livre no %2).").arg(path).arg(i));
-            m_report.status = TBookFile::LoadStatus::Damaged;
-            break;
-        }
-        if (m_version <= 5)
-            book->SetId(TRecordId::make());
-        if (book->Reserved())
-            book->UpdateAlertStyle(m_books.displayMode);
-        book->CheckAcquisitionDate();
-        book->ExpireReservation();
+    frame.readRecords(
+        64, [this](int n) { m_books.reserve(m_books.count() + n); },
+        [&](QByteArrayView start) {
+            auto book = std::make_unique<TBook>(&m_config, false);
+            readRecord(*book, start);
+            if (m_version <= 5)
+                book->SetId(TRecordId::make());
+            else if (frame.recordCut())
+                // The identifier is the last line of a record (only the lent
+                // mark of version 6 follows it): a record cut short has lost
+                // it, or holds the start of it, which may name another book.
+                assignId(*book);
+            if (book->Reserved())
+                book->UpdateAlertStyle(m_books.displayMode);
+            book->CheckAcquisitionDate();
+            book->ExpireReservation();
 
-        if (m_merge) {
-            if (m_ids.contains(book->Id())) {
-                ++m_report.skipped;
-                progress.step(i + 1);
-                continue;
+            if (m_merge) {
+                if (m_ids.contains(book->Id())) {
+                    ++m_report.skipped;
+                    return;
+                }
+            } else if (m_checkIds && m_ids.contains(book->Id())) {
+                assignId(*book);
+                ++m_report.duplicatesFixed;
             }
-        } else if (m_checkIds && m_ids.contains(book->Id())) {
-            assignId(*book);
-            ++m_report.duplicatesFixed;
-        }
-        if (m_checkIds)
-            m_ids.insert(book->Id());
-        TBook *added = m_books.add(std::move(book));
-        ++m_report.added;
-        if (m_main && m_books.ensureAuthor) {
-            for (int a = 0; a < added->AuthorCount(); ++a) {
-                if (added->IsRoleDisplayed(a))
-                    m_books.ensureAuthor(added->AuthorLastNames.at(a), added->AuthorFirstNames.at(a),
-                                         added->AuthorNickNames.at(a));
+            if (m_checkIds)
+                m_ids.insert(book->Id());
+            TBook *added = m_books.add(std::move(book));
+            ++m_report.added;
+            if (m_main && m_books.ensureAuthor) {
+                for (int a = 0; a < added->AuthorCount(); ++a) {
+                    if (added->IsRoleDisplayed(a))
+                        m_books.ensureAuthor(added->AuthorLastNames.at(a), added->AuthorFirstNames.at(a),
+                                             added->AuthorNickNames.at(a));
+                }
             }
-        }
-        progress.step(i + 1);
-    }
-    m_report.readError = in.failed();
-    in.close();
-    progress.hide();
+        });
+    const TRecordFileFrame::Result &read = frame.result();
+    m_report.announced = read.announced;
+    m_report.status = read.damaged ? TBookFile::LoadStatus::Damaged : TBookFile::LoadStatus::Loaded;
+    m_report.truncated = read.truncated;
+    m_report.unannounced = read.unannounced;
+    m_report.newerVersion = read.newerVersion;
+    m_report.readError = read.readError;
 
     // What reading repaired or converted is not in the file yet: the books
     // are to be saved.
@@ -925,7 +889,7 @@ TBookFile::Peek TBookFile::peek(const QString &path)
     for (int i = 0; i < skip; ++i)
         in.skipLine();
     if (v > 14) {
-        const int roles = readInt(in.readLine());
+        const int roles = TNativeFields::readInt(in.readLine());
         for (int i = 0; i < roles && !in.atEnd(); ++i)
             in.skipLine();
     }
@@ -933,7 +897,7 @@ TBookFile::Peek TBookFile::peek(const QString &path)
         in.skipLine();
     if (v > 18)
         in.skipLine();
-    result.count = readInt(in.readLine());
+    result.count = TNativeFields::readInt(in.readLine());
     return result;
 }
 

@@ -26,7 +26,7 @@ public:
 
     enum class LoadStatus {
         Loaded,      // every announced book read (some may have been skipped in merge mode)
-        Damaged,     // a record was damaged: the books before it were kept
+        Damaged,     // the file is damaged: cut short, a bad record (the books before it kept), or more books than announced
         Missing,     // no such file
         Invalid,     // not a book file
         Cancelled,   // the user cancelled at the number question of old versions
@@ -52,6 +52,12 @@ public:
         bool showBadLinks = false;
         // Reading stopped on an input/output error.
         bool readError = false;
+        // The file ends inside a record (kept as far as it goes): damaged.
+        bool truncated = false;
+        // Books read past the count of the header: damaged.
+        int unannounced = 0;
+        // The file comes from a newer version (read as the current one).
+        bool newerVersion = false;
     };
     // What a read is for. The loader only reads: which file is the open
     // database, and the recent list, belong to the caller (TDatabaseSet).

@@ -1,7 +1,7 @@
 #include "TBorrowerFile.h"
 
+#include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
-#include "core/TNativeFileReader.h"
 #include "core/TNativeFileWriter.h"
 #include "core/TOldCopy.h"
 #include "core/TPaths.h"
@@ -11,6 +11,7 @@
 #include "data/TBorrower.h"
 #include "data/TBorrowerCollection.h"
 #include "data/TNativeFields.h"
+#include "data/TRecordFileFrame.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,8 +22,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("TBorrowerFile", text);
 }
-
-enum class HeaderCheck { Usable, Invalid, TooOld, TooNew };
 
 class Loader
 {
@@ -44,7 +43,7 @@ private:
             v = m_config.ChaineRemplacement;
         return v;
     }
-    bool readRecord(TBorrower &borrower, double version);
+    void readRecord(TBorrower &borrower, QByteArrayView start, double version);
 
     TBorrowerCollection &m_borrowers;
     TConfiguration &m_config;
@@ -58,12 +57,10 @@ private:
     QString m_comment;
 };
 
-bool Loader::readRecord(TBorrower &borrower, double v)
+void Loader::readRecord(TBorrower &borrower, QByteArrayView start, double v)
 {
-    m_in->readLine(m_line, m_oem);
-    if (m_line.isEmpty() || m_line.at(0) != u'è')
-        return false;
-    QString last = m_line.mid(1);
+    QString last;
+    TAnsiCodec::decodeInto(start.sliced(1), last, m_oem);
     if (m_replaceEmpty && last.isEmpty())
         last = m_config.ChaineRemplacement;
     borrower.SetLastName(last);
@@ -78,7 +75,6 @@ bool Loader::readRecord(TBorrower &borrower, double v)
     TNativeFields::readMultiLine(*m_in, m_comment, m_oem);
     borrower.SetComments(m_comment);
     borrower.Style = v > 1 ? TNativeFields::readStyle(*m_in, m_oem) : TDisplayStyle::plain();
-    return true;
 }
 
 bool Loader::run(TBorrowerFile::LoadReport &report)
@@ -97,33 +93,23 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
     m_borrowers.takeLockForReading(file);
 
     const bool shared = !m_config.SharedDatabase.isEmpty();
-    TNativeFileReader in(file);
-    m_in = &in;
-    const QString header = in.open() ? in.readLine() : QString();
-    HeaderCheck check = HeaderCheck::Usable;
-    double version = 0.0;
-    if (shared) {
-        version = fileFormatVersion(header, true);
-        if (!(version > 0))
-            check = HeaderCheck::Invalid;
-        else if (version < TBorrowerFile::CurrentVersion)
-            check = HeaderCheck::TooOld;
-        else if (version > TBorrowerFile::CurrentVersion)
-            check = HeaderCheck::TooNew;
-    } else {
-        version = fileFormatVersion(header);
-        if (!(version > 0))
-            check = HeaderCheck::Invalid;
-    }
-    report.version = version;
-    switch (check) {
-    case HeaderCheck::Usable:
-        break;
-    case HeaderCheck::Invalid:
-        m_ui.error(tr("Le fichier %1 n'est pas un fichier d'emprunteurs valide.").arg(path));
+    TRecordFileFrame frame(m_ui, path, file,
+                           {tr("Le fichier %1 n'est pas un fichier d'emprunteurs valide."),
+                            tr("Ouverture de la base des emprunteurs"),
+                            tr("Le fichier %1 est corrompu (emprunteur no %2)."),
+                            tr("Le fichier %1 est incomplet : il s'arrête au milieu de l'emprunteur no %2, gardé tel "
+                               "qu'il a pu être lu."),
+                            tr("Le fichier %1 contient %3 emprunteur(s) de plus que les %2 annoncés par son en-tête : "
+                               "ils ont été lus aussi.")});
+    m_in = &frame.in();
+    if (!frame.open(shared)) {
         report.status = TBorrowerFile::LoadStatus::Invalid;
         return true;
-    case HeaderCheck::TooOld:
+    }
+    const QString header = frame.header();
+    double version = frame.result().version;
+    report.version = version;
+    if (shared && version < TBorrowerFile::CurrentVersion) {
         m_ui.error(tr("Vous avez choisi dans les options du logiciel d'utiliser la base des emprunteurs d'un autre "
                       "logiciel de la trilogie (%1) mais elle est trop ancienne pour être utilisée.\r\nCette option a "
                       "donc été désactivée, si vous voulez la réactiver, mettez à jour au préalable cet autre "
@@ -131,7 +117,8 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
                        .arg(path));
         report.status = TBorrowerFile::LoadStatus::Invalid;
         return false;
-    case HeaderCheck::TooNew:
+    }
+    if (shared && version > TBorrowerFile::CurrentVersion) {
         m_ui.error(tr("Vous avez choisi dans les options du logiciel d'utiliser la base des emprunteurs d'un autre "
                       "logiciel de la trilogie (%1) mais elle est trop récente pour être utilisée.\r\nCette option a "
                       "donc été désactivée, si vous voulez la réactiver, mettez à jour au préalable Tomary.")
@@ -139,32 +126,27 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
         report.status = TBorrowerFile::LoadStatus::Invalid;
         return false;
     }
+    version = frame.readVersion(TBorrowerFile::CurrentVersion);
     m_borrowers.SharedHeader = shared ? header : QString();
     m_replaceEmpty = m_config.RemplacerChampsVides;
     m_oem = version < TBorrowerFile::CurrentVersion;
 
-    const int count = TNativeFields::readInt(in.readLine());
-    report.announced = qMax(count, 0);
-    TProgress progress(m_ui, tr("Ouverture de la base des emprunteurs"), 1, count);
-    const qint64 plausible = qMin<qint64>(count, in.size() / 24);
-    if (plausible > 0)
-        m_borrowers.reserve(m_borrowers.count() + int(plausible));
-
-    report.status = TBorrowerFile::LoadStatus::Loaded;
-    for (int i = 0; i < count; ++i) {
-        auto borrower = std::make_unique<TBorrower>(&m_config);
-        if (!readRecord(*borrower, version)) {
-            m_ui.error(tr("Le fichier %1 est corrompu (emprunteur no %2).").arg(path).arg(i));
-            report.status = TBorrowerFile::LoadStatus::Damaged;
-            break;
-        }
-        borrower->squeeze();
-        m_borrowers.add(std::move(borrower));
-        ++report.added;
-        progress.step(i + 1);
-    }
-    report.readError = in.failed();
-    in.close();
+    frame.readRecords(
+        24, [this](int n) { m_borrowers.reserve(m_borrowers.count() + n); },
+        [&](QByteArrayView start) {
+            auto borrower = std::make_unique<TBorrower>(&m_config);
+            readRecord(*borrower, start, version);
+            borrower->squeeze();
+            m_borrowers.add(std::move(borrower));
+            ++report.added;
+        });
+    const TRecordFileFrame::Result &read = frame.result();
+    report.announced = read.announced;
+    report.status = read.damaged ? TBorrowerFile::LoadStatus::Damaged : TBorrowerFile::LoadStatus::Loaded;
+    report.truncated = read.truncated;
+    report.unannounced = read.unannounced;
+    report.newerVersion = read.newerVersion;
+    report.readError = read.readError;
     return true;
 }
 

@@ -15,7 +15,7 @@ public:
 
     enum class LoadStatus {
         Loaded,   // every announced borrower read
-        Damaged,  // a record was damaged: the borrowers before it were kept
+        Damaged,  // the file is damaged: cut short, a bad record (the borrowers before it kept), or more borrowers than announced
         Missing,  // no such file
         Invalid,  // not a borrower file
         Disabled, // the borrower functions are off
@@ -30,6 +30,12 @@ public:
         // off and the program's own file read instead.
         bool sharingDropped = false;
         bool readError = false;
+        // The file ends inside a record (kept as far as it goes): damaged.
+        bool truncated = false;
+        // Borrowers read past the count of the header: damaged.
+        int unannounced = 0;
+        // The file comes from a newer version (read as the current one).
+        bool newerVersion = false;
     };
     // See TBorrowerCollection::LoadFile.
     static LoadReport load(TBorrowerCollection &borrowers);

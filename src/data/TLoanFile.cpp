@@ -1,7 +1,7 @@
 #include "TLoanFile.h"
 
+#include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
-#include "core/TNativeFileReader.h"
 #include "core/TNativeFileWriter.h"
 #include "core/TOldCopy.h"
 #include "core/TPaths.h"
@@ -15,6 +15,7 @@
 #include "data/TLoan.h"
 #include "data/TLoanCollection.h"
 #include "data/TNativeFields.h"
+#include "data/TRecordFileFrame.h"
 #include "data/TRecordId.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ private:
             v = m_config.ChaineRemplacement;
         return v;
     }
-    bool readRecord(TLoan &loan);
+    void readRecord(TLoan &loan, QByteArrayView start);
 
     TLoanCollection &m_loans;
     TConfiguration &m_config;
@@ -57,6 +58,7 @@ private:
     const bool m_main;
     TNativeFileReader *m_in = nullptr;
     TLoanFile::LoadReport m_report;
+    double m_version = 0.0; // the version the records are read with
     bool m_replaceEmpty = false;
     // DOS characters are met in files of older versions only: current files
     // hold Windows-1252 text as written ("€", curly quotes, dashes).
@@ -65,13 +67,11 @@ private:
     QString m_comment;
 };
 
-bool Loader::readRecord(TLoan &loan)
+void Loader::readRecord(TLoan &loan, QByteArrayView start)
 {
-    const double v = m_report.version;
-    m_in->readLine(m_line, m_oem);
-    if (m_line.isEmpty() || m_line.at(0) != u'è')
-        return false;
-    QString author = m_line.mid(1);
+    const double v = m_version;
+    QString author;
+    TAnsiCodec::decodeInto(start.sliced(1), author, m_oem);
     if (m_replaceEmpty && author.isEmpty())
         author = m_config.ChaineRemplacement;
     loan.SetAuthorName(author);
@@ -97,7 +97,6 @@ bool Loader::readRecord(TLoan &loan)
             loan.Reminders.assign(reminders);
     }
     loan.Style = v > 3 ? TNativeFields::readStyle(*m_in, m_oem) : TDisplayStyle::plain();
-    return true;
 }
 
 TLoanFile::LoadReport Loader::run(const QString &givenPath)
@@ -112,60 +111,59 @@ TLoanFile::LoadReport Loader::run(const QString &givenPath)
         m_report.status = TLoanFile::LoadStatus::Missing;
         return m_report;
     }
-    TNativeFileReader in(file);
-    m_in = &in;
-    m_report.version = in.open() ? fileFormatVersion(in.readLine()) : 0.0;
-    if (!(m_report.version > 0)) {
-        m_ui.error(tr("Le fichier %1 n'est pas un fichier de prêt valide.").arg(path));
+    TRecordFileFrame frame(m_ui, path, file,
+                           {tr("Le fichier %1 n'est pas un fichier de prêt valide."),
+                            tr("Ouverture de la base des prêts"), tr("Le fichier %1 est corrompu (prêt no %2)."),
+                            tr("Le fichier %1 est incomplet : il s'arrête au milieu du prêt no %2, gardé tel qu'il "
+                               "a pu être lu."),
+                            tr("Le fichier %1 contient %3 prêt(s) de plus que les %2 annoncés par son en-tête : ils "
+                               "ont été lus aussi.")});
+    m_in = &frame.in();
+    if (!frame.open()) {
         m_report.status = TLoanFile::LoadStatus::Invalid;
         return m_report;
     }
+    m_report.version = frame.result().version;
+    m_version = frame.readVersion(TLoanFile::CurrentVersion);
     m_replaceEmpty = m_config.RemplacerChampsVides;
-    m_oem = m_report.version < TLoanFile::CurrentVersion;
-
-    const int count = TNativeFields::readInt(in.readLine());
-    m_report.announced = qMax(count, 0);
-    TProgress progress(m_ui, tr("Ouverture de la base des prêts"), 1, count);
-    const qint64 plausible = qMin<qint64>(count, in.size() / 24);
-    if (plausible > 0)
-        m_loans.reserve(m_loans.count() + int(plausible));
+    m_oem = m_version < TLoanFile::CurrentVersion;
 
     // Built on first use: only the oldest files need the books by title.
     std::optional<TBookFinder> finder;
     TBookCollection *books = m_main ? m_loans.books() : nullptr;
     TBorrowerCollection *borrowers = m_loans.borrowers();
 
-    m_report.status = TLoanFile::LoadStatus::Loaded;
-    for (int i = 0; i < count; ++i) {
-        auto loan = std::make_unique<TLoan>(&m_config);
-        if (!readRecord(*loan)) {
-            m_ui.error(tr("Le fichier %1 est corrompu (prêt no %2).").arg(path).arg(i));
-            m_report.status = TLoanFile::LoadStatus::Damaged;
-            break;
-        }
-        if (loan->BookId().isEmpty() && books && !finder)
-            finder.emplace(*books);
-        const bool hadBook = loan->Book != nullptr;
-        loan->CheckDates(true, finder ? &*finder : nullptr);
-        if (!hadBook && loan->Book)
-            ++m_report.booksMatched;
-        loan->squeeze();
-        TLoan *added = m_loans.add(std::move(loan));
-        ++m_report.added;
-        if (borrowers) {
-            if (added->BorrowerCode().isEmpty()) {
-                if (const TBorrower *b = borrowers->FindByFullNameIgnoringCase(added->BorrowerName()))
-                    added->SetBorrowerCode(b->Code());
+    frame.readRecords(
+        24, [this](int n) { m_loans.reserve(m_loans.count() + n); },
+        [&](QByteArrayView start) {
+            auto loan = std::make_unique<TLoan>(&m_config);
+            readRecord(*loan, start);
+            if (loan->BookId().isEmpty() && books && !finder)
+                finder.emplace(*books);
+            const bool hadBook = loan->Book != nullptr;
+            loan->CheckDates(true, finder ? &*finder : nullptr);
+            if (!hadBook && loan->Book)
+                ++m_report.booksMatched;
+            loan->squeeze();
+            TLoan *added = m_loans.add(std::move(loan));
+            ++m_report.added;
+            if (borrowers) {
+                if (added->BorrowerCode().isEmpty()) {
+                    if (const TBorrower *b = borrowers->FindByFullNameIgnoringCase(added->BorrowerName()))
+                        added->SetBorrowerCode(b->Code());
+                }
+                if (m_main)
+                    borrowers->EnsureBorrower(added->BorrowerLastName(), added->BorrowerFirstName(),
+                                              added->BorrowerCode(), true);
             }
-            if (m_main)
-                borrowers->EnsureBorrower(added->BorrowerLastName(), added->BorrowerFirstName(), added->BorrowerCode(),
-                                          true);
-        }
-        progress.step(i + 1);
-    }
-    m_report.readError = in.failed();
-    in.close();
-    progress.hide();
+        });
+    const TRecordFileFrame::Result &read = frame.result();
+    m_report.announced = read.announced;
+    m_report.status = read.damaged ? TLoanFile::LoadStatus::Damaged : TLoanFile::LoadStatus::Loaded;
+    m_report.truncated = read.truncated;
+    m_report.unannounced = read.unannounced;
+    m_report.newerVersion = read.newerVersion;
+    m_report.readError = read.readError;
 
     if (m_main)
         m_loans.LinkRecords();

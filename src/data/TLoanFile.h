@@ -14,7 +14,7 @@ public:
 
     enum class LoadStatus {
         Loaded,   // every announced loan read
-        Damaged,  // a record was damaged: the loans before it were kept
+        Damaged,  // the file is damaged: cut short, a bad record (the loans before it kept), or more loans than announced
         Missing,  // no path, or no such file
         Invalid,  // not a loan file
         Disabled, // the loan functions are off
@@ -28,6 +28,12 @@ public:
         // Loans of the oldest files matched to their book by author text and title.
         int booksMatched = 0;
         bool readError = false;
+        // The file ends inside a record (kept as far as it goes): damaged.
+        bool truncated = false;
+        // Loans read past the count of the header: damaged.
+        int unannounced = 0;
+        // The file comes from a newer version (read as the current one).
+        bool newerVersion = false;
     };
     // Appends the loans of the file (the current loan file for an empty
     // path). See TLoanCollection::LoadFile.

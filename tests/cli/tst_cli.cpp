@@ -50,6 +50,29 @@ bool writeLines(const QString &path, const QStringList &lines)
     return f.open(QIODevice::WriteOnly) && f.write(out) == out.size();
 }
 
+// A book file of the current version with `held` books, announcing `announced`.
+QStringList bookFile(int announced, int held, const QString &version = QStringLiteral("20.0"))
+{
+    QStringList l{QStringLiteral("TOMARY for Windows - Format de fichier ") + version};
+    for (int i = 0; i < 10; ++i)
+        l << QString(); // description, flag labels and icons, custom label
+    l << QStringLiteral("0") << QString() << QString() << QString::number(announced);
+    for (int n = 0; n < held; ++n) {
+        l << QStringLiteral("è1") << QStringLiteral("Hugo") << QStringLiteral("Victor") << QString()
+          << QStringLiteral("Auteur") << QStringLiteral("Titre %1").arg(n);
+        for (int i = 0; i < 17; ++i)
+            l << QString(); // original title ... location
+        l << QStringLiteral("N") << QStringLiteral("N") << QStringLiteral("N") << QStringLiteral("N");
+        l << QStringLiteral("0") << QStringLiteral("0");
+        l << QStringLiteral("255") << QStringLiteral("255") << QStringLiteral("0") << QStringLiteral("0")
+          << QStringLiteral("0") << QStringLiteral("0");
+        l << QString() << QString() << QString() << QStringLiteral("0") << QStringLiteral("0") << QString();
+        l << QString() << QString() << QStringLiteral("0") << QString() << QString() << QString()
+          << QStringLiteral("ID%1").arg(n);
+    }
+    return l;
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -60,6 +83,8 @@ private Q_SLOTS:
     void convertKeepsEveryValue();
     void convertOldVersion();
     void convertRefusesDamagedInput();
+    void damagedInputIsReported_data();
+    void damagedInputIsReported();
     void killedConvertLeavesWholeFile();
     void exampleLibrary();
 };
@@ -161,6 +186,54 @@ void TestCli::convertRefusesDamagedInput()
     QVERIFY(r.err.contains(QStringLiteral("est corrompu (livre no 0)")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.LIV"))));
     QCOMPARE(cli({QStringLiteral("info"), QStringLiteral("missing.LIV")}, dir.path()).code, 1);
+}
+
+void TestCli::damagedInputIsReported_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("bytesCut");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("whole") << bookFile(3, 3) << 0 << 0 << QString();
+    QTest::newRow("last record cut") << bookFile(3, 3).mid(0, bookFile(3, 3).size() - 8) << 0 << 1
+                                     << QStringLiteral("s'arrête au milieu d'un enregistrement");
+    QTest::newRow("last line cut") << bookFile(3, 3) << 3 << 1
+                                   << QStringLiteral("s'arrête au milieu d'un enregistrement");
+    QTest::newRow("more than announced") << bookFile(1, 3) << 0 << 1
+                                         << QStringLiteral("2 enregistrement(s) de plus que l'en-tête n'en annonce");
+    QTest::newRow("newer version") << bookFile(3, 3, QStringLiteral("21.0")) << 0 << 0
+                                   << QStringLiteral("version plus récente");
+}
+
+void TestCli::damagedInputIsReported()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, bytesCut);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("in.LIV"));
+    QVERIFY(writeLines(file, lines));
+    if (bytesCut > 0) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() - bytesCut));
+    }
+    for (const QStringList &command :
+         {QStringList{QStringLiteral("info"), QStringLiteral("in.LIV")},
+          QStringList{QStringLiteral("dump"), QStringLiteral("in.LIV")},
+          QStringList{QStringLiteral("convert"), QStringLiteral("in.LIV"), QStringLiteral("out.LIV")}}) {
+        const Run r = cli(command, dir.path());
+        QVERIFY2(r.code == code, qPrintable(command.first() + u' ' + QString::number(r.code) + u' ' + r.err));
+        if (message.isEmpty())
+            QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        else
+            QVERIFY2(r.err.contains(message), qPrintable(command.first() + u' ' + r.err));
+        if (command.first() == u"dump")
+            QCOMPARE(r.out.count(u'\n'), 3); // every book the file holds
+    }
+    // Nothing is written from a file that was not read whole.
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("out.LIV"))), code == 0);
 }
 
 void TestCli::killedConvertLeavesWholeFile()

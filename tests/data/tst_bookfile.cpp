@@ -195,6 +195,8 @@ private Q_SLOTS:
 
     void damaged_data();
     void damaged();
+    void damageReported_data();
+    void damageReported();
     void missingAndInvalid_data();
     void missingAndInvalid();
     void hugeLine();
@@ -647,77 +649,168 @@ void TestBookFile::damaged_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("books");
-    QTest::addColumn<int>("reportedAt");
+    // The one message expected (%1: the file), "" for none, "any" for random damage.
+    QTest::addColumn<QString>("message");
 
     const QStringList good = fileLines(20, 5);
     const QByteArray whole = scrambledFile(good);
     const int header = headerLines(20, 5).size();
     const int recordSize = recordLines(20, 0).size();
+    auto corrupt = [](int n) { return QStringLiteral("E:Le fichier %1 est corrompu (livre no %2).").arg(u"%1").arg(n); };
+    auto unannounced = [](int announced, int more) {
+        return QStringLiteral("E:Le fichier %1 contient %2 livre(s) de plus que les %3 annoncés par son en-tête : "
+                              "ils ont été lus aussi.")
+            .arg(u"%1")
+            .arg(more)
+            .arg(announced);
+    };
 
     QStringList noMark = good;
     noMark[header] = QStringLiteral("2");
-    QTest::newRow("first record without the mark") << scrambledFile(noMark) << 0 << 0;
+    QTest::newRow("first record without the mark") << scrambledFile(noMark) << 0 << corrupt(0);
 
     QStringList third = good;
     third[header + 2 * recordSize] = QString();
-    QTest::newRow("third record start empty") << scrambledFile(third) << 2 << 2;
+    QTest::newRow("third record start empty") << scrambledFile(third) << 2 << corrupt(2);
 
     // Cut in the middle of the fourth record: the missing values read empty
     // and the fifth record start fails.
     const qsizetype cut = scrambledFile(good.mid(0, header + 3 * recordSize + 10)).size() - 3;
-    QTest::newRow("truncated") << whole.left(cut) << 4 << 4;
+    QTest::newRow("truncated") << whole.left(cut) << 4 << corrupt(4);
 
     QStringList bigCount = good;
     bigCount[header - 1] = QStringLiteral("2147483647");
-    QTest::newRow("huge book count") << scrambledFile(bigCount) << 5 << 5;
+    QTest::newRow("huge book count") << scrambledFile(bigCount) << 5 << corrupt(5);
 
     QStringList bigComment = good.mid(0, header + 2 * recordSize);
     bigComment[header - 1] = QStringLiteral("3");
     bigComment[header + recordSize + 31] = QStringLiteral("2000000000"); // comment lines of book 2
-    QTest::newRow("huge comment count at the end") << scrambledFile(bigComment) << 2 << 2;
+    QTest::newRow("huge comment count at the end") << scrambledFile(bigComment) << 2 << corrupt(2);
 
     QStringList bigAuthors = good.mid(0, header + recordSize);
     bigAuthors[header] = QStringLiteral("è2147483647");
-    QTest::newRow("huge author count") << scrambledFile(bigAuthors) << 1 << 1;
+    QTest::newRow("huge author count") << scrambledFile(bigAuthors) << 1 << corrupt(1);
 
+    // The role count takes every line left: the file ends inside its header.
     QStringList bigRoles = headerLines(20, 1);
     bigRoles[11] = QStringLiteral("2000000000");
-    QTest::newRow("huge role count") << scrambledFile(bigRoles) << 0 << -1;
+    QTest::newRow("huge role count") << scrambledFile(bigRoles) << 0 << corrupt(0);
 
+    // A count that is not one announces no book: the books are read all the same.
     QStringList negative = good;
     negative[header - 1] = QStringLiteral("-5");
-    QTest::newRow("negative count") << scrambledFile(negative) << 0 << -1;
+    QTest::newRow("negative count") << scrambledFile(negative) << 5 << unannounced(0, 5);
 
     QStringList notNumber = good;
     notNumber[header - 1] = QStringLiteral("99999999999999999999");
-    QTest::newRow("count too big for a number") << scrambledFile(notNumber) << 0 << -1;
+    QTest::newRow("count too big for a number") << scrambledFile(notNumber) << 5 << unannounced(0, 5);
 
     QByteArray garbageTail = whole.left(scrambledFile(good.mid(0, header + recordSize)).size());
     for (int i = 0; i < 5000; ++i)
         garbageTail += char(QRandomGenerator::global()->bounded(256));
-    QTest::newRow("garbage after the first record") << garbageTail << 1 << -2;
+    QTest::newRow("garbage after the first record") << garbageTail << 1 << QStringLiteral("any");
 }
 
 void TestBookFile::damaged()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, books);
-    QFETCH(int, reportedAt);
+    QFETCH(QString, message);
     const QString file = path(QStringLiteral("damaged.LIV"));
     writeBytes(file, bytes);
-    m_books->LoadFile(file, TBookFile::LoadMode::Detached);
-    if (reportedAt == -2) {
+    const TBookFile::LoadReport report = m_books->LoadFile(file, TBookFile::LoadMode::Detached);
+    QCOMPARE(report.status, TBookFile::LoadStatus::Damaged);
+    if (message == u"any") {
         // Random bytes may or may not look like a record start.
         QVERIFY(m_books->count() >= books);
         return;
     }
     QCOMPARE(m_books->count(), books);
-    if (reportedAt < 0) {
-        QVERIFY(m_ui->messages.isEmpty());
+    QCOMPARE(m_ui->messages, QStringList{message.arg(file)});
+}
+
+void TestBookFile::damageReported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("truncated");
+    QTest::addColumn<int>("unannounced");
+    QTest::addColumn<bool>("newer");
+    // The identifier of the last book, "" for a new one.
+    QTest::addColumn<QString>("lastId");
+    QTest::addColumn<QString>("message");
+
+    const int loaded = int(TBookFile::LoadStatus::Loaded);
+    const int damaged = int(TBookFile::LoadStatus::Damaged);
+    const QStringList good = fileLines(20, 3);
+    const QByteArray whole = scrambledFile(good);
+    const QString cut = QStringLiteral("E:Le fichier %1 est incomplet : il s'arrête au milieu du livre no 3, gardé tel "
+                                       "qu'il a pu être lu.");
+    QTest::newRow("whole") << whole << loaded << false << 0 << false << QStringLiteral("ID2") << QString();
+    QTest::newRow("last record cut") << scrambledFile(good.mid(0, good.size() - 10)) << damaged << true << 0 << false
+                                     << QString() << cut;
+    // "ID2" loses its line end and its last character: the identifier left
+    // could name another book.
+    QTest::newRow("identifier line cut") << whole.left(whole.size() - 3) << damaged << true << 0 << false << QString()
+                                         << cut;
+    QTest::newRow("only the last line end missing")
+        << whole.left(whole.size() - 2) << damaged << true << 0 << false << QString() << cut;
+
+    QStringList more = good;
+    more[headerLines(20, 3).size() - 1] = QStringLiteral("1");
+    QTest::newRow("more than announced")
+        << scrambledFile(more) << damaged << false << 2 << false << QStringLiteral("ID2")
+        << QStringLiteral("E:Le fichier %1 contient 2 livre(s) de plus que les 1 annoncés par son en-tête : ils ont "
+                          "été lus aussi.");
+    QStringList newer = good;
+    newer[0] = version(21);
+    QTest::newRow("newer version") << scrambledFile(newer) << loaded << false << 0 << true << QStringLiteral("ID2")
+                                   << QStringLiteral("W:Le fichier %1 provient d'une version plus récente de Tomary "
+                                                     "(format 21.0) : il est lu comme un fichier au format 20.0, et "
+                                                     "ce que cette version ne connaît pas peut y manquer.");
+}
+
+void TestBookFile::damageReported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(bool, truncated);
+    QFETCH(int, unannounced);
+    QFETCH(bool, newer);
+    QFETCH(QString, lastId);
+    QFETCH(QString, message);
+    const QString file = path(QStringLiteral("books.LIV"));
+    writeBytes(file, bytes);
+    const TBookFile::LoadReport report = m_books->LoadFile(file, TBookFile::LoadMode::Detached);
+    QCOMPARE(int(report.status), status);
+    QCOMPARE(report.truncated, truncated);
+    QCOMPARE(report.unannounced, unannounced);
+    QCOMPARE(report.newerVersion, newer);
+    QCOMPARE(m_ui->messages, message.isEmpty() ? QStringList() : QStringList{message.arg(file)});
+
+    // Every book the file holds is there, the last one with what it kept.
+    QCOMPARE(m_books->count(), 3);
+    const TBook *last = m_books->at(2);
+    QCOMPARE(last->Title(), QStringLiteral("Titre 2"));
+    QCOMPARE(last->AuthorCount(), 2);
+    if (lastId.isEmpty()) {
+        // A book cut short gets an identifier of its own, not one it may
+        // share with another book.
+        QVERIFY(!last->Id().isEmpty());
+        QVERIFY2(!last->Id().startsWith(u"ID"), qPrintable(last->Id()));
     } else {
-        QCOMPARE(m_ui->messages,
-                 QStringList{QStringLiteral("E:Le fichier %1 est corrompu (livre no %2).").arg(file).arg(reportedAt)});
+        QCOMPARE(last->Id(), lastId);
     }
+
+    // Saved and read again: nothing the file held is lost.
+    const QString copy = path(QStringLiteral("copy.LIV"));
+    QCOMPARE(m_books->SaveFile(copy, false, false), TBookFile::SaveResult::Saved);
+    TBookCollection again(*m_config, *m_ui);
+    m_ui->messages.clear();
+    const TBookFile::LoadReport second = again.LoadFile(copy, TBookFile::LoadMode::Detached);
+    QCOMPARE(second.status, TBookFile::LoadStatus::Loaded);
+    QCOMPARE(again.count(), 3);
+    QCOMPARE(again.at(2)->Id(), last->Id());
 }
 
 void TestBookFile::missingAndInvalid_data()

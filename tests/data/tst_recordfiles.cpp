@@ -76,6 +76,8 @@ private Q_SLOTS:
     void invalidHeaders_data();
     void invalidHeaders();
     void shortFileKeepsWhatWasRead();
+    void damageReported_data();
+    void damageReported();
     void damagedFilesNeverCrash();
     void functionsOffTouchNothing();
 
@@ -461,6 +463,124 @@ void TestRecordFiles::shortFileKeepsWhatWasRead()
     QVERIFY(m_ui.messages.at(0).contains(s("est corrompu (auteur no 2)")));
 }
 
+namespace {
+// Record n of a current author (0), loan (1) or borrower (2) file.
+QStringList currentRecord(int kind, int n)
+{
+    const QString N = QString::number(n);
+    QStringList l;
+    if (kind == 0)
+        l << s("èNom") + N << s("Prénom") << QString() << s("01/02/1900") << s("Lyon") << QString() << QString()
+          << s("française") << QString() << s("0") << s("0") << s("0");
+    else if (kind == 1)
+        l << s("èAuteur") + N << s("Titre") + N << s("Martin") << s("Anne") << s("C") + N << s("01/10/2017")
+          << s("15/10/2017") << QString() << s("ID") + N << s("0") << s("0");
+    else
+        l << s("èMartin") + N << s("Anne") << s("1 rue") << s("69000") << s("Lyon") << QString() << QString()
+          << s("C") + N << s("0");
+    return l << PlainStyle;
+}
+} // namespace
+
+void TestRecordFiles::damageReported_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("linesCut");
+    QTest::addColumn<int>("bytesCut");
+    QTest::addColumn<double>("version");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("truncated");
+    QTest::addColumn<int>("unannounced");
+    QTest::addColumn<QString>("message");
+    const char *kinds[3] = {"authors", "loans", "borrowers"};
+    const double current[3] = {7.0, 6.0, 3.0};
+    for (int k = 0; k < 3; ++k) {
+        const double v = current[k];
+        QTest::addRow("%s whole", kinds[k]) << k << 3 << 3 << 0 << 0 << v << 3 << false << false << 0 << QString();
+        // The last record loses its last lines, or only the end of its last line.
+        QTest::addRow("%s last record cut", kinds[k])
+            << k << 3 << 3 << 4 << 0 << v << 3 << true << true << 0 << s("est incomplet");
+        QTest::addRow("%s last line cut", kinds[k])
+            << k << 3 << 3 << 0 << 2 << v << 3 << true << true << 0 << s("est incomplet");
+        QTest::addRow("%s more than announced", kinds[k])
+            << k << 1 << 3 << 0 << 0 << v << 3 << true << false << 2 << s("de plus que les 1 annoncés");
+        QTest::addRow("%s newer version", kinds[k])
+            << k << 3 << 3 << 0 << 0 << v + 1 << 3 << false << false << 0 << s("version plus récente");
+    }
+}
+
+void TestRecordFiles::damageReported()
+{
+    QFETCH(int, kind);
+    QFETCH(int, announced);
+    QFETCH(int, held);
+    QFETCH(int, linesCut);
+    QFETCH(int, bytesCut);
+    QFETCH(double, version);
+    QFETCH(int, records);
+    QFETCH(bool, damaged);
+    QFETCH(bool, truncated);
+    QFETCH(int, unannounced);
+    QFETCH(QString, message);
+    m_config->NomBaseLivres = m_dir->filePath(QStringLiteral("base.LIV"));
+    m_config->computeDatabasePaths(false);
+    const QString paths[3] = {m_config->authorFile(), m_config->loanFile(), m_config->borrowerFile()};
+    QStringList lines{s("TOMARY for Windows - Format de fichier ") + QString::number(version, 'f', 1),
+                      QString::number(announced)};
+    for (int n = 0; n < held; ++n)
+        lines << currentRecord(kind, n);
+    lines = lines.mid(0, lines.size() - linesCut);
+    writeNative(paths[kind], lines);
+    if (bytesCut > 0) {
+        const QByteArray bytes = bytesOf(paths[kind]);
+        writeBytes(paths[kind], bytes.left(bytes.size() - bytesCut));
+    }
+
+    int count = 0, status = -1, extra = -1;
+    bool cut = false, newer = false;
+    auto take = [&](const auto &report, int n) {
+        count = n;
+        status = int(report.status);
+        cut = report.truncated;
+        extra = report.unannounced;
+        newer = report.newerVersion;
+    };
+    QString last;
+    if (kind == 0) {
+        TAuthorCollection c(*m_config, m_ui);
+        take(c.LoadFile(), c.count());
+        last = c.at(c.count() - 1)->LastName();
+    } else if (kind == 1) {
+        TLoanCollection c(*m_config, m_ui);
+        take(c.LoadFile(QString(), false), c.count());
+        last = c.at(c.count() - 1)->AuthorName();
+    } else {
+        TBorrowerCollection c(*m_config, m_ui);
+        take(c.LoadFile(), c.count());
+        last = c.at(c.count() - 1)->LastName();
+        c.releaseLock();
+    }
+    QCOMPARE(count, records);
+    // Loaded (0) or Damaged (1).
+    QCOMPARE(status, damaged ? 1 : 0);
+    QCOMPARE(cut, truncated);
+    QCOMPARE(extra, unannounced);
+    const double current[3] = {TAuthorFile::CurrentVersion, TLoanFile::CurrentVersion, TBorrowerFile::CurrentVersion};
+    QCOMPARE(newer, version > current[kind]);
+    // What the last record holds is kept.
+    QVERIFY2(last.endsWith(QString::number(held - 1)), qPrintable(last));
+    if (message.isEmpty()) {
+        QVERIFY2(m_ui.messages.isEmpty(), qPrintable(m_ui.messages.join(u'|')));
+    } else {
+        QCOMPARE(m_ui.messages.size(), 1);
+        QVERIFY2(m_ui.messages.at(0).contains(message) && m_ui.messages.at(0).contains(paths[kind]),
+                 qPrintable(m_ui.messages.at(0)));
+    }
+}
+
 void TestRecordFiles::damagedFilesNeverCrash()
 {
     // Valid files of each kind, then random damage: cut short, bytes
@@ -517,7 +637,8 @@ void TestRecordFiles::damagedFilesNeverCrash()
         borrowers.LoadFile();
         loans.LoadFile(QString(), false);
         borrowers.releaseLock();
-        QVERIFY(authors.count() <= 20 + 1 && borrowers.count() <= 20 + 1 && loans.count() <= 20 + 1);
+        // The 200 bytes repeated may hold a few records more than the count.
+        QVERIFY(authors.count() <= 30 && borrowers.count() <= 30 && loans.count() <= 30);
         for (int i = 0; i < loans.count(); ++i)
             QCOMPARE(loans.at(i)->Values.size(), LoanColumnCount);
     }
