@@ -455,13 +455,13 @@ void TMain::currentRecordChanged(TGridKind kind)
     TList &list = m_lists[size_t(kind)];
     if (!list.grid)
         return;
-    const TGridRow *record = list.grid->RecordAt(list.grid->CurrentRow());
+    const TGridRow *record = list.grid->RecordAt(list.grid->SelectionModel().CurrentRow());
     list.detail->showRecord(record);
     TCollections &c = m_library.collections();
     // The second lists follow the selection of the first.
     if (kind == TGridKind::Authors) {
         QList<TAuthor *> selected;
-        for (TGridRow *row : list.grid->SelectedRecords())
+        for (TGridRow *row : list.grid->SelectionModel().SelectedRecords())
             selected << static_cast<TAuthor *>(row);
         if (selected.isEmpty() && record)
             selected << static_cast<TAuthor *>(const_cast<TGridRow *>(record));
@@ -472,7 +472,7 @@ void TMain::currentRecordChanged(TGridKind kind)
         fillRows(TGridKind::AuthorBooks);
     } else if (kind == TGridKind::Borrowers) {
         QList<TBorrower *> selected;
-        for (TGridRow *row : list.grid->SelectedRecords())
+        for (TGridRow *row : list.grid->SelectionModel().SelectedRecords())
             selected << static_cast<TBorrower *>(row);
         if (selected.isEmpty() && record)
             selected << static_cast<TBorrower *>(const_cast<TGridRow *>(record));
@@ -533,11 +533,11 @@ void TMain::connectFileCommands()
         connect(m_actions->action(name), &QAction::triggered, this, [this, name] {
             TList &list = m_lists[size_t(m_popupKind)];
             if (name == QLatin1String("actSelectAll"))
-                list.grid->SelectAll();
+                list.grid->SelectionModel().SelectAll();
             else if (name == QLatin1String("actSelectNone"))
-                list.grid->UnselectAll();
+                list.grid->SelectionModel().UnselectAll();
             else if (name == QLatin1String("actSelectInvert"))
-                list.grid->InvertSelection();
+                list.grid->SelectionModel().InvertSelection();
             else
                 list.view->CopySelection();
             list.view->viewport()->update();
@@ -616,7 +616,7 @@ QString TMain::counterText() const
     if (!list.grid)
         return TCounterText::text(tab.counter, 0, 0, 0);
     return TCounterText::text(tab.counter, list.grid->VisibleRecordCount(), list.grid->RecordCount(),
-                              int(list.grid->SelectedRecords().size()));
+                              int(list.grid->SelectionModel().SelectedRecords().size()));
 }
 
 void TMain::centreOnScreen()
@@ -783,7 +783,7 @@ QList<TGridRow *> TMain::selectedRecords(TGridKind kind) const
     const TList &list = m_lists[size_t(kind)];
     if (!list.grid)
         return {};
-    const TGridRowList selected = list.grid->SelectedRecords();
+    const TGridRowList selected = list.grid->SelectionModel().SelectedRecords();
     return QList<TGridRow *>(selected.begin(), selected.end());
 }
 
@@ -797,9 +797,9 @@ void TMain::changeRecords(const std::function<void()> &change)
     const TGridRow *current[4] = {};
     for (size_t i = 0; i < 4; ++i) {
         const TGrid &grid = *m_lists[size_t(kept[i])].grid;
-        for (const TGridRow *row : grid.SelectedRecords())
+        for (const TGridRow *row : grid.SelectionModel().SelectedRecords())
             selection[i].insert(row, true);
-        current[i] = grid.RecordAt(grid.CurrentRow());
+        current[i] = grid.RecordAt(grid.SelectionModel().CurrentRow());
     }
     detachLists();
     try {
@@ -817,9 +817,9 @@ void TMain::changeRecords(const std::function<void()> &change)
             if (!record)
                 continue;
             if (record == current[i])
-                grid.SetCurrentRow(row);
+                grid.SelectionModel().SetCurrentRow(row);
             if (selection[i].contains(record))
-                grid.SetRowSelected(row, true);
+                grid.SelectionModel().SetRowSelected(row, true);
         }
     }
     refreshState();
@@ -941,7 +941,7 @@ void TMain::readSelection(TGridKind kind)
     case TGridKind::Borrowers: {
         in.borrowersSelected = int(selected.size());
         const TGrid &grid = *m_lists[size_t(kind)].grid;
-        const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.CurrentRow()));
+        const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.SelectionModel().CurrentRow()));
         TCollections &c = m_library.collections();
         in.currentBorrowerLoans = borrower ? c.borrowerLoans().count() : 0;
         in.currentBorrowerOverdue = borrower && borrower->HasOverdueLoan(c.loans());
@@ -1074,7 +1074,7 @@ void TMain::listDoubleClicked(TGridKind kind)
 {
     const TConfiguration &config = m_library.configuration();
     const TGrid &list = grid(kind);
-    const TGridRow *record = list.RecordAt(list.CurrentRow());
+    const TGridRow *record = list.RecordAt(list.SelectionModel().CurrentRow());
     if (!record)
         return;
     switch (
@@ -1102,9 +1102,9 @@ void TMain::selectRecord(TGridKind kind, const TGridRow *record)
     const int row = target.DisplayRowOf(record);
     if (row < 1)
         return;
-    target.UnselectAll();
-    target.SetCurrentRow(row);
-    target.SetRowSelected(row, true);
+    target.SelectionModel().UnselectAll();
+    target.SelectionModel().SetCurrentRow(row);
+    target.SelectionModel().SetRowSelected(row, true);
     gridView(kind)->viewport()->update();
     gridView(kind)->setFocus();
 }
