@@ -1,7 +1,9 @@
 // Grid speed at 10,000 and 100,000 books: sort on three keys, regroup with
-// counters and refresh, and RecordAt over every display row, each printed as
-// a ratio to the same run's baseline: std::sort of the precomputed collation
-// keys of the titles.
+// counters and refresh after a filter, refresh after records changed, and
+// RecordAt over every display row. Each is printed as a ratio to its own
+// floor from the same run: the same work done in plain C++ over plain copies
+// of the values (collation keys, lowered keys, a display-row array), never
+// through the grid's code.
 #include "core/TConfiguration.h"
 #include "data/TBook.h"
 #include "grid/TGrid.h"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -111,21 +114,127 @@ Library &library(int count)
     return *slot;
 }
 
-void BM_Baseline(benchmark::State &state)
+// Plain copies of what the grid sorts and groups on, for the floors: per
+// book, the author text as shown (the group column, first sort key), its
+// lowered form, the title, the volume, and collation keys made once.
+struct PlainBook
 {
-    Library &lib = library(int(state.range(0)));
-    const QCollator collator{QLocale()};
-    std::vector<QCollatorSortKey> keys;
-    for (const TGridRow *row : lib.rows)
-        keys.push_back(collator.sortKey(row->Values.text(toIndex(BookColumn::Title))));
-    std::mt19937 random(7u);
-    std::shuffle(keys.begin(), keys.end(), random);
+    const void *record = nullptr;
+    QString author;
+    QString lowered;
+    QCollatorSortKey loweredKey;
+    QCollatorSortKey authorKey;
+    QCollatorSortKey titleKey;
+    int volume = -1;
+};
+
+struct Plain
+{
+    explicit Plain(const Library &lib)
+    {
+        const QCollator collator{QLocale()};
+        books.reserve(lib.books.size());
+        for (const auto &book : lib.books) {
+            const QString author = book->Text(BookColumn::AuthorsText);
+            const QString lowered = author.toLower();
+            bool ok = false;
+            const int volume = book->Volume().toInt(&ok);
+            books.push_back({book.get(), author, lowered, collator.sortKey(lowered), collator.sortKey(author),
+                             collator.sortKey(book->Title()), ok ? volume : -1});
+        }
+        presorted.resize(books.size());
+        std::iota(presorted.begin(), presorted.end(), 0);
+        std::sort(presorted.begin(), presorted.end(), [this](int a, int b) { return groupedLess(a, b); });
+        shuffled = presorted;
+        std::mt19937 random(7u);
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+    }
+
+    // Author, title, volume, then identity: the grid's sort without group.
+    bool less(int a, int b) const
+    {
+        const PlainBook &x = books[size_t(a)];
+        const PlainBook &y = books[size_t(b)];
+        if (const int c = x.authorKey.compare(y.authorKey))
+            return c < 0;
+        if (const int c = x.titleKey.compare(y.titleKey))
+            return c < 0;
+        if (x.volume != y.volume)
+            return x.volume < y.volume;
+        return a < b;
+    }
+    // The lowered author first, equal lowered texts kept together.
+    bool groupedLess(int a, int b) const
+    {
+        const PlainBook &x = books[size_t(a)];
+        const PlainBook &y = books[size_t(b)];
+        if (const int c = x.loweredKey.compare(y.loweredKey))
+            return c < 0;
+        if (x.lowered != y.lowered)
+            return x.lowered < y.lowered;
+        return less(a, b);
+    }
+
+    std::vector<PlainBook> books;
+    std::vector<int> presorted; // grouped order
+    std::vector<int> shuffled;  // presorted, shuffled as Library::shuffle does
+};
+
+Plain &plain(int count)
+{
+    static std::map<int, std::unique_ptr<Plain>> copies;
+    auto &slot = copies[count];
+    if (!slot)
+        slot = std::make_unique<Plain>(library(count));
+    return *slot;
+}
+
+// A group and a display row, as a plain pass builds them.
+struct PlainGroup
+{
+    int begin = 0;
+    int total = 0;
+    int visible = 0;
+};
+struct PlainRow
+{
+    const void *record = nullptr;
+    int group = -1; // header rows only
+};
+
+// Groups over rows in group order, found where the key changes, with their
+// counters, then the display rows: a header before the first visible row of
+// each group, then every visible row (all groups expanded).
+template <typename SameGroup>
+void plainGroups(const Plain &data, const std::vector<int> &order, const std::vector<char> &visible,
+                 SameGroup sameGroup, std::vector<PlainGroup> &groups, std::vector<PlainRow> &layout)
+{
+    groups.clear();
+    layout.clear();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || !sameGroup(order[i - 1], order[i]))
+            groups.push_back({int(i), 0, 0});
+        PlainGroup &group = groups.back();
+        ++group.total;
+        if (visible[i]) {
+            if (group.visible++ == 0)
+                layout.push_back({data.books[size_t(order[i])].record, int(groups.size()) - 1});
+            layout.push_back({data.books[size_t(order[i])].record, -1});
+        }
+    }
+}
+
+// Floor of the sort: std::sort of the shuffled books on their precomputed
+// author, title and volume keys.
+void BM_SortFloor(benchmark::State &state)
+{
+    const Plain &data = plain(int(state.range(0)));
+    std::vector<int> work;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<QCollatorSortKey> work = keys;
+        work = data.shuffled;
         state.ResumeTiming();
-        std::sort(work.begin(), work.end(),
-                  [](const QCollatorSortKey &a, const QCollatorSortKey &b) { return a.compare(b) < 0; });
+        std::sort(work.begin(), work.end(), [&data](int a, int b) { return data.less(a, b); });
         benchmark::DoNotOptimize(work.data());
     }
 }
@@ -162,6 +271,29 @@ void BM_RegroupRefresh(benchmark::State &state)
         row->Visible = true;
 }
 
+// Floor of the regroup after a filter: one pass over the presorted lowered
+// keys finds the group boundaries, counts and display rows.
+void BM_RegroupFloor(benchmark::State &state)
+{
+    const Plain &data = plain(int(state.range(0)));
+    std::vector<char> visible(data.presorted.size());
+    std::vector<PlainGroup> groups;
+    std::vector<PlainRow> layout;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (size_t i = 0; i < visible.size(); ++i)
+            visible[i] = (i + size_t(round)) % 10 != 0;
+        state.ResumeTiming();
+        plainGroups(
+            data, data.presorted, visible,
+            [&data](int a, int b) { return data.books[size_t(a)].lowered == data.books[size_t(b)].lowered; },
+            groups, layout);
+        benchmark::DoNotOptimize(layout.data());
+    }
+}
+
 // Records changed: regroup from stale groups, sort, refresh.
 void BM_StaleRefresh(benchmark::State &state)
 {
@@ -172,6 +304,34 @@ void BM_StaleRefresh(benchmark::State &state)
         lib.grid.Refresh();
     }
     lib.grid.Ungroup(true);
+}
+
+// Floor of the refresh after records changed: the rows sorted again on their
+// precomputed keys, then one pass that compares each row's written author
+// with the one before, case ignored, for the groups, counters and display
+// rows.
+void BM_StaleFloor(benchmark::State &state)
+{
+    const Plain &data = plain(int(state.range(0)));
+    const std::vector<char> visible(data.presorted.size(), 1);
+    std::vector<int> order;
+    std::vector<PlainGroup> groups;
+    std::vector<PlainRow> layout;
+    for (auto _ : state) {
+        state.PauseTiming();
+        order = data.presorted;
+        state.ResumeTiming();
+        std::sort(order.begin(), order.end(), [&data](int a, int b) { return data.groupedLess(a, b); });
+        plainGroups(
+            data, order, visible,
+            [&data](int a, int b) {
+                return QStringView(data.books[size_t(a)].author)
+                           .compare(data.books[size_t(b)].author, Qt::CaseInsensitive)
+                       == 0;
+            },
+            groups, layout);
+        benchmark::DoNotOptimize(layout.data());
+    }
 }
 
 void BM_RecordAtEveryRow(benchmark::State &state)
@@ -190,13 +350,50 @@ void BM_RecordAtEveryRow(benchmark::State &state)
     lib.grid.Ungroup(true);
 }
 
-BENCHMARK(BM_Baseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Floor of RecordAt over every row: a walk over a plain array of the same
+// display rows (headers and records, all groups expanded).
+void BM_ArrayWalkFloor(benchmark::State &state)
+{
+    const Plain &data = plain(int(state.range(0)));
+    const std::vector<char> visible(data.presorted.size(), 1);
+    std::vector<PlainGroup> groups;
+    std::vector<PlainRow> layout;
+    plainGroups(
+        data, data.presorted, visible,
+        [&data](int a, int b) { return data.books[size_t(a)].lowered == data.books[size_t(b)].lowered; }, groups,
+        layout);
+    Library &lib = library(int(state.range(0)));
+    lib.grid.GroupOn(lib.grid.ColumnByDataIndex(1), true);
+    const int gridRows = lib.grid.DisplayRowCount();
+    lib.grid.Ungroup(true);
+    if (size_t(gridRows) != layout.size()) {
+        state.SkipWithError("the plain display rows differ from the grid's");
+        return;
+    }
+    const int last = int(layout.size());
+    for (auto _ : state) {
+        int found = 0;
+        for (int row = 1; row <= last; ++row) {
+            const PlainRow &entry = layout[size_t(row - 1)];
+            found += entry.group < 0 && entry.record != nullptr;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["ns_per_row"] =
+        benchmark::Counter(double(last), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_SortFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortThreeKeys)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegroupFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegroupRefresh)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StaleFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StaleRefresh)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrayWalkFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordAtEveryRow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Keeps every run's time to print the ratios at the end.
+// Keeps every run's processor time (the machines are shared: less noisy
+// than wall time) to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -204,7 +401,7 @@ public:
     {
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -219,15 +416,20 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios to the baseline (std::sort of precomputed title collation keys):\n");
+    // Each figure and the floor of the same work.
+    const std::pair<const char *, const char *> figures[] = {
+        {"BM_SortThreeKeys", "BM_SortFloor"},
+        {"BM_RegroupRefresh", "BM_RegroupFloor"},
+        {"BM_StaleRefresh", "BM_StaleFloor"},
+        {"BM_RecordAtEveryRow", "BM_ArrayWalkFloor"},
+    };
+    std::printf("\nRatios to the floor of the same work, same run:\n");
     for (const char *size : {"10000", "100000"}) {
-        const double base = reporter.times[std::string("BM_Baseline/") + size];
-        if (base <= 0)
-            continue;
-        for (const char *name : {"BM_SortThreeKeys", "BM_RegroupRefresh", "BM_StaleRefresh", "BM_RecordAtEveryRow"}) {
+        for (const auto &[name, floorName] : figures) {
             const auto it = reporter.times.find(std::string(name) + '/' + size);
-            if (it != reporter.times.end())
-                std::printf("  %-20s %7s books: %.2fx\n", name, size, it->second / base);
+            const auto floor = reporter.times.find(std::string(floorName) + '/' + size);
+            if (it != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
+                std::printf("  %-20s %7s books: %7.2fx %s\n", name, size, it->second / floor->second, floorName);
         }
     }
     benchmark::Shutdown();

@@ -2,8 +2,10 @@
 
 #include "core/TDisplayStyle.h"
 #include "grid/TGridColumn.h"
+#include "grid/TGridChooser.h"
 #include "grid/TGridGroup.h"
-#include "grid/TGridMenuItem.h"
+#include "grid/TGridLayoutSettings.h"
+#include "grid/TGridSelectionModel.h"
 #include "grid/TGridSorter.h"
 
 #include <QHash>
@@ -12,27 +14,24 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class TGridRow;
 class TUserInteraction;
 
 using TGridRowList = QList<TGridRow *>;
-// Settings access for LoadSettings / SaveSettings: one key of the GRIDS
-// section at a time (std::nullopt: the key is missing).
-using TGridSettingsReader = std::function<std::optional<QString>(const QString &key)>;
-using TGridSettingsWriter = std::function<void(const QString &key, const QString &value)>;
 
 // The list model behind every list view of the program: the columns, the
-// records it shows, grouping with counters, the multi-key sort, the display
-// rows (a header row 0, then group header rows and record rows), the
-// selection of display rows and the gestures that change it, letter seek,
-// copying, the column chooser and the settings of the layout.
+// records it shows, grouping with counters, the multi-key sort and the
+// display rows (a header row 0, then group header rows and record rows).
+// Three parts it owns do the rest: SelectionModel() the selection of display
+// rows, the current row and the gestures that change them, letter seek and
+// copying; Chooser() the column chooser; LayoutSettings() the layout in the
+// settings.
 //
 // It holds no widget. The view shows DisplayText() for each cell, forwards
-// mouse, keyboard and wheel gestures, and follows CurrentRow() / TopRow()
-// through the signals.
+// mouse, keyboard and wheel gestures to the selection model, and follows the
+// current and top rows through the signals, which the parts emit too.
 //
 // Display rows are numbered as the view shows them: 0 is the header row,
 // data and group header rows start at 1. A grid without a visible record
@@ -66,13 +65,9 @@ public:
     // Print mode: false "Comme la grille", true "Personnalisée".
     bool CustomPrint = false;
     TDisplayStyle GroupStyle = TDisplayStyle::group();
-    int BrowseRow = 0;
 
     int MaxSortIndex() const { return m_maxSortIndex; }
     void SetMaxSortIndex(int value);
-    bool MultiSelect() const { return m_multiSelect; }
-    // Switching it off empties the selection.
-    void SetMultiSelect(bool value);
     int RatingType() const { return m_ratingType; }
     void SetRatingType(int value);
     bool Updating() const { return m_updating; }
@@ -149,10 +144,6 @@ public:
     // For a group header row: appends the visible records of the group in
     // list order, skipping those the list already holds.
     void AddGroupRecords(int row, TGridRowList &records) const;
-    // The selected records: for each selected row in selection order, its
-    // record once, or for a group header row the records AddGroupRecords
-    // gives.
-    TGridRowList SelectedRecords() const;
 
     // ---- Groups
     void Ungroup(bool refresh);
@@ -165,9 +156,6 @@ public:
     const QList<TGridGroup *> &Groups() const { return m_groups; }
     bool AllCollapsed() const;
     void SetAllExpanded(bool expanded);
-    // A click on the node of a group header row: toggles the group and
-    // refreshes; ignored less than 500 ms after the previous toggle.
-    bool ToggleGroup(int row);
     // Double click on the tree column's header: expands every group when all
     // are collapsed, else collapses every group; refreshes.
     void ToggleAllGroups();
@@ -191,63 +179,13 @@ public:
     // The header caption of a grid column.
     QString HeaderText(int gridColumn) const;
 
-    // ---- Selection and navigation
-    // Selected display rows in the order they were selected.
-    const QList<int> &Selection() const { return m_selection; }
-    bool IsRowSelected(int row) const;
-    // Selected, or inside the active range selection.
-    bool IsRowHighlighted(int row) const;
-    void SetRowSelected(int row, bool selected);
-    void SelectAll();
-    void UnselectAll();
-    void InvertSelection();
-    void GoToSelected();
-    void ShowSelection();
-    void PreviousRecordRow();
-    void NextRecordRow();
-
-    int CurrentRow() const { return m_currentRow; }
-    void SetCurrentRow(int row);
-    int TopRow() const { return m_topRow; }
-    void SetTopRow(int row);
-    // Rows the view shows entirely; set by the view.
-    int VisibleRows() const { return m_visibleRows; }
-    void SetVisibleRows(int rows);
-    bool RangeSelect() const { return m_rangeSelect; }
-    // Rows of the range selection, top to bottom.
-    int RangeTop() const { return qMin(m_currentRow, m_rangeEnd); }
-    int RangeBottom() const { return qMax(m_currentRow, m_rangeEnd); }
-
-    // Left-button gestures over display row `row` (row 0: the header).
-    void MouseDown(int row, Qt::KeyboardModifiers modifiers);
-    void MouseMove(int row);
-    void MouseUp(int row, Qt::KeyboardModifiers modifiers);
-    // Keys (Qt::Key values). KeyDown returns true when the key was used.
-    bool KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
-    // Wheel steps, positive downwards.
-    void Wheel(int steps);
-    // Seeks the first row starting with the letter, preceded by the letter
-    // typed before when that was less than 500 ms ago. true when found.
-    bool SeekLetter(QChar letter);
-
-    // The selected records as text: the values of the displayed columns
-    // separated by TAB, each record followed by a CR.
-    QString SelectionText() const;
-
-    // ---- Column chooser
-    // Whether the chooser button is offered (the view also checks room).
-    bool ChooserAvailable() const;
-    // Its tool tip.
-    QString ChooserHint() const;
-    // The menu: the root's items are the top level.
-    TGridMenuItem ChooserMenu() const;
-    // Applies a chosen item, refreshes and asks for the picture view.
-    void ApplyChoice(const TGridMenuItem &item);
-
-    // ---- Settings (section GRIDS)
-    void LoadSettings(const TGridSettingsReader &read);
-    void SaveSettings(const TGridSettingsWriter &write) const;
+    // ---- Parts
+    TGridSelectionModel &SelectionModel() { return m_selectionModel; }
+    const TGridSelectionModel &SelectionModel() const { return m_selectionModel; }
+    TGridChooser &Chooser() { return m_chooser; }
+    const TGridChooser &Chooser() const { return m_chooser; }
+    TGridLayoutSettings &LayoutSettings() { return m_layoutSettings; }
+    const TGridLayoutSettings &LayoutSettings() const { return m_layoutSettings; }
 
 Q_SIGNALS:
     // Around every rebuild of the display (Refresh, column changes).
@@ -266,6 +204,10 @@ Q_SIGNALS:
     void columnWidthsChanged();
 
 private:
+    friend class TGridSelectionModel;
+    friend class TGridChooser;
+    friend class TGridLayoutSettings;
+
     struct DisplayRow
     {
         TGridRow *Record = nullptr; // data row: the record; header row: its first visible record
@@ -282,17 +224,11 @@ private:
     void orderGroups();
     TGridGroup *groupFor(const QString &key);
     void deleteGroup(TGridGroup *group);
-    void setSelection(QList<int> rows);
-    void selectRange(int from, int to);
-    void notifySelection(bool fire);
-    void ensureVisible(int row);
-    int clampRow(int row) const;
     QString groupCaption(const TGridGroup &group) const;
     QString cellValue(const TGridRow *row, const TGridColumn *column) const;
     void appendRecordText(QString &text, const TGridRow *row) const;
     // The visible records of a group, in list order.
     void forEachGroupRecord(const TGridGroup *group, const std::function<void(TGridRow *)> &visit) const;
-    QList<TGridColumn *> availableByName() const;
 
     QList<TGridColumn *> m_columns; // owned, by Order
     std::vector<TGridColumn *> m_gridColumns; // per grid column; null for a grid column without descriptor
@@ -303,13 +239,9 @@ private:
     TGridColumn *m_groupColumn = nullptr;
     std::vector<DisplayRow> m_layout;
 
-    QList<int> m_selection;
-    std::vector<bool> m_selected; // by display row
-
     TUserInteraction *m_interaction = nullptr;
     QString m_lastError;
     int m_maxSortIndex = 4;
-    bool m_multiSelect = true;
     int m_ratingType = 0;
     bool m_updating = false;
     bool m_refreshing = false;
@@ -321,16 +253,7 @@ private:
     bool m_groupRangesValid = false;
     qsizetype m_rangesCount = -1;
 
-    int m_currentRow = 1;
-    int m_rangeEnd = 1;
-    bool m_rangeSelect = false;
-    int m_topRow = 1;
-    int m_visibleRows = 20;
-    int m_anchor = 0;
-    bool m_dragged = false;
-
-    qint64 m_lastToggle = 0;
-    bool m_toggled = false;
-    qint64 m_lastSeek = 0;
-    QChar m_lastLetter;
+    TGridSelectionModel m_selectionModel{*this};
+    TGridChooser m_chooser{*this};
+    TGridLayoutSettings m_layoutSettings{*this};
 };

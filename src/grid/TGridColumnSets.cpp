@@ -275,7 +275,7 @@ void TGridColumnSets::ApplyConfiguration(TGrid &grid, const TConfiguration &conf
 
 void TGridColumnSets::LoadLayout(TGrid &grid, TGridKind kind, const TConfiguration &config)
 {
-    grid.LoadSettings([&config](const QString &key) -> std::optional<QString> {
+    grid.LayoutSettings().LoadSettings([&config](const QString &key) -> std::optional<QString> {
         if (!config.hasGridValue(key))
             return std::nullopt;
         return config.gridValue(key);
@@ -288,5 +288,6 @@ void TGridColumnSets::LoadLayout(TGrid &grid, TGridKind kind, const TConfigurati
 
 void TGridColumnSets::SaveLayout(const TGrid &grid, TConfiguration &config)
 {
-    grid.SaveSettings([&config](const QString &key, const QString &value) { config.setGridValue(key, value); });
+    grid.LayoutSettings().SaveSettings(
+        [&config](const QString &key, const QString &value) { config.setGridValue(key, value); });
 }

@@ -5,7 +5,7 @@
 
 // One entry of the column chooser menu, as the grid describes it; the
 // widget layer turns the tree into a pop-up menu and hands the chosen item
-// back to TGrid::ApplyChoice.
+// back to TGridChooser::ApplyChoice.
 struct TGridMenuItem
 {
     enum Type { Action, Separator, Submenu };

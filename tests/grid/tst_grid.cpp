@@ -45,7 +45,7 @@ struct Fixture
         grid.AddColumn(QStringLiteral("Lu"), ckYesNo, false, QString(), false);
         grid.ColumnByDataIndex(Author + 1)->Sort = 1;
         grid.ColumnByDataIndex(Title + 1)->Sort = 2;
-        grid.SetVisibleRows(10);
+        selection.SetVisibleRows(10);
     }
     ~Fixture() { qDeleteAll(rows); }
 
@@ -81,6 +81,7 @@ struct Fixture
     }
 
     TGrid grid{QStringLiteral("grdBooks")};
+    TGridSelectionModel &selection = grid.SelectionModel();
     TGridRowList rows;
 };
 
@@ -168,8 +169,8 @@ void TestGrid::emptyGridShowsOneBlankRow()
     QCOMPARE(f.grid.RowCount(), 2);
     QCOMPARE(f.grid.RecordAt(1), nullptr);
     QCOMPARE(f.grid.DisplayText(1, 0), QString());
-    QVERIFY(!f.grid.KeyDown(Qt::Key_D, NoMod) || f.grid.CurrentRow() == 1);
-    QVERIFY(!f.grid.SeekLetter(u'D'));
+    QVERIFY(!f.selection.KeyDown(Qt::Key_D, NoMod) || f.selection.CurrentRow() == 1);
+    QVERIFY(!f.selection.SeekLetter(u'D'));
     f.groupOn(Author);
     QVERIFY(f.grid.Empty());
     QCOMPARE(f.grid.RowCount(), 2);
@@ -399,12 +400,12 @@ void TestGrid::collapsedGroupsAndMapping()
     QCOMPARE(f.grid.DisplayRowCount(), 9);
 
     // Browsing skips group header rows and stops at the ends.
-    f.grid.BrowseRow = 3;
-    f.grid.NextRecordRow();
-    QCOMPARE(f.grid.BrowseRow, 5);
-    f.grid.BrowseRow = 2;
-    f.grid.PreviousRecordRow();
-    QCOMPARE(f.grid.BrowseRow, 2);
+    f.selection.BrowseRow = 3;
+    f.selection.NextRecordRow();
+    QCOMPARE(f.selection.BrowseRow, 5);
+    f.selection.BrowseRow = 2;
+    f.selection.PreviousRecordRow();
+    QCOMPARE(f.selection.BrowseRow, 2);
 }
 
 void TestGrid::toggleIsDebounced()
@@ -414,15 +415,15 @@ void TestGrid::toggleIsDebounced()
     f.add(QStringLiteral("B"));
     f.attach();
     f.groupOn(Author);
-    QVERIFY(f.grid.ToggleGroup(1));
+    QVERIFY(f.selection.ToggleGroup(1));
     QVERIFY(!f.grid.GroupAt(1)->Expanded);
     m_clock.advanceMs(499);
-    QVERIFY(!f.grid.ToggleGroup(1));
+    QVERIFY(!f.selection.ToggleGroup(1));
     QVERIFY(!f.grid.GroupAt(1)->Expanded);
     m_clock.advanceMs(1);
-    QVERIFY(f.grid.ToggleGroup(1));
+    QVERIFY(f.selection.ToggleGroup(1));
     QVERIFY(f.grid.GroupAt(1)->Expanded);
-    QVERIFY(!f.grid.ToggleGroup(2)); // not a group header
+    QVERIFY(!f.selection.ToggleGroup(2)); // not a group header
 }
 
 void TestGrid::selectionByMouse()
@@ -433,38 +434,38 @@ void TestGrid::selectionByMouse()
     f.attach();
     QSignalSpy fired(&f.grid, &TGrid::rowSelected);
 
-    f.grid.MouseDown(3, NoMod);
-    f.grid.MouseUp(3, NoMod);
-    QCOMPARE(f.grid.Selection(), QList<int>{3});
-    QCOMPARE(f.grid.CurrentRow(), 3);
+    f.selection.MouseDown(3, NoMod);
+    f.selection.MouseUp(3, NoMod);
+    QCOMPARE(f.selection.Selection(), QList<int>{3});
+    QCOMPARE(f.selection.CurrentRow(), 3);
     QVERIFY(fired.count() >= 1);
 
     // Drag from 5 to 2: the rows between, inclusive.
-    f.grid.MouseDown(5, NoMod);
-    f.grid.MouseMove(4);
-    f.grid.MouseMove(2);
-    QCOMPARE(f.grid.Selection(), (QList<int>{2, 3, 4, 5}));
-    f.grid.MouseUp(2, NoMod);
-    QCOMPARE(f.grid.Selection(), (QList<int>{2, 3, 4, 5}));
+    f.selection.MouseDown(5, NoMod);
+    f.selection.MouseMove(4);
+    f.selection.MouseMove(2);
+    QCOMPARE(f.selection.Selection(), (QList<int>{2, 3, 4, 5}));
+    f.selection.MouseUp(2, NoMod);
+    QCOMPARE(f.selection.Selection(), (QList<int>{2, 3, 4, 5}));
 
     // Shift-click: from the current row to the clicked one.
-    f.grid.MouseDown(7, NoMod);
-    f.grid.MouseUp(7, NoMod);
-    f.grid.MouseDown(4, Qt::ShiftModifier);
-    f.grid.MouseUp(4, Qt::ShiftModifier);
-    QCOMPARE(f.grid.Selection(), (QList<int>{4, 5, 6, 7}));
-    QCOMPARE(f.grid.CurrentRow(), 7);
+    f.selection.MouseDown(7, NoMod);
+    f.selection.MouseUp(7, NoMod);
+    f.selection.MouseDown(4, Qt::ShiftModifier);
+    f.selection.MouseUp(4, Qt::ShiftModifier);
+    QCOMPARE(f.selection.Selection(), (QList<int>{4, 5, 6, 7}));
+    QCOMPARE(f.selection.CurrentRow(), 7);
 
     // A press on a selected row keeps the selection until the release.
-    f.grid.MouseDown(5, NoMod);
-    QCOMPARE(f.grid.Selection(), (QList<int>{4, 5, 6, 7}));
-    f.grid.MouseUp(5, NoMod);
-    QCOMPARE(f.grid.Selection(), QList<int>{5});
+    f.selection.MouseDown(5, NoMod);
+    QCOMPARE(f.selection.Selection(), (QList<int>{4, 5, 6, 7}));
+    f.selection.MouseUp(5, NoMod);
+    QCOMPARE(f.selection.Selection(), QList<int>{5});
 
     // The header row changes nothing.
-    f.grid.MouseDown(0, NoMod);
-    f.grid.MouseUp(0, NoMod);
-    QCOMPARE(f.grid.Selection(), QList<int>{5});
+    f.selection.MouseDown(0, NoMod);
+    f.selection.MouseUp(0, NoMod);
+    QCOMPARE(f.selection.Selection(), QList<int>{5});
 }
 
 void TestGrid::ctrlClickRules()
@@ -473,30 +474,30 @@ void TestGrid::ctrlClickRules()
     for (int i = 0; i < 8; ++i)
         f.add(QStringLiteral("A"), QString::number(i));
     f.attach();
-    f.grid.MouseDown(4, NoMod);
-    f.grid.MouseUp(4, NoMod);
+    f.selection.MouseDown(4, NoMod);
+    f.selection.MouseUp(4, NoMod);
     // The only selected row stays.
-    f.grid.MouseDown(4, Qt::ControlModifier);
-    f.grid.MouseUp(4, Qt::ControlModifier);
-    QCOMPARE(f.grid.Selection(), QList<int>{4});
+    f.selection.MouseDown(4, Qt::ControlModifier);
+    f.selection.MouseUp(4, Qt::ControlModifier);
+    QCOMPARE(f.selection.Selection(), QList<int>{4});
 
     for (int row : {7, 2, 6}) {
-        f.grid.MouseDown(row, Qt::ControlModifier);
-        f.grid.MouseUp(row, Qt::ControlModifier);
-        QCOMPARE(f.grid.CurrentRow(), row);
+        f.selection.MouseDown(row, Qt::ControlModifier);
+        f.selection.MouseUp(row, Qt::ControlModifier);
+        QCOMPARE(f.selection.CurrentRow(), row);
     }
-    QCOMPARE(f.grid.Selection(), (QList<int>{4, 7, 2, 6}));
+    QCOMPARE(f.selection.Selection(), (QList<int>{4, 7, 2, 6}));
     // Removing the current row moves to the next selected row below...
-    f.grid.MouseUp(6, Qt::ControlModifier);
-    QCOMPARE(f.grid.Selection(), (QList<int>{4, 7, 2}));
-    QCOMPARE(f.grid.CurrentRow(), 7);
+    f.selection.MouseUp(6, Qt::ControlModifier);
+    QCOMPARE(f.selection.Selection(), (QList<int>{4, 7, 2}));
+    QCOMPARE(f.selection.CurrentRow(), 7);
     // ...else to the nearest above.
-    f.grid.MouseUp(7, Qt::ControlModifier);
-    QCOMPARE(f.grid.CurrentRow(), 4);
+    f.selection.MouseUp(7, Qt::ControlModifier);
+    QCOMPARE(f.selection.CurrentRow(), 4);
     // Removing a row that is not current leaves the current row.
-    f.grid.MouseUp(2, Qt::ControlModifier);
-    QCOMPARE(f.grid.Selection(), QList<int>{4});
-    QCOMPARE(f.grid.CurrentRow(), 4);
+    f.selection.MouseUp(2, Qt::ControlModifier);
+    QCOMPARE(f.selection.Selection(), QList<int>{4});
+    QCOMPARE(f.selection.CurrentRow(), 4);
 }
 
 void TestGrid::keyboardAndWheel()
@@ -505,46 +506,46 @@ void TestGrid::keyboardAndWheel()
     for (int i = 0; i < 30; ++i)
         f.add(QStringLiteral("A"), QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     f.attach();
-    f.grid.SetCurrentRow(5);
-    f.grid.KeyDown(Qt::Key_Down, NoMod);
-    f.grid.KeyUp(Qt::Key_Down, NoMod);
-    QCOMPARE(f.grid.CurrentRow(), 6);
-    QCOMPARE(f.grid.Selection(), QList<int>{6});
+    f.selection.SetCurrentRow(5);
+    f.selection.KeyDown(Qt::Key_Down, NoMod);
+    f.selection.KeyUp(Qt::Key_Down, NoMod);
+    QCOMPARE(f.selection.CurrentRow(), 6);
+    QCOMPARE(f.selection.Selection(), QList<int>{6});
 
     // Shift empties the selection and extends a range; releasing Shift
     // selects the range.
-    f.grid.KeyDown(Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(f.grid.Selection().isEmpty());
-    f.grid.KeyDown(Qt::Key_Down, Qt::ShiftModifier);
-    f.grid.KeyUp(Qt::Key_Down, Qt::ShiftModifier);
-    f.grid.KeyDown(Qt::Key_Down, Qt::ShiftModifier);
-    QVERIFY(f.grid.IsRowHighlighted(8));
-    f.grid.KeyUp(Qt::Key_Shift, NoMod);
-    QCOMPARE(f.grid.Selection(), (QList<int>{6, 7, 8}));
-    QCOMPARE(f.grid.CurrentRow(), 6);
+    f.selection.KeyDown(Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(f.selection.Selection().isEmpty());
+    f.selection.KeyDown(Qt::Key_Down, Qt::ShiftModifier);
+    f.selection.KeyUp(Qt::Key_Down, Qt::ShiftModifier);
+    f.selection.KeyDown(Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(f.selection.IsRowHighlighted(8));
+    f.selection.KeyUp(Qt::Key_Shift, NoMod);
+    QCOMPARE(f.selection.Selection(), (QList<int>{6, 7, 8}));
+    QCOMPARE(f.selection.CurrentRow(), 6);
     // An arrow without Shift ends the range.
-    f.grid.KeyDown(Qt::Key_Up, NoMod);
-    f.grid.KeyUp(Qt::Key_Up, NoMod);
-    QCOMPARE(f.grid.Selection(), QList<int>{5});
-    QVERIFY(!f.grid.RangeSelect());
+    f.selection.KeyDown(Qt::Key_Up, NoMod);
+    f.selection.KeyUp(Qt::Key_Up, NoMod);
+    QCOMPARE(f.selection.Selection(), QList<int>{5});
+    QVERIFY(!f.selection.RangeSelect());
 
-    f.grid.KeyDown(Qt::Key_End, NoMod);
-    f.grid.KeyUp(Qt::Key_End, NoMod);
-    QCOMPARE(f.grid.CurrentRow(), 30);
-    QCOMPARE(f.grid.TopRow(), 21);
-    f.grid.KeyDown(Qt::Key_PageUp, NoMod);
-    QCOMPARE(f.grid.CurrentRow(), 20);
-    f.grid.KeyDown(Qt::Key_Home, NoMod);
-    f.grid.KeyUp(Qt::Key_Home, NoMod);
-    QCOMPARE(f.grid.CurrentRow(), 1);
-    QCOMPARE(f.grid.TopRow(), 1);
-    QCOMPARE(f.grid.Selection(), QList<int>{1});
+    f.selection.KeyDown(Qt::Key_End, NoMod);
+    f.selection.KeyUp(Qt::Key_End, NoMod);
+    QCOMPARE(f.selection.CurrentRow(), 30);
+    QCOMPARE(f.selection.TopRow(), 21);
+    f.selection.KeyDown(Qt::Key_PageUp, NoMod);
+    QCOMPARE(f.selection.CurrentRow(), 20);
+    f.selection.KeyDown(Qt::Key_Home, NoMod);
+    f.selection.KeyUp(Qt::Key_Home, NoMod);
+    QCOMPARE(f.selection.CurrentRow(), 1);
+    QCOMPARE(f.selection.TopRow(), 1);
+    QCOMPARE(f.selection.Selection(), QList<int>{1});
 
-    f.grid.Wheel(3);
-    QCOMPARE(f.grid.CurrentRow(), 4);
-    QCOMPARE(f.grid.Selection(), QList<int>{4});
-    f.grid.Wheel(-10);
-    QCOMPARE(f.grid.CurrentRow(), 1);
+    f.selection.Wheel(3);
+    QCOMPARE(f.selection.CurrentRow(), 4);
+    QCOMPARE(f.selection.Selection(), QList<int>{4});
+    f.selection.Wheel(-10);
+    QCOMPARE(f.selection.CurrentRow(), 1);
 }
 
 void TestGrid::invertAndShowSelection()
@@ -553,32 +554,32 @@ void TestGrid::invertAndShowSelection()
     for (int i = 0; i < 30; ++i)
         f.add(QStringLiteral("A"), QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     f.attach();
-    f.grid.SetRowSelected(3, true);
-    f.grid.SetRowSelected(1, true);
-    f.grid.SetCurrentRow(3);
-    f.grid.InvertSelection();
-    QCOMPARE(f.grid.Selection().size(), 28);
-    QVERIFY(!f.grid.IsRowSelected(1) && !f.grid.IsRowSelected(3));
-    QCOMPARE(f.grid.Selection().first(), 2);
-    QCOMPARE(f.grid.CurrentRow(), 4); // the first selected row below
+    f.selection.SetRowSelected(3, true);
+    f.selection.SetRowSelected(1, true);
+    f.selection.SetCurrentRow(3);
+    f.selection.InvertSelection();
+    QCOMPARE(f.selection.Selection().size(), 28);
+    QVERIFY(!f.selection.IsRowSelected(1) && !f.selection.IsRowSelected(3));
+    QCOMPARE(f.selection.Selection().first(), 2);
+    QCOMPARE(f.selection.CurrentRow(), 4); // the first selected row below
 
-    f.grid.SelectAll();
-    QCOMPARE(f.grid.Selection().size(), 30);
-    f.grid.UnselectAll();
-    QVERIFY(f.grid.Selection().isEmpty());
+    f.selection.SelectAll();
+    QCOMPARE(f.selection.Selection().size(), 30);
+    f.selection.UnselectAll();
+    QVERIFY(f.selection.Selection().isEmpty());
 
     // Scrolls only when no selected row is in view.
-    f.grid.SetRowSelected(25, true);
-    f.grid.SetRowSelected(17, true);
-    f.grid.ShowSelection();
-    QCOMPARE(f.grid.TopRow(), 8); // 17 + 1 - 10
-    f.grid.SetTopRow(10);
-    f.grid.ShowSelection();
-    QCOMPARE(f.grid.TopRow(), 10);
+    f.selection.SetRowSelected(25, true);
+    f.selection.SetRowSelected(17, true);
+    f.selection.ShowSelection();
+    QCOMPARE(f.selection.TopRow(), 8); // 17 + 1 - 10
+    f.selection.SetTopRow(10);
+    f.selection.ShowSelection();
+    QCOMPARE(f.selection.TopRow(), 10);
 
     // Switching multi-select off empties the selection.
-    f.grid.SetMultiSelect(false);
-    QVERIFY(f.grid.Selection().isEmpty());
+    f.selection.SetMultiSelect(false);
+    QVERIFY(f.selection.Selection().isEmpty());
 }
 
 void TestGrid::selectedRecordsAndGroupRecords()
@@ -592,10 +593,10 @@ void TestGrid::selectedRecordsAndGroupRecords()
     f.attach();
     f.groupOn(Author);
     // [a] A/1 A/2 [b] B/1
-    f.grid.SetRowSelected(5, true);
-    f.grid.SetRowSelected(3, true);
-    f.grid.SetRowSelected(1, true);
-    QCOMPARE(f.grid.SelectedRecords(), (TGridRowList{b1, a2, a1}));
+    f.selection.SetRowSelected(5, true);
+    f.selection.SetRowSelected(3, true);
+    f.selection.SetRowSelected(1, true);
+    QCOMPARE(f.selection.SelectedRecords(), (TGridRowList{b1, a2, a1}));
 
     TGridRowList list{a2};
     f.grid.AddGroupRecords(1, list);
@@ -627,14 +628,14 @@ void TestGrid::letterSeek()
     for (int i = 0; i < 20; ++i)
         f.add(QStringLiteral("Ceci"), QString::number(i));
     f.attach();
-    f.grid.SetRowSelected(2, true);
+    f.selection.SetRowSelected(2, true);
     for (QChar key : keys) {
         m_clock.advanceMs(pauseMs);
-        f.grid.KeyDown(Qt::Key_A + (key.unicode() - u'A'), NoMod);
+        f.selection.KeyDown(Qt::Key_A + (key.unicode() - u'A'), NoMod);
     }
-    QCOMPARE(f.grid.RecordAt(f.grid.CurrentRow())->Values.text(Author), found);
-    QCOMPARE(f.grid.TopRow(), qMin(f.grid.CurrentRow(), f.grid.LastRow() - 9));
-    QCOMPARE(f.grid.Selection(), QList<int>{2}); // not changed
+    QCOMPARE(f.grid.RecordAt(f.selection.CurrentRow())->Values.text(Author), found);
+    QCOMPARE(f.selection.TopRow(), qMin(f.selection.CurrentRow(), f.grid.LastRow() - 9));
+    QCOMPARE(f.selection.Selection(), QList<int>{2}); // not changed
 }
 
 void TestGrid::letterSeekGrouped()
@@ -645,8 +646,8 @@ void TestGrid::letterSeekGrouped()
     f.attach();
     f.grid.ColumnByDataIndex(Author + 1)->Visible = true;
     f.groupOn(Title); // headers: [alpha] Bravo/Alpha [bravo] Alpha/Bravo
-    QVERIFY(f.grid.SeekLetter(u'B'));
-    QCOMPARE(f.grid.CurrentRow(), 3);
+    QVERIFY(f.selection.SeekLetter(u'B'));
+    QCOMPARE(f.selection.CurrentRow(), 3);
     QVERIFY(f.grid.IsGroupRow(3));
 }
 
@@ -659,21 +660,21 @@ void TestGrid::copySelection()
     f.add(QStringLiteral("A"), QStringLiteral("2"));
     f.add(QStringLiteral("B"), QStringLiteral("3"));
     f.attach();
-    f.grid.SetRowSelected(3, true);
-    f.grid.SetRowSelected(1, true);
-    QCOMPARE(f.grid.SelectionText(), QStringLiteral("B\t3\t\rA\t1\tligne un...\r"));
+    f.selection.SetRowSelected(3, true);
+    f.selection.SetRowSelected(1, true);
+    QCOMPARE(f.selection.SelectionText(), QStringLiteral("B\t3\t\rA\t1\tligne un...\r"));
 
     // Group header then one of its rows: once; the row then its header: twice.
     f.groupOn(Author); // [a] A/1 A/2 [b] B/3
     const QString groupA = QStringLiteral("A\t1\tligne un...\rA\t2\t\r");
-    f.grid.UnselectAll();
-    f.grid.SetRowSelected(1, true);
-    f.grid.SetRowSelected(2, true);
-    QCOMPARE(f.grid.SelectionText(), groupA);
-    f.grid.UnselectAll();
-    f.grid.SetRowSelected(2, true);
-    f.grid.SetRowSelected(1, true);
-    QCOMPARE(f.grid.SelectionText(), QStringLiteral("A\t1\tligne un...\r") + groupA);
+    f.selection.UnselectAll();
+    f.selection.SetRowSelected(1, true);
+    f.selection.SetRowSelected(2, true);
+    QCOMPARE(f.selection.SelectionText(), groupA);
+    f.selection.UnselectAll();
+    f.selection.SetRowSelected(2, true);
+    f.selection.SetRowSelected(1, true);
+    QCOMPARE(f.selection.SelectionText(), QStringLiteral("A\t1\tligne un...\r") + groupA);
 }
 
 void TestGrid::moveColumn()
@@ -704,7 +705,7 @@ void TestGrid::chooserMenu()
     Fixture f;
     f.grid.ColumnByDataIndex(Title + 1)->Visible = false;
     f.attach();
-    const TGridMenuItem root = f.grid.ChooserMenu();
+    const TGridMenuItem root = f.grid.Chooser().ChooserMenu();
     QCOMPARE(root.items.size(), 4);
     auto find = [](const TGridMenuItem &menu, const QString &text) {
         for (const TGridMenuItem &item : menu.items) {
@@ -746,16 +747,16 @@ void TestGrid::chooserMenu()
     // One choice alone is the top level; the sort menu follows MaxSortIndex.
     f.grid.ColumnChoice = f.grid.GroupChoice = f.grid.PrintChoice = false;
     f.grid.SetMaxSortIndex(9);
-    QCOMPARE(f.grid.ChooserMenu().items.size(), 4);
+    QCOMPARE(f.grid.Chooser().ChooserMenu().items.size(), 4);
     f.grid.SetMaxSortIndex(2);
-    QCOMPARE(f.grid.ChooserMenu().items.at(1).text, QStringLiteral("Deuxième critère"));
-    QCOMPARE(f.grid.ChooserHint(), QStringLiteral("Choix des critères de tri"));
+    QCOMPARE(f.grid.Chooser().ChooserMenu().items.at(1).text, QStringLiteral("Deuxième critère"));
+    QCOMPARE(f.grid.Chooser().ChooserHint(), QStringLiteral("Choix des critères de tri"));
     f.grid.ColumnChoice = true;
-    QCOMPARE(f.grid.ChooserHint(),
+    QCOMPARE(f.grid.Chooser().ChooserHint(),
              QStringLiteral("Choix des colonnes à afficher\r\nChoix des critères de tri"));
-    QVERIFY(f.grid.ChooserAvailable());
+    QVERIFY(f.grid.Chooser().ChooserAvailable());
     f.grid.CustomMode = false;
-    QVERIFY(!f.grid.ChooserAvailable());
+    QVERIFY(!f.grid.Chooser().ChooserAvailable());
 }
 
 void TestGrid::chooserApply()
@@ -770,10 +771,10 @@ void TestGrid::chooserApply()
     choice.criterion = 1;
     choice.dataIndex = Title + 1;
     // Titre is the second criterion: refused.
-    f.grid.ApplyChoice(choice);
+    f.grid.Chooser().ApplyChoice(choice);
     QCOMPARE(f.grid.ColumnByDataIndex(Author + 1)->Sort, 1);
     f.grid.ColumnByDataIndex(Title + 1)->Sort = 0;
-    f.grid.ApplyChoice(choice);
+    f.grid.Chooser().ApplyChoice(choice);
     QCOMPARE(f.grid.ColumnByDataIndex(Author + 1)->Sort, 0);
     QCOMPARE(f.grid.ColumnByDataIndex(Title + 1)->Sort, 1);
     QCOMPARE(f.grid.RecordAt(1)->Values.text(Title), QStringLiteral("1"));
@@ -781,20 +782,20 @@ void TestGrid::chooserApply()
 
     choice.command = TGridMenuItem::GroupOn;
     choice.dataIndex = Author + 1;
-    f.grid.ApplyChoice(choice);
+    f.grid.Chooser().ApplyChoice(choice);
     QVERIFY(f.grid.IsGrouped());
     QCOMPARE(f.grid.GroupColumn()->Name, QStringLiteral("Auteur"));
     // The group column cannot be hidden; hiding the other leaves the group
     // captions a column of their own.
     choice.command = TGridMenuItem::ToggleVisible;
-    f.grid.ApplyChoice(choice);
+    f.grid.Chooser().ApplyChoice(choice);
     QVERIFY(f.grid.ColumnByDataIndex(Author + 1)->Visible);
     choice.dataIndex = Title + 1;
-    f.grid.ApplyChoice(choice);
+    f.grid.Chooser().ApplyChoice(choice);
     QCOMPARE(f.grid.GridColumnCount(), 2);
     QCOMPARE(f.grid.DisplayText(1, 1), QStringLiteral("A (1)"));
     choice.command = TGridMenuItem::NoGroup;
-    f.grid.ApplyChoice(choice);
+    f.grid.Chooser().ApplyChoice(choice);
     QVERIFY(!f.grid.IsGrouped());
     QVERIFY(!f.grid.ColumnByDataIndex(Author + 1)->Grouped);
 }
@@ -809,7 +810,7 @@ void TestGrid::settingsRoundTrip()
         f.grid.ColumnByDataIndex(Comment + 1)->Printable = true;
         f.grid.CustomPrint = true;
         f.groupOn(Author);
-        f.grid.SaveSettings([&](const QString &key, const QString &value) { ini[key] = value; });
+        f.grid.LayoutSettings().SaveSettings([&](const QString &key, const QString &value) { ini[key] = value; });
     }
     QCOMPARE(ini.value(QStringLiteral("Books3Width")), QStringLiteral("77"));
     QCOMPARE(ini.value(QStringLiteral("Books1Grouped")), QStringLiteral("1"));
@@ -823,7 +824,7 @@ void TestGrid::settingsRoundTrip()
     Fixture g;
     g.grid.ColumnByDataIndex(Title + 1)->Sort = TGridColumn::FixedSortBase;
     g.attach();
-    g.grid.LoadSettings([&](const QString &key) -> std::optional<QString> {
+    g.grid.LayoutSettings().LoadSettings([&](const QString &key) -> std::optional<QString> {
         if (!ini.contains(key))
             return std::nullopt;
         return ini.value(key);

@@ -111,7 +111,7 @@ void TestGridView::showsTheGrid()
     QCOMPARE(f.view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Titre"));
     QVERIFY(f.view->model()->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
     QCOMPARE(f.view->model()->index(5, 0).data().toString(), QStringLiteral("Bravo"));
-    QCOMPARE(f.grid.VisibleRows(), f.view->viewport()->height() / TGridView::DefaultRowHeight);
+    QCOMPARE(f.grid.SelectionModel().VisibleRows(), f.view->viewport()->height() / TGridView::DefaultRowHeight);
 
     // An empty grid shows one blank row.
     for (TGridRow *row : f.list)
@@ -126,25 +126,25 @@ void TestGridView::clicksSelect()
     Fixture f;
     QSignalSpy fired(&f.grid, &TGrid::rowSelected);
     f.click(3);
-    QCOMPARE(f.grid.Selection(), QList<int>{3});
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{3});
     QCOMPARE(f.view->currentIndex().row(), 2);
     QVERIFY(!fired.isEmpty());
     f.click(5, Qt::ControlModifier);
-    QCOMPARE(f.grid.Selection(), (QList<int>{3, 5}));
+    QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{3, 5}));
     f.click(7, Qt::ShiftModifier);
-    QCOMPARE(f.grid.Selection(), (QList<int>{5, 6, 7}));
+    QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{5, 6, 7}));
     QVERIFY(f.view->gridModel()->index(5, 0).data(Qt::BackgroundRole).value<QColor>()
             == QApplication::palette().color(QPalette::Highlight));
     // A right click leaves the selection.
     QTest::mouseClick(f.view->viewport(), Qt::RightButton, Qt::NoModifier, f.rowPoint(10));
-    QCOMPARE(f.grid.Selection(), (QList<int>{5, 6, 7}));
+    QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{5, 6, 7}));
     // Dragging selects the rows between.
     QTest::mousePress(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, f.rowPoint(2));
     QMouseEvent move(QEvent::MouseMove, f.rowPoint(4), f.view->viewport()->mapToGlobal(f.rowPoint(4)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.view->viewport(), &move);
     QTest::mouseRelease(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, f.rowPoint(4));
-    QCOMPARE(f.grid.Selection(), (QList<int>{2, 3, 4}));
+    QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{2, 3, 4}));
 }
 
 void TestGridView::partlyVisibleRowIgnored()
@@ -157,7 +157,7 @@ void TestGridView::partlyVisibleRowIgnored()
     if (f.view->rowViewportPosition(row) + f.view->rowHeight(row) <= height)
         QSKIP("the view happens to end on a row border");
     QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, height - 1));
-    QCOMPARE(f.grid.Selection(), QList<int>{2});
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{2});
 }
 
 void TestGridView::keyboardSelects()
@@ -165,27 +165,27 @@ void TestGridView::keyboardSelects()
     Fixture f;
     f.click(2);
     QTest::keyClick(f.view.get(), Qt::Key_Down);
-    QCOMPARE(f.grid.Selection(), QList<int>{3});
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{3});
     // Shift held down (with its auto-repeat) over two arrow presses.
     auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool repeat = false) {
         QKeyEvent event(type, key, modifiers, QString(), repeat);
         QApplication::sendEvent(f.view.get(), &event);
     };
     send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(f.grid.Selection().isEmpty());
+    QVERIFY(f.grid.SelectionModel().Selection().isEmpty());
     for (int i = 0; i < 2; ++i) {
         send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, true);
         send(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
         send(QEvent::KeyRelease, Qt::Key_Down, Qt::ShiftModifier);
     }
-    QVERIFY(f.grid.IsRowHighlighted(5));
+    QVERIFY(f.grid.SelectionModel().IsRowHighlighted(5));
     send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
-    QCOMPARE(f.grid.Selection(), (QList<int>{3, 4, 5}));
+    QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{3, 4, 5}));
     QTest::keyClick(f.view.get(), Qt::Key_End);
-    QCOMPARE(f.grid.Selection(), QList<int>{40});
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{40});
     QCOMPARE(f.view->verticalScrollBar()->value(), f.view->verticalScrollBar()->maximum());
     QTest::keyClick(f.view.get(), Qt::Key_Home);
-    QCOMPARE(f.grid.Selection(), QList<int>{1});
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{1});
     QCOMPARE(f.view->verticalScrollBar()->value(), 0);
 }
 
@@ -194,16 +194,16 @@ void TestGridView::letterSeekScrolls()
     Fixture f;
     f.click(1);
     QTest::keyClick(f.view.get(), Qt::Key_E);
-    QCOMPARE(f.grid.CurrentRow(), 21);
+    QCOMPARE(f.grid.SelectionModel().CurrentRow(), 21);
     QCOMPARE(f.view->currentIndex().row(), 20);
     QCOMPARE(f.view->verticalScrollBar()->value(), 20); // at the top of the view
-    QCOMPARE(f.grid.Selection(), QList<int>{1});
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{1});
     m_clock.advanceMs(100);
     QTest::keyClick(f.view.get(), Qt::Key_C);
-    QCOMPARE(f.grid.CurrentRow(), 21); // "EC": Echo still
+    QCOMPARE(f.grid.SelectionModel().CurrentRow(), 21); // "EC": Echo still
     m_clock.advanceMs(600);
     QTest::keyClick(f.view.get(), Qt::Key_C);
-    QCOMPARE(f.grid.CurrentRow(), 11); // "C" alone: Charlie
+    QCOMPARE(f.grid.SelectionModel().CurrentRow(), 11); // "C" alone: Charlie
 }
 
 void TestGridView::wheelMovesCurrentRow()
@@ -214,8 +214,8 @@ void TestGridView::wheelMovesCurrentRow()
     QWheelEvent wheel(position, f.view->viewport()->mapToGlobal(position), QPoint(), QPoint(0, -240), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.view->viewport(), &wheel);
-    QCOMPARE(f.grid.CurrentRow(), 6);
-    QCOMPARE(f.grid.Selection(), QList<int>{6});
+    QCOMPARE(f.grid.SelectionModel().CurrentRow(), 6);
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{6});
 }
 
 void TestGridView::copiesToClipboard()

@@ -153,8 +153,8 @@ void TestMain::selectionShowsTheLoanCommands()
     QVERIFY(!remove->isEnabled());
 
     // Two books, one on loan: lend and edit the loan are both offered.
-    books.SetRowSelected(lent, true);
-    books.SetRowSelected(free, true);
+    books.SelectionModel().SetRowSelected(lent, true);
+    books.SelectionModel().SetRowSelected(free, true);
     QVERIFY(lend->isVisible());
     QVERIFY(edit->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("&Modifier le prêt..."));
@@ -164,8 +164,8 @@ void TestMain::selectionShowsTheLoanCommands()
     QCOMPARE(lend->toolTip(), TMainActions::notAvailableTip());
 
     // Two books on loan: the plural captions, nothing to lend.
-    books.SetRowSelected(free, false);
-    books.SetRowSelected(lent2, true);
+    books.SelectionModel().SetRowSelected(free, false);
+    books.SelectionModel().SetRowSelected(lent2, true);
     QVERIFY(!lend->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("&Modifier les prêts..."));
     QCOMPARE(w.action("actBookLoanClose")->text(), QStringLiteral("&Clôturer les prêts"));
@@ -186,7 +186,7 @@ void TestMain::modesHideTheirTabsAndCommands()
     copyDataSet(folder);
     DataSetWindow w(folder.path());
     QVERIFY(w.main->tabs()->isTabVisible(2));
-    w.main->grid(TGridKind::Books).SetRowSelected(w.bookRow(true), true);
+    w.main->grid(TGridKind::Books).SelectionModel().SetRowSelected(w.bookRow(true), true);
     QVERIFY(w.action("actBookLoanEdit")->isVisible());
 
     w.library.configuration().ModePret = false;
@@ -253,8 +253,8 @@ void TestMain::keys()
     TGrid &list = w.main->grid(kind);
     // A book that is not lent (no question about its loan).
     const int row = kind == TGridKind::Books ? w.bookRow(false) : 1;
-    list.SetCurrentRow(row);
-    list.SetRowSelected(row, true);
+    list.SelectionModel().SetCurrentRow(row);
+    list.SelectionModel().SetRowSelected(row, true);
     const TGridRow *chosen = list.RecordAt(row);
     const int before = list.RecordCount();
     if (!question.isEmpty())
@@ -266,8 +266,8 @@ void TestMain::keys()
     QTEST(before - list.RecordCount(), "deleted");
     if (before == list.RecordCount()) {
         // Nothing deleted: the selection is still there.
-        QCOMPARE(list.SelectedRecords().size(), size_t(1));
-        QVERIFY(list.SelectedRecords().front() == chosen);
+        QCOMPARE(list.SelectionModel().SelectedRecords().size(), size_t(1));
+        QVERIFY(list.SelectionModel().SelectedRecords().front() == chosen);
     } else if (kind == TGridKind::Books) {
         QVERIFY(w.library.books().isModified());
     }
@@ -282,9 +282,9 @@ void TestMain::doubleClickOnAnAuthorsBookSelectsIt()
     TGrid &authors = w.main->grid(TGridKind::Authors);
     TGrid &authorBooks = w.main->grid(TGridKind::AuthorBooks);
     for (int row = 1; row <= authors.DisplayRowCount() && authorBooks.RecordCount() < 2; ++row)
-        authors.SetCurrentRow(row);
+        authors.SelectionModel().SetCurrentRow(row);
     QVERIFY(authorBooks.RecordCount() >= 2);
-    authorBooks.SetCurrentRow(2);
+    authorBooks.SelectionModel().SetCurrentRow(2);
     const auto *copy = static_cast<const TBook *>(authorBooks.RecordAt(2));
     QVERIFY(copy && copy->Original);
 
@@ -297,8 +297,8 @@ void TestMain::doubleClickOnAnAuthorsBookSelectsIt()
     Q_EMIT w.main->gridView(TGridKind::AuthorBooks)->rowDoubleClicked(2);
     QCOMPARE(w.main->tabs()->currentIndex(), 0);
     const TGrid &books = w.main->grid(TGridKind::Books);
-    QVERIFY(books.RecordAt(books.CurrentRow()) == copy->Original);
-    QCOMPARE(books.SelectedRecords().size(), size_t(1));
+    QVERIFY(books.RecordAt(books.SelectionModel().CurrentRow()) == copy->Original);
+    QCOMPARE(books.SelectionModel().SelectedRecords().size(), size_t(1));
 }
 
 void TestMain::geometryIsKept()
@@ -443,7 +443,7 @@ void TestMain::detailPanelShowsFlagsAndOneCycle()
             break;
     }
     QVERIFY(row <= books.DisplayRowCount());
-    books.SetCurrentRow(row);
+    books.SelectionModel().SetCurrentRow(row);
     const TDetailPanel *panel = w.main->detailPanel(TGridKind::Books);
 
     // The flags are check boxes under their labels; the unlabelled fourth
@@ -553,8 +553,8 @@ void TestMain::listsShowTheDataSet()
     main.tabs()->setCurrentIndex(1);
     QCOMPARE(counter->text(), QStringLiteral("100 auteurs"));
     TGrid &authors = main.grid(TGridKind::Authors);
-    authors.SetCurrentRow(1);
-    authors.SetRowSelected(1, true);
+    authors.SelectionModel().SetCurrentRow(1);
+    authors.SelectionModel().SetRowSelected(1, true);
     QVERIFY(main.grid(TGridKind::AuthorBooks).RecordCount() > 0);
 
     // New empties the lists (nothing was changed: no question).

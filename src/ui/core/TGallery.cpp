@@ -62,8 +62,8 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     for (TGridKind kind : {TGridKind::Authors, TGridKind::Borrowers, TGridKind::Loans}) {
         TGrid &grid = main.grid(kind);
         if (grid.RecordCount() > 0) {
-            grid.SetCurrentRow(qMin(3, grid.LastRow()));
-            grid.SetRowSelected(grid.CurrentRow(), true);
+            grid.SelectionModel().SetCurrentRow(qMin(3, grid.LastRow()));
+            grid.SelectionModel().SetRowSelected(grid.SelectionModel().CurrentRow(), true);
         }
     }
     const QStringList tabNames = {QStringLiteral("main-books"), QStringLiteral("main-authors"),

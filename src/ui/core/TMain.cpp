@@ -381,13 +381,13 @@ void TMain::currentRecordChanged(TGridKind kind)
     TList &list = m_lists[size_t(kind)];
     if (!list.grid)
         return;
-    const TGridRow *record = list.grid->RecordAt(list.grid->CurrentRow());
+    const TGridRow *record = list.grid->RecordAt(list.grid->SelectionModel().CurrentRow());
     list.detail->showRecord(record);
     TCollections &c = m_library.collections();
     // The second lists follow the selection of the first.
     if (kind == TGridKind::Authors) {
         QList<TAuthor *> selected;
-        for (TGridRow *row : list.grid->SelectedRecords())
+        for (TGridRow *row : list.grid->SelectionModel().SelectedRecords())
             selected << static_cast<TAuthor *>(row);
         if (selected.isEmpty() && record)
             selected << static_cast<TAuthor *>(const_cast<TGridRow *>(record));
@@ -398,7 +398,7 @@ void TMain::currentRecordChanged(TGridKind kind)
         fillRows(TGridKind::AuthorBooks);
     } else if (kind == TGridKind::Borrowers) {
         QList<TBorrower *> selected;
-        for (TGridRow *row : list.grid->SelectedRecords())
+        for (TGridRow *row : list.grid->SelectionModel().SelectedRecords())
             selected << static_cast<TBorrower *>(row);
         if (selected.isEmpty() && record)
             selected << static_cast<TBorrower *>(const_cast<TGridRow *>(record));
@@ -434,7 +434,7 @@ QString TMain::counterText() const
     if (!list.grid)
         return TCounterText::text(tab.counter, 0, 0, 0);
     return TCounterText::text(tab.counter, list.grid->VisibleRecordCount(), list.grid->RecordCount(),
-                              int(list.grid->SelectedRecords().size()));
+                              int(list.grid->SelectionModel().SelectedRecords().size()));
 }
 
 void TMain::showEvent(QShowEvent *event)

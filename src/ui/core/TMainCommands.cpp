@@ -113,11 +113,11 @@ void TMainCommands::connectFileCommands()
             TGrid &grid = m_main.grid(m_popupKind);
             TGridView *view = m_main.gridView(m_popupKind);
             if (name == QLatin1String("actSelectAll"))
-                grid.SelectAll();
+                grid.SelectionModel().SelectAll();
             else if (name == QLatin1String("actSelectNone"))
-                grid.UnselectAll();
+                grid.SelectionModel().UnselectAll();
             else if (name == QLatin1String("actSelectInvert"))
-                grid.InvertSelection();
+                grid.SelectionModel().InvertSelection();
             else
                 view->CopySelection();
             view->viewport()->update();
@@ -159,7 +159,7 @@ QList<TGridRow *> TMainCommands::selectedRecords(TGridKind kind) const
 {
     if (!m_main.hasLists())
         return {};
-    const TGridRowList selected = m_main.grid(kind).SelectedRecords();
+    const TGridRowList selected = m_main.grid(kind).SelectionModel().SelectedRecords();
     return QList<TGridRow *>(selected.begin(), selected.end());
 }
 
@@ -173,9 +173,9 @@ void TMainCommands::changeRecords(const std::function<void()> &change)
     const TGridRow *current[4] = {};
     for (size_t i = 0; i < 4; ++i) {
         const TGrid &grid = m_main.grid(kept[i]);
-        for (const TGridRow *row : grid.SelectedRecords())
+        for (const TGridRow *row : grid.SelectionModel().SelectedRecords())
             selection[i].insert(row, true);
-        current[i] = grid.RecordAt(grid.CurrentRow());
+        current[i] = grid.RecordAt(grid.SelectionModel().CurrentRow());
     }
     m_main.detachLists();
     try {
@@ -193,9 +193,9 @@ void TMainCommands::changeRecords(const std::function<void()> &change)
             if (!record)
                 continue;
             if (record == current[i])
-                grid.SetCurrentRow(row);
+                grid.SelectionModel().SetCurrentRow(row);
             if (selection[i].contains(record))
-                grid.SetRowSelected(row, true);
+                grid.SelectionModel().SetRowSelected(row, true);
         }
     }
     m_main.refreshState();
@@ -317,7 +317,7 @@ void TMainCommands::readSelection(TGridKind kind)
     case TGridKind::Borrowers: {
         in.borrowersSelected = int(selected.size());
         const TGrid &grid = m_main.grid(kind);
-        const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.CurrentRow()));
+        const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.SelectionModel().CurrentRow()));
         TCollections &c = m_library.collections();
         in.currentBorrowerLoans = borrower ? c.borrowerLoans().count() : 0;
         in.currentBorrowerOverdue = borrower && borrower->HasOverdueLoan(c.loans());
@@ -445,7 +445,7 @@ void TMainCommands::listDoubleClicked(TGridKind kind)
 {
     const TConfiguration &config = m_library.configuration();
     const TGrid &list = m_main.grid(kind);
-    const TGridRow *record = list.RecordAt(list.CurrentRow());
+    const TGridRow *record = list.RecordAt(list.SelectionModel().CurrentRow());
     if (!record)
         return;
     switch (
@@ -474,9 +474,9 @@ void TMainCommands::selectRecord(TGridKind kind, const TGridRow *record)
     const int row = target.DisplayRowOf(record);
     if (row < 1)
         return;
-    target.UnselectAll();
-    target.SetCurrentRow(row);
-    target.SetRowSelected(row, true);
+    target.SelectionModel().UnselectAll();
+    target.SelectionModel().SetCurrentRow(row);
+    target.SelectionModel().SetRowSelected(row, true);
     m_main.gridView(kind)->viewport()->update();
     m_main.gridView(kind)->setFocus();
 }

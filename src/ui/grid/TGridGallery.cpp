@@ -85,12 +85,12 @@ void renderGridGallery(const QString &folder)
     grid.Refresh();
     {
         TGridView view(&grid);
-        grid.SetRowSelected(2, true);
-        grid.SetRowSelected(3, true);
+        grid.SelectionModel().SetRowSelected(2, true);
+        grid.SelectionModel().SetRowSelected(3, true);
         render(view, folder + QStringLiteral("/grid_books.png"));
     }
 
-    grid.UnselectAll();
+    grid.SelectionModel().UnselectAll();
     grid.NumberInGroup = true;
     grid.GroupOn(grid.ColumnByDataIndex(1), true);
     {
@@ -101,7 +101,7 @@ void renderGridGallery(const QString &folder)
                 group->Expanded = false;
         }
         grid.Refresh();
-        grid.SetRowSelected(5, true);
+        grid.SelectionModel().SetRowSelected(5, true);
         render(view, folder + QStringLiteral("/grid_books_grouped.png"));
     }
 }

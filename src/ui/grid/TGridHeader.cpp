@@ -37,7 +37,7 @@ int TGridHeader::buttonSize() const
 QRect TGridHeader::chooserButtonRect() const
 {
     const int last = lastVisibleSection();
-    if (last < 0 || !m_grid->ChooserAvailable())
+    if (last < 0 || !m_grid->Chooser().ChooserAvailable())
         return {};
     const int width = sectionSize(last);
     const int size = buttonSize();
@@ -131,7 +131,7 @@ bool TGridHeader::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (chooserButtonRect().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), m_grid->ChooserHint(), this);
+            QToolTip::showText(help->globalPos(), m_grid->Chooser().ChooserHint(), this);
             return true;
         }
         if (m_grid->IsGrouped() && logicalIndexAt(help->pos()) == 0) {

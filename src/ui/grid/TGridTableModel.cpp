@@ -38,7 +38,7 @@ QVariant TGridTableModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
     case Qt::FontRole: {
         const TDisplayStyle *style = nullptr;
-        const bool selected = m_grid->IsRowHighlighted(row);
+        const bool selected = m_grid->SelectionModel().IsRowHighlighted(row);
         if (const TGridGroup *group = m_grid->GroupAt(row); group && !selected)
             style = &m_grid->GroupStyle;
         else if (const TGridRow *record = m_grid->RecordAt(row); record && !selected)

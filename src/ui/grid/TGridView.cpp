@@ -74,8 +74,8 @@ void TGridView::applyLayout()
     m_applying = false;
     updateVisibleRows();
     FillLastColumn();
-    followCurrentRow(m_grid->CurrentRow());
-    followTopRow(m_grid->TopRow());
+    followCurrentRow(m_grid->SelectionModel().CurrentRow());
+    followTopRow(m_grid->SelectionModel().TopRow());
 }
 
 void TGridView::followCurrentRow(int row)
@@ -98,12 +98,12 @@ void TGridView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
     if (dy != 0)
-        m_grid->SetTopRow(verticalScrollBar()->value() + 1);
+        m_grid->SelectionModel().SetTopRow(verticalScrollBar()->value() + 1);
 }
 
 void TGridView::updateVisibleRows()
 {
-    m_grid->SetVisibleRows(qMax(1, viewport()->height() / verticalHeader()->defaultSectionSize()));
+    m_grid->SelectionModel().SetVisibleRows(qMax(1, viewport()->height() / verticalHeader()->defaultSectionSize()));
 }
 
 int TGridView::rowAtPosition(const QPoint &position) const
@@ -127,9 +127,9 @@ void TGridView::mousePressEvent(QMouseEvent *event)
     if (row < 1)
         return;
     m_leftDown = true;
-    m_grid->MouseDown(row, event->modifiers());
+    m_grid->SelectionModel().MouseDown(row, event->modifiers());
     if (m_grid->IsGrouped() && columnAt(position.x()) == 0 && m_grid->IsGroupRow(row))
-        m_grid->ToggleGroup(row);
+        m_grid->SelectionModel().ToggleGroup(row);
 }
 
 void TGridView::mouseMoveEvent(QMouseEvent *event)
@@ -138,7 +138,7 @@ void TGridView::mouseMoveEvent(QMouseEvent *event)
         return;
     const int row = rowAtPosition(event->position().toPoint());
     if (row >= 1)
-        m_grid->MouseMove(row);
+        m_grid->SelectionModel().MouseMove(row);
 }
 
 void TGridView::mouseReleaseEvent(QMouseEvent *event)
@@ -147,7 +147,7 @@ void TGridView::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_leftDown = false;
     const int row = rowAtPosition(event->position().toPoint());
-    m_grid->MouseUp(qMax(0, row), event->modifiers());
+    m_grid->SelectionModel().MouseUp(qMax(0, row), event->modifiers());
 }
 
 void TGridView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -158,7 +158,7 @@ void TGridView::mouseDoubleClickEvent(QMouseEvent *event)
     if (row < 1)
         return;
     m_leftDown = true;
-    m_grid->MouseDown(row, event->modifiers());
+    m_grid->SelectionModel().MouseDown(row, event->modifiers());
     Q_EMIT rowDoubleClicked(row);
 }
 
@@ -170,7 +170,7 @@ void TGridView::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Shift && event->isAutoRepeat())
         return;
-    if (m_grid->KeyDown(event->key(), event->modifiers())) {
+    if (m_grid->SelectionModel().KeyDown(event->key(), event->modifiers())) {
         event->accept();
         return;
     }
@@ -181,7 +181,7 @@ void TGridView::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->isAutoRepeat())
         return;
-    m_grid->KeyUp(event->key(), event->modifiers());
+    m_grid->SelectionModel().KeyUp(event->key(), event->modifiers());
 }
 
 void TGridView::wheelEvent(QWheelEvent *event)
@@ -190,7 +190,7 @@ void TGridView::wheelEvent(QWheelEvent *event)
     const int steps = m_wheelRemainder / 120;
     m_wheelRemainder %= 120;
     if (steps != 0)
-        m_grid->Wheel(-steps);
+        m_grid->SelectionModel().Wheel(-steps);
     event->accept();
 }
 
@@ -262,7 +262,7 @@ void TGridView::AutoFitColumn(int gridColumn)
 
 void TGridView::CopySelection()
 {
-    QGuiApplication::clipboard()->setText(m_grid->SelectionText());
+    QGuiApplication::clipboard()->setText(m_grid->SelectionModel().SelectionText());
 }
 
 void TGridView::ShowChooser(const QPoint &globalPosition)
@@ -277,7 +277,7 @@ void TGridView::ShowChooser(const QPoint &globalPosition)
     QPalette palette = menu->palette();
     palette.setColor(QPalette::Window, MenuBackground);
     menu->setPalette(palette);
-    addMenuItems(menu, m_grid->ChooserMenu().items);
+    addMenuItems(menu, m_grid->Chooser().ChooserMenu().items);
     connect(menu, &QMenu::aboutToHide, this, [this, menu] {
         m_menuEverClosed = true;
         m_menuClosed = appClock().tickMs();
@@ -308,7 +308,7 @@ void TGridView::addMenuItems(QMenu *menu, const QList<TGridMenuItem> &items)
                     group = new QActionGroup(menu);
                 group->addAction(action);
             }
-            connect(action, &QAction::triggered, this, [this, item] { m_grid->ApplyChoice(item); });
+            connect(action, &QAction::triggered, this, [this, item] { m_grid->Chooser().ApplyChoice(item); });
             break;
         }
         }
