@@ -184,7 +184,7 @@ bool TDatabaseSet::writeFiles()
     case TBookFile::SaveResult::Abandoned:
         return false;
     case TBookFile::SaveResult::Failed:
-        m_interaction.error(QStringLiteral("Impossible d'écrire le fichier %1.").arg(bookFile));
+        // The writer has told the user why.
         return false;
     case TBookFile::SaveResult::Saved:
         programFlags().booksModified = false;

@@ -156,6 +156,8 @@ private:
     QHash<QSplitter *, QRect> m_pendingSplits;
 
     bool m_saveOnClose = true;
+    // The close under way was asked by the system (sessionEnding()).
+    bool m_systemClose = false;
     bool m_closing = false;
     bool m_showing = false;
     bool m_shown = false;
