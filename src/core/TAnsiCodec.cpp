@@ -125,6 +125,33 @@ void TAnsiCodec::encodeAppend(QStringView text, QByteArray &out)
     out.resize(start + written);
 }
 
+TAnsiCodec::Fit TAnsiCodec::fit(QStringView text)
+{
+    Fit result;
+    const qint16 *map = tables().toByte.data();
+    const char16_t *src = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && map[src[i]] >= 0)
+        ++i;
+    if (i == n) {
+        result.becomes = text.toString();
+        return result;
+    }
+    result.fits = false;
+    result.becomes = decode(encode(text));
+    for (; i < n; ++i) {
+        if (map[src[i]] >= 0)
+            continue;
+        const qsizetype size = (QChar::isHighSurrogate(src[i]) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) ? 2 : 1;
+        const QStringView character = text.mid(i, size);
+        if (!result.lost.contains(character))
+            result.lost += character;
+        i += size - 1;
+    }
+    return result;
+}
+
 QByteArray TAnsiCodec::encode(QStringView text)
 {
     QByteArray out;

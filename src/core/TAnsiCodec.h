@@ -64,6 +64,18 @@ public:
     // Characters without a byte in the code page become "?" (one per
     // character, a surrogate pair included).
     static QByteArray encode(QStringView text);
+
+    // Whether a text can be written in the code page, and what it reads back
+    // as once written: each character without a byte becomes "?".
+    struct Fit
+    {
+        bool fits = true;
+        // The text as it will read back (the text itself when it fits).
+        QString becomes;
+        // The characters that will be lost, each once, in their order.
+        QString lost;
+    };
+    static Fit fit(QStringView text);
     static void encodeAppend(QStringView text, QByteArray &out);
 
     // The byte of a character, or -1 when the code page has none.

@@ -3,7 +3,16 @@
 #include "core/TAnsiCodec.h"
 #include "core/TLineScrambler.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+
+#include <unistd.h>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -18,11 +27,93 @@ constexpr int MaxThreads = 2;
 // Written bytes handed to the disk at a time, so that the final flush to the
 // disk at commit() does not find the whole file still to write.
 constexpr qint64 SyncBytes = 8 << 20;
+
+// The test points.
+std::atomic<qint64> spaceLimit = -1;
+std::atomic<bool> folderReadOnly = false;
+std::atomic<qint64> pauseAt = -1;
+std::function<void()> pauseCall;
+
+QString systemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Copies a file's content into another, existing one, in place.
+bool rewriteInPlace(const QString &from, const QString &to, int &error, QString &text)
+{
+    QFile in(from);
+    QFile out(to);
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = errno;
+        text = in.isOpen() ? out.errorString() : in.errorString();
+        return false;
+    }
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        errno = 0;
+        if (out.write(chunk) != chunk.size()) {
+            error = errno;
+            text = out.errorString();
+            return false;
+        }
+    }
+    errno = 0;
+    if (!out.flush() || ::fsync(out.handle()) != 0) {
+        error = errno;
+        text = out.errorString();
+        return false;
+    }
+    return true;
+}
 } // namespace
 
-TNativeFileWriter::TNativeFileWriter(const QString &path)
-    : m_file(path)
+void TNativeFileWriter::setSpaceLimitForTests(qint64 bytes)
 {
+    spaceLimit = bytes;
+}
+
+void TNativeFileWriter::setFolderReadOnlyForTests(bool readOnly)
+{
+    folderReadOnly = readOnly;
+}
+
+void TNativeFileWriter::setPauseForTests(qint64 bytes, std::function<void()> pause)
+{
+    pauseCall = std::move(pause);
+    pauseAt = bytes;
+}
+
+TNativeFileWriter::TNativeFileWriter(const QString &path, const QString &safetyFolder)
+    : m_path(path)
+    , m_safetyFolder(safetyFolder)
+    , m_file(path)
+{
+}
+
+QString TNativeFileWriter::safetyCopyPath() const
+{
+    return QDir(m_safetyFolder).filePath(QFileInfo(m_path).fileName() + QStringLiteral(".old"));
+}
+
+bool TNativeFileWriter::folderWritable() const
+{
+    return !folderReadOnly && QFileInfo(QFileInfo(m_path).absolutePath()).isWritable();
+}
+
+void TNativeFileWriter::noteFailure(int error, const QString &systemText)
+{
+    const QString folder = QFileInfo(m_file.fileName()).absolutePath();
+    const QStorageInfo storage(folder);
+    m_diskFull = error == ENOSPC || error == EDQUOT || (storage.isValid() && storage.bytesAvailable() == 0);
+    if (m_diskFull) {
+        m_error = tr("Disque plein : il ne reste plus de place dans %1. Le fichier précédent est intact ; libérez "
+                     "de la place puis enregistrez à nouveau.")
+                      .arg(folder);
+    } else {
+        m_error = systemText;
+    }
 }
 
 TNativeFileWriter::~TNativeFileWriter()
@@ -40,10 +131,68 @@ bool TNativeFileWriter::open()
     m_written = m_synced = 0;
     m_cancelled = false;
     m_writeFailed = false;
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        m_error = m_file.errorString();
+    m_inPlace = false;
+    m_diskFull = false;
+    m_lost.clear();
+    m_sink.setRecord(-1);
+    m_file.setFileName(m_path);
+    const QFileInfo target(m_path);
+    // A device, a folder or anything else that is not a plain file is never
+    // replaced by one.
+    if (target.exists() && !target.isFile()) {
+        m_error = tr("%1 n'est pas un fichier ordinaire : il ne sera pas remplacé.").arg(m_path);
         return false;
     }
+    errno = 0;
+    if (!folderReadOnly && m_file.open(QIODevice::WriteOnly))
+        return true;
+    const int error = errno;
+    const QString systemText =
+        folderReadOnly ? tr("Le dossier %1 est protégé en écriture.").arg(target.absolutePath()) : m_file.errorString();
+    if (m_safetyFolder.isEmpty() || !target.isFile() || !target.isWritable() || folderWritable()) {
+        noteFailure(error, systemText);
+        return false;
+    }
+    // A read-only folder around a writable file: the new content goes into
+    // the safety folder first, and into the file at commit().
+    QDir().mkpath(m_safetyFolder);
+    m_file.setFileName(QDir(m_safetyFolder).filePath(target.fileName() + QStringLiteral(".nouveau")));
+    errno = 0;
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        noteFailure(errno, systemText + QLatin1Char('\n')
+                               + tr("Aucune copie de sécurité ne peut être écrite dans %1 : %2")
+                                     .arg(m_safetyFolder, m_file.errorString()));
+        m_file.setFileName(m_path);
+        return false;
+    }
+    m_inPlace = true;
+    return true;
+}
+
+bool TNativeFileWriter::copyInPlace()
+{
+    const QString written = m_file.fileName();
+    const QString safety = safetyCopyPath();
+    QFile::remove(safety);
+    if (!QFile::copy(m_path, safety)) {
+        m_error = tr("Aucune copie de sécurité de %1 n'a pu être faite dans %2 : le fichier n'a pas été modifié.")
+                      .arg(m_path, m_safetyFolder);
+        QFile::remove(written);
+        return false;
+    }
+    int error = 0;
+    QString text;
+    if (!rewriteInPlace(written, m_path, error, text)) {
+        m_file.setFileName(m_path);
+        noteFailure(error, text);
+        int ignored = 0;
+        QString ignoredText;
+        if (!rewriteInPlace(safety, m_path, ignored, ignoredText))
+            m_error += QLatin1Char('\n') + tr("Le contenu précédent est conservé dans %1.").arg(safety);
+        QFile::remove(written);
+        return false;
+    }
+    QFile::remove(written);
     return true;
 }
 
@@ -64,6 +213,7 @@ void TLineSink::writeLine(QStringView text)
     quint16 *end = p + n;
     if (others) {
         static const qint16 *const map = TAnsiCodec::byteTable();
+        bool lost = false;
         end = p;
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = src[i];
@@ -73,9 +223,12 @@ void TLineSink::writeLine(QStringView text)
                 if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
                     ++i;
                 b = '?';
+                lost = true;
             }
             *end++ = uchar(b);
         }
+        if (lost && m_lost)
+            m_lost->append(TLostText{m_record, text.toString()});
     }
     *end++ = TLineScrambler::LineEnd;
     m_batch.commit(end);
@@ -105,6 +258,7 @@ void TNativeFileWriter::writeRecords(qsizetype count, const RecordWriter &writeR
     if (m_threads.empty() && (count <= RecordsPerJob || !startThreads())) {
         // A small file, or no thread to be had: here and now.
         for (qsizetype i = 0; i < count; ++i) {
+            m_sink.setRecord(i);
             writeRecord(i, m_sink);
             lineWritten();
             progress(i + 1);
@@ -178,16 +332,20 @@ void TNativeFileWriter::work()
     QByteArray out;
     while (std::optional<Job> job = m_jobs->pop()) {
         const bool skip = m_cancelled.load() || m_writeFailed.load();
+        QList<TLostText> lost;
         if (!skip && job->endRecord > job->firstRecord) {
-            TLineSink sink(job->batch);
-            for (qsizetype i = job->firstRecord; i < job->endRecord; ++i)
+            TLineSink sink(job->batch, &lost);
+            for (qsizetype i = job->firstRecord; i < job->endRecord; ++i) {
+                sink.setRecord(i);
                 (*m_recordWriter)(i, sink);
+            }
         }
         const qsizetype size = skip ? 0 : scramble(job->batch, out);
         std::unique_lock lock(m_turnMutex);
         m_turnChanged.wait(lock, [&] { return m_turn == job->order; });
         if (!skip && !m_writeFailed.load())
             write(out, size);
+        m_lost += lost;
         ++m_turn;
         m_recordsWritten += job->endRecord - job->firstRecord;
         m_turnChanged.notify_all();
@@ -208,12 +366,22 @@ qsizetype TNativeFileWriter::scramble(const TItemBatch &batch, QByteArray &out)
 
 void TNativeFileWriter::write(const QByteArray &bytes, qsizetype size)
 {
+    if (spaceLimit >= 0 && m_written + size > spaceLimit) {
+        noteFailure(ENOSPC, systemErrorText(ENOSPC));
+        m_writeFailed = true;
+        return;
+    }
+    errno = 0;
     if (m_file.write(bytes.constData(), size) != size) {
-        m_error = m_file.errorString();
+        noteFailure(errno, m_file.errorString());
         m_writeFailed = true;
         return;
     }
     m_written += size;
+    if (pauseAt >= 0 && m_written >= pauseAt && pauseCall) {
+        pauseAt = -1;
+        pauseCall();
+    }
 #ifdef Q_OS_LINUX
     if (m_written - m_synced >= SyncBytes && m_file.flush()) {
         // Start writing to the disk now, without waiting for it.
@@ -252,10 +420,15 @@ bool TNativeFileWriter::commit()
         m_file.commit();
         return false;
     }
+    errno = 0;
     if (!m_file.commit()) {
-        m_error = m_file.errorString();
+        noteFailure(errno, m_file.errorString());
+        if (m_inPlace)
+            QFile::remove(m_file.fileName());
         return false;
     }
+    if (m_inPlace && !copyInPlace())
+        return false;
     return true;
 }
 

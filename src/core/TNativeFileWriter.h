@@ -4,6 +4,8 @@
 #include "core/TLineScrambler.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
 #include <QSaveFile>
 #include <QString>
 #include <QStringView>
@@ -52,15 +54,27 @@ private:
     qsizetype m_size = 0;
 };
 
+// A text written with characters the code page does not have (they become
+// "?"), and the record it belongs to (-1: the lines before the records).
+struct TLostText
+{
+    qsizetype record = -1;
+    QString text;
+};
+
 // Encodes lines into a batch: Windows-1252, one byte per character, "?" for
 // a character the code page does not have.
 class TLineSink
 {
 public:
-    explicit TLineSink(TItemBatch &batch)
+    explicit TLineSink(TItemBatch &batch, QList<TLostText> *lost = nullptr)
         : m_batch(batch)
+        , m_lost(lost)
     {
     }
+
+    // The record the next lines belong to, for the lost texts.
+    void setRecord(qsizetype record) { m_record = record; }
 
     void writeLine(QStringView text);
     void writeLine(const QString &text) { writeLine(QStringView(text)); }
@@ -77,6 +91,8 @@ public:
 
 private:
     TItemBatch &m_batch;
+    QList<TLostText> *m_lost;
+    qsizetype m_record = -1;
 };
 
 // Writes a native file: every line encoded in Windows-1252 (TAnsiCodec),
@@ -89,10 +105,19 @@ private:
 // is scrambled and written at commit(); past the first full batch, threads
 // of the writer scramble the batches while the caller fills the next ones, a
 // few batches behind at most, and write them out in their order.
+//
+// When the file's folder does not let a new file be created there but the
+// file itself may be written (a read-only folder), and a safety folder is
+// given, the new content is first written whole into the safety folder; at
+// commit() the previous content is copied there too, and only then is the
+// file rewritten in place. Should that fail, the previous content is put
+// back; the copy stays in the safety folder either way.
 class TNativeFileWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(TNativeFileWriter)
+
 public:
-    explicit TNativeFileWriter(const QString &path);
+    explicit TNativeFileWriter(const QString &path, const QString &safetyFolder = QString());
     ~TNativeFileWriter();
     TNativeFileWriter(const TNativeFileWriter &) = delete;
     TNativeFileWriter &operator=(const TNativeFileWriter &) = delete;
@@ -104,6 +129,8 @@ public:
         lineWritten();
     }
     void writeLine(const QString &text) { writeLine(QStringView(text)); }
+    // The record the next lines belong to, for lostTexts().
+    void beginRecord(qsizetype record) { m_sink.setRecord(record); }
     void writeLine(qint64 number)
     {
         m_sink.writeLine(number);
@@ -130,6 +157,24 @@ public:
     // Drops everything written; the previous file is untouched.
     void cancel();
     QString errorString() const;
+    // The last error came from a full disk (or an exhausted quota).
+    bool diskFull() const { return m_diskFull; }
+    // The file is being written in place (see above).
+    bool inPlace() const { return m_inPlace; }
+    // Where the previous content is kept while writing in place.
+    QString safetyCopyPath() const;
+
+    // The texts written so far that lost characters, in the order of the
+    // records. Known before commit(), so the caller may still cancel().
+    const QList<TLostText> &lostTexts() const { return m_lost; }
+
+    // Test points. Writing fails as on a full disk once `bytes` have been
+    // written (-1: never).
+    static void setSpaceLimitForTests(qint64 bytes);
+    // The folder of every file is taken as not writable.
+    static void setFolderReadOnlyForTests(bool readOnly);
+    // Once `bytes` have been written into a file, pause() is called, once.
+    static void setPauseForTests(qint64 bytes, std::function<void()> pause);
 
 private:
     // A batch of lines to write, with the records it is still to receive.
@@ -158,13 +203,23 @@ private:
     // Writes scrambled bytes out. On the writing threads while they run, one
     // at a time and in the order of the batches.
     void write(const QByteArray &bytes, qsizetype size);
+    // Records why writing failed: the error text, and whether the disk is full.
+    void noteFailure(int error, const QString &systemText);
+    bool folderWritable() const;
+    // Puts the content written in the safety folder into the file itself.
+    bool copyInPlace();
 
     // Items gathered before a batch is handed over.
     static constexpr qsizetype BatchItems = 512 << 10;
 
+    QString m_path;
+    QString m_safetyFolder;
     QSaveFile m_file;
+    bool m_inPlace = false;
+    bool m_diskFull = false;
+    QList<TLostText> m_lost;
     TItemBatch m_batch;
-    TLineSink m_sink{m_batch};
+    TLineSink m_sink{m_batch, &m_lost};
     const RecordWriter *m_recordWriter = nullptr;
     std::atomic<qsizetype> m_recordsWritten = 0;
     std::vector<std::thread> m_threads;

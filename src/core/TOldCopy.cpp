@@ -26,3 +26,8 @@ bool makeOldCopy(const TConfiguration &config, const QString &path)
         return false;
     return QFile::copy(path, copy);
 }
+
+void dropOldCopy(const QString &path)
+{
+    QFile::remove(oldCopyPath(path));
+}

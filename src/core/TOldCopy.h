@@ -12,3 +12,7 @@ class TConfiguration;
 bool makeOldCopy(const TConfiguration &config, const QString &path);
 // The path of the copy: the file path with ".old" appended.
 QString oldCopyPath(const QString &path);
+// Removes a copy just made by makeOldCopy() when the save it preceded failed
+// on a full disk: the file itself is still whole, and the copy would only
+// take the little room left.
+void dropOldCopy(const QString &path);

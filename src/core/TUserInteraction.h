@@ -35,6 +35,10 @@ public:
     virtual void progressShow(const QString &text, int minimum, int maximum, bool textOnly = false) = 0;
     virtual void progressStep(int value) = 0;
     virtual void progressHide() = 0;
+
+    // No one is there to answer (the system ends the session): work that
+    // would ask goes on without asking and leaves a trace in the log.
+    virtual bool unattended() const { return false; }
 };
 
 // Answers nothing and shows nothing: for batch work where no one is there.

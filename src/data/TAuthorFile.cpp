@@ -5,7 +5,7 @@
 #include "core/TLinkRepair.h"
 #include "core/TNames.h"
 #include "core/TNativeFileWriter.h"
-#include "core/TOldCopy.h"
+#include "core/TNativeSave.h"
 #include "core/TPaths.h"
 #include "core/TProgress.h"
 #include "core/TTextFormat.h"
@@ -251,11 +251,9 @@ TAuthorFile::SaveResult TAuthorFile::save(TAuthorCollection &authors, const QStr
     if (config.fixedFolderProtected())
         return SaveResult::Skipped;
     const QString file = makeAbsolutePath(config.programFolder(), path);
-    makeOldCopy(config, file);
-
-    TNativeFileWriter out(file);
+    TNativeFileWriter out(file, config.cacheFolder());
     if (!out.open()) {
-        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+        ui.error(notSavedMessage(path, out.errorString()));
         return SaveResult::Failed;
     }
     out.writeLine(fileHeaderLine(CurrentVersion));
@@ -263,6 +261,7 @@ TAuthorFile::SaveResult TAuthorFile::save(TAuthorCollection &authors, const QStr
     out.writeLine(qint64(count));
     TProgress progress(ui, tr("Sauvegarde de la base des auteurs"), 1, count);
     for (int i = 0; i < count; ++i) {
+        out.beginRecord(i);
         const TAuthor &a = *authors.at(i);
         out.writeLine(QStringLiteral("è") + a.View(AuthorColumn::LastName));
         for (AuthorColumn c :
@@ -279,9 +278,14 @@ TAuthorFile::SaveResult TAuthorFile::save(TAuthorCollection &authors, const QStr
         TNativeFields::writeStyle(out, a.Style);
         progress.step(i + 1);
     }
-    if (!out.commit()) {
-        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+    progress.hide();
+    switch (finishNativeSave(out, config, ui, file, path, [&](qsizetype i) { return tr("l'auteur « %1 »").arg(authors.at(int(i))->View(AuthorColumn::LastName)); })) {
+    case TSaveEnd::Cancelled:
+        return SaveResult::Cancelled;
+    case TSaveEnd::Failed:
         return SaveResult::Failed;
+    case TSaveEnd::Saved:
+        break;
     }
     return SaveResult::Saved;
 }

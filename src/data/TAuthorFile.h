@@ -46,6 +46,7 @@ public:
         Saved,
         Skipped, // author functions off, or the fixed folder is not writable
         Failed,  // the file could not be written; the previous file is untouched
+        Cancelled, // the user would not lose the characters the file cannot hold
     };
     static SaveResult save(TAuthorCollection &authors, const QString &path);
 };

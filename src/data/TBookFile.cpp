@@ -6,7 +6,7 @@
 #include "core/TNames.h"
 #include "core/TNativeFileReader.h"
 #include "core/TNativeFileWriter.h"
-#include "core/TOldCopy.h"
+#include "core/TNativeSave.h"
 #include "core/TPaths.h"
 #include "core/TProgress.h"
 #include "core/TTextFormat.h"
@@ -931,15 +931,11 @@ TBookFile::SaveResult TBookFile::save(TBookCollection &books, const QString &pat
         }
     }
 
-    makeOldCopy(config, file);
-
-    TNativeFileWriter out(file);
-    auto failed = [&]() {
-        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+    TNativeFileWriter out(file, config.cacheFolder());
+    if (!out.open()) {
+        ui.error(notSavedMessage(path, out.errorString()));
         return SaveResult::Failed;
-    };
-    if (!out.open())
-        return failed();
+    }
     out.writeLine(fileHeaderLine(CurrentVersion));
     out.writeLine(options.Description);
     for (const QString &label : options.FlagLabels)
@@ -962,9 +958,18 @@ TBookFile::SaveResult TBookFile::save(TBookCollection &books, const QString &pat
             if (done > 0)
                 progress.step(int(done));
         });
-    if (!out.commit())
-        return failed();
     progress.hide();
+    const auto bookName = [&books](qsizetype i) {
+        return tr("le livre « %1 »").arg(books.at(int(i))->Title());
+    };
+    switch (finishNativeSave(out, config, ui, file, path, bookName)) {
+    case TSaveEnd::Cancelled:
+        return SaveResult::Abandoned;
+    case TSaveEnd::Failed:
+        return SaveResult::Failed;
+    case TSaveEnd::Saved:
+        break;
+    }
     if (mainDatabase) {
         books.setModified(false);
         config.FixDoubloonId = false;

@@ -3,7 +3,7 @@
 #include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
 #include "core/TNativeFileWriter.h"
-#include "core/TOldCopy.h"
+#include "core/TNativeSave.h"
 #include "core/TPaths.h"
 #include "core/TProgress.h"
 #include "core/TTextFormat.h"
@@ -184,11 +184,9 @@ TBorrowerFile::SaveResult TBorrowerFile::save(TBorrowerCollection &borrowers)
     if (path.isEmpty())
         return SaveResult::Skipped;
     const QString file = makeAbsolutePath(config.programFolder(), path);
-    makeOldCopy(config, file);
-
-    TNativeFileWriter out(file);
+    TNativeFileWriter out(file, config.cacheFolder());
     if (!out.open()) {
-        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+        ui.error(notSavedMessage(path, out.errorString()));
         return SaveResult::Failed;
     }
     const bool keepHeader = !config.SharedDatabase.isEmpty() && !borrowers.SharedHeader.isEmpty();
@@ -197,6 +195,7 @@ TBorrowerFile::SaveResult TBorrowerFile::save(TBorrowerCollection &borrowers)
     out.writeLine(qint64(count));
     TProgress progress(ui, tr("Sauvegarde de la base des emprunteurs"), 1, count);
     for (int i = 0; i < count; ++i) {
+        out.beginRecord(i);
         const TBorrower &b = *borrowers.at(i);
         out.writeLine(QStringLiteral("è") + b.View(BorrowerColumn::LastName));
         for (BorrowerColumn c :
@@ -207,11 +206,15 @@ TBorrowerFile::SaveResult TBorrowerFile::save(TBorrowerCollection &borrowers)
         TNativeFields::writeStyle(out, b.Style);
         progress.step(i + 1);
     }
-    if (!out.commit()) {
-        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
-        return SaveResult::Failed;
-    }
     progress.hide();
+    switch (finishNativeSave(out, config, ui, file, path, [&](qsizetype i) { return tr("l'emprunteur « %1 »").arg(borrowers.at(int(i))->View(BorrowerColumn::LastName)); })) {
+    case TSaveEnd::Cancelled:
+        return SaveResult::Cancelled;
+    case TSaveEnd::Failed:
+        return SaveResult::Failed;
+    case TSaveEnd::Saved:
+        break;
+    }
     borrowers.releaseLock();
     return SaveResult::Saved;
 }

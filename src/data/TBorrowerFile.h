@@ -44,6 +44,7 @@ public:
         Saved,
         Skipped, // borrower functions off, fixed folder not writable, or another program holds the lock
         Failed,  // the file could not be written; the previous file is untouched
+        Cancelled, // the user would not lose the characters the file cannot hold
     };
     static SaveResult save(TBorrowerCollection &borrowers);
 };

@@ -3,7 +3,7 @@
 #include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
 #include "core/TNativeFileWriter.h"
-#include "core/TOldCopy.h"
+#include "core/TNativeSave.h"
 #include "core/TPaths.h"
 #include "core/TProgress.h"
 #include "core/TTextFormat.h"
@@ -186,11 +186,9 @@ TLoanFile::SaveResult TLoanFile::save(TLoanCollection &loans, const QString &giv
     if (!config.ModePret || path.isEmpty())
         return SaveResult::Skipped;
     const QString file = makeAbsolutePath(config.programFolder(), path);
-    makeOldCopy(config, file);
-
-    TNativeFileWriter out(file);
+    TNativeFileWriter out(file, config.cacheFolder());
     if (!out.open()) {
-        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+        ui.error(notSavedMessage(path, out.errorString()));
         return SaveResult::Failed;
     }
     out.writeLine(fileHeaderLine(CurrentVersion));
@@ -198,6 +196,7 @@ TLoanFile::SaveResult TLoanFile::save(TLoanCollection &loans, const QString &giv
     out.writeLine(qint64(count));
     TProgress progress(ui, tr("Sauvegarde de la base des prêts"), 1, count);
     for (int i = 0; i < count; ++i) {
+        out.beginRecord(i);
         const TLoan &loan = *loans.at(i);
         out.writeLine(QStringLiteral("è") + loan.View(LoanColumn::AuthorName));
         for (LoanColumn c :
@@ -212,9 +211,14 @@ TLoanFile::SaveResult TLoanFile::save(TLoanCollection &loans, const QString &giv
         TNativeFields::writeStyle(out, loan.Style);
         progress.step(i + 1);
     }
-    if (!out.commit()) {
-        ui.error(tr("Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(path, out.errorString()));
+    progress.hide();
+    switch (finishNativeSave(out, config, ui, file, path, [&](qsizetype i) { return tr("le prêt de « %1 »").arg(loans.at(int(i))->View(LoanColumn::BookTitle)); })) {
+    case TSaveEnd::Cancelled:
+        return SaveResult::Cancelled;
+    case TSaveEnd::Failed:
         return SaveResult::Failed;
+    case TSaveEnd::Saved:
+        break;
     }
     return SaveResult::Saved;
 }

@@ -43,6 +43,7 @@ public:
         Saved,
         Skipped, // loan functions off, or no path
         Failed,  // the file could not be written; the previous file is untouched
+        Cancelled, // the user would not lose the characters the file cannot hold
     };
     static SaveResult save(TLoanCollection &loans, const QString &path);
 };

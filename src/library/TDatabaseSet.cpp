@@ -200,7 +200,7 @@ bool TDatabaseSet::writeFiles()
     case TBookFile::SaveResult::Abandoned:
         return false;
     case TBookFile::SaveResult::Failed:
-        m_interaction.error(QStringLiteral("Impossible d'écrire le fichier %1.").arg(bookFile));
+        // The writer has told the user why.
         return false;
     case TBookFile::SaveResult::Saved:
         m_books.setModified(false);
@@ -220,6 +220,18 @@ bool TDatabaseSet::save()
     const bool ok = writeFiles();
     notify();
     return ok;
+}
+
+bool TDatabaseSet::saveRecovery(const QString &path)
+{
+    setBookFile(path);
+    if (m_books.SaveFile(path, false, true) != TBookFile::SaveResult::Saved) {
+        setBookFile(QString());
+        return false;
+    }
+    m_books.setModified(false);
+    putOnTopOfRecent(path);
+    return true;
 }
 
 bool TDatabaseSet::saveAs()

@@ -52,6 +52,9 @@ public:
     // the file dialog) or a file could not be written.
     bool save();
     bool saveAs();
+    // A close nobody can answer: the books never saved go to `path`, which
+    // becomes the current database and tops the recent list. No question.
+    bool saveRecovery(const QString &path);
 
     // Puts a path first in the recent list (once, whatever its spelling).
     void putOnTopOfRecent(const QString &path);

@@ -4,13 +4,16 @@
 #include "library/TStartup.h"
 #include "core/TUserInteraction.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QtDebug>
 
 TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
     : m_configuration(programFolder)
     , m_interaction(interaction)
-    , m_collections(m_configuration, interaction)
-    , m_databases(m_configuration, interaction, m_collections.books())
+    , m_collections(m_configuration, m_relay)
+    , m_databases(m_configuration, m_relay, m_collections.books())
 {
     TCollections &c = m_collections;
     m_databases.hooks.clearLoans = [&c] {
@@ -18,7 +21,10 @@ TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
         c.loans().clear();
     };
     m_databases.hooks.loadLoans = [&c](const QString &loanFile) { c.loans().LoadFile(loanFile, true); };
-    m_databases.hooks.saveLoans = [&c] { return c.loans().SaveFile() != TLoanFile::SaveResult::Failed; };
+    m_databases.hooks.saveLoans = [&c] {
+        const TLoanFile::SaveResult result = c.loans().SaveFile();
+        return result != TLoanFile::SaveResult::Failed && result != TLoanFile::SaveResult::Cancelled;
+    };
     m_databases.hooks.clearDerivedLists = [&c] {
         c.authorBooks().clear();
         c.borrowerLoans().clear();
@@ -27,7 +33,7 @@ TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
 
 bool TLibrary::loadConfiguration()
 {
-    return m_configuration.load(m_interaction) == TConfiguration::LoadResult::Loaded;
+    return m_configuration.load(m_relay) == TConfiguration::LoadResult::Loaded;
 }
 
 void TLibrary::loadAuthorFile()
@@ -86,19 +92,61 @@ void TLibrary::loadPriceCodeFile()
     // to read yet.
 }
 
-bool TLibrary::saveDatabasesOnClose()
+bool TLibrary::saveDatabasesOnClose(CloseMode mode)
 {
-    // Authors first, then books, loans, borrowers (price codes are not kept yet).
-    m_collections.authors().SaveFile();
+    const bool wasUnattended = m_relay.unattendedMode;
+    m_relay.unattendedMode = mode == CloseMode::System;
+    const bool saved = saveOnClose(mode);
+    m_relay.unattendedMode = wasUnattended;
+    if (!saved && mode == CloseMode::System)
+        qWarning("Tomary: the databases could not all be saved; the window stays open");
+    return saved;
+}
+
+QString TLibrary::recoveryBookFile() const
+{
+    const QString folder = makeAbsolutePath(m_configuration.programFolder(), m_configuration.FixedFolder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    return QDir(folder).filePath(QStringLiteral("Nouvelle base récupérée %1.LIV").arg(stamp));
+}
+
+bool TLibrary::saveOnClose(CloseMode mode)
+{
+    const bool system = mode == CloseMode::System;
+    // Authors first, then books, loans, borrowers (price codes are not kept
+    // yet). The first file that cannot be written stops the close.
+    switch (m_collections.authors().SaveFile()) {
+    case TAuthorFile::SaveResult::Failed:
+    case TAuthorFile::SaveResult::Cancelled:
+        return false;
+    default:
+        break;
+    }
     if (books().isModified()) {
         if (!m_configuration.NomBaseLivres.isEmpty()) {
-            books().SaveFile(makeAbsolutePath(m_configuration.programFolder(), m_configuration.bookFile()), true,
-                             true);
+            // The fewer-records question is not asked at a system close: the
+            // ".old" copy keeps the previous file.
+            switch (books().SaveFile(makeAbsolutePath(m_configuration.programFolder(), m_configuration.bookFile()),
+                                     !system, true)) {
+            case TBookFile::SaveResult::Abandoned:
+            case TBookFile::SaveResult::Failed:
+                return false;
+            default:
+                break;
+            }
+        } else if (system) {
+            const QString recovery = recoveryBookFile();
+            if (!m_databases.saveRecovery(recovery))
+                return false;
+            qWarning().noquote() << "Tomary: the books never saved are kept in" << recovery;
         } else {
-            switch (m_interaction.confirmCancel(
+            switch (m_relay.confirmCancel(
                 QStringLiteral("Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?"))) {
             case TUserInteraction::Answer::Yes:
-                m_databases.saveAs();
+                // Save as writes the loans too; a cancelled file choice or a
+                // failed write keeps the window open.
+                if (!m_databases.saveAs())
+                    return false;
                 break;
             case TUserInteraction::Answer::Cancel:
                 return false;
@@ -107,10 +155,96 @@ bool TLibrary::saveDatabasesOnClose()
             }
         }
     }
-    if (!m_configuration.NomBaseLivres.isEmpty())
-        m_databases.hooks.saveLoans();
-    m_collections.borrowers().SaveFile();
+    if (!m_configuration.NomBaseLivres.isEmpty() && !m_databases.hooks.saveLoans())
+        return false;
+    switch (m_collections.borrowers().SaveFile()) {
+    case TBorrowerFile::SaveResult::Failed:
+    case TBorrowerFile::SaveResult::Cancelled:
+        return false;
+    default:
+        break;
+    }
     return true;
+}
+
+// ---- Relay ---------------------------------------------------------------------------
+
+void TLibrary::Relay::information(const QString &text)
+{
+    if (unattendedMode)
+        qInfo().noquote() << text;
+    else
+        m_target.information(text);
+}
+
+void TLibrary::Relay::warning(const QString &text)
+{
+    if (unattendedMode)
+        qWarning().noquote() << text;
+    else
+        m_target.warning(text);
+}
+
+void TLibrary::Relay::error(const QString &text)
+{
+    if (unattendedMode)
+        qWarning().noquote() << text;
+    else
+        m_target.error(text);
+}
+
+bool TLibrary::Relay::confirm(const QString &text)
+{
+    if (!unattendedMode)
+        return m_target.confirm(text);
+    qWarning().noquote() << text << "-> Non";
+    return false;
+}
+
+TUserInteraction::Answer TLibrary::Relay::confirmCancel(const QString &text)
+{
+    if (!unattendedMode)
+        return m_target.confirmCancel(text);
+    qWarning().noquote() << text << "-> Non";
+    return Answer::No;
+}
+
+TUserInteraction::Answer TLibrary::Relay::confirmMany(const QString &text)
+{
+    if (!unattendedMode)
+        return m_target.confirmMany(text);
+    qWarning().noquote() << text << "-> Non pour tous";
+    return Answer::NoToAll;
+}
+
+QString TLibrary::Relay::chooseFolder(const QString &caption, const QString &startFolder)
+{
+    return unattendedMode ? QString() : m_target.chooseFolder(caption, startFolder);
+}
+
+QString TLibrary::Relay::chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter)
+{
+    return unattendedMode ? QString() : m_target.chooseOpenFile(caption, startFolder, filter);
+}
+
+QString TLibrary::Relay::chooseSaveFile(const QString &caption, const QString &startFolder, const QString &filter)
+{
+    return unattendedMode ? QString() : m_target.chooseSaveFile(caption, startFolder, filter);
+}
+
+void TLibrary::Relay::progressShow(const QString &text, int minimum, int maximum, bool textOnly)
+{
+    m_target.progressShow(text, minimum, maximum, textOnly);
+}
+
+void TLibrary::Relay::progressStep(int value)
+{
+    m_target.progressStep(value);
+}
+
+void TLibrary::Relay::progressHide()
+{
+    m_target.progressHide();
 }
 
 void TLibrary::emptyCacheFolder()
@@ -125,7 +259,7 @@ void TLibrary::accumulateUseTime()
 
 void TLibrary::saveConfiguration()
 {
-    m_configuration.save(m_interaction);
+    m_configuration.save(m_relay);
 }
 
 void TLibrary::clear()

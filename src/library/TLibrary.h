@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
 #include "library/TDatabaseSet.h"
 #include "data/TCollections.h"
 
 #include <QString>
 
 #include <functional>
-
-class TUserInteraction;
 
 // Everything the main window owns for the whole run that is not a widget:
 // the configuration and the collections, and the start-up and close steps
@@ -20,7 +19,7 @@ public:
 
     TConfiguration &configuration() { return m_configuration; }
     const TConfiguration &configuration() const { return m_configuration; }
-    TUserInteraction &interaction() { return m_interaction; }
+    TUserInteraction &interaction() { return m_relay; }
     TCollections &collections() { return m_collections; }
     TBookCollection &books() { return m_collections.books(); }
     TDatabaseSet &databases() { return m_databases; }
@@ -46,17 +45,61 @@ public:
     // file), after asking to keep the current one.
     bool openDatabase(const QString &path);
 
-    // Close: saves the database files. False when the user cancelled the
-    // close (never-saved books, answer Cancel): then nothing has been written.
-    bool saveDatabasesOnClose();
+    // Who asked for the close. The user is asked the questions of the save;
+    // a close asked by the system (end of the session, a termination signal)
+    // asks nothing: a book file holding more books than memory is replaced
+    // all the same (its ".old" copy keeps it), lost characters are logged,
+    // and never-saved books are written into a recovery file of the
+    // fixed-databases folder, which becomes the current database.
+    enum class CloseMode { User, System };
+    // Close: saves the database files, authors, books, loans then borrowers.
+    // False when the close must not go on: the user cancelled (then nothing
+    // more is written), or a file could not be written (the user was told;
+    // the files after it are not written). Nothing in memory is dropped.
+    bool saveDatabasesOnClose(CloseMode mode = CloseMode::User);
+    // The recovery file of never-saved books at a system close.
+    QString recoveryBookFile() const;
     void emptyCacheFolder();
     void accumulateUseTime();
     void saveConfiguration();
     void clear();
 
 private:
+    // Passes everything on to the real interaction, except while the system
+    // closes the program: then messages go to the log and questions take
+    // their safe answer.
+    class Relay : public TUserInteraction
+    {
+    public:
+        explicit Relay(TUserInteraction &target)
+            : m_target(target)
+        {
+        }
+        bool unattendedMode = false;
+
+        void information(const QString &text) override;
+        void warning(const QString &text) override;
+        void error(const QString &text) override;
+        bool confirm(const QString &text) override;
+        Answer confirmCancel(const QString &text) override;
+        Answer confirmMany(const QString &text) override;
+        QString chooseFolder(const QString &caption, const QString &startFolder) override;
+        QString chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) override;
+        QString chooseSaveFile(const QString &caption, const QString &startFolder, const QString &filter) override;
+        void progressShow(const QString &text, int minimum, int maximum, bool textOnly) override;
+        void progressStep(int value) override;
+        void progressHide() override;
+        bool unattended() const override { return unattendedMode || m_target.unattended(); }
+
+    private:
+        TUserInteraction &m_target;
+    };
+
+    bool saveOnClose(CloseMode mode);
+
     TConfiguration m_configuration;
     TUserInteraction &m_interaction;
+    Relay m_relay{m_interaction};
     TCollections m_collections;
     TDatabaseSet m_databases;
 };

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void damagedInputIsReported_data();
     void damagedInputIsReported();
     void killedConvertLeavesWholeFile();
+    void convertRefusesWhatIsNotAFile_data();
+    void convertRefusesWhatIsNotAFile();
     void exampleLibrary();
 };
 
@@ -253,36 +255,26 @@ void TestCli::killedConvertLeavesWholeFile()
              0);
     const QByteArray previous = readBytes(dir.filePath(QStringLiteral("target.LIV")));
 
+    // The writer stops for good once 4 MB of the new content are written
+    // (a pause point of the test builds) and says so: the kill comes then,
+    // whatever the speed of the machine.
     QProcess p;
     p.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOMARY_TEST_WRITE_PAUSE"), QString::number(4 * 1024 * 1024));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("convert"), QStringLiteral("big.LIV"),
                                                QStringLiteral("target.LIV")});
     QVERIFY(p.waitForStarted());
-    // Wait until several megabytes of the new content have been written (the
-    // temporary file has no name on Linux: watch the bytes the process
-    // writes), then kill it.
-    const QString io = QStringLiteral("/proc/%1/io").arg(p.processId());
-    if (!QFile::exists(io)) {
-        p.kill();
-        p.waitForFinished();
-        QSKIP("no /proc/<pid>/io here to tell when the new file is being written");
-    }
-    qint64 written = 0;
-    while (written < 4 * 1024 * 1024 && p.state() == QProcess::Running) {
-        QFile f(io);
-        if (f.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : f.readAll().split('\n')) {
-                if (line.startsWith("wchar:"))
-                    written = line.mid(6).trimmed().toLongLong();
-            }
-        }
-        p.waitForFinished(2);
+    QByteArray said;
+    while (!said.contains("PAUSE\n") && p.state() == QProcess::Running) {
+        p.waitForReadyRead(1000);
+        said += p.readAllStandardError();
     }
     const bool interrupted = p.state() == QProcess::Running;
     p.kill();
     p.waitForFinished();
-    QVERIFY2(interrupted, "the conversion ended before it could be interrupted");
-    QVERIFY(written >= 4 * 1024 * 1024);
+    QVERIFY2(interrupted, said.constData());
     // Nothing but the file and its ".old" copy: the unfinished new content
     // has gone with the process.
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("target.LIV*")}, QDir::Files);
@@ -300,6 +292,34 @@ void TestCli::killedConvertLeavesWholeFile()
     QVERIFY(cli({QStringLiteral("info"), QStringLiteral("target.LIV")}, dir.path())
                 .out.contains(QStringLiteral("Livres (lus) : 40000\n")));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("target.LIV.old"))), previous);
+}
+
+void TestCli::convertRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("device") << QStringLiteral("/dev/null");
+    QTest::newRow("folder") << QStringLiteral("dossier.LIV");
+}
+
+void TestCli::convertRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dossier.LIV")));
+    QCOMPARE(cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("3"), QStringLiteral("a.LIV")},
+                 dir.path())
+                 .code,
+             0);
+    const QFileInfo before(target.startsWith(u'/') ? target : dir.filePath(target));
+    const Run r = cli({QStringLiteral("convert"), QStringLiteral("a.LIV"), target}, dir.path());
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("n'est pas un fichier ordinaire")), qPrintable(r.err));
+    const QFileInfo after(before.absoluteFilePath());
+    QVERIFY(!after.isFile());
+    QVERIFY(after.exists());
+    // Nothing was left beside it either.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("a.LIV"), QStringLiteral("dossier.LIV")}));
 }
 
 void TestCli::exampleLibrary()

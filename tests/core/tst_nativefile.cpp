@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void codecKnownCharacters_data();
     void codecKnownCharacters();
     void codecUnmappable();
+    void codecFit_data();
+    void codecFit();
     void oemRepair();
     void decodingInSteps();
     void scrambleRoundTrip();
@@ -40,6 +43,11 @@ private Q_SLOTS:
     void writerFailureKeepsFile();
     void writerRecordsMatchLines_data();
     void writerRecordsMatchLines();
+    void writerNamesLostTexts_data();
+    void writerNamesLostTexts();
+    void writerFullDiskKeepsFile();
+    void writerInReadOnlyFolder();
+    void writerRefusesWhatIsNotAFile();
 };
 
 void TestNativeFile::codecRoundTripsEveryByte()
@@ -85,6 +93,33 @@ void TestNativeFile::codecUnmappable()
     // One "?" per character, a surrogate pair included.
     QCOMPARE(TAnsiCodec::encode(QStringLiteral("aΩ😀b")), QByteArray("a??b"));
     QCOMPARE(TAnsiCodec::byteOf(u'Ω'), -1);
+}
+
+void TestNativeFile::codecFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QString>("becomes");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("code page") << QStringLiteral("Éléonore € œ") << true << QStringLiteral("Éléonore € œ") << QString();
+    QTest::newRow("czech") << QStringLiteral("Dvořák") << false << QStringLiteral("Dvo?ák") << QStringLiteral("ř");
+    QTest::newRow("japanese") << QStringLiteral("東京") << false << QStringLiteral("??") << QStringLiteral("東京");
+    QTest::newRow("repeated") << QStringLiteral("ŘřŘ") << false << QStringLiteral("???") << QStringLiteral("Řř");
+    QTest::newRow("surrogate pair") << QStringLiteral("a😀b") << false << QStringLiteral("a?b") << QStringLiteral("😀");
+}
+
+void TestNativeFile::codecFit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    QFETCH(QString, becomes);
+    QFETCH(QString, lost);
+    const TAnsiCodec::Fit fit = TAnsiCodec::fit(text);
+    QCOMPARE(fit.fits, fits);
+    QCOMPARE(fit.becomes, becomes);
+    QCOMPARE(fit.lost, lost);
+    // What it says is what the file holds.
+    QCOMPARE(TAnsiCodec::decode(TAnsiCodec::encode(text)), becomes);
 }
 
 void TestNativeFile::oemRepair()
@@ -552,6 +587,122 @@ void TestNativeFile::writerFailureKeepsFile()
     QVERIFY(!out.open());
     QVERIFY(!out.errorString().isEmpty());
     QVERIFY(!out.commit());
+}
+
+void TestNativeFile::writerNamesLostTexts_data()
+{
+    QTest::addColumn<bool>("threads");
+    QTest::newRow("at once") << false;
+    QTest::newRow("on the writer's threads") << true;
+}
+
+void TestNativeFile::writerNamesLostTexts()
+{
+    // Every text that loses characters is known with its record before the
+    // file is put in place; cancelling then leaves the previous file.
+    QFETCH(bool, threads);
+    setNativeFileThreadsAllowed(threads);
+    auto restore = qScopeGuard([] { setNativeFileThreadsAllowed(true); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("base.LIV"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("previous");
+    }
+    TNativeFileWriter out(path);
+    QVERIFY(out.open());
+    out.writeLine(QStringLiteral("en-tête 東京"));
+    out.writeRecords(
+        3000,
+        [](qsizetype i, TLineSink &sink) {
+            sink.writeLine(i == 7 ? QStringLiteral("Dvořák") : QStringLiteral("Dvorak"));
+            sink.writeLine(i == 2500 ? QStringLiteral("a😀") : QStringLiteral("b"));
+        },
+        [](qsizetype) {});
+    QCOMPARE(out.lostTexts().size(), 3);
+    QCOMPARE(out.lostTexts().at(0).record, qsizetype(-1));
+    QCOMPARE(out.lostTexts().at(1).record, qsizetype(7));
+    QCOMPARE(out.lostTexts().at(1).text, QStringLiteral("Dvořák"));
+    QCOMPARE(out.lostTexts().at(2).record, qsizetype(2500));
+    out.cancel();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("previous"));
+}
+
+void TestNativeFile::writerFullDiskKeepsFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("base.LIV"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("previous");
+    }
+    TNativeFileWriter::setSpaceLimitForTests(1000);
+    auto restore = qScopeGuard([] { TNativeFileWriter::setSpaceLimitForTests(-1); });
+    TNativeFileWriter out(path);
+    QVERIFY(out.open());
+    for (int i = 0; i < 500; ++i)
+        out.writeLine(QStringLiteral("une ligne de texte"));
+    QVERIFY(!out.commit());
+    QVERIFY(out.diskFull());
+    QVERIFY2(out.errorString().contains(QStringLiteral("Disque plein")), qPrintable(out.errorString()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("previous"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("base.LIV")});
+}
+
+void TestNativeFile::writerInReadOnlyFolder()
+{
+    // A folder where no new file may be created, around a file that may be
+    // written: the file is rewritten in place once its previous content is
+    // safe in the safety folder. Without a safety folder, or for a file that
+    // is not there yet, nothing is written.
+    QTemporaryDir dir;
+    QTemporaryDir safety;
+    const QString path = dir.filePath(QStringLiteral("base.LIV"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("previous");
+    }
+    TNativeFileWriter::setFolderReadOnlyForTests(true);
+    auto restore = qScopeGuard([] { TNativeFileWriter::setFolderReadOnlyForTests(false); });
+    {
+        TNativeFileWriter refused(path);
+        QVERIFY(!refused.open());
+        TNativeFileWriter missing(dir.filePath(QStringLiteral("nouvelle.LIV")), safety.path());
+        QVERIFY(!missing.open());
+    }
+    TNativeFileWriter out(path, safety.path());
+    QVERIFY(out.open());
+    QVERIFY(out.inPlace());
+    out.writeLine(QStringLiteral("nouveau"));
+    QVERIFY2(out.commit(), qPrintable(out.errorString()));
+    TNativeFileReader in(path);
+    QVERIFY(in.open());
+    QCOMPARE(in.readLine(), QStringLiteral("nouveau"));
+    QFile kept(out.safetyCopyPath());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("previous"));
+    QCOMPARE(QDir(safety.path()).entryList(QDir::Files), QStringList{QStringLiteral("base.LIV.old")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("base.LIV")});
+}
+
+void TestNativeFile::writerRefusesWhatIsNotAFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("base.LIV")));
+    for (const QString &target : {dir.filePath(QStringLiteral("base.LIV")), QStringLiteral("/dev/null")}) {
+        TNativeFileWriter out(target, dir.path());
+        QVERIFY(!out.open());
+        QVERIFY2(out.errorString().contains(QStringLiteral("n'est pas un fichier ordinaire")),
+                 qPrintable(out.errorString()));
+    }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("base.LIV"))).isDir());
 }
 
 void TestNativeFile::writerRecordsMatchLines_data()

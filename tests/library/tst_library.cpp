@@ -3,6 +3,9 @@
 #include "support/TScriptedInteraction.h"
 #include "library/TLibrary.h"
 #include "core/TProgramFlags.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "data/TBorrower.h"
 #include "data/TLoan.h"
 
 #include <QCryptographicHash>
@@ -10,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 class TestLibrary : public QObject
 {
@@ -21,6 +26,13 @@ private Q_SLOTS:
     void saveOnCloseWritesWhatChanged();
     void portableInstallKeepsItsRelativeDatabase();
     void mergeIntoItselfAddsNoBookButItsLoans();
+    void closeStopsAtAFileThatCannotBeWritten_data();
+    void closeStopsAtAFileThatCannotBeWritten();
+    void cancelAtFewerRecordsCancelsTheWholeClose();
+    void lostCharactersAskedBeforeWriting_data();
+    void lostCharactersAskedBeforeWriting();
+    void systemCloseAsksNothing();
+    void systemCloseKeepsNeverSavedBooks();
 
 private:
     void startUp(TLibrary &library);
@@ -213,6 +225,148 @@ void TestLibrary::mergeIntoItselfAddsNoBookButItsLoans()
     QVERIFY(library.books().isModified());
     QCOMPARE(digest(QStringLiteral("Bib.LIV")), books);
     QCOMPARE(digest(QStringLiteral("Bib.PRE")), loans);
+    library.clear();
+}
+
+void TestLibrary::closeStopsAtAFileThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("authors") << QStringLiteral("Tomary.aut");
+    QTest::newRow("books") << QStringLiteral("Bib.LIV");
+    QTest::newRow("loans") << QStringLiteral("Bib.PRE");
+    QTest::newRow("borrowers") << QStringLiteral("Tomary.emp");
+}
+
+void TestLibrary::closeStopsAtAFileThatCannotBeWritten()
+{
+    // A folder stands where the file should be written: the user is told,
+    // the close is refused and everything stays in memory.
+    QFETCH(QString, file);
+    TScriptedInteraction ui;
+    TLibrary library(m_dir.path(), ui);
+    startUp(library);
+    library.books().at(0)->SetTitle(QStringLiteral("Changé"));
+    library.books().setModified(true);
+    const QString blocked = m_dir.path() + QLatin1Char('/') + file;
+    QVERIFY(QFile::remove(blocked));
+    QVERIFY(QDir().mkdir(blocked));
+    QVERIFY(!library.saveDatabasesOnClose());
+    QVERIFY2(ui.messages.join(u'|').contains(QStringLiteral("E:Le fichier")), qPrintable(ui.messages.join(u'|')));
+    QVERIFY(ui.messages.join(u'|').contains(QStringLiteral("n'a pas pu être enregistré")));
+    QCOMPARE(library.books().count(), 300);
+    QCOMPARE(library.books().at(0)->Title(), QStringLiteral("Changé"));
+    QCOMPARE(library.collections().loans().count(), 60);
+    QVERIFY(library.books().isModified());
+    QVERIFY(QFileInfo(blocked).isDir());
+    library.clear();
+}
+
+void TestLibrary::cancelAtFewerRecordsCancelsTheWholeClose()
+{
+    const QStringList files = {QStringLiteral("Bib.LIV"), QStringLiteral("Bib.PRE"), QStringLiteral("Tomary.emp")};
+    QList<QByteArray> before;
+    for (const QString &f : files)
+        before << digest(f);
+    TScriptedInteraction ui;
+    TLibrary library(m_dir.path(), ui);
+    startUp(library);
+    // A book without loan, so the loans change only by being written.
+    TBook *gone = nullptr;
+    for (int i = 0; i < library.books().count() && !gone; ++i) {
+        if (!library.books().at(i)->Lent)
+            gone = library.books().at(i);
+    }
+    QVERIFY(gone);
+    library.books().remove({gone});
+    library.collections().borrowers().at(0)->SetComments(QStringLiteral("changé"));
+    library.books().setModified(true);
+    ui.expect(QStringLiteral("contient plus d'entrées (300) que la base courante en mémoire (299)"),
+              TUserInteraction::Answer::Cancel);
+    QVERIFY(!library.saveDatabasesOnClose());
+    QVERIFY(ui.done());
+    for (int i = 0; i < files.size(); ++i)
+        QVERIFY2(digest(files.at(i)) == before.at(i), qPrintable(files.at(i)));
+    library.clear();
+}
+
+void TestLibrary::lostCharactersAskedBeforeWriting_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("continue") << true;
+}
+
+void TestLibrary::lostCharactersAskedBeforeWriting()
+{
+    QFETCH(bool, accept);
+    const QByteArray before = digest(QStringLiteral("Bib.LIV"));
+    TScriptedInteraction ui;
+    TLibrary library(m_dir.path(), ui);
+    startUp(library);
+    library.books().at(3)->SetTitle(QStringLiteral("東京 et Dvořák"));
+    library.books().setModified(true);
+    ui.expect(QStringLiteral("le livre « 東京 et Dvořák » : « 東京 et Dvořák » deviendra « ?? et Dvo?ák » (perdus : 東京ř)"),
+              accept ? TUserInteraction::Answer::Yes : TUserInteraction::Answer::No);
+    QCOMPARE(library.saveDatabasesOnClose(), accept);
+    QVERIFY(ui.done());
+    if (!accept) {
+        QCOMPARE(digest(QStringLiteral("Bib.LIV")), before);
+        QVERIFY(library.books().isModified());
+    } else {
+        TConfiguration config(m_dir.path());
+        TBookCollection books(config, ui);
+        books.LoadFile(m_book, false, false, false);
+        QCOMPARE(books.at(3)->Title(), QStringLiteral("?? et Dvo?ák"));
+    }
+    library.clear();
+}
+
+void TestLibrary::systemCloseAsksNothing()
+{
+    // Fewer books than the file and characters the file cannot hold: no
+    // question (the script has none: any would fail), the file is written,
+    // the loss is logged and the previous file kept as the ".old" copy.
+    const QByteArray before = digest(QStringLiteral("Bib.LIV"));
+    TScriptedInteraction ui;
+    TLibrary library(m_dir.path(), ui);
+    startUp(library);
+    TBook *gone = nullptr;
+    for (int i = 0; i < library.books().count() && !gone; ++i) {
+        if (!library.books().at(i)->Lent)
+            gone = library.books().at(i);
+    }
+    library.books().remove({gone});
+    library.books().at(0)->SetTitle(QStringLiteral("Dvořák"));
+    library.books().setModified(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Dvo\\?ák")));
+    QVERIFY(library.saveDatabasesOnClose(TLibrary::CloseMode::System));
+    QVERIFY(ui.questions.isEmpty());
+    QCOMPARE(digest(QStringLiteral("Bib.LIV.old")), before);
+    TConfiguration config(m_dir.path());
+    TBookCollection books(config, ui);
+    books.LoadFile(m_book, false, false, false);
+    QCOMPARE(books.count(), 299);
+    QCOMPARE(books.at(0)->Title(), QStringLiteral("Dvo?ák"));
+    library.clear();
+}
+
+void TestLibrary::systemCloseKeepsNeverSavedBooks()
+{
+    TScriptedInteraction ui;
+    TLibrary library(m_dir.path(), ui);
+    startUp(library);
+    // The books become a new database that was never saved.
+    library.configuration().NomBaseLivres.clear();
+    library.configuration().computeDatabasePaths(false);
+    library.books().setModified(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("never saved")));
+    QVERIFY(library.saveDatabasesOnClose(TLibrary::CloseMode::System));
+    QVERIFY(ui.questions.isEmpty());
+    const QString recovery = library.configuration().NomBaseLivres;
+    QVERIFY(recovery.contains(QStringLiteral("récupérée")));
+    QVERIFY(QFileInfo(recovery).isFile());
+    QCOMPARE(TBookFile::peek(recovery).count, 300);
+    QCOMPARE(library.configuration().Recent.first().path(), recovery);
     library.clear();
 }
 

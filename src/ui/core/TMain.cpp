@@ -544,7 +544,10 @@ void TMain::quitWithoutSaving()
 void TMain::sessionEnding()
 {
     m_saveOnClose = true;
+    // The system does not wait for answers: the save asks nothing.
+    m_systemClose = true;
     close();
+    m_systemClose = false;
 }
 
 void TMain::closeEvent(QCloseEvent *event)
@@ -555,7 +558,9 @@ void TMain::closeEvent(QCloseEvent *event)
         return;
     }
     try {
-        if (m_saveOnClose && !m_library.saveDatabasesOnClose()) {
+        if (m_saveOnClose
+            && !m_library.saveDatabasesOnClose(m_systemClose ? TLibrary::CloseMode::System
+                                                             : TLibrary::CloseMode::User)) {
             m_closing = false;
             event->ignore();
             return;

@@ -120,6 +120,8 @@ private:
     QTimer m_utlCheck;
 
     bool m_saveOnClose = true;
+    // The close under way was asked by the system (sessionEnding()).
+    bool m_systemClose = false;
     bool m_closing = false;
     bool m_showing = false;
     bool m_shown = false;
