@@ -1,5 +1,6 @@
 #include "library/TCommandState.h"
 #include "library/TLibrary.h"
+#include "core/TIniFile.h"
 #include "core/TProgramFlags.h"
 #include "data/TBook.h"
 #include "data/TLoan.h"
@@ -572,6 +573,13 @@ void TestMain::secondStartHandsOverItsDatabase()
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
     QVERIFY(!QFile::exists(lock));
+    // The first one opened what it was handed: that database is the current one it saved.
+    QFile ini(programFolder + QStringLiteral("/Tomary.ini"));
+    if (!ini.exists())
+        ini.setFileName(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tomary/Tomary.ini"));
+    QVERIFY2(ini.open(QIODevice::ReadOnly), qPrintable(ini.fileName()));
+    QCOMPARE(TIniFile::parse(ini.readAll()).readString(QStringLiteral("INTERNE"), QStringLiteral("NomBaseLivres"), {}),
+             database);
 }
 
 QTEST_MAIN(TestMain)
