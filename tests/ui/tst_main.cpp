@@ -567,6 +567,10 @@ void TestMain::secondStartHandsOverItsDatabase()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(first.state() == QProcess::Running);
 
+    // The path reaches the first one through its event loop; nothing outside it shows when the
+    // database is open, so give it time before ending its session (a close that came first would
+    // rightly leave the path unopened).
+    QTest::qWait(5000);
     // The end of the session closes the first one as Quit does.
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(60000));
