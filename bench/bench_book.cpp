@@ -1,14 +1,20 @@
 // Cost of holding books in memory and of filling them through the setters,
-// against a baseline of plain string lists holding the same texts (45
-// QStrings per book, the obvious layout). Counters: heap bytes per book as
-// seen by malloc (bookkeeping included) and the ratio to the baseline.
+// against a floor written here: the same texts copied one after the other into
+// one buffer per book (the bytes of the texts themselves and one allocation).
+// Both are measured in the same benchmark, over the same samples. Counters:
+// heap bytes per book as seen by malloc (bookkeeping included), and the bytes
+// and the time as ratios to that floor. The obvious layout of one QString per
+// value (45 per book) is measured against the same floor for comparison.
 #include "core/TConfiguration.h"
 #include "data/TBook.h"
+
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -108,72 +114,136 @@ std::vector<Sample> samples(int count)
     return result;
 }
 
-double g_plainBytesPerBook = 0;
-
-void BM_PlainStringsBaseline(benchmark::State &state)
+// The floor: the texts of every sample copied into one buffer per book.
+struct Floor
 {
-    const int count = int(state.range(0));
-    const std::vector<Sample> input = samples(count);
+    double bytesPerBook = 0;
+    double seconds = 0;
+};
+
+Floor measureFloor(const std::vector<Sample> &input)
+{
+    const size_t before = heapInUse();
+    QElapsedTimer t;
+    t.start();
+    std::vector<std::unique_ptr<char16_t[]>> books;
+    books.reserve(input.size());
+    for (const Sample &s : input) {
+        const QString *texts[] = {&s.last,  &s.first,    &s.role,     &s.title,    &s.publisher, &s.year,
+                                  &s.code,  &s.date,     &s.cost,     &s.currency, &s.category,  &s.picture};
+        size_t size = 0;
+        for (const QString *text : texts)
+            size += size_t(text->size());
+        auto buffer = std::make_unique_for_overwrite<char16_t[]>(size);
+        char16_t *p = buffer.get();
+        for (const QString *text : texts)
+            p = std::copy_n(reinterpret_cast<const char16_t *>(text->constData()), text->size(), p);
+        books.push_back(std::move(buffer));
+    }
+    Floor floor;
+    floor.seconds = t.nsecsElapsed() / 1e9;
+    floor.bytesPerBook = double(heapInUse() - before - sizeof(void *) * input.size()) / double(input.size());
+    benchmark::DoNotOptimize(books.data());
+    return floor;
+}
+
+// Runs `make` (which fills `count` objects and returns them) once per iteration, and reports
+// its bytes and time as ratios to the floor measured on each iteration too.
+template<typename Make>
+void measureAgainstFloor(benchmark::State &state, const std::vector<Sample> &input, Make make)
+{
+    const size_t count = input.size();
     size_t bytes = 0;
+    double seconds = 0;
+    double floorSeconds = 0;
+    Floor floor;
     for (auto _ : state) {
+        state.PauseTiming();
+        floor = measureFloor(input);
+        floorSeconds += floor.seconds;
+        state.ResumeTiming();
         const size_t before = heapInUse();
+        QElapsedTimer t;
+        t.start();
+        auto made = make();
+        seconds += t.nsecsElapsed() / 1e9;
+        bytes = heapInUse() - before - sizeof(void *) * count;
+        benchmark::DoNotOptimize(made.data());
+        state.PauseTiming();
+        made.clear();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_book"] = double(bytes) / double(count);
+    state.counters["floor_bytes_per_book"] = floor.bytesPerBook;
+    state.counters["bytes_vs_floor"] = double(bytes) / double(count) / floor.bytesPerBook;
+    state.counters["time_vs_floor"] = seconds / floorSeconds;
+    state.SetItemsProcessed(state.iterations() * int64_t(count));
+}
+
+void BM_PlainStrings(benchmark::State &state)
+{
+    const std::vector<Sample> input = samples(int(state.range(0)));
+    measureAgainstFloor(state, input, [&] {
         std::vector<std::unique_ptr<PlainBook>> books;
-        books.reserve(size_t(count));
+        books.reserve(input.size());
         for (const Sample &s : input) {
             books.push_back(std::make_unique<PlainBook>());
             fillPlain(*books.back(), s);
         }
-        bytes = heapInUse() - before - sizeof(void *) * size_t(count);
-        benchmark::DoNotOptimize(books.data());
-    }
-    g_plainBytesPerBook = double(bytes) / count;
-    state.counters["bytes_per_book"] = g_plainBytesPerBook;
-    state.SetItemsProcessed(state.iterations() * count);
+        return books;
+    });
 }
 
 void BM_BookFill(benchmark::State &state)
 {
-    const int count = int(state.range(0));
-    const std::vector<Sample> input = samples(count);
-    size_t bytes = 0;
-    for (auto _ : state) {
-        const size_t before = heapInUse();
+    const std::vector<Sample> input = samples(int(state.range(0)));
+    measureAgainstFloor(state, input, [&] {
         std::vector<std::unique_ptr<TBook>> books;
-        books.reserve(size_t(count));
+        books.reserve(input.size());
         for (const Sample &s : input) {
             books.push_back(std::make_unique<TBook>(&configuration(), false));
             fill(*books.back(), s);
             books.back()->squeeze();
         }
-        bytes = heapInUse() - before - sizeof(void *) * size_t(count);
-        benchmark::DoNotOptimize(books.data());
-    }
-    state.counters["bytes_per_book"] = double(bytes) / count;
-    if (g_plainBytesPerBook > 0)
-        state.counters["bytes_vs_baseline"] = double(bytes) / count / g_plainBytesPerBook;
-    state.SetItemsProcessed(state.iterations() * count);
+        return books;
+    });
 }
 
-// Reading one column of every book, as the filter and the sort do.
+// Reading one column of every book, as the filter and the sort do, against
+// the same titles read from a plain vector of strings.
 void BM_ScanTitles(benchmark::State &state)
 {
     const int count = int(state.range(0));
     std::vector<std::unique_ptr<TBook>> books;
+    std::vector<QString> plainTitles;
     for (const Sample &s : samples(count)) {
         books.push_back(std::make_unique<TBook>(&configuration(), false));
         fill(*books.back(), s);
+        plainTitles.push_back(s.title);
     }
+    double seconds = 0;
+    double floorSeconds = 0;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        qsizetype floorTotal = 0;
+        for (const QString &title : plainTitles)
+            floorTotal += title.size();
+        benchmark::DoNotOptimize(floorTotal);
+        floorSeconds += t.nsecsElapsed() / 1e9;
+        t.restart();
         qsizetype total = 0;
         for (const auto &book : books)
             total += book->View(BookColumn::Title).size();
         benchmark::DoNotOptimize(total);
+        seconds += t.nsecsElapsed() / 1e9;
     }
+    state.counters["time_vs_floor"] = seconds / floorSeconds;
     state.SetItemsProcessed(state.iterations() * count);
 }
 } // namespace
 
-BENCHMARK(BM_PlainStringsBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainStrings)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BookFill)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanTitles)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

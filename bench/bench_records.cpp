@@ -1,13 +1,13 @@
 // Loading a whole data set (books, authors, loans, borrowers in proportion)
-// and rebuilding the links between records, against the raw read and
-// unscramble of the same files measured in the same run.
+// and rebuilding the links between records, against a plain read and
+// unscramble of the same files, written in this file and measured in the
+// same run.
 //
-// Counters: "ratio" is the time of the case over the raw read of the same
+// Counters: "ratio" is the time of the case over that plain read of the same
 // files; "ns_per_book" lets the linking be compared across sizes (it should
 // stay flat from 10,000 to 100,000 books).
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
-#include "core/TNativeFileReader.h"
 #include "core/TUserInteraction.h"
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
@@ -16,12 +16,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,7 +35,7 @@ struct DataSet
     std::unique_ptr<QTemporaryDir> dir;
     QString liv;
     QStringList files;
-    double rawSeconds = 0; // raw read and unscramble of every file, best of three
+    double rawSeconds = 0; // plain read and unscramble of every file, best of three
 };
 
 std::unique_ptr<TConfiguration> makeConfiguration(const QString &folder)
@@ -45,18 +50,54 @@ std::unique_ptr<TConfiguration> makeConfiguration(const QString &folder)
     return config;
 }
 
+// The floor: every file read in large blocks with read(2) and each line unscrambled by the
+// format's rule written out here byte after byte (a space carries the next byte as it is; any other
+// byte is XORed with the high byte of a running key that starts again on every line). Nothing of
+// the program's own reader is used.
 double rawRead(const QStringList &files)
 {
+    constexpr size_t blockSize = 1 << 20;
+    static std::vector<unsigned char> block(blockSize);
+    static std::vector<unsigned char> line;
     QElapsedTimer t;
     t.start();
-    qint64 bytes = 0;
+    quint64 check = 0;
     for (const QString &f : files) {
-        TNativeFileReader in(f);
-        in.open();
-        while (!in.atEnd())
-            bytes += in.readRawLine().size();
+        const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        quint32 key = 0x4E27;
+        bool escaped = false;
+        line.clear();
+        for (;;) {
+            const ssize_t got = ::read(fd, block.data(), blockSize);
+            if (got <= 0)
+                break;
+            for (ssize_t i = 0; i < got; ++i) {
+                const unsigned char b = block[size_t(i)];
+                unsigned char plain;
+                if (escaped) {
+                    escaped = false;
+                    plain = b;
+                } else if (b == ' ') {
+                    escaped = true;
+                    continue;
+                } else if (b == '\r' || b == '\n') {
+                    check += line.size();
+                    line.clear();
+                    key = 0x4E27;
+                    continue;
+                } else {
+                    plain = b ^ (key >> 8);
+                }
+                line.push_back(plain);
+                key = ((key + b) * 0xA3C5u + 0x1F69u) & 0xFFFFu;
+            }
+        }
+        check += line.size();
+        ::close(fd);
     }
-    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(check);
     return t.nsecsElapsed() / 1e9;
 }
 
@@ -89,7 +130,7 @@ const DataSet &dataSet(int books)
     return sets.emplace(books, std::move(d)).first->second;
 }
 
-// Raw read and unscramble of the four files: the baseline.
+// Plain read and unscramble of the four files: the baseline.
 void BM_RawRead(benchmark::State &state)
 {
     const DataSet &d = dataSet(int(state.range(0)));

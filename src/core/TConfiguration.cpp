@@ -106,6 +106,23 @@ std::optional<StoredDigest> parseDigest(const QString &text)
     return d;
 }
 
+// Creates `path` if missing (its parents with the usual permissions) and makes it a folder only
+// its owner can enter: pictures downloaded there must not be read or swapped by other users.
+// Refuses a symbolic link, a file, or a folder owned by someone else.
+bool makePrivateFolder(const QString &path)
+{
+    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFileInfo before(path);
+    if (!before.exists() && !before.isSymLink()) {
+        if (!QDir().mkpath(before.absolutePath()) || !QDir().mkdir(path, ownerOnly))
+            return false;
+    }
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != uint(::geteuid()))
+        return false;
+    return QFile::setPermissions(path, ownerOnly);
+}
+
 QString changeExtension(const QString &path, const QString &extension)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -232,11 +249,13 @@ TConfiguration::TConfiguration(const QString &programFolder)
     for (int n = 0; n < RecentCount; ++n)
         Recent.append(makeDatabase(TDatabase::emptySlotText()));
 
-    const QString tempCache = QDir::tempPath() + u"/TomaryCache"_s;
+    // The user's own cache folder ($XDG_CACHE_HOME/Tomary), never a fixed name in the shared
+    // temporary folder that another user could create first.
+    const QString userCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QString localCache = m_programFolder + u"TomaryCache"_s;
-    if (QDir().mkpath(tempCache))
-        m_cacheFolder = tempCache;
-    else if (QDir().mkpath(localCache))
+    if (!userCache.isEmpty() && makePrivateFolder(userCache + u"/Tomary"_s))
+        m_cacheFolder = userCache + u"/Tomary"_s;
+    else if (makePrivateFolder(localCache))
         m_cacheFolder = localCache;
     else
         m_cacheFolder = m_programFolder;

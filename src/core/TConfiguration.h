@@ -62,8 +62,8 @@ public:
     // The configuration file in use (decided by load()).
     QString fileName() const { return m_fileName; }
 
-    // Download cache of pictures: TomaryCache under the temporary folder, else
-    // under the program folder, else the program folder itself.
+    // Download cache of pictures, private to the user: $XDG_CACHE_HOME/Tomary, else
+    // TomaryCache under the program folder, else the program folder itself.
     QString cacheFolder() const { return m_cacheFolder; }
     void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
 

@@ -369,6 +369,8 @@ private Q_SLOTS:
     void writeAccessQuestion_data();
     void writeAccessQuestion();
     void databasePaths();
+    void cacheFolder_data();
+    void cacheFolder();
     void servicePasswordsGoToTheStore();
     void servicePasswordsWithoutKeyring();
     void lockPassword();
@@ -401,6 +403,7 @@ void TestConfiguration::init()
     m_xdg = m_root->path() + u"/xdg"_s;
     QVERIFY(QDir().mkpath(m_program));
     qputenv("XDG_CONFIG_HOME", m_xdg.toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (m_root->path() + u"/cache"_s).toLocal8Bit());
     m_store = FakeSecretStore();
     m_readOnly.clear();
     programFlags().switches = TStartupSwitches();
@@ -955,6 +958,54 @@ void TestConfiguration::databasePaths()
     config->computeDatabasePaths(false);
     QCOMPARE(config->borrowerFile(), u"/partage/Biblio.emp"_s);
     QCOMPARE(config->authorFile(), m_program + u"other/Tomary.aut"_s);
+}
+
+void TestConfiguration::cacheFolder_data()
+{
+    QTest::addColumn<QString>("planted"); // what is already at $XDG_CACHE_HOME/Tomary
+    QTest::addColumn<bool>("userCache");  // whether that place is taken, else the program folder's
+
+    QTest::newRow("nothing yet") << QString() << true;
+    QTest::newRow("open folder is closed") << u"folder"_s << true;
+    QTest::newRow("file in the way") << u"file"_s << false;
+    QTest::newRow("link to elsewhere") << u"link"_s << false;
+    QTest::newRow("cache home is a file") << u"home-file"_s << false;
+}
+
+void TestConfiguration::cacheFolder()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, userCache);
+    const QString home = m_root->path() + u"/cache"_s;
+    const QString user = home + u"/Tomary"_s;
+    const QString elsewhere = m_root->path() + u"/elsewhere"_s;
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::setPermissions(elsewhere, QFile::Permissions(0x7755)));
+    if (planted == u"folder"_s) {
+        QVERIFY(QDir().mkdir(user));
+        QVERIFY(QFile::setPermissions(user, QFile::Permissions(0x7755))); // rwxr-xr-x
+    } else if (planted == u"file"_s) {
+        writeIni(user, "x");
+    } else if (planted == u"link"_s) {
+        QVERIFY(QFile::link(elsewhere, user));
+    } else if (planted == u"home-file"_s) {
+        QVERIFY(QDir(home).removeRecursively());
+        writeIni(home, "x");
+    }
+
+    auto config = make();
+    const QString expected = userCache ? user : m_program + u"TomaryCache"_s;
+    QCOMPARE(config->cacheFolder(), expected);
+    const QFileInfo info(expected);
+    QVERIFY(info.isDir() && !info.isSymLink());
+    constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    constexpr auto anyone = ownerOnly | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                            | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(info.permissions() & anyone, ownerOnly);
+    QVERIFY(!config->cacheFolder().startsWith(QDir::tempPath() + u"/TomaryCache"_s));
+    if (planted == u"link"_s)
+        QVERIFY(QFileInfo(elsewhere).permissions() & QFile::ReadOther); // the link's target left alone
 }
 
 void TestConfiguration::servicePasswordsGoToTheStore()

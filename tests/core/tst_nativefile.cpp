@@ -27,7 +27,8 @@ private Q_SLOTS:
     void decodingInSteps();
     void scrambleRoundTrip();
     void scrambledLinesHaveNoControlBytes();
-    void scrambleIsPerLine();
+    void scrambleKnownBytes_data();
+    void scrambleKnownBytes();
     void fastPathsMatchReference();
     void laneScramblingMatchesReference_data();
     void laneScramblingMatchesReference();
@@ -188,14 +189,42 @@ void TestNativeFile::scrambledLinesHaveNoControlBytes()
     }
 }
 
-void TestNativeFile::scrambleIsPerLine()
+void TestNativeFile::scrambleKnownBytes_data()
 {
-    // The key starts again on every line: a line scrambles the same wherever
-    // it stands.
-    const QByteArray line("Les Misérables");
-    QCOMPARE(TLineScrambler::scramble(line), TLineScrambler::scramble(line));
-    QVERIFY(TLineScrambler::scramble(line) != line);
-    QCOMPARE(TLineScrambler::scramble(QByteArray()), QByteArray());
+    // Scrambled forms worked out by hand from the format's rule, independently of the code.
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("scrambled");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("one escaped byte") << QByteArray("A") << QByteArray("\x20\x41");
+    QTest::newRow("text with an accent")
+        << QByteArray("Les Mis\xe9rables")
+        << QByteArray("\x20\x4c\xd3\xe0\x98\xae\x4a\x63\x8a\xa9\x4e\x4c\x40\xe4\xfc");
+    QTest::newRow("control bytes and line ends")
+        << QByteArray("a\tb\r\nc") << QByteArray("\x2f\x20\x09\x65\xce\x7b\xd1");
+    QTest::newRow("spaces") << QByteArray("   ") << QByteArray("\x6e\x57\xfe");
+}
+
+void TestNativeFile::scrambleKnownBytes()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, scrambled);
+    QCOMPARE(TLineScrambler::scramble(plain), scrambled);
+    QCOMPARE(TLineScrambler::unscramble(scrambled), plain);
+
+    // The key starts again on every line: the same line written twice gives
+    // the same bytes twice in the file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f"));
+    {
+        TNativeFileWriter out(path);
+        QVERIFY(out.open());
+        out.writeRawLine(plain);
+        out.writeRawLine(plain);
+        QVERIFY(out.commit());
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), scrambled + "\r\n" + scrambled + "\r\n");
 }
 
 namespace {

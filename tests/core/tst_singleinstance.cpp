@@ -3,6 +3,8 @@
 #include "core/TSingleInstance.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,16 +88,30 @@ void TestSingleInstance::pathIsHandedToTheFirst()
 
 void TestSingleInstance::lockOfAKilledProcessIsTakenOver()
 {
+    // A first instance that crashes leaves its lock and its socket file behind.
     const QString k = key() + QStringLiteral("-killed");
     QProcess *first = startChild({QStringLiteral("--hold"), k});
     QCOMPARE(firstLine(first), QStringLiteral("primary"));
     ::kill(pid_t(first->processId()), SIGKILL);
     QVERIFY(first->waitForFinished());
     TSingleInstance after(k);
+    QVERIFY(QFileInfo::exists(after.lockPath()));
+    QVERIFY(QFileInfo(after.socketPath()).exists()); // stale: nobody listens on it
+
+    // With nobody listening on the stale socket, a hand-over fails at once instead of hanging.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!after.sendPath(QStringLiteral("x.LIV"), 5000));
+    QVERIFY(clock.elapsed() < 4000);
+
+    // The next start takes the lock over, listens on the same socket again and gets paths.
     QVERIFY(after.acquire());
-    // With nobody listening any more, a hand-over fails instead of hanging.
-    TSingleInstance other(k + QStringLiteral("-nobody"));
-    QVERIFY(!other.sendPath(QStringLiteral("x.LIV"), 500));
+    QSignalSpy received(&after, &TSingleInstance::pathReceived);
+    QProcess *sender = startChild({QStringLiteral("--send"), k, QStringLiteral("/tmp/y.LIV")});
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/tmp/y.LIV"));
+    QVERIFY(sender->state() == QProcess::NotRunning || sender->waitForFinished());
+    QCOMPARE(QString::fromUtf8(sender->readAllStandardOutput()).trimmed(), QStringLiteral("sent"));
 }
 
 int main(int argc, char *argv[])

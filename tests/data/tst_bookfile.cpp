@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -219,6 +220,7 @@ private:
     std::unique_ptr<TScriptedInteraction> m_ui;
     std::unique_ptr<TBookCollection> m_books;
     TManualClock m_clock;
+    quint32 m_garbageSeed = 0;
 };
 
 void TestBookFile::init()
@@ -705,9 +707,16 @@ void TestBookFile::damaged_data()
     notNumber[header - 1] = QStringLiteral("99999999999999999999");
     QTest::newRow("count too big for a number") << scrambledFile(notNumber) << 5 << unannounced(0, 5);
 
+    // Different garbage on every run; a failing seed is printed and can be given back through
+    // TOMARY_TEST_SEED to repeat the run.
+    bool seedGiven = false;
+    m_garbageSeed = qEnvironmentVariable("TOMARY_TEST_SEED").toUInt(&seedGiven);
+    if (!seedGiven)
+        m_garbageSeed = QRandomGenerator::system()->generate();
+    QRandomGenerator garbage(m_garbageSeed);
     QByteArray garbageTail = whole.left(scrambledFile(good.mid(0, header + recordSize)).size());
     for (int i = 0; i < 5000; ++i)
-        garbageTail += char(QRandomGenerator::global()->bounded(256));
+        garbageTail += char(garbage.bounded(256));
     QTest::newRow("garbage after the first record") << garbageTail << 1 << QStringLiteral("any");
 }
 
@@ -718,6 +727,10 @@ void TestBookFile::damaged()
     QFETCH(QString, message);
     const QString file = path(QStringLiteral("damaged.LIV"));
     writeBytes(file, bytes);
+    const auto printSeed = qScopeGuard([this, message] {
+        if (message == u"any" && QTest::currentTestFailed())
+            qWarning("garbage made with TOMARY_TEST_SEED=%u", m_garbageSeed);
+    });
     const TBookFile::LoadReport report = m_books->LoadFile(file, TBookFile::LoadMode::Detached);
     QCOMPARE(report.status, TBookFile::LoadStatus::Damaged);
     if (message == u"any") {

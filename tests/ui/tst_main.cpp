@@ -1,5 +1,6 @@
 #include "library/TCommandState.h"
 #include "library/TLibrary.h"
+#include "core/TIniFile.h"
 #include "core/TProgramFlags.h"
 #include "data/TBook.h"
 #include "data/TLoan.h"
@@ -733,12 +734,23 @@ void TestMain::secondStartHandsOverItsDatabase()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(first.state() == QProcess::Running);
 
+    // The path reaches the first one through its event loop; nothing outside it shows when the
+    // database is open, so give it time before ending its session (a close that came first would
+    // rightly leave the path unopened).
+    QTest::qWait(5000);
     // The end of the session closes the first one as Quit does.
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(60000));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
     QVERIFY(!QFile::exists(lock));
+    // The first one opened what it was handed: that database is the current one it saved.
+    QFile ini(programFolder + QStringLiteral("/Tomary.ini"));
+    if (!ini.exists())
+        ini.setFileName(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tomary/Tomary.ini"));
+    QVERIFY2(ini.open(QIODevice::ReadOnly), qPrintable(ini.fileName()));
+    QCOMPARE(TIniFile::parse(ini.readAll()).readString(QStringLiteral("INTERNE"), QStringLiteral("NomBaseLivres"), {}),
+             database);
 }
 
 QTEST_MAIN(TestMain)
