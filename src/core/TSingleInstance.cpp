@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -53,28 +54,85 @@ bool TSingleInstance::acquire()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server->listen(socketPath()))
-        connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::readConnection);
+        connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::acceptConnections);
     return true;
 }
 
-void TSingleInstance::readConnection()
+void TSingleInstance::acceptConnections()
 {
+    // A message is the whole of what a peer sends before it disconnects: one
+    // path per line, UTF-8. Nothing is handed on while the socket code runs;
+    // each socket owns its buffer and is only ever deleted later.
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // One path per line, UTF-8; a peer may send several. Everything is
-            // read before anyone is told: opening a database may run a nested
-            // event loop in which the socket goes away.
-            QStringList paths;
-            while (socket->canReadLine()) {
-                const QString path = QString::fromUtf8(socket->readLine()).trimmed();
-                if (!path.isEmpty())
-                    paths << path;
+        socket->setParent(this);
+        connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+            QByteArray message = socket->property("message").toByteArray();
+            message += socket->readAll();
+            // Paths are short: a peer that sends more is not one of ours.
+            if (message.size() > MaxMessageBytes) {
+                message.clear();
+                socket->setProperty("finished", true);
+                socket->abort();
+                socket->deleteLater();
             }
-            for (const QString &path : std::as_const(paths))
-                Q_EMIT pathReceived(path);
+            socket->setProperty("message", message);
         });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { finishConnection(socket); });
+        connect(socket, &QLocalSocket::errorOccurred, this, [this, socket](QLocalSocket::LocalSocketError error) {
+            // The end of the peer is the normal end of a message.
+            if (error != QLocalSocket::PeerClosedError)
+                socket->abort();
+            finishConnection(socket);
+        });
+        QTimer::singleShot(ConnectionTimeoutMs, socket, [socket] {
+            // Whatever came is incomplete: dropped without being handed on.
+            socket->setProperty("message", QByteArray());
+            socket->setProperty("finished", true);
+            socket->abort();
+            socket->deleteLater();
+        });
+        if (socket->state() != QLocalSocket::ConnectedState)
+            finishConnection(socket); // the peer was quicker than us
     }
+}
+
+void TSingleInstance::finishConnection(QLocalSocket *socket)
+{
+    if (socket->property("finished").toBool())
+        return;
+    socket->setProperty("finished", true);
+    QByteArray message = socket->property("message").toByteArray();
+    if (socket->bytesAvailable() > 0)
+        message += socket->readAll();
+    socket->setProperty("message", QByteArray());
+    socket->deleteLater();
+    // Only whole lines count: what follows the last newline was cut short.
+    message.truncate(message.lastIndexOf('\n') + 1);
+    bool added = false;
+    for (const QByteArray &line : message.split('\n')) {
+        const QString path = QString::fromUtf8(line).trimmed();
+        if (!path.isEmpty()) {
+            m_pending << path;
+            added = true;
+        }
+    }
+    if (added && !m_delivering && !m_deliveryQueued) {
+        m_deliveryQueued = true;
+        QMetaObject::invokeMethod(this, &TSingleInstance::deliverPending, Qt::QueuedConnection);
+    }
+}
+
+void TSingleInstance::deliverPending()
+{
+    m_deliveryQueued = false;
+    if (m_delivering)
+        return; // the running delivery goes on with the rest
+    m_delivering = true;
+    while (!m_pending.isEmpty()) {
+        const QString path = m_pending.takeFirst();
+        Q_EMIT pathReceived(path);
+    }
+    m_delivering = false;
 }
 
 bool TSingleInstance::sendPath(const QString &path, int timeoutMs) const

@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,13 +35,28 @@ public:
     QString socketPath() const;
 
 Q_SIGNALS:
+    // One handed-over path. Emitted from the event loop, never from inside
+    // the socket code, and never again while a receiver of the previous one
+    // still runs (it may open a database and ask questions): the paths that
+    // arrive meanwhile wait their turn.
     void pathReceived(const QString &path);
 
 private:
-    void readConnection();
+    void acceptConnections();
+    // The peer is done: its whole lines are queued, a cut-short last line
+    // is dropped.
+    void finishConnection(class QLocalSocket *socket);
+    void deliverPending();
+
+    // A peer that neither finishes nor goes away is dropped after this long.
+    static constexpr int ConnectionTimeoutMs = 10000;
+    static constexpr qsizetype MaxMessageBytes = 1 << 16;
 
     QString m_key;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     bool m_primary = false;
+    QStringList m_pending;
+    bool m_delivering = false;
+    bool m_deliveryQueued = false;
 };

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +44,9 @@ private Q_SLOTS:
     void secondProcessIsRefused();
     void pathIsHandedToTheFirst();
     void lockOfAKilledProcessIsTakenOver();
+    void handOverDuringAQuestion();
+    void onlyWholeLinesCount_data();
+    void onlyWholeLinesCount();
 
 private:
     QProcess *startChild(const QStringList &args)
@@ -112,6 +117,84 @@ void TestSingleInstance::lockOfAKilledProcessIsTakenOver()
     QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/tmp/y.LIV"));
     QVERIFY(sender->state() == QProcess::NotRunning || sender->waitForFinished());
     QCOMPARE(QString::fromUtf8(sender->readAllStandardOutput()).trimmed(), QStringLiteral("sent"));
+}
+
+void TestSingleInstance::handOverDuringAQuestion()
+{
+    // The first path opens a question (a nested event loop) in the first
+    // instance. While it is open, its sender goes away and a second start
+    // hands over another path: the socket code must not be re-entered or
+    // left with a deleted socket, and the second path waits its turn.
+    const QString k = key() + QStringLiteral("-nested");
+    TSingleInstance primary(k);
+    QVERIFY(primary.acquire());
+    QStringList received;
+    int depth = 0;
+    int deepest = 0;
+    QProcess *second = nullptr;
+    connect(&primary, &TSingleInstance::pathReceived, this, [&](const QString &path) {
+        received << path;
+        deepest = std::max(deepest, ++depth);
+        if (received.size() == 1) {
+            second = startChild({QStringLiteral("--send"), k, QStringLiteral("/tmp/second.LIV")});
+            QEventLoop question;
+            // The question stays open until the second start has handed over and gone.
+            connect(second, &QProcess::finished, &question, [&question] { QTimer::singleShot(500, &question, &QEventLoop::quit); });
+            QTimer::singleShot(15000, &question, &QEventLoop::quit);
+            question.exec();
+        }
+        --depth;
+    });
+    QProcess *first = startChild({QStringLiteral("--send"), k, QStringLiteral("/tmp/first.LIV")});
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 20000);
+    QCOMPARE(received, (QStringList{QStringLiteral("/tmp/first.LIV"), QStringLiteral("/tmp/second.LIV")}));
+    QCOMPARE(deepest, 1);
+    QVERIFY(first->state() == QProcess::NotRunning || first->waitForFinished());
+    QCOMPARE(QString::fromUtf8(first->readAllStandardOutput()).trimmed(), QStringLiteral("sent"));
+    QCOMPARE(QString::fromUtf8(second->readAllStandardOutput()).trimmed(), QStringLiteral("sent"));
+}
+
+void TestSingleInstance::onlyWholeLinesCount_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("several lines") << QByteArray("/a/Un.LIV\n/b/Deux.LIV\n") << QStringList{QStringLiteral("/a/Un.LIV"), QStringLiteral("/b/Deux.LIV")};
+    QTest::newRow("last line cut short") << QByteArray("/a/Un.LIV\n/b/Deu") << QStringList{QStringLiteral("/a/Un.LIV")};
+    QTest::newRow("no newline at all") << QByteArray("/a/Un.LIV") << QStringList{};
+    QTest::newRow("blank lines") << QByteArray("\n  \n/a/Un.LIV\r\n") << QStringList{QStringLiteral("/a/Un.LIV")};
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+}
+
+void TestSingleInstance::onlyWholeLinesCount()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QStringList, expected);
+    const QString k = key() + QStringLiteral("-lines-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    TSingleInstance primary(k);
+    QVERIFY(primary.acquire());
+    QSignalSpy received(&primary, &TSingleInstance::pathReceived);
+    {
+        // Written in two pieces, as a slow sender would.
+        QLocalSocket peer;
+        peer.connectToServer(primary.socketPath());
+        QVERIFY(peer.waitForConnected(5000));
+        peer.write(sent.left(sent.size() / 2));
+        QVERIFY(sent.isEmpty() || peer.waitForBytesWritten(5000));
+        QTest::qWait(100);
+        peer.write(sent.mid(sent.size() / 2));
+        QVERIFY(sent.size() < 2 || peer.waitForBytesWritten(5000));
+        QTest::qWait(100);
+        // Nothing is handed on before the peer is done.
+        QCOMPARE(received.count(), 0);
+    }
+    // The peer is gone: whole lines are handed on, after the socket code has returned.
+    if (!expected.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), int(expected.size()), 10000);
+    QTest::qWait(300);
+    QStringList paths;
+    for (const QList<QVariant> &args : std::as_const(received))
+        paths << args.at(0).toString();
+    QCOMPARE(paths, expected);
 }
 
 int main(int argc, char *argv[])
