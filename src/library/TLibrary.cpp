@@ -97,7 +97,10 @@ bool TLibrary::saveDatabasesOnClose(CloseMode mode)
     const bool wasUnattended = m_relay.unattendedMode;
     m_relay.unattendedMode = mode == CloseMode::System;
     const bool saved = saveOnClose(mode);
-    m_relay.unattendedMode = wasUnattended;
+    // A close asked by the system is final: what follows it (the
+    // configuration) asks nothing either.
+    if (mode != CloseMode::System)
+        m_relay.unattendedMode = wasUnattended;
     if (!saved && mode == CloseMode::System)
         qWarning("Tomary: the databases could not all be saved; the window stays open");
     return saved;

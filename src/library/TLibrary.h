@@ -50,7 +50,9 @@ public:
     // asks nothing: a book file holding more books than memory is replaced
     // all the same (its ".old" copy keeps it), lost characters are logged,
     // and never-saved books are written into a recovery file of the
-    // fixed-databases folder, which becomes the current database.
+    // fixed-databases folder, which becomes the current database. After a
+    // system close nothing asks the user any more (the configuration save
+    // included).
     enum class CloseMode { User, System };
     // Close: saves the database files, authors, books, loans then borrowers.
     // False when the close must not go on: the user cancelled (then nothing

@@ -1,8 +1,10 @@
 #include "library/TCommandState.h"
 #include "library/TLibrary.h"
+#include "core/TConfiguration.h"
 #include "core/TIniFile.h"
 #include "core/TProgramFlags.h"
 #include "data/TBook.h"
+#include "data/TBookCollection.h"
 #include "data/TLoan.h"
 #include "grid/TGridColumn.h"
 #include "support/TScriptedInteraction.h"
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void backupModeMakesTheFolderAndExits_data();
     void backupModeMakesTheFolderAndExits();
     void secondStartHandsOverItsDatabase();
+    void sessionEndsWhileQuestionsAreOpen();
 
 private:
     // A fresh copy of the generated data set; the book database path.
@@ -751,6 +755,82 @@ void TestMain::secondStartHandsOverItsDatabase()
     QVERIFY2(ini.open(QIODevice::ReadOnly), qPrintable(ini.fileName()));
     QCOMPARE(TIniFile::parse(ini.readAll()).readString(QStringLiteral("INTERNE"), QStringLiteral("NomBaseLivres"), {}),
              database);
+}
+
+void TestMain::sessionEndsWhileQuestionsAreOpen()
+{
+    const QString programFolder = m_program.path();
+    QDir().mkpath(programFolder + QStringLiteral("/Livre"));
+    QDir().mkpath(programFolder + QStringLiteral("/Auteur"));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QFile::remove(runtime + QStringLiteral("/tomary-Aum.lock"));
+    QFile::remove(programFolder + QStringLiteral("/Tomary.ini"));
+    QTemporaryDir data;
+    const QString book = copyDataSet(data);
+    auto generate = [](const QString &path, int count) {
+        QProcess cli;
+        cli.start(QStringLiteral(TOMARY_CLI_PATH),
+                  {QStringLiteral("generate"), QStringLiteral("--books"), QString::number(count), path});
+        return cli.waitForFinished(60000) && cli.exitCode() == 0;
+    };
+    const QString other = data.path() + QStringLiteral("/Autre.LIV");
+    QVERIFY(generate(other, 3));
+
+    // The first instance holds an unsaved change (made through a hook of the test builds).
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOMARY_TEST_RETITLE"), QStringLiteral("Titre changé"));
+    first.setProcessEnvironment(env);
+    first.start(m_app, {book});
+    QVERIFY(first.waitForStarted());
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += first.readAllStandardError()).contains("CHANGED"), 60000);
+
+    // Meanwhile a larger file is written over it from outside: the memory now
+    // holds fewer books than the file, which a user's close would ask about.
+    QVERIFY(generate(book, 320));
+    QFile larger(book);
+    QVERIFY(larger.open(QIODevice::ReadOnly));
+    const QByteArray largerBytes = larger.readAll();
+    larger.close();
+
+    // A second start hands over another database: the first asks whether to
+    // keep its changes. A third one arrives while that question is open.
+    for (int start = 0; start < 2; ++start) {
+        QProcess later;
+        later.start(m_app, {other});
+        QVERIFY(later.waitForFinished(60000));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 0);
+        QTest::qWait(1500);
+        err += first.readAllStandardError();
+        QVERIFY2(first.state() == QProcess::Running, err.constData());
+    }
+
+    // The session ends, with a second signal right behind the first: the
+    // open question is answered safely, nothing else is asked, the changes
+    // are saved and the process ends.
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QTest::qWait(20);
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY2(first.waitForFinished(30000), "still running 30 s after the end of the session");
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+
+    // The file holds the books of the memory with the change, the larger one
+    // is kept as the ".old" copy.
+    QFile old(book + QStringLiteral(".old"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), largerBytes);
+    TScriptedInteraction none;
+    TConfiguration config(data.path());
+    TBookCollection books(config, none);
+    QCOMPARE(books.LoadFile(book, TBookFile::LoadMode::Open).status, TBookFile::LoadStatus::Loaded);
+    QCOMPARE(books.count(), 300);
+    bool changed = false;
+    for (int i = 0; i < books.count(); ++i)
+        changed = changed || books.at(i)->Title() == QStringLiteral("Titre changé");
+    QVERIFY(changed);
 }
 
 QTEST_MAIN(TestMain)

@@ -18,6 +18,12 @@
 #include "ui/grid/TGridView.h"
 
 #include <QAction>
+#include <QTimer>
+#include <QThread>
+#include <QMessageBox>
+#include <QDialog>
+#include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -35,6 +41,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+
+#include <cstdlib>
 
 TMain::TMain(TLibrary &library, QWidget *parent)
     : QMainWindow(parent)
@@ -525,6 +533,9 @@ void TMain::dropEvent(QDropEvent *event)
 
 void TMain::openDatabaseFile(const QString &path)
 {
+    // Nothing new is opened once the program is to end.
+    if (m_closing || m_sessionEnding)
+        return;
     if (m_library.openDatabase(path))
         updateStatusBar();
 }
@@ -543,15 +554,69 @@ void TMain::quitWithoutSaving()
 
 void TMain::sessionEnding()
 {
+    // A second signal while the close runs or waits: the one under way goes on.
+    if (m_closed || m_systemClose || (m_sessionEnding && m_sessionEndRetry))
+        return;
+    if (!m_sessionEnding) {
+        m_sessionEnding = true;
+        m_sessionEndClock.start();
+    }
     m_saveOnClose = true;
+    // A question, a dialog or a progress loop is open: closing from inside it
+    // would pull the data from under the code waiting on it. It gets its safe
+    // answer, and the close runs once its loop has returned.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        answerOpenDialogs();
+        if (m_sessionEndClock.elapsed() < SessionEndWaitMs) {
+            m_sessionEndRetry = true;
+            QTimer::singleShot(50, this, [this] {
+                m_sessionEndRetry = false;
+                sessionEnding();
+            });
+            return;
+        }
+        // A loop that does not end (a blocking network call, say): save
+        // anyway and end here, since nothing may run after the data is gone.
+        qWarning("Tomary: the session ends while a task is still running; saving now");
+        m_systemClose = true;
+        close();
+        std::_Exit(0);
+    }
     // The system does not wait for answers: the save asks nothing.
     m_systemClose = true;
     close();
     m_systemClose = false;
 }
 
+void TMain::answerOpenDialogs()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            // The answer of Esc, else the most careful one offered.
+            QAbstractButton *answer = box->escapeButton();
+            for (const QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::Abort, QMessageBox::NoToAll,
+                                                        QMessageBox::No, QMessageBox::Ok, QMessageBox::Close}) {
+                if (!answer)
+                    answer = box->button(b);
+            }
+            if (answer) {
+                answer->click();
+                continue;
+            }
+        }
+        dialog->reject();
+    }
+}
+
 void TMain::closeEvent(QCloseEvent *event)
 {
+    if (m_closed) {
+        event->accept();
+        return;
+    }
     m_closing = true;
     if (!programFlags().switches.interactive() || m_abandoned) {
         event->accept();
@@ -580,5 +645,6 @@ void TMain::closeEvent(QCloseEvent *event)
         m_library.clear();
     } catch (...) {
     }
+    m_closed = true;
     event->accept();
 }

@@ -4,6 +4,7 @@
 #include "grid/TGridColumnSets.h"
 #include "library/TCommandState.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -40,8 +41,12 @@ public:
     // untouched (the configuration is still written).
     void quit();
     void quitWithoutSaving();
-    // The desktop session ends: save and close as Quit does.
+    // The desktop session ends (or a termination signal came): save and
+    // close as Quit does, asking nothing. A question or dialog open at that
+    // moment is answered as Esc would (Cancel, No) and the close follows as
+    // soon as its event loop has returned. Further calls change nothing.
     void sessionEnding();
+    bool isSessionEnding() const { return m_sessionEnding; }
 
     // Opens a book database handed over by another start or dropped here.
     void openDatabaseFile(const QString &path);
@@ -122,6 +127,17 @@ private:
     bool m_saveOnClose = true;
     // The close under way was asked by the system (sessionEnding()).
     bool m_systemClose = false;
+    // sessionEnding() was called: the program is to end; m_sessionEndRetry
+    // is set while it waits for a nested event loop to return.
+    bool m_sessionEnding = false;
+    bool m_sessionEndRetry = false;
+    // How long the close waits for an open loop to return before it saves
+    // from inside it and ends the process.
+    static constexpr qint64 SessionEndWaitMs = 5000;
+    QElapsedTimer m_sessionEndClock;
+    // The close went through: nothing is saved a second time.
+    bool m_closed = false;
+    void answerOpenDialogs();
     bool m_closing = false;
     bool m_showing = false;
     bool m_shown = false;
