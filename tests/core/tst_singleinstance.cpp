@@ -169,7 +169,9 @@ void TestSingleInstance::onlyWholeLinesCount()
 {
     QFETCH(QByteArray, sent);
     QFETCH(QStringList, expected);
-    const QString k = key() + QStringLiteral("-lines-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    // Socket paths are short (108 bytes): a number per row, not its name.
+    static int row = 0;
+    const QString k = key() + QStringLiteral("-l") + QString::number(++row);
     TSingleInstance primary(k);
     QVERIFY(primary.acquire());
     QSignalSpy received(&primary, &TSingleInstance::pathReceived);
