@@ -48,6 +48,15 @@ public:
     // reader that only asks atEnd() while it still expects lines learns
     // from it that the file stopped short.
     bool endMet() const { return m_endMet; }
+    // The same as atEnd() for a reader that only looks: the answer does not
+    // count as a read that wanted a line.
+    bool noLineLeft()
+    {
+        const bool met = m_endMet;
+        const bool end = atEnd();
+        m_endMet = met;
+        return end;
+    }
     // True when the file's last line has no line end: the file was cut inside
     // that line (known once the end is reached).
     bool endsInsideLine() const { return m_endsInsideLine; }

@@ -61,7 +61,9 @@ public:
 
     // True when the end of the file came inside the record being read (ask
     // after its last line).
-    bool recordCut() { return m_in.endMet() || (m_in.atEnd() && m_in.endsInsideLine()); }
+    // Asked more than once for the same record (by the reader of the record,
+    // then by the frame): looking does not change the answer.
+    bool recordCut() { return m_in.endMet() || (m_in.noLineLeft() && m_in.endsInsideLine()); }
 
     // Reads the count line and the records, then closes the file.
     // reserve(n): room for n more records (never more than the file can
