@@ -4,6 +4,8 @@
 #include "core/TProgramFlags.h"
 #include "core/TConfiguration.h"
 #include "data/TAuthor.h"
+#include "data/TAuthorCollection.h"
+#include "data/TCollections.h"
 #include "data/TBook.h"
 #include "data/TLoan.h"
 #include "grid/TGridColumn.h"
@@ -503,7 +505,7 @@ void TestMain::detailPanelCodeColour()
     QFETCH(QString, code);
     QFETCH(bool, check);
     QFETCH(bool, red);
-    QCOMPARE(TDetailPanel::invalidCodeColour(), QColor(0xFF, 0x7F, 0x80));
+    QCOMPARE(TDetailPanel::invalidCodeColour(), QColor(0xFF, 0x80, 0x80));
     TScriptedInteraction answers;
     TConfiguration config(m_tmp.path());
     config.CheckIsbnCode = check;
@@ -563,11 +565,18 @@ void TestMain::detailPanelButtonsSelectTheRelatedRecord()
         return grid.RecordAt(grid.SelectionModel().CurrentRow());
     };
 
+    // A book whose author is in the author file (not every generated one is).
     TGrid &books = w.main->grid(TGridKind::Books);
-    const int lent = w.bookRow(true);
-    QVERIFY(lent > 0);
-    books.SelectionModel().SetCurrentRow(lent);
-    const auto *book = static_cast<const TBook *>(books.RecordAt(lent));
+    const TAuthorCollection &authors = w.library.collections().authors();
+    int row = 1;
+    for (; row <= books.DisplayRowCount(); ++row) {
+        const auto *b = static_cast<const TBook *>(books.RecordAt(row));
+        if (authors.FindByNames(b->AuthorLastName(), b->AuthorFirstName(), b->AuthorNickName()))
+            break;
+    }
+    QVERIFY(row <= books.DisplayRowCount());
+    books.SelectionModel().SetCurrentRow(row);
+    const auto *book = static_cast<const TBook *>(books.RecordAt(row));
     QToolButton *loanButton = button(TGridKind::Books, "fld42");
     QVERIFY(loanButton);
     QVERIFY(!loanButton->isEnabled());

@@ -247,7 +247,7 @@ void TMain::buildLists()
         list.view = new TGridView(list.grid.get());
         list.view->setObjectName(TGridColumnSets::ObjectName(kind));
         const bool books = kind == TGridKind::Books || kind == TGridKind::BooksSearch;
-        const TDetailPanel::Kind detailKind = books                        ? TDetailPanel::Kind::Book
+        const TDetailPanel::Kind detailKind = books || kind == TGridKind::AuthorBooks ? TDetailPanel::Kind::Book
                                               : kind == TGridKind::Authors   ? TDetailPanel::Kind::Author
                                               : kind == TGridKind::Borrowers ? TDetailPanel::Kind::Borrower
                                                                              : TDetailPanel::Kind::Loan;
