@@ -37,8 +37,11 @@ public:
     QString errorString() const;
     qint64 size() const { return m_size; }
 
-    // True when no line is left to read.
+    // True when no line is left to read. Asked by a reader that still
+    // expects lines, so it counts for endMet().
     bool atEnd();
+    // The same, asked from outside a record: it does not count for endMet().
+    bool noLineLeft();
     // True when reading stopped on an input/output error (known once the
     // end is reached).
     bool failed() const { return m_failed; }
@@ -48,15 +51,6 @@ public:
     // reader that only asks atEnd() while it still expects lines learns
     // from it that the file stopped short.
     bool endMet() const { return m_endMet; }
-    // The same as atEnd() for a reader that only looks: the answer does not
-    // count as a read that wanted a line.
-    bool noLineLeft()
-    {
-        const bool met = m_endMet;
-        const bool end = atEnd();
-        m_endMet = met;
-        return end;
-    }
     // True when the file's last line has no line end: the file was cut inside
     // that line (known once the end is reached).
     bool endsInsideLine() const { return m_endsInsideLine; }

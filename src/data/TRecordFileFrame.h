@@ -61,8 +61,6 @@ public:
 
     // True when the end of the file came inside the record being read (ask
     // after its last line).
-    // Asked more than once for the same record (by the reader of the record,
-    // then by the frame): looking does not change the answer.
     bool recordCut() { return m_in.endMet() || (m_in.noLineLeft() && m_in.endsInsideLine()); }
 
     // Reads the count line and the records, then closes the file.

@@ -315,7 +315,7 @@ void TestLibrary::lostCharactersAskedBeforeWriting()
     } else {
         TConfiguration config(m_dir.path());
         TBookCollection books(config, ui);
-        books.LoadFile(m_book, false, false, false);
+        books.LoadFile(m_book, TBookFile::LoadMode::Detached);
         QCOMPARE(books.at(3)->Title(), QStringLiteral("?? et Dvo?ák"));
     }
     library.clear();
@@ -344,7 +344,7 @@ void TestLibrary::systemCloseAsksNothing()
     QCOMPARE(digest(QStringLiteral("Bib.LIV.old")), before);
     TConfiguration config(m_dir.path());
     TBookCollection books(config, ui);
-    books.LoadFile(m_book, false, false, false);
+    books.LoadFile(m_book, TBookFile::LoadMode::Detached);
     QCOMPARE(books.count(), 299);
     QCOMPARE(books.at(0)->Title(), QStringLiteral("Dvo?ák"));
     library.clear();
