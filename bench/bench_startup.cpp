@@ -7,7 +7,8 @@
 // to the next); "ratio_load" is the start over the product's own load of the
 // same files without any window, to show what the window adds. "rss_MB" is
 // the resident memory after the start, "bytes_per_book" its growth over the
-// start divided by the number of books.
+// start divided by the number of books. The "cpu_" figures are the same in
+// processor time of the whole process, steadier on a busy machine.
 //
 //   bench_startup [--benchmark_filter=...]     (TOMARY_BENCH_BOOKS: default 100000)
 #include "core/TConfiguration.h"
@@ -33,6 +34,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -69,6 +71,15 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+// Processor time of every thread of the process (the file reader has one of
+// its own): steadier than the wall clock on a busy machine.
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 double residentMB()
@@ -196,12 +207,18 @@ void BM_Start(benchmark::State &state)
 {
     const QString book = fixture().files[0];
     double floorTotal = 0, loadTotal = 0, startTotal = 0, rss = 0, grown = 0;
+    double floorCpu = 0, loadCpu = 0, startCpu = 0;
     for (auto _ : state) {
         malloc_trim(0);
+        double cpu = processorSeconds();
         floorTotal += floorSeconds();
+        floorCpu += processorSeconds() - cpu;
+        cpu = processorSeconds();
         loadTotal += loadSeconds();
+        loadCpu += processorSeconds() - cpu;
         malloc_trim(0);
         const double before = residentMB();
+        cpu = processorSeconds();
         QElapsedTimer t;
         t.start();
         {
@@ -217,6 +234,7 @@ void BM_Start(benchmark::State &state)
             while (!watch.painted)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             const double seconds = double(t.nsecsElapsed()) / 1e9;
+            startCpu += processorSeconds() - cpu;
             state.SetIterationTime(seconds);
             startTotal += seconds;
             rss = residentMB();
@@ -231,6 +249,9 @@ void BM_Start(benchmark::State &state)
     state.counters["load_ms"] = loadTotal / n * 1000;
     state.counters["ratio"] = startTotal / floorTotal;
     state.counters["ratio_load"] = startTotal / loadTotal;
+    state.counters["cpu_start_ms"] = startCpu / n * 1000;
+    state.counters["cpu_ratio"] = startCpu / floorCpu;
+    state.counters["cpu_ratio_load"] = startCpu / loadCpu;
     state.counters["rss_MB"] = rss;
     state.counters["bytes_per_book"] = grown * 1024 * 1024 / bookCount();
 }
