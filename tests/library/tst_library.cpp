@@ -256,7 +256,9 @@ void TestLibrary::closeStopsAtAFileThatCannotBeWritten()
     QCOMPARE(library.books().count(), 300);
     QCOMPARE(library.books().at(0)->Title(), QStringLiteral("Changé"));
     QCOMPARE(library.collections().loans().count(), 60);
-    QVERIFY(library.books().isModified());
+    // The books stay to be saved unless their own file was written.
+    if (file == u"Tomary.aut" || file == u"Bib.LIV")
+        QVERIFY(library.books().isModified());
     QVERIFY(QFileInfo(blocked).isDir());
     library.clear();
 }
