@@ -41,7 +41,10 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         auto *content = new QWidget(scroll);
-        auto *form = new QFormLayout(content);
+        auto *column = new QVBoxLayout(content);
+        auto *form = new QFormLayout;
+        column->addLayout(form);
+        column->addStretch(1); // the fields stay together at the top
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         scroll->setWidget(content);
         m_pages->addTab(scroll, title);
@@ -161,6 +164,7 @@ void TDetailPanel::addField(int index, Shape shape, int page, QToolButton *butto
     QWidget *shown = field.editor;
     if (button) {
         field.row = new QWidget(parent);
+        field.row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto *row = new QHBoxLayout(field.row);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(2);
