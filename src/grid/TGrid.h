@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -161,6 +162,10 @@ public:
     void ToggleAllGroups();
 
     // ---- Sorting and display
+    // Texts sort, group and list in the collation of the interface's
+    // language (French), whatever the system's locale: under C or POSIX the
+    // system would order them by code.
+    static QLocale CollationLocale();
     // Records are re-sorted by Refresh when the sort or group columns, the
     // rating type or the rows changed since the last sort, and after
     // MarkGroupsStale, ClearGroups or InvalidateSort (the owner calls one of

@@ -42,7 +42,7 @@ QList<TGridColumn *> TGridChooser::availableByName() const
         if (column->Available)
             columns.append(column);
     }
-    const QCollator collator{QLocale()};
+    const QCollator collator{TGrid::CollationLocale()};
     std::stable_sort(columns.begin(), columns.end(), [&](const TGridColumn *a, const TGridColumn *b) {
         return collator.compare(a->Name, b->Name) < 0;
     });

@@ -618,7 +618,7 @@ void TestGrid::selectionFollowsItsRecords()
     f.selection.MouseUp(4, Qt::ControlModifier);
     QCOMPARE(f.selection.SelectedRecords(), (TGridRowList{hugo, zola}));
     QSignalSpy current(&f.grid, &TGrid::currentRowChanged);
-    QSignalSpy selected(&f.grid, &TGrid::rowSelected);
+    QSignalSpy selected(&f.grid, &TGrid::selectionChanged);
 
     // Sorting on the title: Actes Gobseck Monte-Cristo Nana.
     f.grid.ColumnByDataIndex(Author + 1)->Sort = 0;

@@ -807,9 +807,12 @@ void TestMain::oneCurrentBookForHighlightDetailsAndCopy()
     books.GroupOn(nullptr, true);
 
     // Seeking a letter moves the highlight and the details together.
-    selection.KeyDown(Qt::Key_T, Qt::NoModifier);
-    selection.KeyUp(Qt::Key_T, Qt::NoModifier);
-    QVERIFY(books.RecordAt(selection.CurrentRow())->Values.text(5).startsWith(u'T', Qt::CaseInsensitive));
+    const QChar letter = books.RecordAt(books.DisplayRowCount())->Values.text(0).at(0).toUpper();
+    QVERIFY(letter >= u'A' && letter <= u'Z');
+    const int key = Qt::Key_A + (letter.unicode() - u'A');
+    selection.KeyDown(key, Qt::NoModifier);
+    selection.KeyUp(key, Qt::NoModifier);
+    QVERIFY(books.RecordAt(selection.CurrentRow())->Values.text(0).startsWith(letter, Qt::CaseInsensitive));
     checkOneCurrentBook(*w.main, "after a seek");
 
     // Deleting the book: the next one becomes current, highlighted and shown.
