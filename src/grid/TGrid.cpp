@@ -155,6 +155,51 @@ void TGrid::layoutColumns()
         m_gridColumns.push_back(nullptr);
 }
 
+bool TGrid::SortOnColumn(int gridColumn)
+{
+    if (m_updating || (IsGrouped() && gridColumn == 0))
+        return false;
+    TGridColumn *clicked = ColumnAt(gridColumn);
+    if (!clicked || clicked->isFixedSort())
+        return false;
+    if (clicked->Sort == 1) {
+        clicked->Descending = !clicked->Descending;
+    } else {
+        QList<TGridColumn *> criteria;
+        for (int k = 1; k <= m_maxSortIndex; ++k) {
+            for (TGridColumn *column : std::as_const(m_columns)) {
+                if (column->Sort == k && column != clicked) {
+                    criteria.append(column);
+                    break;
+                }
+            }
+        }
+        for (TGridColumn *column : std::as_const(m_columns)) {
+            if (column->Sort > 0 && !column->isFixedSort())
+                column->Sort = 0;
+        }
+        criteria.prepend(clicked);
+        for (qsizetype k = 0; k < criteria.size(); ++k) {
+            if (k < m_maxSortIndex)
+                criteria[k]->Sort = int(k) + 1;
+            else
+                criteria[k]->Descending = false; // dropped out
+        }
+        clicked->Descending = false;
+    }
+    Refresh();
+    return true;
+}
+
+int TGrid::SortIndicatorColumn() const
+{
+    for (int gridColumn = IsGrouped() ? 1 : 0; gridColumn < GridColumnCount(); ++gridColumn) {
+        if (const TGridColumn *column = ColumnAt(gridColumn); column && column->Sort == 1)
+            return gridColumn;
+    }
+    return -1;
+}
+
 bool TGrid::MoveColumn(int from, int to)
 {
     if (m_updating || from == to || from < 0 || to < 0 || from >= GridColumnCount() || to >= GridColumnCount())
@@ -495,7 +540,8 @@ QList<TGridSorter::Level> TGrid::sortLevels() const
     auto add = [&](int sort) {
         for (const TGridColumn *column : m_columns) {
             if (column->Sort == sort && column->DataIndex >= 1) {
-                levels.append({column->valueIndex(), column->CompareKind, false});
+                levels.append({column->valueIndex(), column->CompareKind, false,
+                               column->Descending && !column->isFixedSort()});
                 return;
             }
         }
@@ -512,7 +558,7 @@ QString TGrid::sortSignature() const
     QString signature = QString::number(m_ratingType);
     for (const TGridSorter::Level &level : sortLevels()) {
         signature += u' ' + QString::number(level.Index) + u':' + QString::number(int(level.Kind))
-                     + (level.GroupKey ? u'g' : u'-');
+                     + (level.GroupKey ? u'g' : u'-') + (level.Descending ? u'd' : u'a');
     }
     return signature;
 }

@@ -122,6 +122,7 @@ private Q_SLOTS:
     void shiftExtendsRowAfterRow();
     void selectionFollowsItsRecords();
     void sortsInFrenchWhateverTheSystemLocale();
+    void headerClickSorts();
     void invertAndShowSelection();
     void selectedRecordsAndGroupRecords();
     void letterSeek_data();
@@ -673,6 +674,52 @@ void TestGrid::sortsInFrenchWhateverTheSystemLocale()
     QCOMPARE(f.grid.GroupAt(1)->Key, QStringLiteral("abeille"));
     QCOMPARE(f.grid.GroupAt(5)->Key, QString::fromUtf8("été"));
     QCOMPARE(f.grid.GroupAt(7)->Key, QString::fromUtf8("héritage"));
+}
+
+void TestGrid::headerClickSorts()
+{
+    Fixture f;
+    f.grid.ColumnByDataIndex(Volume + 1)->Visible = true;
+    f.grid.ColumnByDataIndex(Volume + 1)->Sort = 3;
+    f.grid.ColumnByDataIndex(Comment + 1)->Sort = 4;
+    f.add(QStringLiteral("Balzac"), QStringLiteral("Gobseck"), QStringLiteral("2"));
+    f.add(QStringLiteral("Hugo"), QStringLiteral("Actes"), QStringLiteral("1"));
+    f.add(QStringLiteral("Hugo"), QStringLiteral("Zut"), QStringLiteral("3"));
+    f.add(QStringLiteral("Zola"), QStringLiteral("Nana"), QStringLiteral("1"));
+    f.attach();
+    auto sorts = [&f] {
+        QList<int> out;
+        for (int i = 1; i <= ColumnCount; ++i)
+            out << f.grid.ColumnByDataIndex(i)->Sort;
+        return out;
+    };
+    QCOMPARE(f.grid.SortIndicatorColumn(), 0);
+
+    // The title (grid column 1) first, the other criteria behind it in
+    // their order.
+    QVERIFY(f.grid.SortOnColumn(1));
+    QCOMPARE(sorts(), (QList<int>{2, 1, 3, 4, 0}));
+    QCOMPARE(f.layout(), strings({"Hugo/Actes", "Balzac/Gobseck", "Zola/Nana", "Hugo/Zut"}));
+    QCOMPARE(f.grid.SortIndicatorColumn(), 1);
+    // Again: reversed.
+    QVERIFY(f.grid.SortOnColumn(1));
+    QVERIFY(f.grid.ColumnByDataIndex(Title + 1)->Descending);
+    QCOMPARE(f.layout(), strings({"Hugo/Zut", "Zola/Nana", "Balzac/Gobseck", "Hugo/Actes"}));
+    // Another column: ascending, first; the reversed title follows, reversed.
+    QVERIFY(f.grid.SortOnColumn(2));
+    QCOMPARE(sorts(), (QList<int>{3, 2, 1, 4, 0}));
+    QCOMPARE(f.layout(), strings({"Zola/Nana", "Hugo/Actes", "Balzac/Gobseck", "Hugo/Zut"}));
+    QVERIFY(!f.grid.ColumnByDataIndex(Volume + 1)->Descending);
+    // A fifth column: the last criterion drops out.
+    f.grid.ColumnByDataIndex(Read + 1)->Visible = true;
+    QVERIFY(f.grid.Refresh());
+    QVERIFY(f.grid.SortOnColumn(3));
+    QCOMPARE(sorts(), (QList<int>{4, 3, 2, 0, 1}));
+
+    // Grouped: the tree column does not sort.
+    f.groupOn(Author);
+    QVERIFY(!f.grid.SortOnColumn(0));
+    f.groupOn(-1);
 }
 
 void TestGrid::invertAndShowSelection()
