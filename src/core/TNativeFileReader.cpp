@@ -342,9 +342,14 @@ void TNativeFileReader::startThread()
 
 bool TNativeFileReader::atEnd()
 {
-    const bool end = m_index >= m_current.lineCount() && !fetch();
+    const bool end = noLineLeft();
     m_endMet = m_endMet || end;
     return end;
+}
+
+bool TNativeFileReader::noLineLeft()
+{
+    return m_index >= m_current.lineCount() && !fetch();
 }
 
 QByteArrayView TNativeFileReader::readLineFromNextBatch()

@@ -37,8 +37,11 @@ public:
     QString errorString() const;
     qint64 size() const { return m_size; }
 
-    // True when no line is left to read.
+    // True when no line is left to read. Asked by a reader that still
+    // expects lines, so it counts for endMet().
     bool atEnd();
+    // The same, asked from outside a record: it does not count for endMet().
+    bool noLineLeft();
     // True when reading stopped on an input/output error (known once the
     // end is reached).
     bool failed() const { return m_failed; }

@@ -49,7 +49,7 @@ int TRecordFileFrame::readCount()
     const int count = TNativeFields::readInt(m_in.readLine());
     m_result.announced = qMax(count, 0);
     // The file ends before its count line, or inside it.
-    if (m_in.endMet() || (m_in.atEnd() && m_in.endsInsideLine())) {
+    if (m_in.endMet() || (m_in.noLineLeft() && m_in.endsInsideLine())) {
         m_result.truncated = true;
         badStart(0);
     }

@@ -61,7 +61,7 @@ public:
 
     // True when the end of the file came inside the record being read (ask
     // after its last line).
-    bool recordCut() { return m_in.endMet() || (m_in.atEnd() && m_in.endsInsideLine()); }
+    bool recordCut() { return m_in.endMet() || (m_in.noLineLeft() && m_in.endsInsideLine()); }
 
     // Reads the count line and the records, then closes the file.
     // reserve(n): room for n more records (never more than the file can

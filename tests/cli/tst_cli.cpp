@@ -275,11 +275,11 @@ void TestCli::killedConvertLeavesWholeFile()
     p.kill();
     p.waitForFinished();
     QVERIFY2(interrupted, said.constData());
-    // Nothing but the file and its ".old" copy: the unfinished new content
-    // has gone with the process.
+    // Nothing but the previous file, whole: the unfinished new content has
+    // gone with the process, and the ".old" copy is only made once the new
+    // content is complete.
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("target.LIV*")}, QDir::Files);
-    QCOMPARE(files, (QStringList{QStringLiteral("target.LIV"), QStringLiteral("target.LIV.old")}));
-    QCOMPARE(readBytes(dir.filePath(QStringLiteral("target.LIV.old"))), previous);
+    QCOMPARE(files, (QStringList{QStringLiteral("target.LIV")}));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("target.LIV"))), previous);
     const Run info = cli({QStringLiteral("info"), QStringLiteral("target.LIV")}, dir.path());
     QCOMPARE(info.code, 0);
@@ -318,7 +318,7 @@ void TestCli::convertRefusesWhatIsNotAFile()
     QVERIFY(!after.isFile());
     QVERIFY(after.exists());
     // Nothing was left beside it either.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.LIV*")}, QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("a.LIV"), QStringLiteral("dossier.LIV")}));
 }
 

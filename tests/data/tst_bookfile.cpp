@@ -658,13 +658,14 @@ void TestBookFile::damaged_data()
     const QByteArray whole = scrambledFile(good);
     const int header = headerLines(20, 5).size();
     const int recordSize = recordLines(20, 0).size();
-    auto corrupt = [](int n) { return QStringLiteral("E:Le fichier %1 est corrompu (livre no %2).").arg(u"%1").arg(n); };
+    // One pass over the placeholders, so that the "%1" put back stays for the file.
+    auto corrupt = [](int n) {
+        return QStringLiteral("E:Le fichier %1 est corrompu (livre no %2).").arg(QStringLiteral("%1"), QString::number(n));
+    };
     auto unannounced = [](int announced, int more) {
         return QStringLiteral("E:Le fichier %1 contient %2 livre(s) de plus que les %3 annoncés par son en-tête : "
                               "ils ont été lus aussi.")
-            .arg(u"%1")
-            .arg(more)
-            .arg(announced);
+            .arg(QStringLiteral("%1"), QString::number(more), QString::number(announced));
     };
 
     QStringList noMark = good;
@@ -926,7 +927,10 @@ void TestBookFile::roundTrip()
     m_books->addNew()->SetTitle(QStringLiteral("Vide"));
 
     const QString file = path(QStringLiteral("round.LIV"));
+    // The one character the code page lacks is told before the file is written.
+    m_ui->expect(QStringLiteral("(perdus : Ω)"), TUserInteraction::Answer::Yes);
     QCOMPARE(m_books->SaveFile(file, true, true), TBookFile::SaveResult::Saved);
+    QVERIFY(m_ui->done());
     const QStringList lines = plainLines(file);
     QCOMPARE(lines.value(0), QStringLiteral("TOMARY for Windows - Format de fichier 20.0"));
     QVERIFY(lines.contains(QStringLiteral("3")));

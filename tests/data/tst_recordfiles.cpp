@@ -551,19 +551,22 @@ void TestRecordFiles::damageReported()
     QString last;
     if (kind == 0) {
         TAuthorCollection c(*m_config, m_ui);
-        take(c.LoadFile(), c.count());
-        last = c.at(c.count() - 1)->LastName();
+        const auto report = c.LoadFile();
+        take(report, c.count());
+        last = c.count() > 0 ? c.at(c.count() - 1)->LastName() : QString();
     } else if (kind == 1) {
         TLoanCollection c(*m_config, m_ui);
-        take(c.LoadFile(QString(), false), c.count());
-        last = c.at(c.count() - 1)->AuthorName();
+        const auto report = c.LoadFile(QString(), false);
+        take(report, c.count());
+        last = c.count() > 0 ? c.at(c.count() - 1)->AuthorName() : QString();
     } else {
         TBorrowerCollection c(*m_config, m_ui);
-        take(c.LoadFile(), c.count());
-        last = c.at(c.count() - 1)->LastName();
+        const auto report = c.LoadFile();
+        take(report, c.count());
+        last = c.count() > 0 ? c.at(c.count() - 1)->LastName() : QString();
         c.releaseLock();
     }
-    QCOMPARE(count, records);
+    QVERIFY2(count == records, qPrintable(QStringLiteral("status %1, %2 records: %3").arg(status).arg(count).arg(m_ui.messages.join(u'|'))));
     // Loaded (0) or Damaged (1).
     QCOMPARE(status, damaged ? 1 : 0);
     QCOMPARE(cut, truncated);

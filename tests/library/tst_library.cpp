@@ -256,7 +256,9 @@ void TestLibrary::closeStopsAtAFileThatCannotBeWritten()
     QCOMPARE(library.books().count(), 300);
     QCOMPARE(library.books().at(0)->Title(), QStringLiteral("Changé"));
     QCOMPARE(library.collections().loans().count(), 60);
-    QVERIFY(library.books().isModified());
+    // The books stay to be saved unless their own file was written.
+    if (file == u"Tomary.aut" || file == u"Bib.LIV")
+        QVERIFY(library.books().isModified());
     QVERIFY(QFileInfo(blocked).isDir());
     library.clear();
 }
@@ -315,7 +317,7 @@ void TestLibrary::lostCharactersAskedBeforeWriting()
     } else {
         TConfiguration config(m_dir.path());
         TBookCollection books(config, ui);
-        books.LoadFile(m_book, false, false, false);
+        books.LoadFile(m_book, TBookFile::LoadMode::Detached);
         QCOMPARE(books.at(3)->Title(), QStringLiteral("?? et Dvo?ák"));
     }
     library.clear();
@@ -344,7 +346,7 @@ void TestLibrary::systemCloseAsksNothing()
     QCOMPARE(digest(QStringLiteral("Bib.LIV.old")), before);
     TConfiguration config(m_dir.path());
     TBookCollection books(config, ui);
-    books.LoadFile(m_book, false, false, false);
+    books.LoadFile(m_book, TBookFile::LoadMode::Detached);
     QCOMPARE(books.count(), 299);
     QCOMPARE(books.at(0)->Title(), QStringLiteral("Dvo?ák"));
     library.clear();
