@@ -33,7 +33,7 @@ const QList<Command> &commands()
         {"info", "info FICHIER.LIV", TCliRecordCommands::info},
         {"dump", "dump [--authors|--loans|--borrowers] FICHIER.LIV", TCliRecordCommands::dump},
         {"convert", "convert ENTREE.LIV SORTIE.LIV", TCliBookCommands::convert},
-        {"generate", "generate --books N [--seed S] FICHIER.LIV", TCliRecordCommands::generate},
+        {"generate", "generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
     };
     return table;

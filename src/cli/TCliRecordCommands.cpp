@@ -354,8 +354,25 @@ int TCliRecordCommands::dump(const QStringList &arguments)
     return ok ? 0 : 1;
 }
 
-int TCliRecordCommands::generate(const QStringList &arguments)
+int TCliRecordCommands::generate(const QStringList &givenArguments)
 {
+    // --folder DIR: a whole program folder, its settings naming the database
+    // written there; the desktop program started on that folder opens it with
+    // its authors and borrowers.
+    QStringList arguments = givenArguments;
+    QString folder;
+    const qsizetype folderAt = arguments.indexOf(QLatin1String("--folder"));
+    if (folderAt >= 0) {
+        if (folderAt + 1 >= arguments.size())
+            return usage("generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)");
+        folder = absolute(arguments[folderAt + 1]);
+        arguments.remove(folderAt, 2);
+        if (!QDir().mkpath(folder)) {
+            err() << "Impossible de créer le dossier " << folder << '\n';
+            return 1;
+        }
+        arguments << QDir(folder).filePath(QStringLiteral("Bibliotheque.LIV"));
+    }
     const int code = TCliBookCommands::generate(arguments);
     if (code != 0)
         return code;
@@ -385,6 +402,20 @@ int TCliRecordCommands::generate(const QStringList &arguments)
         return 1;
     out() << c.authors().count() << " auteurs, " << c.loans().count() << " prêts et " << c.borrowers().count()
           << " emprunteurs écrits dans " << QFileInfo(path).absolutePath() << '\n';
+    if (!folder.isEmpty()) {
+        // Fresh settings (not the reading session's), naming the database
+        // and keeping the shared files in the same folder.
+        TCliInteraction ui;
+        TConfiguration settings(folder);
+        settings.FixedFolder = folder + QLatin1Char('/');
+        settings.NomBaseLivres = path;
+        settings.computeDatabasePaths(false);
+        if (!settings.save(ui)) {
+            err() << "Impossible d'écrire " << settings.fileName() << '\n';
+            return 1;
+        }
+        out() << "Réglages écrits dans " << settings.fileName() << '\n';
+    }
     out().flush();
     return 0;
 }

@@ -14,7 +14,9 @@ int info(const QStringList &arguments);
 int dump(const QStringList &arguments);
 // generate --books N [--seed S] FILE.LIV: the books, and beside them the
 // authors (one per three books), loans (one per five) and borrowers (one per
-// fifty) of a whole data set.
+// fifty) of a whole data set. generate --books N [--seed S] --folder DIR:
+// the same as DIR/Bibliotheque.LIV, with DIR/Tomary.ini naming it, so that
+// the desktop program started on DIR as its program folder opens it whole.
 int generate(const QStringList &arguments);
 // example EXEMPLE.tsv OUT.LIV [FOLDER]: the example library, and its
 // authors, borrowers and loans from the tables beside EXEMPLE.tsv

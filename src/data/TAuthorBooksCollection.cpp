@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <vector>
+
 TAuthorBooksCollection::TAuthorBooksCollection(TConfiguration &config)
     : m_config(config)
 {}
@@ -35,31 +37,49 @@ bool TAuthorBooksCollection::Rebuild(const QList<TAuthor *> &selected, const TAu
     if (selected.isEmpty())
         return true;
 
-    // Every author entry of every book under its formatted name, in book
-    // order: one pass, whatever the number of selected authors.
+    // The selected authors' names, then one pass over the books that keeps
+    // only the entries of those names: whatever the number of selected
+    // authors, without indexing every author entry of the library.
+    QHash<QString, qsizetype> wanted; // a name selected twice keeps its first place
+    for (qsizetype i = selected.size() - 1; i >= 0; --i)
+        wanted[selected[i]->FullName().toCaseFolded()] = i;
     struct Entry
     {
         TBook *book;
         int author;
     };
-    QHash<QString, QList<Entry>> entries;
+    std::vector<std::vector<Entry>> found(size_t(selected.size()));
+    // Few names (the usual case: one author) are compared in place, ignoring
+    // case, without folding every name of the library.
+    const bool few = wanted.size() <= 4;
+    const QList<QString> wantedNames = wanted.keys();
+    QString name;
     for (int i = 0; i < books.count(); ++i) {
         TBook *book = books.at(i);
         if (!book->AuthorListsConsistent())
             continue;
         for (int a = 0; a < book->AuthorCount(); ++a) {
-            const QString name = formatName(m_config, book->AuthorLastNames.at(a), book->AuthorFirstNames.at(a),
-                                            book->AuthorNickNames.at(a), false);
-            entries[name.toCaseFolded()].append({book, a});
+            name.clear();
+            appendFormattedName(name, m_config, book->AuthorLastNames.view(a), book->AuthorFirstNames.view(a),
+                                book->AuthorNickNames.view(a), false);
+            if (few) {
+                for (const QString &w : wantedNames) {
+                    if (name.size() == w.size() && name.compare(w, Qt::CaseInsensitive) == 0) {
+                        found[size_t(wanted.value(w))].push_back({book, a});
+                        break;
+                    }
+                }
+                continue;
+            }
+            const auto it = wanted.constFind(name.toCaseFolded());
+            if (it != wanted.constEnd())
+                found[size_t(*it)].push_back({book, a});
         }
     }
 
     QSet<const TBook *> added;
-    for (const TAuthor *author : selected) {
-        const auto it = entries.constFind(author->FullName().toCaseFolded());
-        if (it == entries.constEnd())
-            continue; // no book: fails the has-books test
-        for (const Entry &e : *it) {
+    for (const std::vector<Entry> &entries : found) {
+        for (const Entry &e : entries) {
             if (added.contains(e.book))
                 continue;
             added.insert(e.book);

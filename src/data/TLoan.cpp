@@ -113,7 +113,12 @@ bool TLoan::IsOverdue() const
     const QDate due = parseDate(View(LoanColumn::DueDate));
     if (!due.isValid())
         return true; // day 0 is long past
-    return appClock().now() > due.startOfDay();
+    // After the start of the due day, told from the local date and time
+    // (QDate::startOfDay() asks the C library for the time zone on every
+    // call, which costs more than the rest of a loan's load).
+    const QDateTime now = appClock().now();
+    const QDate today = now.date();
+    return today > due || (today == due && now.time() > QTime(0, 0));
 }
 
 TBorrower *TLoan::Borrower() const

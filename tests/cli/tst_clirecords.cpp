@@ -3,6 +3,7 @@
 #include "support/TScriptedInteraction.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@ class TestCliRecords : public QObject
 private Q_SLOTS:
     void initTestCase();
     void generateInProportion();
+    void generateFolderOpensWhole();
     void roundTripDumpsIdentically_data();
     void roundTripDumpsIdentically();
     void damagedFileIsReported();
@@ -79,6 +81,32 @@ void TestCliRecords::generateInProportion()
     QVERIFY(open > overdue && overdue > 0 && open < 120);
     QCOMPARE(lent, open);
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Tomary.emp.lck"))));
+}
+
+// generate --folder writes a program folder whose settings name the
+// database, with the authors and borrowers where the program reads them.
+void TestCliRecords::generateFolderOpensWhole()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("programme"));
+    cli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), QStringLiteral("--folder"),
+         QStringLiteral("programme")});
+    TScriptedInteraction ui;
+    TConfiguration config(folder);
+    QCOMPARE(config.load(ui), TConfiguration::LoadResult::Loaded);
+    QVERIFY(ui.done());
+    QCOMPARE(config.fileName(), folder + QStringLiteral("/Tomary.ini"));
+    QCOMPARE(QFileInfo(config.bookFile()).absoluteFilePath(), folder + QStringLiteral("/Bibliotheque.LIV"));
+    config.computeDatabasePaths(true);
+    TCollections c(config, ui);
+    c.books().LoadFile(config.bookFile(), TBookFile::LoadMode::Detached);
+    c.authors().LoadFile(QString());
+    c.borrowers().LoadFile();
+    c.loans().LoadFile(QString(), false);
+    QCOMPARE(c.books().count(), 300);
+    QCOMPARE(c.authors().count(), 100);
+    QCOMPARE(c.borrowers().count(), 6);
+    QCOMPARE(c.loans().count(), 60);
+    QCOMPARE(QFileInfo(config.authorFile()).absolutePath(), folder);
 }
 
 void TestCliRecords::roundTripDumpsIdentically_data()

@@ -2,9 +2,14 @@
 #include "library/TLibrary.h"
 #include "core/TIniFile.h"
 #include "core/TProgramFlags.h"
+#include "core/TConfiguration.h"
+#include "data/TAuthor.h"
+#include "data/TAuthorCollection.h"
+#include "data/TCollections.h"
 #include "data/TBook.h"
 #include "data/TLoan.h"
 #include "grid/TGridColumn.h"
+#include "grid/TGridColumnSets.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
 #include "ui/core/TApplication.h"
@@ -22,6 +27,7 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QDir>
@@ -85,6 +91,11 @@ private Q_SLOTS:
     void resetDimensionsForgetsTheLayout();
     void databaseLabelsReachTheLists();
     void detailPanelShowsFlagsAndOneCycle();
+    void detailPanelCodeColour_data();
+    void detailPanelCodeColour();
+    void detailPanelRating_data();
+    void detailPanelRating();
+    void detailPanelButtonsSelectTheRelatedRecord();
     void smallScreenWarningSpeaksOfThisDesktop();
     void cancelKeepsNeverSavedBooksOpen();
     void noClosesWithoutSavingTheBooks();
@@ -459,7 +470,13 @@ void TestMain::detailPanelShowsFlagsAndOneCycle()
     const auto *second = panel->findChild<QCheckBox *>(QStringLiteral("fld24"));
     QVERIFY(second);
     QCOMPARE(second->text(), QStringLiteral("Dédicacé"));
-    QVERIFY(!panel->findChild<QWidget *>(QStringLiteral("fld26")));
+    const auto *fourth = panel->findChild<QCheckBox *>(QStringLiteral("fld26"));
+    QVERIFY(!fourth || fourth->isHidden());
+    // They only show the book: a click leaves them at its values.
+    auto *firstBox = const_cast<QCheckBox *>(first);
+    firstBox->click();
+    QVERIFY(firstBox->isChecked());
+    QCOMPARE(second->isChecked(), static_cast<const TBook *>(books.RecordAt(row))->Flag(2));
     // "Cycle" once, with the cycle's name.
     int cycles = 0;
     for (const QLabel *label : panel->findChildren<QLabel *>())
@@ -468,6 +485,124 @@ void TestMain::detailPanelShowsFlagsAndOneCycle()
     const auto *cycle = panel->findChild<QLineEdit *>(QStringLiteral("fld17"));
     QVERIFY(cycle);
     QCOMPARE(cycle->text(), books.RecordAt(row)->Values.text(17));
+}
+
+void TestMain::detailPanelCodeColour_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("valid ISBN-10") << QStringLiteral("2-07-036822-X") << true << false;
+    QTest::newRow("valid EAN-13") << QStringLiteral("9782070368228") << true << false;
+    QTest::newRow("wrong check digit") << QStringLiteral("9782070368221") << true << true;
+    QTest::newRow("not a code") << QStringLiteral("abc") << true << true;
+    QTest::newRow("empty") << QString() << true << false;
+    QTest::newRow("several values") << QStringLiteral("...") << true << false;
+    QTest::newRow("check off") << QStringLiteral("abc") << false << false;
+}
+
+// The book code field is light red (8421631) only for a code that is
+// neither ISBN nor EAN while the check is on.
+void TestMain::detailPanelCodeColour()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, check);
+    QFETCH(bool, red);
+    QCOMPARE(TDetailPanel::invalidCodeColour(), QColor(0xFF, 0x80, 0x80));
+    TScriptedInteraction answers;
+    TConfiguration config(m_tmp.path());
+    config.CheckIsbnCode = check;
+    TGrid grid(QStringLiteral("grdBooks"));
+    TGridColumnSets::DefineColumns(grid, TGridKind::Books, config);
+    TDetailPanel panel(grid, config, TDetailPanel::Kind::Book);
+    TBook book;
+    book.Values.set(toIndex(BookColumn::Code), code);
+    panel.showRecord(&book);
+    const auto *field = panel.findChild<QLineEdit *>(QStringLiteral("fld10"));
+    QVERIFY(field);
+    QCOMPARE(field->text(), code);
+    const QColor colour = field->palette().color(QPalette::Base);
+    QCOMPARE(colour == TDetailPanel::invalidCodeColour(), red);
+}
+
+void TestMain::detailPanelRating_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("stars");
+    QTest::addColumn<QString>("shown");
+    const QString star(QChar(0x2605));
+    QTest::newRow("best") << QStringLiteral("Génial") << 0 << true << star.repeated(5);
+    QTest::newRow("worst with stars") << QStringLiteral("Bof") << 0 << true << star;
+    QTest::newRow("nul") << QStringLiteral("Nul") << 0 << true << QString(QChar(0x2717));
+    QTest::newRow("unknown word") << QStringLiteral("Pas lu") << 0 << true << QStringLiteral("?");
+    QTest::newRow("empty") << QString() << 0 << true << QString();
+    QTest::newRow("several values") << QStringLiteral("...") << 0 << true << QString();
+    QTest::newRow("stars off") << QStringLiteral("Bien") << 0 << false << QStringLiteral("Bien");
+    QTest::newRow("marks") << QStringLiteral("15/20") << 1 << true << QStringLiteral("15/20");
+}
+
+void TestMain::detailPanelRating()
+{
+    QFETCH(QString, value);
+    QFETCH(int, type);
+    QFETCH(bool, stars);
+    QFETCH(QString, shown);
+    QCOMPARE(TDetailPanel::ratingText(value, type, stars), shown);
+}
+
+// Show-author on a book, show-book and show-borrower on a loan select that
+// record in its own tab; the loan view does not exist yet, so its button is
+// off with a tooltip saying so.
+void TestMain::detailPanelButtonsSelectTheRelatedRecord()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    auto button = [&](TGridKind kind, const char *field) {
+        QWidget *row = w.main->detailPanel(kind)->findChild<QWidget *>(QString::fromLatin1(field))->parentWidget();
+        return row->findChild<QToolButton *>();
+    };
+    auto current = [&](TGridKind kind) {
+        TGrid &grid = w.main->grid(kind);
+        return grid.RecordAt(grid.SelectionModel().CurrentRow());
+    };
+
+    // A book whose author is in the author file (not every generated one is).
+    TGrid &books = w.main->grid(TGridKind::Books);
+    const TAuthorCollection &authors = w.library.collections().authors();
+    int row = 1;
+    for (; row <= books.DisplayRowCount(); ++row) {
+        const auto *b = static_cast<const TBook *>(books.RecordAt(row));
+        if (authors.FindByNames(b->AuthorLastName(), b->AuthorFirstName(), b->AuthorNickName()))
+            break;
+    }
+    QVERIFY(row <= books.DisplayRowCount());
+    books.SelectionModel().SetCurrentRow(row);
+    const auto *book = static_cast<const TBook *>(books.RecordAt(row));
+    QToolButton *loanButton = button(TGridKind::Books, "fld42");
+    QVERIFY(loanButton);
+    QVERIFY(!loanButton->isEnabled());
+    QVERIFY(loanButton->toolTip().contains(QStringLiteral("n'existe pas encore")));
+    QToolButton *authorButton = button(TGridKind::Books, "fld0");
+    QVERIFY(authorButton && authorButton->isEnabled());
+    authorButton->click();
+    QCOMPARE(w.main->tabs()->currentIndex(), 1);
+    const auto *author = static_cast<const TAuthor *>(current(TGridKind::Authors));
+    QVERIFY(author);
+    QCOMPARE(author->LastName(), book->AuthorLastName());
+
+    TGrid &loans = w.main->grid(TGridKind::Loans);
+    QVERIFY(loans.DisplayRowCount() > 0);
+    loans.SelectionModel().SetCurrentRow(1);
+    const auto *loan = static_cast<const TLoan *>(loans.RecordAt(1));
+    QVERIFY(loan->Book && loan->Borrower());
+    button(TGridKind::Loans, "fld2")->click();
+    QCOMPARE(w.main->tabs()->currentIndex(), 3);
+    QCOMPARE(current(TGridKind::Borrowers), loan->Borrower());
+    button(TGridKind::Loans, "fld1")->click();
+    QCOMPARE(w.main->tabs()->currentIndex(), 0);
+    QCOMPARE(current(TGridKind::Books), loan->Book);
 }
 
 void TestMain::smallScreenWarningSpeaksOfThisDesktop()

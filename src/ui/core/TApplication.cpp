@@ -121,7 +121,13 @@ int TApplication::run(QApplication &app)
 
     // 4-5. The main window and its creation step.
     TGuiInteraction interaction;
-    TLibrary library(QCoreApplication::applicationDirPath(), interaction);
+    // TOMARY_PROGRAM_FOLDER names another folder to take the program folder's
+    // place (its settings and shared files), e.g. one written by
+    // "tomary-cli generate --folder".
+    const QString programFolder = qEnvironmentVariableIsEmpty("TOMARY_PROGRAM_FOLDER")
+                                      ? QCoreApplication::applicationDirPath()
+                                      : qEnvironmentVariable("TOMARY_PROGRAM_FOLDER");
+    TLibrary library(programFolder, interaction);
     TMain main(library);
 
     // 6.

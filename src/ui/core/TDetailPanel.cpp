@@ -3,53 +3,184 @@
 #include "core/TCodes.h"
 #include "core/TConfiguration.h"
 #include "core/TNames.h"
+#include "data/TAuthor.h"
+#include "data/TBook.h"
+#include "data/TBorrower.h"
+#include "data/TLoan.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumn.h"
 #include "grid/TGridRow.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuration, int firstDetailIndex,
-                           QWidget *parent)
+TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuration, Kind kind, QWidget *parent)
     : QWidget(parent)
     , m_grid(grid)
     , m_configuration(configuration)
-    , m_firstDetailIndex(firstDetailIndex)
+    , m_kind(kind)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pages = new QTabWidget(this);
     m_pages->setDocumentMode(true);
     layout->addWidget(m_pages);
-    addPage(QStringLiteral("Général"));
-    if (firstDetailIndex >= 0)
-        addPage(QStringLiteral("Détails"));
-    else
+    const bool twoPages = kind == Kind::Book;
+    for (const QString &title : twoPages ? QStringList{QStringLiteral("Général"), QStringLiteral("Détails")}
+                                         : QStringList{QStringLiteral("Général")}) {
+        auto *scroll = new QScrollArea(m_pages);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto *content = new QWidget(scroll);
+        auto *column = new QVBoxLayout(content);
+        auto *form = new QFormLayout;
+        column->addLayout(form);
+        column->addStretch(1); // the fields stay together at the top
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        scroll->setWidget(content);
+        m_pages->addTab(scroll, title);
+        m_forms << form;
+    }
+    if (!twoPages)
         m_pages->tabBar()->hide();
+
+    // The fields in the order of the record's editor.
+    switch (kind) {
+    case Kind::Book: {
+        using C = BookColumn;
+        m_showAuthor = addButton(tr("Voir l'auteur dans la base des auteurs"));
+        addField(toIndex(C::AuthorsText), Shape::Line, 0, m_showAuthor);
+        for (C c : {C::Title, C::OriginalTitle, C::Format, C::Collection})
+            addField(toIndex(c), Shape::Line);
+        addField(toIndex(C::Rating), Shape::Rating);
+        for (C c : {C::Category, C::Code, C::Number, C::Size, C::PublishedYear, C::Publisher, C::PublishedPlace,
+                    C::Cycle, C::Volume, C::PagesNb, C::AcquisitionDate, C::CostWithCurrency, C::QuoteWithCurrency,
+                    C::Location})
+            addField(toIndex(c), Shape::Line);
+        for (C c : {C::Flag1, C::Flag2, C::Flag3, C::Flag4})
+            addField(toIndex(c), Shape::Flag);
+        m_showLoan = addButton(tr("La fiche du prêt en lecture seule n'existe pas encore dans cette version"));
+        addField(toIndex(C::ReservationName), Shape::Line, 0, m_showLoan);
+        for (C c : {C::Comments, C::Summary})
+            addField(toIndex(c), Shape::Memo, 1);
+        for (C c : {C::Dimensions, C::Weight, C::Link})
+            addField(toIndex(c), Shape::Line, 1);
+        addField(toIndex(C::Keywords), Shape::Memo, 1);
+        break;
+    }
+    case Kind::Author: {
+        using C = AuthorColumn;
+        for (C c : {C::FullName, C::LastName, C::FirstName, C::NickName, C::BirthDate, C::BirthPlace, C::DeathDate,
+                    C::DeathPlace, C::Nationality, C::Period})
+            addField(toIndex(c), Shape::Line);
+        addField(toIndex(C::Comments), Shape::Memo);
+        addField(toIndex(C::Link), Shape::Line);
+        break;
+    }
+    case Kind::Loan: {
+        using C = LoanColumn;
+        m_showAuthor = addButton(tr("Voir l'auteur dans la base des auteurs"));
+        m_showBook = addButton(tr("Voir le livre dans la base des livres"));
+        m_showBorrower = addButton(tr("Voir l'emprunteur dans la base des emprunteurs"));
+        addField(toIndex(C::AuthorName), Shape::Line, 0, m_showAuthor);
+        addField(toIndex(C::BookTitle), Shape::Line, 0, m_showBook);
+        addField(toIndex(C::BorrowerName), Shape::Line, 0, m_showBorrower);
+        for (C c : {C::LoanDate, C::DueDate, C::ReturnedDate, C::LastReminder})
+            addField(toIndex(c), Shape::Line);
+        addField(toIndex(C::Comments), Shape::Memo);
+        break;
+    }
+    case Kind::Borrower: {
+        using C = BorrowerColumn;
+        for (C c : {C::FullName, C::LastName, C::FirstName})
+            addField(toIndex(c), Shape::Line);
+        addField(toIndex(C::Address), Shape::Memo);
+        for (C c : {C::PostalCode, C::City, C::Phone, C::Email, C::Code})
+            addField(toIndex(c), Shape::Line);
+        addField(toIndex(C::Comments), Shape::Memo);
+        break;
+    }
+    }
+    if (m_showAuthor)
+        connect(m_showAuthor, &QToolButton::clicked, this, &TDetailPanel::showAuthorRequested);
+    if (m_showBook)
+        connect(m_showBook, &QToolButton::clicked, this, &TDetailPanel::showBookRequested);
+    if (m_showBorrower)
+        connect(m_showBorrower, &QToolButton::clicked, this, &TDetailPanel::showBorrowerRequested);
+    if (m_showLoan)
+        connect(m_showLoan, &QToolButton::clicked, this, &TDetailPanel::showLoanRequested);
     setMinimumWidth(330);
+    showRecord(nullptr);
 }
 
-QFormLayout *TDetailPanel::addPage(const QString &title)
+QToolButton *TDetailPanel::addButton(const QString &tip)
 {
-    auto *scroll = new QScrollArea(m_pages);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget(scroll);
-    auto *form = new QFormLayout(content);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    scroll->setWidget(content);
-    m_pages->addTab(scroll, title);
-    m_forms << form;
-    return form;
+    auto *button = new QToolButton(this);
+    button->setArrowType(Qt::RightArrow);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+void TDetailPanel::addField(int index, Shape shape, int page, QToolButton *button)
+{
+    QFormLayout *form = m_forms.value(page, m_forms.first());
+    QWidget *parent = form->parentWidget();
+    Field field{index, shape, page};
+    const QString name = QStringLiteral("fld") + QString::number(index);
+    switch (shape) {
+    case Shape::Flag: {
+        // Shows the flag only: a click puts it back to the record's value.
+        auto *box = new QCheckBox(parent);
+        connect(box, &QCheckBox::clicked, this, [this, box] { flagClicked(box); });
+        field.editor = box;
+        break;
+    }
+    case Shape::Memo: {
+        auto *text = new QPlainTextEdit(parent);
+        text->setReadOnly(true);
+        text->setMaximumHeight(90);
+        field.editor = text;
+        break;
+    }
+    case Shape::Line:
+    case Shape::Rating: {
+        auto *line = new QLineEdit(parent);
+        line->setReadOnly(true);
+        field.editor = line;
+        break;
+    }
+    }
+    field.editor->setObjectName(name);
+    QWidget *shown = field.editor;
+    if (button) {
+        field.row = new QWidget(parent);
+        field.row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto *row = new QHBoxLayout(field.row);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        field.editor->setParent(field.row);
+        row->addWidget(field.editor, 1);
+        button->setParent(field.row);
+        row->addWidget(button);
+        shown = field.row;
+    }
+    if (shape == Shape::Flag) {
+        form->addRow(shown);
+    } else {
+        field.label = new QLabel(parent);
+        form->addRow(field.label, shown);
+    }
+    m_fields << field;
 }
 
 bool TDetailPanel::codeLooksInvalid(const QString &code, bool checkOn)
@@ -60,54 +191,112 @@ bool TDetailPanel::codeLooksInvalid(const QString &code, bool checkOn)
     return !isIsbnValid(code) && !isEanValid(ean);
 }
 
+QColor TDetailPanel::invalidCodeColour()
+{
+    // 8421631 = 0x807FFF, stored blue-green-red.
+    constexpr int value = 8421631;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QString TDetailPanel::ratingText(const QString &value, int ratingType, bool stars)
+{
+    if (value.isEmpty() || value == TMultipleValues)
+        return QString();
+    if (ratingType != 0 || !stars)
+        return value;
+    static const QStringList words{QStringLiteral("Génial"), QStringLiteral("Très bien"), QStringLiteral("Bien"),
+                                   QStringLiteral("Moyen"), QStringLiteral("Bof")};
+    const qsizetype rank = words.indexOf(value);
+    if (rank >= 0)
+        return QString(int(words.size() - rank), QChar(0x2605)); // ★
+    if (value == QLatin1String("Nul"))
+        return QString(QChar(0x2717)); // ✗
+    return QStringLiteral("?");
+}
+
+void TDetailPanel::refreshLabels()
+{
+    // The labels follow the grid's columns: the flag and custom-field labels
+    // belong to the database, and a flag without a label is not shown.
+    for (Field &field : m_fields) {
+        const TGridColumn *column = m_grid.ColumnByDataIndex(field.index + 1);
+        const bool shown = column && column->Available && !column->Name.isEmpty();
+        QFormLayout *form = m_forms.value(field.page, m_forms.first());
+        form->setRowVisible(field.row ? field.row : field.editor, shown);
+        if (!shown)
+            continue;
+        // "Prix + Monnaie" and the like read as their first word in a form.
+        QString text = column->Name;
+        const qsizetype plus = text.indexOf(QLatin1String(" + "));
+        if (plus > 0)
+            text.truncate(plus);
+        if (field.shape == Shape::Flag)
+            static_cast<QCheckBox *>(field.editor)->setText(text);
+        else
+            field.label->setText(text);
+    }
+}
+
+void TDetailPanel::refreshButtons(const TGridRow *record)
+{
+    const TConfiguration &c = m_configuration;
+    if (m_showAuthor) {
+        m_showAuthor->setVisible(c.ModeAuteur);
+        m_showAuthor->setEnabled(record != nullptr);
+    }
+    if (m_showBook)
+        m_showBook->setEnabled(record && static_cast<const TLoan *>(record)->Book);
+    if (m_showBorrower) {
+        m_showBorrower->setVisible(c.ModeEmprunteur);
+        m_showBorrower->setEnabled(record && static_cast<const TLoan *>(record)->Borrower());
+    }
+    if (m_showLoan) {
+        // The read-only loan view is not part of this version yet.
+        m_showLoan->setVisible(c.ModePret);
+        m_showLoan->setEnabled(false);
+    }
+}
+
+void TDetailPanel::flagClicked(QCheckBox *box)
+{
+    box->setChecked(box->property("recordValue").toBool());
+}
+
 void TDetailPanel::showRecord(const TGridRow *record)
 {
-    for (QFormLayout *form : std::as_const(m_forms)) {
-        while (form->rowCount() > 0)
-            form->removeRow(0);
-    }
-    if (!record)
-        return;
-    // Columns in data order, under the names of the grid's own columns. A
-    // column without a name (a flag the database leaves unlabelled) is not
-    // shown, nor one whose header only shortens a combination of fields shown
-    // on their own ("Cycle + Tome").
-    for (int dataIndex = 1; dataIndex <= m_grid.ColumnCount(); ++dataIndex) {
-        const TGridColumn *column = m_grid.ColumnByDataIndex(dataIndex);
-        if (!column || !column->Available || column->Caption != column->Name)
-            continue;
-        const int index = column->valueIndex();
-        const QString value = record->Values.text(index);
-        const bool yesNo = column->CompareKind == ckYesNo;
-        if (value.isEmpty() && index != m_codeIndex && !yesNo)
-            continue;
-        QFormLayout *form = (m_firstDetailIndex >= 0 && index >= m_firstDetailIndex) ? m_forms.last() : m_forms.first();
-        const QString name = QStringLiteral("fld") + QString::number(index);
-        if (yesNo) {
-            // A check box that only shows the value.
-            auto *box = new QCheckBox(column->Name, form->parentWidget());
-            box->setChecked(value == QLatin1String("1"));
-            box->setFocusPolicy(Qt::NoFocus);
-            box->setAttribute(Qt::WA_TransparentForMouseEvents);
-            box->setObjectName(name);
-            form->addRow(box);
-            continue;
+    refreshLabels();
+    refreshButtons(record);
+    for (Field &field : m_fields) {
+        const QString value = record ? record->Values.text(field.index) : QString();
+        switch (field.shape) {
+        case Shape::Flag: {
+            auto *box = static_cast<QCheckBox *>(field.editor);
+            const bool on = value == QLatin1String("1");
+            box->setProperty("recordValue", on);
+            box->setChecked(on);
+            break;
         }
-        QWidget *field = nullptr;
-        if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) {
-            auto *text = new QPlainTextEdit(value, form->parentWidget());
-            text->setReadOnly(true);
-            text->setMaximumHeight(110);
-            field = text;
-        } else {
-            auto *line = new QLineEdit(value, form->parentWidget());
-            line->setReadOnly(true);
+        case Shape::Memo:
+            static_cast<QPlainTextEdit *>(field.editor)->setPlainText(value);
+            break;
+        case Shape::Rating:
+            static_cast<QLineEdit *>(field.editor)
+                ->setText(ratingText(value, m_configuration.RatingType, m_configuration.NoteEtoile));
+            static_cast<QLineEdit *>(field.editor)->setToolTip(value);
+            break;
+        case Shape::Line: {
+            auto *line = static_cast<QLineEdit *>(field.editor);
+            line->setText(value);
             line->setCursorPosition(0);
-            if (index == m_codeIndex && codeLooksInvalid(value, m_configuration.CheckIsbnCode))
-                line->setStyleSheet(QStringLiteral("QLineEdit { background: #ff8080; }"));
-            field = line;
+            if (m_kind == Kind::Book && field.index == toIndex(BookColumn::Code)) {
+                QPalette palette = line->palette();
+                palette.setColor(QPalette::Base, codeLooksInvalid(value, m_configuration.CheckIsbnCode)
+                                                     ? invalidCodeColour()
+                                                     : this->palette().color(QPalette::Button));
+                line->setPalette(palette);
+            }
+            break;
         }
-        field->setObjectName(name);
-        form->addRow(column->Name, field);
+        }
     }
 }

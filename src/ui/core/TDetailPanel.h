@@ -1,41 +1,77 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+class QAbstractButton;
+class QCheckBox;
 class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QTabWidget;
+class QToolButton;
 class TConfiguration;
 class TGrid;
 class TGridRow;
 
-// The read-only detail panel beside a list: every non-empty field of the
-// current record under its column name, yes/no fields (the database's flags
-// under their labels) as check boxes. Books show two pages, "Général" and
-// "Détails".
+// The read-only detail panel beside a list: the fields of the current record
+// laid out as in its editor (books on two pages, "Général" and "Détails"),
+// empty ones included, the rating as stars, the database's flags as check
+// boxes under their labels, and buttons that show the related record in its
+// own tab. The widgets are built once; a record change only fills them.
 class TDetailPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // firstDetailIndex: the first value index shown on the "Détails" page
-    // (-1: a single page).
-    TDetailPanel(const TGrid &grid, const TConfiguration &configuration, int firstDetailIndex,
-                 QWidget *parent = nullptr);
+    enum class Kind { Book, Author, Loan, Borrower };
+
+    TDetailPanel(const TGrid &grid, const TConfiguration &configuration, Kind kind, QWidget *parent = nullptr);
 
     void showRecord(const TGridRow *record);
-    // The value index of the ISBN/EAN code coloured when invalid (-1: none).
-    void setCodeIndex(int index) { m_codeIndex = index; }
 
     // Light red (8421631) for a code that is neither ISBN nor EAN while the
     // check is on.
     static bool codeLooksInvalid(const QString &code, bool checkOn);
+    static QColor invalidCodeColour();
+    // The rating as shown: with stars on and the word list in use, one star
+    // per rank ("Génial" 5 … "Bof" 1), a cross for "Nul" and a question mark
+    // for any other word; otherwise the value itself. Empty for nothing or "...".
+    static QString ratingText(const QString &value, int ratingType, bool stars);
+
+Q_SIGNALS:
+    // The related record of the current one, to select in its own tab.
+    void showAuthorRequested();
+    void showBookRequested();
+    void showBorrowerRequested();
+    void showLoanRequested();
 
 private:
-    QFormLayout *addPage(const QString &title);
+    enum class Shape { Line, Memo, Rating, Flag };
+    struct Field
+    {
+        int index;
+        Shape shape;
+        int page;
+        QLabel *label = nullptr;
+        QWidget *editor = nullptr;
+        QWidget *row = nullptr; // the field with its button, when it has one
+    };
+
+    void addField(int index, Shape shape, int page = 0, QToolButton *button = nullptr);
+    QToolButton *addButton(const QString &tip);
+    void refreshLabels();
+    void refreshButtons(const TGridRow *record);
+    void flagClicked(QCheckBox *box);
 
     const TGrid &m_grid;
     const TConfiguration &m_configuration;
-    int m_firstDetailIndex;
-    int m_codeIndex = -1;
+    Kind m_kind;
     QTabWidget *m_pages = nullptr;
     QList<QFormLayout *> m_forms;
+    QList<Field> m_fields;
+    QToolButton *m_showAuthor = nullptr;
+    QToolButton *m_showBook = nullptr;
+    QToolButton *m_showBorrower = nullptr;
+    QToolButton *m_showLoan = nullptr;
 };

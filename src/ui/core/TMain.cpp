@@ -247,9 +247,17 @@ void TMain::buildLists()
         list.view = new TGridView(list.grid.get());
         list.view->setObjectName(TGridColumnSets::ObjectName(kind));
         const bool books = kind == TGridKind::Books || kind == TGridKind::BooksSearch;
-        list.detail = new TDetailPanel(*list.grid, config, books ? 19 : -1);
-        if (books)
-            list.detail->setCodeIndex(10);
+        const TDetailPanel::Kind detailKind = books || kind == TGridKind::AuthorBooks ? TDetailPanel::Kind::Book
+                                              : kind == TGridKind::Authors   ? TDetailPanel::Kind::Author
+                                              : kind == TGridKind::Borrowers ? TDetailPanel::Kind::Borrower
+                                                                             : TDetailPanel::Kind::Loan;
+        list.detail = new TDetailPanel(*list.grid, config, detailKind);
+        connect(list.detail, &TDetailPanel::showAuthorRequested, this,
+                [this, kind] { showRelatedRecord(kind, TGridKind::Authors); });
+        connect(list.detail, &TDetailPanel::showBookRequested, this,
+                [this, kind] { showRelatedRecord(kind, TGridKind::Books); });
+        connect(list.detail, &TDetailPanel::showBorrowerRequested, this,
+                [this, kind] { showRelatedRecord(kind, TGridKind::Borrowers); });
         connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] { currentRecordChanged(kind); });
         connect(list.grid.get(), &TGrid::selectionChanged, this, [this, kind] { m_commands->selectionChanged(kind); });
         connect(list.view, &TGridView::rowDoubleClicked, this, [this, kind] { m_commands->listDoubleClicked(kind); });
@@ -290,6 +298,34 @@ void TMain::buildLists()
         list(TGridKind::AuthorBooks).view->hide();
         list(TGridKind::BorrowerLoans).view->hide();
     }
+}
+
+void TMain::showRelatedRecord(TGridKind kind, TGridKind target)
+{
+    TList &list = m_lists[size_t(kind)];
+    const TGridRow *record = list.grid->RecordAt(list.grid->SelectionModel().CurrentRow());
+    if (!record)
+        return;
+    const TGridRow *related = nullptr;
+    if (kind == TGridKind::Books || kind == TGridKind::BooksSearch) {
+        const auto *book = static_cast<const TBook *>(record);
+        if (book->Original)
+            book = book->Original;
+        if (target == TGridKind::Authors)
+            related = m_library.collections().authors().FindByNames(book->AuthorLastName(), book->AuthorFirstName(),
+                                                                    book->AuthorNickName());
+    } else {
+        const auto *loan = static_cast<const TLoan *>(record);
+        if (loan->Original)
+            loan = loan->Original;
+        if (target == TGridKind::Authors)
+            related = loan->Author;
+        else if (target == TGridKind::Books)
+            related = loan->Book;
+        else if (target == TGridKind::Borrowers)
+            related = loan->Borrower();
+    }
+    m_commands->selectRecord(target, related);
 }
 
 void TMain::connectDatabaseHooks()

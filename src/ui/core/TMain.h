@@ -96,6 +96,9 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void buildLists();
+    // A detail panel's show-author, show-book or show-borrower button: the
+    // record related to the current one of that list, selected in its tab.
+    void showRelatedRecord(TGridKind kind, TGridKind target);
     void connectDatabaseHooks();
     void tabChanged();
     QString counterText() const;

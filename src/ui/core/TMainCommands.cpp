@@ -492,8 +492,11 @@ void TMainCommands::selectRecord(TGridKind kind, const TGridRow *record)
 {
     if (!record)
         return;
-    m_main.tabs()->setCurrentIndex(kind == TGridKind::Loans ? int(TCommandState::Tab::Loans)
-                                                            : int(TCommandState::Tab::Books));
+    const TCommandState::Tab tab = kind == TGridKind::Loans       ? TCommandState::Tab::Loans
+                                   : kind == TGridKind::Authors   ? TCommandState::Tab::Authors
+                                   : kind == TGridKind::Borrowers ? TCommandState::Tab::Borrowers
+                                                                  : TCommandState::Tab::Books;
+    m_main.tabs()->setCurrentIndex(int(tab));
     TGrid &target = m_main.grid(kind);
     const int row = target.DisplayRowOf(record);
     if (row < 1)

@@ -39,6 +39,9 @@ public:
     // Opens the pop-up menu of a list ("Sélection" then acts on it).
     void showPopup(TGridKind kind, const QPoint &globalPosition);
     void listDoubleClicked(TGridKind kind);
+    // Brings the tab of the list to the front and makes the record its
+    // current and only selected row (nothing when the record is not shown).
+    void selectRecord(TGridKind kind, const TGridRow *record);
 
     static QString resetDimensionsQuestion();
 
@@ -51,7 +54,6 @@ private:
     void applyModes();
     bool ctrlKey(QKeyEvent *event, QWidget *target);
     bool listKey(QKeyEvent *event, TGridKind kind);
-    void selectRecord(TGridKind kind, const TGridRow *record);
     void runIfEnabled(const QString &command);
     // Runs a change that may destroy records, with the lists let go of them.
     void changeRecords(const std::function<void()> &change);

@@ -1,0 +1,276 @@
+// The start of the desktop program on a large library, from the library's
+// creation to the first paint of the books list (offscreen), against the
+// plain floor of the same work: reading the bytes of the same four files
+// (books, loans, authors, borrowers) and unscrambling every line, in one
+// plain loop. "ratio" is the start over that floor, measured in the same run
+// right before each start (these shared machines change speed from one second
+// to the next); "ratio_load" is the start over the product's own load of the
+// same files without any window, to show what the window adds. "rss_MB" is
+// the resident memory after the start, "bytes_per_book" its growth over the
+// start divided by the number of books. The "cpu_" figures are the same in
+// processor time of the whole process, steadier on a busy machine.
+//
+//   bench_startup [--benchmark_filter=...]     (TOMARY_BENCH_BOOKS: default 100000)
+#include "core/TConfiguration.h"
+#include "core/TLineScrambler.h"
+#include "core/TProgramFlags.h"
+#include "data/TCollections.h"
+#include "library/TLibrary.h"
+#include "ui/core/TGuiInteraction.h"
+#include "ui/core/TMain.h"
+#include "ui/grid/TGridView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+int bookCount()
+{
+    const int n = qEnvironmentVariableIntValue("TOMARY_BENCH_BOOKS");
+    return n > 0 ? n : 100000;
+}
+
+// A program folder written by "tomary-cli generate --folder".
+struct Fixture
+{
+    Fixture()
+    {
+        QProcess cli;
+        cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
+                                                    QString::number(bookCount()), QStringLiteral("--folder"),
+                                                    dir.path()});
+        if (!cli.waitForFinished(600000) || cli.exitCode() != 0) {
+            std::fprintf(stderr, "tomary-cli generate failed: %s\n", cli.readAllStandardError().constData());
+            std::abort();
+        }
+        const QDir d(dir.path());
+        files = {d.filePath(QStringLiteral("Bibliotheque.LIV")), d.filePath(QStringLiteral("Bibliotheque.PRE")),
+                 d.filePath(QStringLiteral("Tomary.aut")), d.filePath(QStringLiteral("Tomary.emp"))};
+    }
+    QTemporaryDir dir;
+    QStringList files;
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// Processor time of every thread of the process (the file reader has one of
+// its own): steadier than the wall clock on a busy machine.
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// The floor: the bytes of a file, every line unscrambled, in one plain loop.
+qsizetype readAndUnscramble(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    std::vector<unsigned char> line(1 << 16);
+    qsizetype lines = 0;
+    qsizetype used = 0;
+    quint16 key = TLineScrambler::StartKey;
+    bool escaped = false;
+    for (;;) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got <= 0)
+            break;
+        const auto *src = reinterpret_cast<const unsigned char *>(block.constData());
+        if (line.size() < size_t(used + got))
+            line.resize(size_t(used + got));
+        for (qint64 i = 0; i < got; ++i) {
+            const unsigned char b = src[i];
+            if (escaped) {
+                escaped = false;
+                line[size_t(used++)] = b;
+            } else if (b == ' ') {
+                escaped = true;
+                continue;
+            } else if (b == '\r' || b == '\n') {
+                if (b == '\r') {
+                    ++lines;
+                    benchmark::DoNotOptimize(line.data());
+                }
+                used = 0;
+                key = TLineScrambler::StartKey;
+                continue;
+            } else {
+                line[size_t(used++)] = b ^ (key >> 8);
+            }
+            key = TLineScrambler::nextKey(key, b);
+        }
+    }
+    return lines;
+}
+
+double floorSeconds()
+{
+    QElapsedTimer t;
+    t.start();
+    for (const QString &path : std::as_const(fixture().files))
+        benchmark::DoNotOptimize(readAndUnscramble(path));
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Any question during the start ends the run: a complete folder asks none.
+class Silent : public TUserInteraction
+{
+public:
+    void information(const QString &text) override { fail(text); }
+    void warning(const QString &text) override { fail(text); }
+    void error(const QString &text) override { fail(text); }
+    bool confirm(const QString &text) override { return fail(text), false; }
+    Answer confirmCancel(const QString &text) override { return fail(text), Answer::Cancel; }
+    Answer confirmMany(const QString &text) override { return fail(text), Answer::Cancel; }
+    QString chooseFolder(const QString &c, const QString &) override { return fail(c), QString(); }
+    QString chooseOpenFile(const QString &c, const QString &, const QString &) override { return fail(c), QString(); }
+    QString chooseSaveFile(const QString &c, const QString &, const QString &) override { return fail(c), QString(); }
+    void progressShow(const QString &, int, int, bool) override {}
+    void progressStep(int) override {}
+    void progressHide() override {}
+
+private:
+    static void fail(const QString &text)
+    {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
+        std::abort();
+    }
+};
+
+// The product's own load of the same files, without any window.
+double loadSeconds()
+{
+    Silent ui;
+    QElapsedTimer t;
+    t.start();
+    {
+        TConfiguration config(fixture().dir.path());
+        config.FixedFolder = fixture().dir.path() + QLatin1Char('/');
+        config.NomBaseLivres = fixture().files[0];
+        config.computeDatabasePaths(false);
+        TCollections c(config, ui);
+        c.books().LoadFile(fixture().files[0], TBookFile::LoadMode::Detached);
+        c.authors().LoadFile(QString());
+        c.loans().LoadFile(QString(), false);
+        c.borrowers().LoadFile();
+        c.loans().LinkRecords();
+        benchmark::DoNotOptimize(c.books().count());
+    }
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void BM_Start(benchmark::State &state)
+{
+    const QString book = fixture().files[0];
+    double floorTotal = 0, loadTotal = 0, startTotal = 0, rss = 0, grown = 0;
+    double floorCpu = 0, loadCpu = 0, startCpu = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        double cpu = processorSeconds();
+        floorTotal += floorSeconds();
+        floorCpu += processorSeconds() - cpu;
+        cpu = processorSeconds();
+        loadTotal += loadSeconds();
+        loadCpu += processorSeconds() - cpu;
+        malloc_trim(0);
+        const double before = residentMB();
+        cpu = processorSeconds();
+        QElapsedTimer t;
+        t.start();
+        {
+            programFlags() = TProgramFlags();
+            programFlags().switches.databasePath = book;
+            TGuiInteraction interaction;
+            TLibrary library(fixture().dir.path(), interaction);
+            TMain main(library);
+            PaintWatch watch;
+            QWidget *viewport = main.gridView(TGridKind::Books)->viewport();
+            viewport->installEventFilter(&watch);
+            main.show();
+            while (!watch.painted)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            const double seconds = double(t.nsecsElapsed()) / 1e9;
+            startCpu += processorSeconds() - cpu;
+            state.SetIterationTime(seconds);
+            startTotal += seconds;
+            rss = residentMB();
+            grown = rss - before;
+            viewport->removeEventFilter(&watch);
+            main.quitWithoutSaving();
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["start_ms"] = startTotal / n * 1000;
+    state.counters["floor_ms"] = floorTotal / n * 1000;
+    state.counters["load_ms"] = loadTotal / n * 1000;
+    state.counters["ratio"] = startTotal / floorTotal;
+    state.counters["ratio_load"] = startTotal / loadTotal;
+    state.counters["cpu_start_ms"] = startCpu / n * 1000;
+    state.counters["cpu_ratio"] = startCpu / floorCpu;
+    state.counters["cpu_ratio_load"] = startCpu / loadCpu;
+    state.counters["rss_MB"] = rss;
+    state.counters["bytes_per_book"] = grown * 1024 * 1024 / bookCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_Start)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings, caches and keyrings of the run stay in a folder of its own.
+    QTemporaryDir home;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(name, home.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    fixture();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
