@@ -77,6 +77,12 @@ bool TCollections::confirmDeletion(int count, const QString &baseName)
     return m_ui.confirm(tr("Souhaitez-vous effacer les %1 entrées de la base des %2 ?").arg(count).arg(baseName));
 }
 
+void TCollections::aboutToRemove() const
+{
+    if (beforeRemoval)
+        beforeRemoval();
+}
+
 void TCollections::removeBooks(const QList<TBook *> &books)
 {
     if (books.isEmpty())
@@ -113,6 +119,9 @@ int TCollections::DeleteBooks(const QList<TBook *> &books)
         }
         deleted << book;
     }
+    if (deleted.isEmpty())
+        return 0;
+    aboutToRemove();
     if (!loans.isEmpty()) {
         m_borrowerLoans.clear();
         m_loans.DeleteLoans(loans);
@@ -131,6 +140,7 @@ bool TCollections::DeleteAllBooks()
             : tr("Tous les livres seront irrémédiablement effacés. Voulez-vous continuer ?");
     if (!m_ui.confirm(question))
         return false;
+    aboutToRemove();
     m_authorBooks.clear();
     if (m_config.ModePret) {
         m_borrowerLoans.clear();
@@ -149,6 +159,7 @@ bool TCollections::DeleteLoans(const QList<TLoan *> &loans, bool confirm)
 {
     if (loans.isEmpty() || (confirm && !confirmDeletion(int(loans.size()), tr("prêts"))))
         return false;
+    aboutToRemove();
     m_borrowerLoans.clear();
     m_loans.DeleteLoans(loans);
     return true;
@@ -158,6 +169,7 @@ bool TCollections::DeleteAllLoans()
 {
     if (!m_ui.confirm(tr("Tous les prêts seront irrémédiablement effacés. Voulez-vous continuer ?")))
         return false;
+    aboutToRemove();
     m_borrowerLoans.clear();
     m_loans.DeleteAll();
     return true;
@@ -167,6 +179,7 @@ bool TCollections::DeleteAuthors(const QList<TAuthor *> &authors)
 {
     if (authors.isEmpty() || !confirmDeletion(int(authors.size()), tr("auteurs")))
         return false;
+    aboutToRemove();
     m_authors.DeleteAuthors(authors);
     return true;
 }
@@ -175,6 +188,7 @@ bool TCollections::DeleteBorrowers(const QList<TBorrower *> &borrowers)
 {
     if (borrowers.isEmpty() || !m_borrowers.CanChange() || !confirmDeletion(int(borrowers.size()), tr("emprunteurs")))
         return false;
+    aboutToRemove();
     m_borrowerLoans.clear();
     m_borrowers.DeleteBorrowers(borrowers);
     return true;

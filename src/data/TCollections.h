@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class TConfiguration;
 class TUserInteraction;
 
@@ -62,6 +64,11 @@ public:
     // Deletes borrowers when the borrower list may be changed, after the confirmation.
     bool DeleteBorrowers(const QList<TBorrower *> &borrowers);
 
+    // Called by the deletions once the user has answered every question and
+    // before the first record is destroyed (whoever shows the records lets
+    // go of them then). Not called when nothing is deleted.
+    std::function<void()> beforeRemoval;
+
     // After a book was changed in the editor: its current loan takes the new
     // author text and title, displayed-role authors are created when
     // missing, and the book database is modified.
@@ -69,6 +76,8 @@ public:
 
 private:
     bool confirmDeletion(int count, const QString &baseName);
+    // Records are about to be destroyed: every question has been answered.
+    void aboutToRemove() const;
     void removeBooks(const QList<TBook *> &books);
 
     TConfiguration &m_config;

@@ -155,6 +155,51 @@ void TGrid::layoutColumns()
         m_gridColumns.push_back(nullptr);
 }
 
+bool TGrid::SortOnColumn(int gridColumn)
+{
+    if (m_updating || (IsGrouped() && gridColumn == 0))
+        return false;
+    TGridColumn *clicked = ColumnAt(gridColumn);
+    if (!clicked || clicked->isFixedSort())
+        return false;
+    if (clicked->Sort == 1) {
+        clicked->Descending = !clicked->Descending;
+    } else {
+        QList<TGridColumn *> criteria;
+        for (int k = 1; k <= m_maxSortIndex; ++k) {
+            for (TGridColumn *column : std::as_const(m_columns)) {
+                if (column->Sort == k && column != clicked) {
+                    criteria.append(column);
+                    break;
+                }
+            }
+        }
+        for (TGridColumn *column : std::as_const(m_columns)) {
+            if (column->Sort > 0 && !column->isFixedSort())
+                column->Sort = 0;
+        }
+        criteria.prepend(clicked);
+        for (qsizetype k = 0; k < criteria.size(); ++k) {
+            if (k < m_maxSortIndex)
+                criteria[k]->Sort = int(k) + 1;
+            else
+                criteria[k]->Descending = false; // dropped out
+        }
+        clicked->Descending = false;
+    }
+    Refresh();
+    return true;
+}
+
+int TGrid::SortIndicatorColumn() const
+{
+    for (int gridColumn = IsGrouped() ? 1 : 0; gridColumn < GridColumnCount(); ++gridColumn) {
+        if (const TGridColumn *column = ColumnAt(gridColumn); column && column->Sort == 1)
+            return gridColumn;
+    }
+    return -1;
+}
+
 bool TGrid::MoveColumn(int from, int to)
 {
     if (m_updating || from == to || from < 0 || to < 0 || from >= GridColumnCount() || to >= GridColumnCount())
@@ -495,7 +540,8 @@ QList<TGridSorter::Level> TGrid::sortLevels() const
     auto add = [&](int sort) {
         for (const TGridColumn *column : m_columns) {
             if (column->Sort == sort && column->DataIndex >= 1) {
-                levels.append({column->valueIndex(), column->CompareKind, false});
+                levels.append({column->valueIndex(), column->CompareKind, false,
+                               column->Descending && !column->isFixedSort()});
                 return;
             }
         }
@@ -512,15 +558,20 @@ QString TGrid::sortSignature() const
     QString signature = QString::number(m_ratingType);
     for (const TGridSorter::Level &level : sortLevels()) {
         signature += u' ' + QString::number(level.Index) + u':' + QString::number(int(level.Kind))
-                     + (level.GroupKey ? u'g' : u'-');
+                     + (level.GroupKey ? u'g' : u'-') + (level.Descending ? u'd' : u'a');
     }
     return signature;
+}
+
+QLocale TGrid::CollationLocale()
+{
+    return QLocale(QLocale::French, QLocale::France);
 }
 
 void TGrid::SortRecords()
 {
     const QList<TGridSorter::Level> levels = sortLevels();
-    TGridSorter sorter(QCollator(QLocale()), m_ratingType);
+    TGridSorter sorter(QCollator(CollationLocale()), m_ratingType);
     sorter.Sort(*m_rows, levels);
     m_sortValid = true;
     m_groupRangesValid = false;
@@ -546,6 +597,22 @@ bool TGrid::Refresh()
     const bool rememberedIsGroup = currentGroup != nullptr;
     const int oldCurrent = m_selectionModel.CurrentRow();
     const int oldTop = m_selectionModel.TopRow();
+    // The selection follows its records and groups to their new rows.
+    struct Selected
+    {
+        const TGridRow *record = nullptr;
+        QString groupKey;
+        bool group = false;
+    };
+    std::vector<Selected> selected;
+    const bool hadSelection = !m_selectionModel.Selection().isEmpty();
+    selected.reserve(size_t(m_selectionModel.Selection().size()));
+    for (int row : m_selectionModel.Selection()) {
+        if (const TGridGroup *group = GroupAt(row))
+            selected.push_back({nullptr, group->Key, true});
+        else if (const TGridRow *record = RecordAt(row))
+            selected.push_back({record, QString(), false});
+    }
 
     Q_EMIT layoutAboutToBeRebuilt();
     layoutColumns();
@@ -564,8 +631,41 @@ bool TGrid::Refresh()
     if (current < 1)
         current = oldCurrent < 1 || oldCurrent > LastRow() ? 1 : oldCurrent;
     m_selectionModel.placeRows(current, oldTop >= 1 && oldTop <= LastRow() ? oldTop : 1);
+    bool selectionMoved = false;
+    if (hadSelection) {
+        QHash<const TGridRow *, int> rowOf;
+        rowOf.reserve(qsizetype(m_layout.size()));
+        for (size_t i = 0; i < m_layout.size(); ++i) {
+            if (!m_layout[i].Group && m_layout[i].Record)
+                rowOf.insert(m_layout[i].Record, int(i) + 1);
+        }
+        QList<int> rows;
+        QSet<int> held;
+        for (const Selected &item : selected) {
+            int row = 0;
+            if (item.group) {
+                if (const TGridGroup *group = m_groupsByKey.value(item.groupKey))
+                    row = group->HeaderRow;
+            } else {
+                row = rowOf.value(item.record, 0);
+            }
+            if (row > 0 && !held.contains(row)) {
+                held.insert(row);
+                rows.append(row);
+            }
+        }
+        // Every selected record went: the record now under the current row
+        // is the one highlighted.
+        if (rows.isEmpty() && !m_empty)
+            rows.append(current);
+        selectionMoved = rows != m_selectionModel.Selection();
+        if (selectionMoved)
+            m_selectionModel.setSelection(std::move(rows));
+    }
     m_updating = wasUpdating;
     Q_EMIT layoutRebuilt();
+    if (selectionMoved)
+        m_selectionModel.notifySelection(false);
     Q_EMIT currentRowChanged(m_selectionModel.CurrentRow());
     Q_EMIT topRowChanged(m_selectionModel.TopRow());
     return true;

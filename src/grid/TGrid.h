@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -104,6 +105,16 @@ public:
     // Refused (false) while Updating and, when grouped, from or to the tree
     // column.
     bool MoveColumn(int from, int to);
+    // A click on the header of a grid column: the column becomes the first
+    // sort criterion, ascending, the other criteria following it in their
+    // order (the last one drops out when all were used); when it already
+    // was the first criterion its order is reversed. The tree column and a
+    // column with a fixed sort key are not sorted this way. Refreshes; false
+    // when nothing changed.
+    bool SortOnColumn(int gridColumn);
+    // The first user criterion when it is displayed: its grid column (-1
+    // when there is none) and whether it is descending.
+    int SortIndicatorColumn() const;
     // The view reports the width of a grid column (the tree column keeps
     // its width); StoreColumnWidths is the same for all at once.
     void SetColumnWidth(int gridColumn, int width);
@@ -161,6 +172,10 @@ public:
     void ToggleAllGroups();
 
     // ---- Sorting and display
+    // Texts sort, group and list in the collation of the interface's
+    // language (French), whatever the system's locale: under C or POSIX the
+    // system would order them by code.
+    static QLocale CollationLocale();
     // Records are re-sorted by Refresh when the sort or group columns, the
     // rating type or the rows changed since the last sort, and after
     // MarkGroupsStale, ClearGroups or InvalidateSort (the owner calls one of

@@ -42,7 +42,7 @@ QList<TGridColumn *> TGridChooser::availableByName() const
         if (column->Available)
             columns.append(column);
     }
-    const QCollator collator{QLocale()};
+    const QCollator collator{TGrid::CollationLocale()};
     std::stable_sort(columns.begin(), columns.end(), [&](const TGridColumn *a, const TGridColumn *b) {
         return collator.compare(a->Name, b->Name) < 0;
     });
@@ -162,11 +162,15 @@ void TGridChooser::ApplyChoice(const TGridMenuItem &item)
         if (item.command == TGridMenuItem::SortOn && (!column || (column->Sort != 0 && column->Sort != item.criterion)))
             return;
         for (TGridColumn *other : std::as_const(m_grid.m_columns)) {
-            if (other->Sort == item.criterion)
+            if (other->Sort == item.criterion) {
                 other->Sort = 0;
+                other->Descending = false;
+            }
         }
-        if (item.command == TGridMenuItem::SortOn)
+        if (item.command == TGridMenuItem::SortOn && column->Sort != item.criterion) {
             column->Sort = item.criterion;
+            column->Descending = false;
+        }
         break;
     case TGridMenuItem::PrintAsGrid:
         m_grid.CustomPrint = false;

@@ -35,6 +35,9 @@ public:
     // 0: no sort key; 1 to 4: user criterion; 1000 and above: fixed key
     // applied before the user criteria.
     int Sort = 0;
+    // A user criterion in descending order (set by a click on the header;
+    // kept for the session only).
+    bool Descending = false;
     bool Grouped = false;
     TCompareKind CompareKind = ckText;
     // Grid column in which the column is displayed, -1 when it is not.

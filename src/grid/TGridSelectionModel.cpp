@@ -98,6 +98,20 @@ void TGridSelectionModel::SetRowSelected(int row, bool selected)
     notifySelection(true);
 }
 
+void TGridSelectionModel::SetSelection(const QList<int> &rows)
+{
+    QList<int> kept;
+    QSet<int> held;
+    for (int row : rows) {
+        if (row >= 1 && row <= m_grid.LastRow() && !held.contains(row)) {
+            held.insert(row);
+            kept.append(row);
+        }
+    }
+    setSelection(std::move(kept));
+    notifySelection(true);
+}
+
 void TGridSelectionModel::SelectAll()
 {
     selectRange(1, m_grid.LastRow());
@@ -297,8 +311,11 @@ void TGridSelectionModel::MouseUp(int row, Qt::KeyboardModifiers modifiers)
 bool TGridSelectionModel::KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Shift) {
+        // A range already under way goes on from its far end: Shift let go
+        // and pressed again between two keys extends it further.
+        if (!m_rangeSelect)
+            m_rangeEnd = m_currentRow;
         m_rangeSelect = true;
-        m_rangeEnd = m_currentRow;
         setSelection({});
         Q_EMIT m_grid.selectionChanged();
         return true;
@@ -333,7 +350,10 @@ bool TGridSelectionModel::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         }
         target = clampRow(target);
         if (extend) {
+            // The range is the selection at once, so that what is copied and
+            // counted is what is highlighted.
             m_rangeEnd = target;
+            selectRange(RangeTop(), RangeBottom());
             ensureVisible(target);
             Q_EMIT m_grid.selectionChanged();
         } else {
@@ -398,15 +418,19 @@ bool TGridSelectionModel::SeekLetter(QChar letter)
         // Letters never match the cut of a shortened value: the raw value
         // tells the same.
         if (row->cellText(index).startsWith(prefix, Qt::CaseInsensitive)) {
+            // The found row becomes current and selected, as after a move
+            // of the keyboard: the highlight, the details and the commands
+            // stay on one record.
             const int found = int(i) + 1;
+            m_rangeSelect = false;
             m_rangeEnd = found;
             if (found != m_currentRow) {
                 m_currentRow = found;
                 Q_EMIT m_grid.currentRowChanged(found);
             }
             SetTopRow(found);
-            if (!m_grid.Updating())
-                Q_EMIT m_grid.pictureSelectionSync();
+            setSelection({found});
+            notifySelection(true);
             return true;
         }
     }

@@ -37,6 +37,9 @@ public:
     // Selected, or inside the active range selection.
     bool IsRowHighlighted(int row) const;
     void SetRowSelected(int row, bool selected);
+    // The selection becomes these rows (in this order) at once; fires
+    // rowSelected once.
+    void SetSelection(const QList<int> &rows);
     void SelectAll();
     void UnselectAll();
     void InvertSelection();

@@ -314,6 +314,10 @@ int TGridSorter::rank(const int *rows, int count, int levelIndex)
         });
     }
 
+    if (level.Descending) {
+        for (int &r : rankOf)
+            r = distinct - 1 - r;
+    }
     m_ranks.resize(size_t(count));
     for (int i = 0; i < count; ++i)
         m_ranks[size_t(i)] = rankOf[size_t(slot[size_t(i)])];

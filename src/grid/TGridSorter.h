@@ -30,6 +30,7 @@ public:
         // The group key: case ignored, and values that differ once lowered
         // never tie, so that the rows of one group stay together.
         bool GroupKey = false;
+        bool Descending = false;
     };
 
     // ratingType: the RatingType setting; the collator compares text.

@@ -118,6 +118,11 @@ private Q_SLOTS:
     void selectionByMouse();
     void ctrlClickRules();
     void keyboardAndWheel();
+    void shiftExtendsRowAfterRow_data();
+    void shiftExtendsRowAfterRow();
+    void selectionFollowsItsRecords();
+    void sortsInFrenchWhateverTheSystemLocale();
+    void headerClickSorts();
     void invertAndShowSelection();
     void selectedRecordsAndGroupRecords();
     void letterSeek_data();
@@ -548,6 +553,175 @@ void TestGrid::keyboardAndWheel()
     QCOMPARE(f.selection.CurrentRow(), 1);
 }
 
+void TestGrid::shiftExtendsRowAfterRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shiftReleased"); // Shift is let go between the keys
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("ends"); // the far end of the range after each key
+    QTest::newRow("down, Shift held") << int(Qt::Key_Down) << false << 5 << QList<int>{6, 7, 8};
+    QTest::newRow("down, Shift pressed each time") << int(Qt::Key_Down) << true << 5 << QList<int>{6, 7, 8};
+    QTest::newRow("up, Shift pressed each time") << int(Qt::Key_Up) << true << 5 << QList<int>{4, 3, 2};
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << true << 2 << QList<int>{12, 22, 30};
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << true << 28 << QList<int>{18, 8, 1};
+    QTest::newRow("end") << int(Qt::Key_End) << true << 5 << QList<int>{30, 30};
+    QTest::newRow("home") << int(Qt::Key_Home) << true << 5 << QList<int>{1, 1};
+}
+
+void TestGrid::shiftExtendsRowAfterRow()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shiftReleased);
+    QFETCH(int, from);
+    QFETCH(QList<int>, ends);
+    Fixture f;
+    for (int i = 0; i < 30; ++i)
+        f.add(QStringLiteral("A"), QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    f.attach();
+    f.selection.MouseDown(from, NoMod);
+    f.selection.MouseUp(from, NoMod);
+    if (!shiftReleased)
+        f.selection.KeyDown(Qt::Key_Shift, Qt::ShiftModifier);
+    for (int end : std::as_const(ends)) {
+        if (shiftReleased)
+            f.selection.KeyDown(Qt::Key_Shift, Qt::ShiftModifier);
+        f.selection.KeyDown(key, Qt::ShiftModifier);
+        f.selection.KeyUp(key, Qt::ShiftModifier);
+        QList<int> range;
+        for (int row = qMin(from, end); row <= qMax(from, end); ++row)
+            range << row;
+        // The range is highlighted and selected (copied, counted) at once.
+        for (int row = 1; row <= f.grid.LastRow(); ++row)
+            QCOMPARE(f.selection.IsRowHighlighted(row), range.contains(row));
+        QCOMPARE(f.selection.Selection(), range);
+        if (shiftReleased)
+            f.selection.KeyUp(Qt::Key_Shift, NoMod);
+        QCOMPARE(f.selection.Selection(), range);
+    }
+    // A plain arrow ends the range.
+    f.selection.KeyUp(Qt::Key_Shift, NoMod);
+    f.selection.KeyDown(Qt::Key_Down, NoMod);
+    f.selection.KeyUp(Qt::Key_Down, NoMod);
+    QCOMPARE(f.selection.Selection().size(), 1);
+    QVERIFY(!f.selection.RangeSelect());
+}
+
+void TestGrid::selectionFollowsItsRecords()
+{
+    Fixture f;
+    Row *zola = f.add(QStringLiteral("Zola"), QStringLiteral("Nana"));
+    Row *balzac = f.add(QStringLiteral("Balzac"), QStringLiteral("Gobseck"));
+    Row *hugo = f.add(QStringLiteral("Hugo"), QStringLiteral("Actes"));
+    f.add(QStringLiteral("Dumas"), QStringLiteral("Monte-Cristo"));
+    f.attach(); // Balzac Dumas Hugo Zola
+    f.selection.MouseDown(3, NoMod);
+    f.selection.MouseUp(3, NoMod);
+    f.selection.MouseUp(4, Qt::ControlModifier);
+    QCOMPARE(f.selection.SelectedRecords(), (TGridRowList{hugo, zola}));
+    QSignalSpy current(&f.grid, &TGrid::currentRowChanged);
+    QSignalSpy selected(&f.grid, &TGrid::selectionChanged);
+
+    // Sorting on the title: Actes Gobseck Monte-Cristo Nana.
+    f.grid.ColumnByDataIndex(Author + 1)->Sort = 0;
+    f.grid.ColumnByDataIndex(Title + 1)->Sort = 1;
+    QVERIFY(f.grid.Refresh());
+    QCOMPARE(f.grid.RecordAt(f.selection.CurrentRow()), zola);
+    QCOMPARE(f.selection.Selection(), (QList<int>{1, 4}));
+    QCOMPARE(f.selection.SelectedRecords(), (TGridRowList{hugo, zola}));
+    QVERIFY(!current.isEmpty());
+    QVERIFY(!selected.isEmpty());
+
+    // Grouping on the author: [balzac] Balzac [dumas] Dumas [hugo] Hugo [zola] Zola.
+    f.groupOn(Author);
+    QCOMPARE(f.grid.RecordAt(f.selection.CurrentRow()), zola);
+    QCOMPARE(f.selection.SelectedRecords(), (TGridRowList{hugo, zola}));
+    QCOMPARE(f.selection.Selection(), (QList<int>{6, 8}));
+
+    // The selected records go: the row that takes the current row's place
+    // is selected.
+    f.grid.GroupOn(nullptr, true);
+    f.rows.removeOne(hugo);
+    f.rows.removeOne(zola);
+    f.grid.ForgetRecord(hugo);
+    f.grid.ForgetRecord(zola);
+    delete hugo;
+    delete zola;
+    f.grid.MarkGroupsStale();
+    QVERIFY(f.grid.Refresh());
+    QCOMPARE(f.selection.Selection(), QList<int>{f.selection.CurrentRow()});
+    QVERIFY(f.grid.RecordAt(f.selection.CurrentRow()));
+    Q_UNUSED(balzac);
+}
+
+void TestGrid::sortsInFrenchWhateverTheSystemLocale()
+{
+    // The system locale (C or POSIX) does not decide the order.
+    QLocale::setDefault(QLocale::c());
+    Fixture f;
+    f.grid.ColumnByDataIndex(Author + 1)->Sort = 0;
+    f.grid.ColumnByDataIndex(Title + 1)->Sort = 1;
+    for (const char *title : {"Horloge", "Zèbre", "Héritage", "écume", "Été", "Abeille", "Œuvre", "oasis"})
+        f.add(QStringLiteral("X"), QString::fromUtf8(title));
+    f.attach();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(f.layout(),
+             strings({"X/Abeille", "X/écume", "X/Été", "X/Héritage", "X/Horloge", "X/oasis", "X/Œuvre", "X/Zèbre"}));
+
+    // Groups too.
+    QLocale::setDefault(QLocale::c());
+    f.groupOn(Title);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(f.grid.GroupAt(1)->Key, QStringLiteral("abeille"));
+    QCOMPARE(f.grid.GroupAt(5)->Key, QString::fromUtf8("été"));
+    QCOMPARE(f.grid.GroupAt(7)->Key, QString::fromUtf8("héritage"));
+}
+
+void TestGrid::headerClickSorts()
+{
+    Fixture f;
+    f.grid.ColumnByDataIndex(Volume + 1)->Visible = true;
+    f.grid.ColumnByDataIndex(Volume + 1)->Sort = 3;
+    f.grid.ColumnByDataIndex(Comment + 1)->Sort = 4;
+    f.add(QStringLiteral("Balzac"), QStringLiteral("Gobseck"), QStringLiteral("2"));
+    f.add(QStringLiteral("Hugo"), QStringLiteral("Actes"), QStringLiteral("1"));
+    f.add(QStringLiteral("Hugo"), QStringLiteral("Zut"), QStringLiteral("3"));
+    f.add(QStringLiteral("Zola"), QStringLiteral("Nana"), QStringLiteral("1"));
+    f.attach();
+    auto sorts = [&f] {
+        QList<int> out;
+        for (int i = 1; i <= ColumnCount; ++i)
+            out << f.grid.ColumnByDataIndex(i)->Sort;
+        return out;
+    };
+    QCOMPARE(f.grid.SortIndicatorColumn(), 0);
+
+    // The title (grid column 1) first, the other criteria behind it in
+    // their order.
+    QVERIFY(f.grid.SortOnColumn(1));
+    QCOMPARE(sorts(), (QList<int>{2, 1, 3, 4, 0}));
+    QCOMPARE(f.layout(), strings({"Hugo/Actes", "Balzac/Gobseck", "Zola/Nana", "Hugo/Zut"}));
+    QCOMPARE(f.grid.SortIndicatorColumn(), 1);
+    // Again: reversed.
+    QVERIFY(f.grid.SortOnColumn(1));
+    QVERIFY(f.grid.ColumnByDataIndex(Title + 1)->Descending);
+    QCOMPARE(f.layout(), strings({"Hugo/Zut", "Zola/Nana", "Balzac/Gobseck", "Hugo/Actes"}));
+    // Another column: ascending, first; the reversed title follows, reversed.
+    QVERIFY(f.grid.SortOnColumn(2));
+    QCOMPARE(sorts(), (QList<int>{3, 2, 1, 4, 0}));
+    QCOMPARE(f.layout(), strings({"Zola/Nana", "Hugo/Actes", "Balzac/Gobseck", "Hugo/Zut"}));
+    QVERIFY(!f.grid.ColumnByDataIndex(Volume + 1)->Descending);
+    // A fifth column: the last criterion drops out.
+    f.grid.ColumnByDataIndex(Read + 1)->Visible = true;
+    QVERIFY(f.grid.Refresh());
+    QVERIFY(f.grid.SortOnColumn(3));
+    QCOMPARE(sorts(), (QList<int>{4, 3, 2, 0, 1}));
+
+    // Grouped: the tree column does not sort.
+    f.groupOn(Author);
+    QVERIFY(!f.grid.SortOnColumn(0));
+    f.groupOn(-1);
+}
+
 void TestGrid::invertAndShowSelection()
 {
     Fixture f;
@@ -635,7 +809,8 @@ void TestGrid::letterSeek()
     }
     QCOMPARE(f.grid.RecordAt(f.selection.CurrentRow())->Values.text(Author), found);
     QCOMPARE(f.selection.TopRow(), qMin(f.selection.CurrentRow(), f.grid.LastRow() - 9));
-    QCOMPARE(f.selection.Selection(), QList<int>{2}); // not changed
+    // The found row becomes the selection, as a move of the current row.
+    QCOMPARE(f.selection.Selection(), QList<int>{f.selection.CurrentRow()});
 }
 
 void TestGrid::letterSeekGrouped()

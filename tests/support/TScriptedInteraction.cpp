@@ -32,6 +32,8 @@ void TScriptedInteraction::error(const QString &text)
 TUserInteraction::Answer TScriptedInteraction::next(const QString &text)
 {
     questions << text;
+    if (whileAsking)
+        whileAsking(text);
     if (m_answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
         throw std::runtime_error("unexpected question");

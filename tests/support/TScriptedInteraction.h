@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Answers questions from a script written by the test. A question for which
 // no answer was scripted, or whose text does not contain the expected words,
 // fails the running test at once; answers left over are checked with done().
@@ -21,6 +23,9 @@ public:
     QStringList messages;
     // Every question asked, in order.
     QStringList questions;
+    // Called with each question before it is answered (what the user sees
+    // while deciding).
+    std::function<void(const QString &question)> whileAsking;
     int progressSteps = 0;
     int progressMaximum = 0;
     bool progressVisible = false;

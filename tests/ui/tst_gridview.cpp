@@ -89,6 +89,7 @@ private Q_SLOTS:
     void clicksSelect();
     void partlyVisibleRowIgnored();
     void keyboardSelects();
+    void headerClickSorts();
     void letterSeekScrolls();
     void wheelMovesCurrentRow();
     void copiesToClipboard();
@@ -187,6 +188,42 @@ void TestGridView::keyboardSelects()
     QTest::keyClick(f.view.get(), Qt::Key_Home);
     QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{1});
     QCOMPARE(f.view->verticalScrollBar()->value(), 0);
+
+    // Shift pressed anew with each arrow (as the test keys do) extends the
+    // range row after row too.
+    f.click(2);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f.view.get(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{2, 3, 4, 5}));
+    QTest::keyClick(f.view.get(), Qt::Key_PageDown, Qt::ShiftModifier);
+    QVERIFY(f.grid.SelectionModel().Selection().size() > 4);
+    QCOMPARE(f.grid.SelectionModel().Selection().first(), 2);
+}
+
+void TestGridView::headerClickSorts()
+{
+    Fixture f;
+    f.click(3);
+    const TGridRow *clicked = f.grid.RecordAt(3);
+    auto clickHeader = [&f](int column) {
+        const int x = f.view->gridHeader()->sectionViewportPosition(column) + 20;
+        QTest::mouseClick(f.view->gridHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(x, f.view->gridHeader()->height() / 2));
+        QCoreApplication::processEvents();
+    };
+    QCOMPARE(f.view->gridHeader()->sortIndicatorSection(), 0);
+    clickHeader(1);
+    QCOMPARE(f.grid.ColumnByDataIndex(2)->Sort, 1);
+    QCOMPARE(f.grid.ColumnByDataIndex(1)->Sort, 2);
+    QCOMPARE(f.view->gridHeader()->sortIndicatorSection(), 1);
+    QCOMPARE(f.view->gridHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(f.grid.RecordAt(1)->Values.text(1), QStringLiteral("Titre 0"));
+    // The highlighted book stays the one clicked.
+    QCOMPARE(f.grid.SelectionModel().SelectedRecords(), TGridRowList{const_cast<TGridRow *>(clicked)});
+    QCOMPARE(f.grid.RecordAt(f.grid.SelectionModel().CurrentRow()), clicked);
+    clickHeader(1);
+    QCOMPARE(f.view->gridHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(f.grid.RecordAt(1)->Values.text(1), QStringLiteral("Titre 4"));
 }
 
 void TestGridView::letterSeekScrolls()
@@ -197,7 +234,7 @@ void TestGridView::letterSeekScrolls()
     QCOMPARE(f.grid.SelectionModel().CurrentRow(), 21);
     QCOMPARE(f.view->currentIndex().row(), 20);
     QCOMPARE(f.view->verticalScrollBar()->value(), 20); // at the top of the view
-    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{1});
+    QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{21}); // the highlight follows
     m_clock.advanceMs(100);
     QTest::keyClick(f.view.get(), Qt::Key_C);
     QCOMPARE(f.grid.SelectionModel().CurrentRow(), 21); // "EC": Echo still

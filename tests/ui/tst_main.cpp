@@ -112,6 +112,9 @@ private Q_SLOTS:
     void backupModeMakesTheFolderAndExits();
     void secondStartHandsOverItsDatabase();
     void sessionEndsWhileQuestionsAreOpen();
+    void oneCurrentBookForHighlightDetailsAndCopy();
+    void listsStayWhileDeletionIsAsked_data();
+    void listsStayWhileDeletionIsAsked();
 
 private:
     // A fresh copy of the generated data set; the book database path.
@@ -969,4 +972,120 @@ void TestMain::sessionEndsWhileQuestionsAreOpen()
 }
 
 QTEST_MAIN(TestMain)
+namespace {
+// The title shown in the books' detail panel.
+QString detailTitle(const TMain &main)
+{
+    const auto *field = main.detailPanel(TGridKind::Books)->findChild<QLineEdit *>(QStringLiteral("fld5"));
+    return field ? field->text() : QString();
+}
+
+// The highlighted rows, the details and the selection agree on one book.
+void checkOneCurrentBook(const TMain &main, const char *when)
+{
+    const TGrid &books = main.grid(TGridKind::Books);
+    const int current = books.SelectionModel().CurrentRow();
+    const TGridRow *record = books.RecordAt(current);
+    QVERIFY2(record, when);
+    QVERIFY2(books.SelectionModel().IsRowHighlighted(current), when);
+    QCOMPARE(books.SelectionModel().Selection(), QList<int>{current});
+    QCOMPARE(books.SelectionModel().SelectedRecords(), TGridRowList{const_cast<TGridRow *>(record)});
+    QVERIFY2(detailTitle(main) == record->Values.text(5), when);
+}
+} // namespace
+
+void TestMain::oneCurrentBookForHighlightDetailsAndCopy()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    TGrid &books = w.main->grid(TGridKind::Books);
+    TGridSelectionModel &selection = books.SelectionModel();
+    selection.MouseDown(3, Qt::NoModifier);
+    selection.MouseUp(3, Qt::NoModifier);
+    const TGridRow *clicked = books.RecordAt(3);
+    checkOneCurrentBook(*w.main, "after a click");
+
+    // Sorting on the title keeps the book, its highlight and its details.
+    for (int i = 0; i < books.ColumnCount(); ++i)
+        books.ColumnByPosition(i)->Sort = 0;
+    books.ColumnByDataIndex(6)->Sort = 1;
+    QVERIFY(books.Refresh());
+    QVERIFY(books.DisplayRowOf(clicked) != 3);
+    QCOMPARE(books.RecordAt(selection.CurrentRow()), clicked);
+    checkOneCurrentBook(*w.main, "after a sort");
+
+    // Grouping on the author.
+    books.GroupOn(books.ColumnByDataIndex(1), true);
+    QCOMPARE(books.RecordAt(selection.CurrentRow()), clicked);
+    checkOneCurrentBook(*w.main, "after grouping");
+    books.GroupOn(nullptr, true);
+
+    // Seeking a letter moves the highlight and the details together.
+    const QChar letter = books.RecordAt(books.DisplayRowCount())->Values.text(0).at(0).toUpper();
+    QVERIFY(letter >= u'A' && letter <= u'Z');
+    const int key = Qt::Key_A + (letter.unicode() - u'A');
+    selection.KeyDown(key, Qt::NoModifier);
+    selection.KeyUp(key, Qt::NoModifier);
+    QVERIFY(books.RecordAt(selection.CurrentRow())->Values.text(0).startsWith(letter, Qt::CaseInsensitive));
+    checkOneCurrentBook(*w.main, "after a seek");
+
+    // Deleting the book: the next one becomes current, highlighted and shown.
+    const int row = w.bookRow(false);
+    selection.MouseDown(row, Qt::NoModifier);
+    selection.MouseUp(row, Qt::NoModifier);
+    const TGridRow *next = books.RecordAt(row + 1);
+    w.answers.expect(QStringLiteral("effacer"), TUserInteraction::Answer::Yes);
+    w.action("actBookDelete")->trigger();
+    QCOMPARE(books.RecordCount(), 299);
+    QCOMPARE(books.RecordAt(selection.CurrentRow()), next);
+    checkOneCurrentBook(*w.main, "after a deletion");
+}
+
+void TestMain::listsStayWhileDeletionIsAsked_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("left");
+    QTest::newRow("delete, no") << QStringLiteral("actBookDelete") << false << 300;
+    QTest::newRow("delete, yes") << QStringLiteral("actBookDelete") << true << 299;
+    QTest::newRow("delete all, no") << QStringLiteral("actBookDeleteAll") << false << 300;
+    QTest::newRow("delete all, yes") << QStringLiteral("actBookDeleteAll") << true << 0;
+}
+
+void TestMain::listsStayWhileDeletionIsAsked()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, yes);
+    QFETCH(int, left);
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    TGrid &books = w.main->grid(TGridKind::Books);
+    const int row = w.bookRow(false);
+    books.SelectionModel().MouseDown(row, Qt::NoModifier);
+    books.SelectionModel().MouseUp(row, Qt::NoModifier);
+    const QString title = detailTitle(*w.main);
+    auto *counter = w.main->findChild<QLabel *>(QStringLiteral("stbCounter"));
+    QVERIFY(counter);
+    const QString counted = counter->text();
+
+    int asked = 0;
+    w.answers.whileAsking = [&](const QString &) {
+        ++asked;
+        QCOMPARE(books.RecordCount(), 300);
+        QCOMPARE(books.DisplayRowCount(), 300);
+        QCOMPARE(detailTitle(*w.main), title);
+        QCOMPARE(counter->text(), counted);
+    };
+    w.answers.expect(QString(), yes ? TUserInteraction::Answer::Yes : TUserInteraction::Answer::No);
+    w.action(command.toLatin1().constData())->trigger();
+    QCOMPARE(asked, 1);
+    QCOMPARE(books.RecordCount(), left);
+    if (!yes) {
+        QCOMPARE(books.RecordAt(books.SelectionModel().CurrentRow())->Values.text(5), title);
+        QCOMPARE(detailTitle(*w.main), title);
+    }
+}
+
 #include "tst_main.moc"

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 TMainCommands::TMainCommands(TMain &main, TLibrary &library, TMainActions &actions)
@@ -165,38 +166,61 @@ QList<TGridRow *> TMainCommands::selectedRecords(TGridKind kind) const
 
 void TMainCommands::changeRecords(const std::function<void()> &change)
 {
-    // The main lists get their selection back when their records survive
-    // (their records are not reallocated on the way, unlike the working
-    // copies of the second lists).
+    // The lists keep showing their records while the user answers the
+    // questions; they let go of them only once records are about to be
+    // destroyed. The main lists then get their current record and their
+    // selection back when those survive (their records are not reallocated
+    // on the way, unlike the working copies of the second lists); the row
+    // of a current record that went shows the record now in its place.
     static const TGridKind kept[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers};
     QHash<const TGridRow *, bool> selection[4];
     const TGridRow *current[4] = {};
+    int currentRow[4] = {};
     for (size_t i = 0; i < 4; ++i) {
         const TGrid &grid = m_main.grid(kept[i]);
         for (const TGridRow *row : grid.SelectionModel().SelectedRecords())
             selection[i].insert(row, true);
-        current[i] = grid.RecordAt(grid.SelectionModel().CurrentRow());
+        currentRow[i] = grid.SelectionModel().CurrentRow();
+        current[i] = grid.RecordAt(currentRow[i]);
     }
-    m_main.detachLists();
+    TCollections &collections = m_library.collections();
+    bool detached = false;
+    collections.beforeRemoval = [this, &detached] {
+        if (!detached) {
+            detached = true;
+            m_main.detachLists();
+        }
+    };
+    const auto restore = qScopeGuard([&collections] { collections.beforeRemoval = nullptr; });
     try {
         change();
     } catch (...) {
-        m_main.refreshLists();
-        m_main.refreshState();
+        if (detached) {
+            m_main.refreshLists();
+            m_main.refreshState();
+        }
         throw;
     }
+    if (!detached)
+        return; // nothing was deleted: the lists never changed
     m_main.refreshLists();
     for (size_t i = 0; i < 4; ++i) {
         TGrid &grid = m_main.grid(kept[i]);
-        for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
-            const TGridRow *record = grid.RecordAt(row);
+        int row = -1;
+        QList<int> rows;
+        for (int r = 1; r <= grid.DisplayRowCount(); ++r) {
+            const TGridRow *record = grid.RecordAt(r);
             if (!record)
                 continue;
             if (record == current[i])
-                grid.SelectionModel().SetCurrentRow(row);
+                row = r;
             if (selection[i].contains(record))
-                grid.SelectionModel().SetRowSelected(row, true);
+                rows.append(r);
         }
+        grid.SelectionModel().SetCurrentRow(row > 0 ? row : currentRow[i]);
+        if (rows.isEmpty() && grid.RecordAt(grid.SelectionModel().CurrentRow()))
+            rows.append(grid.SelectionModel().CurrentRow());
+        grid.SelectionModel().SetSelection(rows);
     }
     m_main.refreshState();
 }

@@ -15,7 +15,10 @@ TGridHeader::TGridHeader(TGrid *grid, QWidget *parent)
 {
     setDefaultAlignment(Qt::AlignCenter);
     setHighlightSections(false);
-    setSectionsClickable(false);
+    // A click on a caption sorts on its column (see TGrid::SortOnColumn).
+    setSectionsClickable(true);
+    setSortIndicatorShown(true);
+    setSortIndicator(-1, Qt::AscendingOrder);
     setMouseTracking(true);
 }
 

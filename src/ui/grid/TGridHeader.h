@@ -4,7 +4,8 @@
 
 class TGrid;
 
-// The header row of a grid view: bold centred captions, the column chooser
+// The header row of a grid view: bold centred captions, sorting by a click
+// on a caption with the indicator of the first criterion, the column chooser
 // button at the right end of the last column, automatic fit by a double
 // click on a column border and expand/collapse all by a double click on the
 // tree column.

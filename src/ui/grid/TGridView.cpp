@@ -56,6 +56,13 @@ TGridView::TGridView(TGrid *grid, QWidget *parent)
     connect(m_header, &TGridHeader::chooserClicked, this, &TGridView::ShowChooser);
     connect(m_header, &TGridHeader::autoFitRequested, this, &TGridView::AutoFitColumn);
     connect(m_header, &TGridHeader::treeHeaderDoubleClicked, grid, &TGrid::ToggleAllGroups);
+    // The grid re-sorts and rebuilds once the header has finished with the click.
+    connect(m_header, &QHeaderView::sectionClicked, this, [this](int logical) {
+        QMetaObject::invokeMethod(this, [this, logical] {
+                if (!m_grid->SortOnColumn(logical))
+                    applyLayout(); // the header's own flip of the indicator is undone
+            }, Qt::QueuedConnection);
+    });
     applyLayout();
 }
 
@@ -71,6 +78,9 @@ void TGridView::applyLayout()
         setColumnWidth(column, m_grid->GridColumnWidth(column));
     }
     m_header->setSectionsMovable(m_grid->CustomMode);
+    const int sorted = m_grid->SortIndicatorColumn();
+    const TGridColumn *first = sorted >= 0 ? m_grid->ColumnAt(sorted) : nullptr;
+    m_header->setSortIndicator(sorted, first && first->Descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     m_applying = false;
     updateVisibleRows();
     FillLastColumn();
