@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 books="${1:-100000}"
+[ $# -gt 0 ] && shift
 scripts/deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOMARY_TESTS=OFF >/dev/null
 cmake --build build-release -j"$(nproc)"
@@ -17,4 +18,4 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; t
   echo "Aucun affichage (DISPLAY) : lancez Tomary depuis une session graphique." >&2
   exit 1
 fi
-TOMARY_PROGRAM_FOLDER="$folder" exec build-release/src/app/tomary "$@"
+TOMARY_PROGRAM_FOLDER="$folder" exec build-release/src/app/tomary
