@@ -7,6 +7,19 @@ QDateTime TSystemClock::now() const
     return QDateTime::currentDateTime();
 }
 
+QDate TSystemClock::today() const
+{
+    // Local midnight falls on a whole second in every time zone.
+    thread_local qint64 second = -1;
+    thread_local QDate date;
+    const qint64 current = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (current != second) {
+        date = QDateTime::currentDateTime().date();
+        second = QDateTime::currentMSecsSinceEpoch() / 1000 == current ? current : -1;
+    }
+    return date;
+}
+
 qint64 TSystemClock::tickMs() const
 {
     static QElapsedTimer timer = [] {

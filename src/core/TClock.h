@@ -19,6 +19,9 @@ class TSystemClock final : public TClock
 {
 public:
     QDateTime now() const override;
+    // The local date, worked out again only when the second changes: asking
+    // the C library for the time zone costs more than a record's load.
+    QDate today() const override;
     qint64 tickMs() const override;
 };
 

@@ -46,7 +46,15 @@ public:
     TAuthor *add(std::unique_ptr<TAuthor> author);
     // A new author with these names and nothing else, appended.
     TAuthor *addNew(const QString &lastName, const QString &firstName, const QString &nickName);
-    void reserve(int count) { m_authors.reserve(size_t(count)); }
+    void reserve(int count)
+    {
+        m_authors.reserve(size_t(count));
+        if (!m_indexDirty) {
+            m_byNames.reserve(count);
+            m_byFullName.reserve(count);
+            m_byNickName.reserve(count);
+        }
+    }
     void clear();
 
     // Finding authors (ignoring case).

@@ -18,10 +18,10 @@ TBook *TBookFinder::byId(const QString &id)
         m_byId.reserve(m_books.count());
         // Walked backwards: insert() keeps the last one given, so the first book wins.
         for (int i = m_books.count() - 1; i >= 0; --i)
-            m_byId.insert(m_books.at(i)->Id(), m_books.at(i));
+            m_byId.insert(m_books.at(i)->IdView(), m_books.at(i));
         m_idsBuilt = true;
     }
-    return m_byId.value(id);
+    return m_byId.value(QStringView(id));
 }
 
 TBook *TBookFinder::byAuthorAndTitle(const QString &authorsText, const QString &title)

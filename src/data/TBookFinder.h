@@ -25,7 +25,8 @@ public:
 
 private:
     const TBookCollection &m_books;
-    QHash<QString, TBook *> m_byId;
+    // Views of the books' own identifiers: no copy of each.
+    QHash<QStringView, TBook *> m_byId;
     QHash<QString, TBook *> m_byAuthorTitle;
     bool m_idsBuilt = false;
     bool m_titlesBuilt = false;

@@ -116,9 +116,11 @@ bool TLoan::IsOverdue() const
     // After the start of the due day, told from the local date and time
     // (QDate::startOfDay() asks the C library for the time zone on every
     // call, which costs more than the rest of a loan's load).
+    const QDate today = appClock().today();
+    if (today != due)
+        return today > due;
     const QDateTime now = appClock().now();
-    const QDate today = now.date();
-    return today > due || (today == due && now.time() > QTime(0, 0));
+    return now.date() > due || (now.date() == due && now.time() > QTime(0, 0));
 }
 
 TBorrower *TLoan::Borrower() const

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <utility>
+
 TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
     : m_configuration(programFolder)
     , m_interaction(interaction)
@@ -50,6 +52,9 @@ void TLibrary::openFirstDatabase(const QString &commandLinePath)
 {
     // The last database is remembered before anything else can change it.
     const QString last = m_configuration.NomBaseLivres;
+    // The loans are read once, by loadLoanFile() once the borrowers are
+    // there: reading them with the books as well would only be undone.
+    const auto loadLoans = std::exchange(m_databases.hooks.loadLoans, {});
     if (isOpenableDatabasePath(commandLinePath))
         m_databases.open(commandLinePath);
     const TBookCollection &books = m_collections.books();
@@ -60,6 +65,7 @@ void TLibrary::openFirstDatabase(const QString &commandLinePath)
     }
     if (books.isEmpty() && !last.isEmpty())
         m_databases.open(last);
+    m_databases.hooks.loadLoans = loadLoans;
 }
 
 bool TLibrary::openDatabase(const QString &path)

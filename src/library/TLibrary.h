@@ -28,7 +28,8 @@ public:
     // user chose to quit at one of its questions: nothing is saved then.
     bool loadConfiguration();
     void loadAuthorFile();
-    // commandLinePath: the database named on the command line, if any.
+    // commandLinePath: the database named on the command line, if any. Its
+    // loans are read by loadLoanFile(), after loadBorrowerFile().
     void openFirstDatabase(const QString &commandLinePath);
     void loadBorrowerFile();
     void loadLoanFile();

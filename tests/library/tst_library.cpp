@@ -22,6 +22,7 @@ class TestLibrary : public QObject
 private Q_SLOTS:
     void init();
     void startUpReadsTheWholeDataSet();
+    void startUpWarnsOnceAboutADamagedLoanFile();
     void quitWithoutSavingLeavesEveryFileAndTheLock();
     void saveOnCloseWritesWhatChanged();
     void portableInstallKeepsItsRelativeDatabase();
@@ -102,6 +103,18 @@ void TestLibrary::startUpReadsTheWholeDataSet()
     QCOMPARE(linked, 60);
     QCOMPARE(library.configuration().NomBaseLivres, m_book);
     QVERIFY(!library.books().isModified());
+    library.clear();
+}
+
+void TestLibrary::startUpWarnsOnceAboutADamagedLoanFile()
+{
+    QFile loans(m_dir.path() + QStringLiteral("/Bib.PRE"));
+    QVERIFY(loans.resize(loans.size() * 9 / 10));
+    TScriptedInteraction ui;
+    TLibrary library(m_dir.path(), ui);
+    startUp(library);
+    QCOMPARE(ui.messages.filter(QStringLiteral("Bib.PRE")).size(), 1);
+    QVERIFY(library.collections().loans().count() > 0);
     library.clear();
 }
 

@@ -91,11 +91,13 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     if (!switches.interactive())
         return;
 
+    m_starting = true;
     m_library.loadAuthorFile();
     m_library.openFirstDatabase(switches.databasePath);
     m_library.loadBorrowerFile();
     m_library.loadLoanFile();
     m_library.loadPriceCodeFile();
+    m_starting = false;
     refreshLists();
     refreshState();
 }
@@ -344,6 +346,8 @@ void TMain::connectDatabaseHooks()
     // labels.
     databases.hooks.changed = [this] {
         applyDatabaseLabels();
+        if (m_starting)
+            return;
         refreshLists();
         refreshState();
     };

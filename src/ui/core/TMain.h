@@ -145,5 +145,7 @@ private:
     bool m_showing = false;
     bool m_shown = false;
     bool m_updateCheckDone = false;
+    // Reading the files at start: the lists are filled once, at the end.
+    bool m_starting = false;
     bool m_abandoned = false;
 };
