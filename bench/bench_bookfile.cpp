@@ -14,6 +14,7 @@
 // format can avoid.
 //
 //   bench_bookfile [--benchmark_filter=...]
+#include "BenchFloor.h"
 #include "core/TConfiguration.h"
 #include "core/TLineScrambler.h"
 #include "core/TNativeFileReader.h"
@@ -135,54 +136,12 @@ void reportRatio(benchmark::State &state, Kind kind, int books, double mean, con
 }
 
 // What any reader of the file must do at least, on one thread: read its
-// bytes and unscramble every line into a buffer.
-qsizetype readAndUnscramble(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    std::vector<unsigned char> line(1 << 16);
-    qsizetype lines = 0;
-    qsizetype used = 0;
-    quint16 key = TLineScrambler::StartKey;
-    bool escaped = false;
-    for (;;) {
-        const qint64 got = file.read(block.data(), block.size());
-        if (got <= 0)
-            break;
-        const auto *src = reinterpret_cast<const unsigned char *>(block.constData());
-        if (line.size() < size_t(used + got))
-            line.resize(size_t(used + got));
-        for (qint64 i = 0; i < got; ++i) {
-            const unsigned char b = src[i];
-            if (escaped) {
-                escaped = false;
-                line[size_t(used++)] = b;
-            } else if (b == ' ') {
-                escaped = true;
-                continue;
-            } else if (b == '\r' || b == '\n') {
-                if (b == '\r') {
-                    ++lines;
-                    benchmark::DoNotOptimize(line.data());
-                }
-                used = 0;
-                key = TLineScrambler::StartKey;
-                continue;
-            } else {
-                line[size_t(used++)] = b ^ (key >> 8);
-            }
-            key = TLineScrambler::nextKey(key, b);
-        }
-    }
-    return lines;
-}
-
+// bytes and unscramble every line into a buffer (BenchFloor.h).
 void BM_BaselineRead(benchmark::State &state)
 {
     const int books = int(state.range(0));
     const QString path = fixture().file(books);
-    const double mean = timed(state, [&] { benchmark::DoNotOptimize(readAndUnscramble(path)); });
+    const double mean = timed(state, [&] { benchmark::DoNotOptimize(BenchFloor::readAndUnscramble(path)); });
     fixture().baseline[{Read, books}] = mean;
     state.SetBytesProcessed(state.iterations() * fixture().bytes[books].size());
 }
@@ -201,7 +160,7 @@ void BM_Load(benchmark::State &state)
         // framework: both meet the same moment of a busy machine.
         state.PauseTiming();
         const auto baselineStart = Clock::now();
-        benchmark::DoNotOptimize(readAndUnscramble(path));
+        benchmark::DoNotOptimize(BenchFloor::readAndUnscramble(path));
         paired += seconds(baselineStart);
         state.ResumeTiming();
         TBookCollection library(*f.config, f.ui);

@@ -6,6 +6,7 @@
 // Counters: "ratio" is the time of the case over that plain read of the same
 // files; "ns_per_book" lets the linking be compared across sizes (it should
 // stay flat from 10,000 to 100,000 books).
+#include "BenchFloor.h"
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
@@ -51,53 +52,15 @@ std::unique_ptr<TConfiguration> makeConfiguration(const QString &folder)
 }
 
 // The floor: every file read in large blocks with read(2) and each line unscrambled by the
-// format's rule written out here byte after byte (a space carries the next byte as it is; any other
-// byte is XORed with the high byte of a running key that starts again on every line). Nothing of
-// the program's own reader is used.
+// format's rule written out in BenchFloor.h. Nothing of the program's own reader is used.
 double rawRead(const QStringList &files)
 {
-    constexpr size_t blockSize = 1 << 20;
-    static std::vector<unsigned char> block(blockSize);
-    static std::vector<unsigned char> line;
     QElapsedTimer t;
     t.start();
-    quint64 check = 0;
-    for (const QString &f : files) {
-        const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        quint32 key = 0x4E27;
-        bool escaped = false;
-        line.clear();
-        for (;;) {
-            const ssize_t got = ::read(fd, block.data(), blockSize);
-            if (got <= 0)
-                break;
-            for (ssize_t i = 0; i < got; ++i) {
-                const unsigned char b = block[size_t(i)];
-                unsigned char plain;
-                if (escaped) {
-                    escaped = false;
-                    plain = b;
-                } else if (b == ' ') {
-                    escaped = true;
-                    continue;
-                } else if (b == '\r' || b == '\n') {
-                    check += line.size();
-                    line.clear();
-                    key = 0x4E27;
-                    continue;
-                } else {
-                    plain = b ^ (key >> 8);
-                }
-                line.push_back(plain);
-                key = ((key + b) * 0xA3C5u + 0x1F69u) & 0xFFFFu;
-            }
-        }
-        check += line.size();
-        ::close(fd);
-    }
-    benchmark::DoNotOptimize(check);
+    qsizetype lines = 0;
+    for (const QString &f : files)
+        lines += BenchFloor::readAndUnscramble(f);
+    benchmark::DoNotOptimize(lines);
     return t.nsecsElapsed() / 1e9;
 }
 

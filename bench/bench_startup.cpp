@@ -11,6 +11,7 @@
 // processor time of the whole process, steadier on a busy machine.
 //
 //   bench_startup [--benchmark_filter=...]     (TOMARY_BENCH_BOOKS: default 100000)
+#include "BenchFloor.h"
 #include "core/TConfiguration.h"
 #include "core/TLineScrambler.h"
 #include "core/TProgramFlags.h"
@@ -91,56 +92,14 @@ double residentMB()
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
-// The floor: the bytes of a file, every line unscrambled, in one plain loop.
-qsizetype readAndUnscramble(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    std::vector<unsigned char> line(1 << 16);
-    qsizetype lines = 0;
-    qsizetype used = 0;
-    quint16 key = TLineScrambler::StartKey;
-    bool escaped = false;
-    for (;;) {
-        const qint64 got = file.read(block.data(), block.size());
-        if (got <= 0)
-            break;
-        const auto *src = reinterpret_cast<const unsigned char *>(block.constData());
-        if (line.size() < size_t(used + got))
-            line.resize(size_t(used + got));
-        for (qint64 i = 0; i < got; ++i) {
-            const unsigned char b = src[i];
-            if (escaped) {
-                escaped = false;
-                line[size_t(used++)] = b;
-            } else if (b == ' ') {
-                escaped = true;
-                continue;
-            } else if (b == '\r' || b == '\n') {
-                if (b == '\r') {
-                    ++lines;
-                    benchmark::DoNotOptimize(line.data());
-                }
-                used = 0;
-                key = TLineScrambler::StartKey;
-                continue;
-            } else {
-                line[size_t(used++)] = b ^ (key >> 8);
-            }
-            key = TLineScrambler::nextKey(key, b);
-        }
-    }
-    return lines;
-}
-
+// The floor: the bytes of each file, every line unscrambled, in one plain
+// loop (BenchFloor.h).
 double floorSeconds()
 {
     QElapsedTimer t;
     t.start();
     for (const QString &path : std::as_const(fixture().files))
-        benchmark::DoNotOptimize(readAndUnscramble(path));
+        benchmark::DoNotOptimize(BenchFloor::readAndUnscramble(path));
     return double(t.nsecsElapsed()) / 1e9;
 }
 
