@@ -123,15 +123,6 @@ bool makePrivateFolder(const QString &path)
     return QFile::setPermissions(path, ownerOnly);
 }
 
-QString changeExtension(const QString &path, const QString &extension)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot > slash)
-        return path.left(dot) + extension;
-    return path + extension;
-}
-
 QString bodyResource(bool multiple)
 {
     if (!multiple) {

@@ -59,6 +59,15 @@ QString makeRelativePath(const QString &base, const QString &path)
     return QStringLiteral("./") + relative;
 }
 
+QString changeExtension(const QString &path, const QString &extension)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash)
+        return path.left(dot) + extension;
+    return path + extension;
+}
+
 QString makeAbsolutePath(const QString &base, const QString &path)
 {
     if (!isRelativePath(path))

@@ -22,6 +22,10 @@ QString makeRelativePath(const QString &base, const QString &path);
 // A relative path expanded against the base folder and cleaned; others
 // unchanged.
 QString makeAbsolutePath(const QString &base, const QString &path);
+
+// The path with its extension replaced (or added when it has none): the
+// loan file ".PRE" beside its book file ".LIV".
+QString changeExtension(const QString &path, const QString &extension);
 QString withTrailingSeparator(const QString &path);
 QString withoutTrailingSeparator(const QString &path);
 // Environment variables written between percent signs are replaced; unknown

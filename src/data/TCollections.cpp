@@ -16,12 +16,6 @@ QString tr(const char *text)
 }
 
 // The loan file beside a book file: the same path with ".PRE" as extension.
-QString loanFileOf(const QString &bookPath)
-{
-    const qsizetype slash = qMax(bookPath.lastIndexOf(u'/'), bookPath.lastIndexOf(u'\\'));
-    const qsizetype dot = bookPath.lastIndexOf(u'.');
-    return (dot > slash ? bookPath.left(dot) : bookPath) + QStringLiteral(".PRE");
-}
 } // namespace
 
 TCollections::TCollections(TConfiguration &config, TUserInteraction &ui)
@@ -58,7 +52,7 @@ TCollections::LoadReports TCollections::LoadAll(const QString &bookPath)
     reports.authors = m_authors.LoadFile();
     reports.books = m_books.LoadFile(bookPath, TBookFile::LoadMode::Open);
     reports.borrowers = m_borrowers.LoadFile();
-    reports.loans = m_loans.LoadFile(makeAbsolutePath(m_config.programFolder(), loanFileOf(bookPath)), true);
+    reports.loans = m_loans.LoadFile(makeAbsolutePath(m_config.programFolder(), changeExtension(bookPath, QStringLiteral(".PRE"))), true);
     return reports;
 }
 

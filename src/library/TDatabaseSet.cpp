@@ -18,11 +18,6 @@ void call(const F &f)
 }
 
 // The loan file beside a book file: the same path with ".PRE" as extension.
-QString loanFileOf(const QString &bookFile)
-{
-    const QFileInfo info(bookFile);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".PRE");
-}
 } // namespace
 
 TDatabaseSet::TDatabaseSet(TConfiguration &configuration, TUserInteraction &interaction, TBookCollection &books)
@@ -178,7 +173,7 @@ bool TDatabaseSet::merge()
         putOnTopOfRecent(path);
         // The merged file's loans join those in memory.
         if (hooks.loadLoans)
-            hooks.loadLoans(loanFileOf(absolute));
+            hooks.loadLoans(changeExtension(absolute, QStringLiteral(".PRE")));
     }
     QDir::setCurrent(m_configuration.programFolder());
     call(hooks.clearDerivedLists);
