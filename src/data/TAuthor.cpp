@@ -86,12 +86,16 @@ void TAuthor::SetNames(const QString &lastName, const QString &firstName, const 
 {
     if (m_owner)
         m_owner->nameChanging(this);
-    TAuthorCollection *owner = m_owner;
-    m_owner = nullptr;
-    SetLastName(lastName);
-    SetFirstName(firstName);
-    SetNickName(nickName);
-    m_owner = owner;
+    const std::pair<AuthorColumn, const QString *> names[] = {
+        {AuthorColumn::LastName, &lastName}, {AuthorColumn::FirstName, &firstName}, {AuthorColumn::NickName, &nickName}};
+    for (const auto &[column, text] : names) {
+        QStringView value(*text);
+        const int maxLength = columnInfo(toIndex(column)).maxLength;
+        if (maxLength > 0 && value.size() > maxLength)
+            value.truncate(maxLength);
+        Values.set(toIndex(column), value);
+    }
+    refreshFullName();
 }
 
 void TAuthor::refreshFullName()
@@ -108,7 +112,10 @@ void TAuthor::RefreshDerived()
 
 QString TAuthor::FormattedName(bool nicknameInParentheses) const
 {
-    return formatName(Config(), LastName(), FirstName(), NickName(), nicknameInParentheses);
+    QString name;
+    appendFormattedName(name, Config(), View(AuthorColumn::LastName), View(AuthorColumn::FirstName),
+                        View(AuthorColumn::NickName), nicknameInParentheses);
+    return name;
 }
 
 bool TAuthor::DetailsEmpty() const

@@ -39,7 +39,12 @@ int TAuthorCollection::indexOf(const TAuthor *author) const
 
 QString TAuthorCollection::namesKey(QStringView last, QStringView first, QStringView nick)
 {
-    return folded(last) + QChar(0x1F) + folded(first) + QChar(0x1F) + folded(nick);
+    // Case folding goes character by character: folding the joined names is
+    // folding each of them.
+    QString key;
+    key.reserve(last.size() + first.size() + nick.size() + 2);
+    key.append(last).append(QChar(0x1F)).append(first).append(QChar(0x1F)).append(nick);
+    return std::move(key).toCaseFolded();
 }
 
 void TAuthorCollection::indexAuthor(TAuthor *author) const
@@ -78,16 +83,14 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author)
     m_authors.push_back(std::move(author));
     if (!m_indexDirty) {
         // Appended last: it becomes the indexed one only for new keys.
-        const QString names = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
-                                       added->View(AuthorColumn::NickName));
-        if (!m_byNames.contains(names))
-            m_byNames.insert(names, added);
-        const QString full = folded(added->View(AuthorColumn::FullName));
-        if (!m_byFullName.contains(full))
-            m_byFullName.insert(full, added);
-        const QString nick = folded(added->View(AuthorColumn::NickName));
-        if (!m_byNickName.contains(nick))
-            m_byNickName.insert(nick, added);
+        auto keepFirst = [added](TAuthor *&slot) {
+            if (!slot)
+                slot = added;
+        };
+        keepFirst(m_byNames[namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
+                                     added->View(AuthorColumn::NickName))]);
+        keepFirst(m_byFullName[folded(added->View(AuthorColumn::FullName))]);
+        keepFirst(m_byNickName[folded(added->View(AuthorColumn::NickName))]);
     }
     return added;
 }

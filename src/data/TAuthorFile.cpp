@@ -127,7 +127,7 @@ void Loader::readRecord(TAuthor &author, QByteArrayView start)
     author.SetComments(m_comment);
 
     QStringList pictures;
-    const int pictureCount = v > 5 ? TNativeFields::readInt(m_in->readLine()) : 1;
+    const int pictureCount = v > 5 ? TNativeFields::readInt(m_in->readLineBytes(), false) : 1;
     for (int i = 0; i < pictureCount && !m_in->atEnd(); ++i) {
         m_in->readLine(m_line);
         if (m_line.isEmpty())
@@ -141,7 +141,7 @@ void Loader::readRecord(TAuthor &author, QByteArrayView start)
 
     if (v > 6) {
         QStringList links;
-        const int linkCount = TNativeFields::readInt(m_in->readLine());
+        const int linkCount = TNativeFields::readInt(m_in->readLineBytes(), false);
         for (int i = 0; i < linkCount && !m_in->atEnd(); ++i) {
             m_in->readLine(m_line);
             if (m_line.isEmpty())

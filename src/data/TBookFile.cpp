@@ -41,57 +41,6 @@ const QString DefaultRole = QStringLiteral("Auteur");
 const QString TranslatorRole = QStringLiteral("Traducteur");
 const QString LineBreak = QStringLiteral("\r\n");
 
-// Counts, booleans and colours (TNativeFields) on a line's plain bytes. The
-// numbers the program writes ("-1", "0", "255", ...) are read straight from
-// the bytes; anything else goes through the text rules of TNativeFields,
-// decoded as the rest of the line would be.
-bool plainNumber(QByteArrayView bytes, qint64 &value)
-{
-    const qsizetype n = bytes.size();
-    qsizetype i = n > 0 && bytes[0] == '-' ? 1 : 0;
-    if (i == n || n - i > 18)
-        return false;
-    qint64 v = 0;
-    for (; i < n; ++i) {
-        const char c = bytes[i];
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    value = bytes[0] == '-' ? -v : v;
-    return true;
-}
-
-QString decoded(QByteArrayView bytes, bool oemRepair)
-{
-    return oemRepair ? TAnsiCodec::decodeOemRepaired(bytes) : TAnsiCodec::decode(bytes);
-}
-
-int readInt(QByteArrayView bytes, bool oemRepair, int otherwise = 0)
-{
-    qint64 n = 0;
-    if (plainNumber(bytes, n) && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-        return int(n);
-    return TNativeFields::readInt(decoded(bytes, oemRepair), otherwise);
-}
-
-bool readBool(QByteArrayView bytes, bool oemRepair)
-{
-    qint64 n = 0;
-    if (plainNumber(bytes, n))
-        return n != 0;
-    return TNativeFields::readBool(decoded(bytes, oemRepair));
-}
-
-TColor readColor(QByteArrayView bytes, bool oemRepair)
-{
-    qint64 n = 0;
-    if (plainNumber(bytes, n))
-        return n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<quint32>::max() ? 0
-                                                                                               : TColor(quint32(n));
-    return TNativeFields::readColor(decoded(bytes, oemRepair));
-}
-
 bool isWebAddress(const QString &link)
 {
     const QString t = link.trimmed();
@@ -294,7 +243,7 @@ Loader::Span Loader::readNumber(int steps)
 
 Loader::Span Loader::readMultiLine()
 {
-    const int count = readInt(m_in->readLineBytes(), false);
+    const int count = TNativeFields::readInt(m_in->readLineBytes(), false);
     Span all{0, 0};
     for (int i = 0; i < count && !m_in->atEnd(); ++i) {
         if (i > 0)
@@ -331,7 +280,7 @@ void Loader::readHeader(TDatabaseOptions &options)
     options.DisplayedRoles = QStringList{DefaultRole};
     if (v > 14) {
         options.DisplayedRoles.clear();
-        const int count = TNativeFields::readInt(m_in->readLine());
+        const int count = TNativeFields::readInt(m_in->readLineBytes(), false);
         for (int i = 0; i < count && !m_in->atEnd(); ++i)
             options.DisplayedRoles << m_in->readLine();
     }
@@ -439,7 +388,7 @@ void Loader::readRecord(TBook &book, QByteArrayView start)
     };
 
     if (v >= 9) {
-        const int authors = readInt(QByteArrayView(start).sliced(1), m_oemRepair, 1);
+        const int authors = TNativeFields::readInt(QByteArrayView(start).sliced(1), m_oemRepair, 1);
         for (int i = 0; i < authors && !m_in->atEnd(); ++i) {
             const Span last = read(Oem | Empty);
             const Span first = read(Oem | Empty);
@@ -513,7 +462,7 @@ void Loader::readRecord(TBook &book, QByteArrayView start)
     }
     value(BookColumn::Comments) = readMultiLine();
 
-    const int pictureCount = v > 10 ? readInt(m_in->readLineBytes(), false) : 1;
+    const int pictureCount = v > 10 ? TNativeFields::readInt(m_in->readLineBytes(), false) : 1;
     for (int i = 0; i < pictureCount && !m_in->atEnd(); ++i) {
         m_in->readLine(m_line);
         if (m_line.isEmpty())
@@ -522,20 +471,14 @@ void Loader::readRecord(TBook &book, QByteArrayView start)
     }
 
     TDisplayStyle style = TDisplayStyle::plain();
-    if (v > 9) {
-        TColor *colors[3] = {&style.Color, &style.ColorTo, &style.FontColor};
-        for (TColor *c : colors)
-            *c = readColor(m_in->readLineBytes(), m_oemRepair);
-        bool *flags[3] = {&style.FontBold, &style.FontItalic, &style.ApplyOnLinks};
-        for (bool *b : flags)
-            *b = readBool(m_in->readLineBytes(), m_oemRepair);
-    }
+    if (v > 9)
+        style = TNativeFields::readStyle(*m_in, m_oemRepair);
 
     if (v > 12) {
         value(BookColumn::Format) = read(Oem | Empty);
         value(BookColumn::Dimensions) = read(Oem | Empty);
         value(BookColumn::Weight) = read(Oem | Empty);
-        const int linkCount = readInt(m_in->readLineBytes(), false);
+        const int linkCount = TNativeFields::readInt(m_in->readLineBytes(), false);
         for (int i = 0; i < linkCount && !m_in->atEnd(); ++i) {
             m_in->readLine(m_line);
             if (m_line.isEmpty())
@@ -554,7 +497,7 @@ void Loader::readRecord(TBook &book, QByteArrayView start)
     }
     bool reserved = false;
     if (v > 19) {
-        reserved = readBool(m_in->readLineBytes(), m_oemRepair);
+        reserved = TNativeFields::readBool(m_in->readLineBytes(), m_oemRepair);
         value(BookColumn::ReservationDate) = read(Oem);
         value(BookColumn::ReservationLastName) = read(Oem);
         value(BookColumn::ReservationFirstName) = read(Oem);

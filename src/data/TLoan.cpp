@@ -85,10 +85,25 @@ void TLoan::SetText(LoanColumn column, const QString &text)
     }
 }
 
+void TLoan::SetBorrowerNames(const QString &lastName, const QString &firstName)
+{
+    for (const auto &[column, text] : {std::pair{LoanColumn::BorrowerLastName, &lastName},
+                                       std::pair{LoanColumn::BorrowerFirstName, &firstName}}) {
+        QStringView value(*text);
+        const int maxLength = columnInfo(toIndex(column)).maxLength;
+        if (maxLength > 0 && value.size() > maxLength)
+            value.truncate(maxLength);
+        Values.set(toIndex(column), value);
+    }
+    refreshBorrowerName();
+}
+
 void TLoan::refreshBorrowerName()
 {
-    Values.set(toIndex(LoanColumn::BorrowerName),
-               formatName(Config(), BorrowerLastName(), BorrowerFirstName(), QString(), false));
+    QString name;
+    appendFormattedName(name, Config(), View(LoanColumn::BorrowerLastName), View(LoanColumn::BorrowerFirstName),
+                        QStringView(), false);
+    Values.set(toIndex(LoanColumn::BorrowerName), name);
 }
 
 void TLoan::RefreshDerived()

@@ -77,6 +77,8 @@ public:
     TOMARY_LOAN_TEXT(Comments)
     TOMARY_LOAN_TEXT(BorrowerCode)
 #undef TOMARY_LOAN_TEXT
+    // Both borrower names at once (BorrowerName computed once).
+    void SetBorrowerNames(const QString &lastName, const QString &firstName);
 
     const QString &BookId() const
     {

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 TLoanCollection::TLoanCollection(TConfiguration &config, TUserInteraction &ui)
     : m_config(config)
     , m_ui(ui)
@@ -86,15 +88,38 @@ void TLoanCollection::LinkRecords()
     // 2. Books, by identifier (by author text and title first when
     //    duplicated identifiers are being repaired).
     if (m_books) {
-        TBookFinder finder(*m_books);
         const bool byTitleFirst = m_config.FixDoubloonId;
+        std::optional<TBookFinder> finder;
+        // The identifiers the loans name, each given the first book that
+        // bears it in one walk over the books: there are far fewer loans
+        // than books, so the table stays small.
+        QHash<QStringView, TBook *> named;
+        if (!byTitleFirst) {
+            named.reserve(qsizetype(m_loans.size()));
+            for (const auto &loan : m_loans)
+                named.insert(QStringView(loan->BookId()), nullptr);
+            qsizetype missing = named.size();
+            for (int i = 0; i < m_books->count() && missing > 0; ++i) {
+                TBook *book = m_books->at(i);
+                const auto it = named.find(book->IdView());
+                if (it != named.end() && !it.value()) {
+                    it.value() = book;
+                    --missing;
+                }
+            }
+        } else {
+            finder.emplace(*m_books);
+        }
         const int display = m_books->displayMode;
         for (const auto &loan : m_loans) {
             TBook *book = nullptr;
-            if (byTitleFirst)
-                book = finder.byAuthorAndTitle(loan->AuthorName(), loan->BookTitle());
-            if (!book)
-                book = finder.byId(loan->BookId());
+            if (byTitleFirst) {
+                book = finder->byAuthorAndTitle(loan->AuthorName(), loan->BookTitle());
+                if (!book)
+                    book = finder->byId(loan->BookId());
+            } else {
+                book = named.value(QStringView(loan->BookId()));
+            }
             loan->Book = book;
             if (!book)
                 continue;

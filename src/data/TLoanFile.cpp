@@ -76,9 +76,9 @@ void Loader::readRecord(TLoan &loan, QByteArrayView start)
         author = m_config.ChaineRemplacement;
     loan.SetAuthorName(author);
     loan.SetBookTitle(text(true, true));
-    loan.SetBorrowerLastName(text(true, true));
-    if (v > 2)
-        loan.SetBorrowerFirstName(text(true, true));
+    const QString lastName = text(true, true);
+    const QString firstName = v > 2 ? text(true, true) : QString();
+    loan.SetBorrowerNames(lastName, firstName);
     if (v > 4)
         loan.SetBorrowerCode(text(true, true));
     loan.SetLoanDate(text(true, true));
@@ -90,7 +90,7 @@ void Loader::readRecord(TLoan &loan, QByteArrayView start)
     loan.SetComments(m_comment);
     if (v > 5) {
         QStringList reminders;
-        const int count = TNativeFields::readInt(m_in->readLine());
+        const int count = TNativeFields::readInt(m_in->readLineBytes(), false);
         for (int i = 0; i < count && !m_in->atEnd(); ++i)
             reminders << text(true, true);
         if (!reminders.isEmpty())

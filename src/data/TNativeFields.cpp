@@ -1,5 +1,6 @@
 #include "TNativeFields.h"
 
+#include "core/TAnsiCodec.h"
 #include "core/TNativeFileReader.h"
 #include "core/TNativeFileWriter.h"
 
@@ -32,15 +33,64 @@ TColor TNativeFields::readColor(QStringView text)
     return TColor(quint32(n));
 }
 
+namespace {
+bool plainNumber(QByteArrayView bytes, qint64 &value)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = n > 0 && bytes[0] == '-' ? 1 : 0;
+    if (i == n || n - i > 18)
+        return false;
+    qint64 v = 0;
+    for (; i < n; ++i) {
+        const char c = bytes[i];
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    value = bytes[0] == '-' ? -v : v;
+    return true;
+}
+
+QString decoded(QByteArrayView bytes, bool oemRepair)
+{
+    return oemRepair ? TAnsiCodec::decodeOemRepaired(bytes) : TAnsiCodec::decode(bytes);
+}
+} // namespace
+
+int TNativeFields::readInt(QByteArrayView bytes, bool oemRepair, int otherwise)
+{
+    qint64 n = 0;
+    if (plainNumber(bytes, n) && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+        return int(n);
+    return readInt(decoded(bytes, oemRepair), otherwise);
+}
+
+bool TNativeFields::readBool(QByteArrayView bytes, bool oemRepair)
+{
+    qint64 n = 0;
+    if (plainNumber(bytes, n))
+        return n != 0;
+    return readBool(decoded(bytes, oemRepair));
+}
+
+TColor TNativeFields::readColor(QByteArrayView bytes, bool oemRepair)
+{
+    qint64 n = 0;
+    if (plainNumber(bytes, n))
+        return n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<quint32>::max() ? 0
+                                                                                               : TColor(quint32(n));
+    return readColor(decoded(bytes, oemRepair));
+}
+
 TDisplayStyle TNativeFields::readStyle(TNativeFileReader &in, bool oemRepair)
 {
     TDisplayStyle style;
-    style.Color = readColor(in.readLine(oemRepair));
-    style.ColorTo = readColor(in.readLine(oemRepair));
-    style.FontColor = readColor(in.readLine(oemRepair));
-    style.FontBold = readBool(in.readLine(oemRepair));
-    style.FontItalic = readBool(in.readLine(oemRepair));
-    style.ApplyOnLinks = readBool(in.readLine(oemRepair));
+    style.Color = readColor(in.readLineBytes(), oemRepair);
+    style.ColorTo = readColor(in.readLineBytes(), oemRepair);
+    style.FontColor = readColor(in.readLineBytes(), oemRepair);
+    style.FontBold = readBool(in.readLineBytes(), oemRepair);
+    style.FontItalic = readBool(in.readLineBytes(), oemRepair);
+    style.ApplyOnLinks = readBool(in.readLineBytes(), oemRepair);
     return style;
 }
 
@@ -58,7 +108,7 @@ void TNativeFields::writeStyle(TNativeFileWriter &out, const TDisplayStyle &styl
 void TNativeFields::readMultiLine(TNativeFileReader &in, QString &out, bool oemRepair)
 {
     out.clear();
-    const int count = readInt(in.readLine());
+    const int count = readInt(in.readLineBytes(), false);
     QString line;
     for (int i = 0; i < count && !in.atEnd(); ++i) {
         in.readLine(line, oemRepair);

@@ -2,6 +2,7 @@
 
 #include "core/TDisplayStyle.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +23,12 @@ public:
     static bool readBool(QStringView text);
     // A signed 32-bit colour in decimal; unreadable values read 0.
     static TColor readColor(QStringView text);
+    // The same on a line's bytes: the numbers the program writes ("-1", "0",
+    // "255", ...) are read straight from them; anything else is decoded as
+    // the rest of the line would be and read by the rules above.
+    static int readInt(QByteArrayView bytes, bool oemRepair, int otherwise = 0);
+    static bool readBool(QByteArrayView bytes, bool oemRepair);
+    static TColor readColor(QByteArrayView bytes, bool oemRepair);
 
     // The six style lines, with the DOS repair of old files when oemRepair.
     static TDisplayStyle readStyle(TNativeFileReader &in, bool oemRepair);

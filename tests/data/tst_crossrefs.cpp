@@ -106,6 +106,8 @@ void TestCrossRefs::linksAfterLoading()
 {
     TBook *b1 = addBook(s("1"), "Martin", "Jean", "Un");
     TBook *b2 = addBook(s("2"), "Hugo", "Victor", "Deux");
+    // A later book that shares an identifier never takes the first one's loans.
+    TBook *twin = addBook(s("1"), "Autre", "Livre", "Trois");
     TAuthor *martin = m_c->authors().addNew(s("MARTIN"), s("jean"), QString());
     TBorrower *anne = addBorrower("Durand", "Anne");
     TLoan *open = addLoan(b1, "Durand", "Anne");
@@ -124,6 +126,7 @@ void TestCrossRefs::linksAfterLoading()
     QCOMPARE(orphan->Book, nullptr);
     QCOMPARE(orphan->Borrower(), nullptr);
     QCOMPARE(orphan->BookId(), s("deleted-book"));
+    QVERIFY(!twin->Lent);
 }
 
 void TestCrossRefs::lastOpenLoanWins()

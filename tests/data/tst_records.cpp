@@ -62,6 +62,13 @@ void TestRecords::authorDerivedAndCuts()
     QCOMPARE(a.BirthDate(), QStringLiteral("01/02/1999"));
     a.SetLastName(QString(60, u'x'));
     QCOMPARE(a.LastName().size(), 50);
+    // The three names at once: cut the same way, the full name follows.
+    TAuthor b(m_config.get());
+    b.SetNames(QString(60, u'y'), QStringLiteral("Jean"), QString());
+    QCOMPARE(b.LastName(), QString(50, u'y'));
+    QVERIFY(b.FullName().contains(QString(50, u'y')) && b.FullName().contains(u"Jean"));
+    b.SetNames(QStringLiteral("Martin"), QStringLiteral("Jean"), QStringLiteral("Zed"));
+    QCOMPARE(b.FullName(), QStringLiteral("Zed"));
     a.SetComments(QString(5000, u'c'));
     QCOMPARE(a.Comments().size(), 5000);
     QCOMPARE(a.GetHint(), QStringLiteral("Auteur : Zed"));
