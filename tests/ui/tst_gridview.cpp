@@ -211,6 +211,7 @@ void TestGridView::headerClickSorts()
                           QPoint(x, f.view->gridHeader()->height() / 2));
         QCoreApplication::processEvents();
     };
+    QVERIFY(f.view->gridHeader()->isSortIndicatorShown());
     QCOMPARE(f.view->gridHeader()->sortIndicatorSection(), 0);
     clickHeader(1);
     QCOMPARE(f.grid.ColumnByDataIndex(2)->Sort, 1);

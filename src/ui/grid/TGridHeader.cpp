@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
 TGridHeader::TGridHeader(TGrid *grid, QWidget *parent)
@@ -53,16 +54,30 @@ QRect TGridHeader::chooserButtonRect() const
 void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     const QRect button = logicalIndex == lastVisibleSection() ? chooserButtonRect() : QRect();
-    if (button.isNull()) {
-        QHeaderView::paintSection(painter, rect, logicalIndex);
-        return;
-    }
     QRect captionRect = rect;
-    captionRect.setRight(button.left() - 1);
+    if (!button.isNull())
+        captionRect.setRight(button.left() - 1);
     painter->save();
-    painter->fillRect(rect, palette().button());
-    QHeaderView::paintSection(painter, captionRect, logicalIndex);
+    if (!button.isNull())
+        painter->fillRect(rect, palette().button());
+    // The caption without the style's own sort arrow, which some styles draw
+    // too small to see on a header this low: the arrow is drawn below.
+    QStyleOptionHeader header;
+    initStyleOptionForIndex(&header, logicalIndex);
+    header.rect = captionRect;
+    const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
+    header.sortIndicator = QStyleOptionHeader::None;
+    style()->drawControl(QStyle::CE_HeaderSection, &header, painter, this);
+    QStyleOptionHeader label = header;
+    label.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &header, this);
+    if (sorted)
+        label.rect.setRight(label.rect.right() - SortArrowRoom);
+    style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
     painter->restore();
+    if (sorted)
+        paintSortArrow(painter, captionRect, sortIndicatorOrder());
+    if (button.isNull())
+        return;
 
     QStyleOptionButton option;
     option.initFrom(this);
@@ -82,6 +97,29 @@ void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     const int ty = inner.bottom() - 4;
     const QPoint triangle[3] = {QPoint(tx, ty), QPoint(inner.right(), ty), QPoint((tx + inner.right()) / 2, ty + 3)};
     painter->drawPolygon(triangle, 3);
+    painter->restore();
+}
+
+void TGridHeader::paintSortArrow(QPainter *painter, const QRect &caption, Qt::SortOrder order) const
+{
+    // A small filled triangle at the right of the caption: up for an
+    // ascending sort, down for a descending one.
+    const int width = qMin(SortArrowRoom - 6, caption.width() / 3);
+    if (width < 5)
+        return;
+    const int height = (width + 1) / 2;
+    const int left = caption.right() - width - 4;
+    const int top = caption.center().y() - height / 2;
+    const QPoint up[3] = {QPoint(left, top + height), QPoint(left + width, top + height),
+                          QPoint(left + width / 2, top)};
+    const QPoint down[3] = {QPoint(left, top), QPoint(left + width, top), QPoint(left + width / 2, top + height)};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QColor colour = palette().color(QPalette::WindowText);
+    colour.setAlpha(190);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawPolygon(order == Qt::AscendingOrder ? up : down, 3);
     painter->restore();
 }
 

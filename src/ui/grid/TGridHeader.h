@@ -26,6 +26,9 @@ Q_SIGNALS:
     void treeHeaderDoubleClicked();
 
 protected:
+    // Room kept at the right of a sorted column's caption for its arrow.
+    static constexpr int SortArrowRoom = 15;
+    void paintSortArrow(QPainter *painter, const QRect &caption, Qt::SortOrder order) const;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -31,6 +31,9 @@ TGridView::TGridView(TGrid *grid, QWidget *parent)
     setObjectName(grid->Name());
     m_model->setBaseFont(font());
     setHorizontalHeader(m_header);
+    // The view hides the arrow when it does not sort by itself; here the
+    // grid sorts, and the header shows on which column.
+    m_header->setSortIndicatorShown(true);
     setModel(m_model);
     setItemDelegate(new TGridDelegate(grid, this));
     setSelectionMode(QAbstractItemView::NoSelection);
