@@ -8,6 +8,9 @@
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridGallery.h"
+#include "ui/options/TOptionsForm.h"
+#include "ui/options/TOptionsMailForm.h"
+#include "ui/options/TOptionsProxyForm.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -139,6 +142,24 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     informations.tabs()->setCurrentIndex(1);
     ok &= save(informations, folder, QStringLiteral("informations-books"));
     informations.hide();
+
+    // Every page of the options, and its two sub-dialogs.
+    {
+        TOptionsForm options(library, TOptionsModel::General, &main);
+        static const char *const pageNames[] = {"general", "misc",  "display", "links",     "printing", "webservices",
+                                                "books",   "authors", "loans", "borrowers", "language"};
+        for (int i = 0; i < options.pages()->count(); ++i) {
+            options.pages()->setCurrentIndex(i);
+            ok &= save(options, folder, QStringLiteral("options-") + QString::fromLatin1(pageNames[i]));
+        }
+        options.hide();
+        TOptionsProxyForm proxy(options.model(), false, &main);
+        ok &= save(proxy, folder, QStringLiteral("options-proxy"));
+        proxy.hide();
+        TOptionsMailForm mail(options.model(), &main);
+        ok &= save(mail, folder, QStringLiteral("options-mail"));
+        mail.hide();
+    }
     main.quitWithoutSaving();
     renderGridGallery(folder);
     return ok ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "TMain.h"
+
 #include "ui_TMain.h"
 
 #include "TDatabasesForm.h"
@@ -16,6 +17,7 @@
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridView.h"
+#include "ui/options/TOptionsForm.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -494,6 +496,55 @@ void TMain::showEvent(QShowEvent *event)
     }
 }
 
+void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
+{
+    if (m_applying || !hasLists())
+        return;
+    m_applying = true;
+    const TConfiguration &config = m_library.configuration();
+    // 1. The interface language: only French exists in this version.
+    Q_UNUSED(keepLanguage)
+    // 2. Modes: the tabs and commands of the bases switched on (the command
+    //    state below shows and hides them).
+    // 5. Tab icons.
+    QTabWidget *tabs = m_ui->pcPrincipal;
+    if (m_tabIcons.isEmpty()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            m_tabIcons << tabs->tabIcon(i);
+    }
+    for (int i = 0; i < tabs->count() && i < m_tabIcons.size(); ++i)
+        tabs->setTabIcon(i, config.ImageOnglet ? m_tabIcons.at(i) : QIcon());
+    // 6. The database's labels and captions; the lists shown again.
+    applyDatabaseLabels();
+    if (!keepLists)
+        refreshLists();
+    // 10. Window mode and detail panels.
+    m_geometry->applyWindowMode();
+    for (TGridKind kind :
+         {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers, TGridKind::BooksSearch})
+        m_lists[size_t(kind)].detail->setVisible(config.ShowDetails);
+    m_lists[size_t(TGridKind::AuthorBooks)].view->setVisible(config.ShowDetails);
+    m_lists[size_t(TGridKind::BorrowerLoans)].view->setVisible(config.ShowDetails);
+    // 12. Reminder commands only with reminder e-mails.
+    for (const char16_t *name : {u"actLoanSendReminders", u"actBorrowerSendReminder"}) {
+        if (QAction *a = m_actions->action(QString::fromUtf16(name)))
+            a->setVisible(config.ReminderEmails);
+    }
+    // 11, 14. The locks' enabling and the window state (captions, menus, tabs).
+    Q_UNUSED(keepLocks)
+    refreshState();
+    m_applying = false;
+}
+
+void TMain::showOptions(int page)
+{
+    TOptionsModel::Outcome outcome;
+    if (!TOptionsForm::run(m_library, TOptionsModel::Page(qBound(0, page, int(TOptionsModel::PageCount) - 1)), this,
+                           &outcome))
+        return;
+    applySettings(!outcome.languageChanged, false, false);
+}
+
 void TMain::firstShow()
 {
     m_showing = true;
@@ -509,6 +560,9 @@ void TMain::firstShow()
             }
         }
     }
+    // The settings pushed into the window; the lists were filled a moment
+    // ago by the start and are not filled twice.
+    applySettings(false, false, true);
     m_showing = false;
 }
 

@@ -86,6 +86,16 @@ public:
     // The database and counter panels of the status bar.
     void updateStatusBar();
 
+    // Pushes the settings into the window: tabs and commands of the modes,
+    // tab icons, captions and labels of the database, the lists shown again
+    // (unless keepLists), the window mode and the detail panels, the
+    // reminder commands, the commands' state. Nothing happens while an
+    // apply runs. keepLanguage and keepLocks skip those steps.
+    void applySettings(bool keepLanguage, bool keepLocks, bool keepLists);
+    // "Options", opened on a page (0: "Général"); the settings are applied
+    // after OK.
+    void showOptions(int page);
+
     // True for exactly one existing file whose extension is .LIV.
     static bool acceptsDroppedFiles(const QStringList &paths);
 
@@ -143,6 +153,8 @@ private:
     void answerOpenDialogs();
     bool m_closing = false;
     bool m_showing = false;
+    bool m_applying = false;
+    QList<QIcon> m_tabIcons;
     bool m_shown = false;
     bool m_updateCheckDone = false;
     // Reading the files at start: the lists are filled once, at the end.

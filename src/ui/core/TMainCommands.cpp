@@ -47,6 +47,7 @@ void TMainCommands::connectCommands()
              TAboutForm about(&m_main);
              about.exec();
          }},
+        {u"actMiscellaneousOptions", [this] { m_main.showOptions(0); }},
         {u"actMiscellaneousResetDimensions",
          [this] {
              if (m_library.interaction().confirm(resetDimensionsQuestion()))

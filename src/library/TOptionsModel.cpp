@@ -1,0 +1,543 @@
+#include "TOptionsModel.h"
+
+#include "core/TLinkRepair.h"
+#include "core/TPaths.h"
+#include "data/TAuthor.h"
+#include "data/TBook.h"
+#include "data/TBorrower.h"
+#include "data/TLoan.h"
+#include "library/TLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TOptionsModel", text);
+}
+
+using P = TOptionsModel::Page;
+using K = TOptionsModel::Kind;
+using Field = TOptionsModel::Field;
+
+#define TOMARY_BOOL(page, member)                                                                                      \
+    Field{QStringLiteral(#member), page, K::Bool, [](const TConfiguration &c) { return QVariant(c.member); },          \
+          [](TConfiguration &c, const QVariant &v) { c.member = v.toBool(); }}
+#define TOMARY_INT(page, member)                                                                                       \
+    Field{QStringLiteral(#member), page, K::Int, [](const TConfiguration &c) { return QVariant(c.member); },           \
+          [](TConfiguration &c, const QVariant &v) { c.member = v.toInt(); }}
+#define TOMARY_TEXT(page, member)                                                                                      \
+    Field{QStringLiteral(#member), page, K::Text, [](const TConfiguration &c) { return QVariant(c.member); },          \
+          [](TConfiguration &c, const QVariant &v) { c.member = v.toString(); }}
+#define TOMARY_STYLE(page, member)                                                                                     \
+    Field{QStringLiteral(#member), page, K::Style,                                                                    \
+          [](const TConfiguration &c) { return QVariant::fromValue(c.member); },                                       \
+          [](TConfiguration &c, const QVariant &v) { c.member = v.value<TDisplayStyle>(); }}
+// A list of lines edited as one text.
+#define TOMARY_LINES(page, member)                                                                                     \
+    Field{QStringLiteral(#member), page, K::Text,                                                                      \
+          [](const TConfiguration &c) { return QVariant(c.member.join(QLatin1Char('\n'))); },                         \
+          [](TConfiguration &c, const QVariant &v) {                                                                   \
+              const QString text = v.toString();                                                                       \
+              c.member = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));                              \
+          }}
+
+QList<Field> makeFields()
+{
+    return {
+        TOMARY_BOOL(P::General, ModeLivre),
+        TOMARY_BOOL(P::General, ModeAuteur),
+        TOMARY_BOOL(P::General, ModePret),
+        TOMARY_BOOL(P::General, ModeEmprunteur),
+        TOMARY_INT(P::General, RatingType),
+        TOMARY_BOOL(P::General, CheckIsbnCode),
+        TOMARY_BOOL(P::General, CheckNumber),
+        TOMARY_BOOL(P::General, DeployKeywords),
+        TOMARY_TEXT(P::General, Monaie),
+        TOMARY_BOOL(P::General, CheckUpdates),
+        TOMARY_BOOL(P::General, DatabaseLauncher),
+        TOMARY_BOOL(P::General, BackupDatabases),
+
+        TOMARY_TEXT(P::Misc, ChaineRemplacement),
+        TOMARY_BOOL(P::Misc, RemplacerChampsVides),
+        TOMARY_BOOL(P::Misc, NomPrenom),
+        TOMARY_INT(P::Misc, CasseNom),
+        TOMARY_INT(P::Misc, CassePrenom),
+        TOMARY_INT(P::Misc, CasseSurnom),
+        TOMARY_INT(P::Misc, CasseRole),
+        TOMARY_BOOL(P::Misc, AllFilter),
+        TOMARY_BOOL(P::Misc, FiltreAuteur),
+        TOMARY_BOOL(P::Misc, FiltreTitre),
+        TOMARY_BOOL(P::Misc, FiltreCommentaire),
+        TOMARY_BOOL(P::Misc, KeywordFilter),
+        TOMARY_BOOL(P::Misc, EditionLivres),
+        TOMARY_BOOL(P::Misc, DriveSubstitution),
+
+        TOMARY_BOOL(P::Display, AfficherDegrade),
+        TOMARY_BOOL(P::Display, NoteEtoile),
+        TOMARY_BOOL(P::Display, ImageOnglet),
+        TOMARY_BOOL(P::Display, MainWindowSizeable),
+        TOMARY_BOOL(P::Display, ShowDetails),
+        TOMARY_BOOL(P::Display, GroupCounter),
+        TOMARY_BOOL(P::Display, GroupReduced),
+        TOMARY_BOOL(P::Display, AlignUnitFields),
+        TOMARY_INT(P::Display, PictureSize),
+        TOMARY_INT(P::Display, PictureMargin),
+
+        TOMARY_INT(P::Links, LinksStorage),
+        TOMARY_TEXT(P::Links, FixedFolder),
+        TOMARY_TEXT(P::Links, RepertImages),
+        TOMARY_TEXT(P::Links, RepertImagesAuteur),
+        TOMARY_BOOL(P::Links, CheckExternalLinks),
+        TOMARY_BOOL(P::Links, NoWarning),
+
+        TOMARY_BOOL(P::Printing, ImprTitre),
+        TOMARY_BOOL(P::Printing, TitrePerso),
+        TOMARY_BOOL(P::Printing, ImprEnTete),
+        TOMARY_BOOL(P::Printing, ImprNbLivres),
+        TOMARY_BOOL(P::Printing, ImprPiedPage),
+        TOMARY_BOOL(P::Printing, PrintVerticalLines),
+        TOMARY_BOOL(P::Printing, PrintHorizontalLines),
+        TOMARY_BOOL(P::Printing, PrintExternalLines),
+        TOMARY_BOOL(P::Printing, ImpressionPortrait),
+        TOMARY_BOOL(P::Printing, PrintMultiPage),
+        TOMARY_BOOL(P::Printing, PrintPreview),
+        TOMARY_TEXT(P::Printing, PrintFontName),
+        TOMARY_INT(P::Printing, PrintFontSize),
+        TOMARY_INT(P::Printing, ColumnSize),
+
+        TOMARY_INT(P::WebServices, WebService),
+        TOMARY_INT(P::WebServices, MainCurrency),
+        TOMARY_BOOL(P::WebServices, LastRates),
+        TOMARY_BOOL(P::WebServices, DetailedMode),
+        TOMARY_BOOL(P::WebServices, AutomaticSearch),
+        TOMARY_BOOL(P::WebServices, ReplaceExistingValues),
+        TOMARY_BOOL(P::WebServices, IncludeAuthor),
+        TOMARY_BOOL(P::WebServices, DeleteSpaces),
+        TOMARY_BOOL(P::WebServices, ReplaceExistingFiles),
+        TOMARY_TEXT(P::WebServices, ProxyServer),
+        TOMARY_TEXT(P::WebServices, ProxyPort),
+        TOMARY_TEXT(P::WebServices, ProxyUser),
+        TOMARY_TEXT(P::WebServices, ProxyPassword),
+
+        TOMARY_BOOL(P::Authors, AuthorCreationAuto),
+        TOMARY_TEXT(P::Authors, ChampPerso),
+        TOMARY_BOOL(P::Authors, IgnoreExistingAuthors),
+
+        TOMARY_INT(P::Loans, DureeDefaut),
+        TOMARY_BOOL(P::Loans, Monday),
+        TOMARY_BOOL(P::Loans, Tuesday),
+        TOMARY_BOOL(P::Loans, Wednesday),
+        TOMARY_BOOL(P::Loans, Thursday),
+        TOMARY_BOOL(P::Loans, Friday),
+        TOMARY_BOOL(P::Loans, Saturday),
+        TOMARY_BOOL(P::Loans, Sunday),
+        TOMARY_BOOL(P::Loans, Holiday),
+        TOMARY_BOOL(P::Loans, LoanTo),
+        TOMARY_BOOL(P::Loans, DeployLoanWindow),
+        TOMARY_BOOL(P::Loans, Reservation),
+        TOMARY_INT(P::Loans, ExpirationDelay),
+        TOMARY_BOOL(P::Loans, Couleurs),
+        TOMARY_STYLE(P::Loans, LoanOverdue),
+        TOMARY_STYLE(P::Loans, OldLoan),
+        TOMARY_BOOL(P::Loans, CouleursLivres),
+        TOMARY_STYLE(P::Loans, BookOverdue),
+        TOMARY_STYLE(P::Loans, BookLoaned),
+        TOMARY_STYLE(P::Loans, BookReserved),
+        TOMARY_BOOL(P::Loans, BorrowerLoanColor),
+
+        TOMARY_BOOL(P::Borrowers, BorrowerCreationAuto),
+        TOMARY_INT(P::Borrowers, LoanLimit),
+        TOMARY_BOOL(P::Borrowers, ReminderEmails),
+        TOMARY_INT(P::Borrowers, DelayBeforeReminder),
+        TOMARY_BOOL(P::Borrowers, MultipleReminder),
+        TOMARY_INT(P::Borrowers, DelayMultipleReminder),
+        TOMARY_BOOL(P::Borrowers, AutomaticReminder),
+        TOMARY_BOOL(P::Borrowers, ReminderSummary),
+        TOMARY_TEXT(P::Borrowers, ReminderSimpleTitle),
+        TOMARY_LINES(P::Borrowers, ReminderSimpleBody),
+        TOMARY_TEXT(P::Borrowers, ReminderMultipleTitle),
+        TOMARY_LINES(P::Borrowers, ReminderMultipleBody),
+        TOMARY_TEXT(P::Borrowers, ReminderServer),
+        TOMARY_TEXT(P::Borrowers, ReminderPort),
+        TOMARY_TEXT(P::Borrowers, ReminderUser),
+        TOMARY_TEXT(P::Borrowers, ReminderPassword),
+        TOMARY_BOOL(P::Borrowers, ReminderUseTLS),
+        TOMARY_TEXT(P::Borrowers, ReminderName),
+        TOMARY_TEXT(P::Borrowers, ReminderEmail),
+        TOMARY_BOOL(P::Borrowers, ReminderCopy),
+        TOMARY_TEXT(P::Borrowers, SharedDatabase),
+
+        TOMARY_TEXT(P::Language, Language),
+    };
+}
+
+#undef TOMARY_BOOL
+#undef TOMARY_INT
+#undef TOMARY_TEXT
+#undef TOMARY_STYLE
+#undef TOMARY_LINES
+
+const QStringList NameSettings = {QStringLiteral("NomPrenom"), QStringLiteral("CasseNom"),
+                                  QStringLiteral("CassePrenom"), QStringLiteral("CasseSurnom"),
+                                  QStringLiteral("CasseRole")};
+// The four folders whose form follows the link storage, with the page
+// they are on.
+const QStringList StorageFolders = {QStringLiteral("PictureFolder"), QStringLiteral("RepertImages"),
+                                    QStringLiteral("RepertImagesAuteur"), QStringLiteral("FixedFolder")};
+
+} // namespace
+
+const QList<TOptionsModel::Field> &TOptionsModel::fields()
+{
+    static const QList<Field> all = makeFields();
+    return all;
+}
+
+const TOptionsModel::Field *TOptionsModel::field(const QString &name)
+{
+    for (const Field &f : fields()) {
+        if (f.name == name)
+            return &f;
+    }
+    return nullptr;
+}
+
+TOptionsModel::TOptionsModel(TLibrary &library)
+    : m_library(library)
+{
+    const TConfiguration &config = library.configuration();
+    for (const Field &f : fields())
+        m_values.insert(f.name, f.read(config));
+    database = config.Database;
+    ownPictureFolder = !database.PictureFolder.isEmpty();
+    m_before = m_values;
+    m_rolesBefore = database.DisplayedRoles;
+}
+
+void TOptionsModel::setValue(const QString &name, const QVariant &value)
+{
+    Q_ASSERT(field(name));
+    m_values.insert(name, value);
+}
+
+void TOptionsModel::modeLoansChanged(bool on)
+{
+    setValue(QStringLiteral("ModePret"), on);
+    if (!on)
+        setValue(QStringLiteral("ModeEmprunteur"), false);
+}
+
+void TOptionsModel::printTitleChanged(bool on)
+{
+    setValue(QStringLiteral("ImprTitre"), on);
+    if (!on)
+        setValue(QStringLiteral("TitrePerso"), false);
+}
+
+void TOptionsModel::linksStorageChanged(int storage)
+{
+    setValue(QStringLiteral("LinksStorage"), storage);
+    const QString base = m_library.configuration().programFolder();
+    auto convert = [&](const QString &path) {
+        if (path.isEmpty())
+            return path;
+        return storage == 1 ? makeRelativePath(base, path) : makeAbsolutePath(base, path);
+    };
+    for (const QString &name : {QStringLiteral("RepertImages"), QStringLiteral("RepertImagesAuteur"),
+                                QStringLiteral("FixedFolder")})
+        setValue(name, convert(text(name)));
+    database.PictureFolder = convert(database.PictureFolder);
+}
+
+bool TOptionsModel::enabled(const QString &name) const
+{
+    static const QStringList quickFilterFields = {QStringLiteral("FiltreAuteur"), QStringLiteral("FiltreTitre"),
+                                                  QStringLiteral("FiltreCommentaire"),
+                                                  QStringLiteral("KeywordFilter")};
+    static const QStringList workingDays = {
+        QStringLiteral("Monday"),   QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
+        QStringLiteral("Friday"),   QStringLiteral("Saturday"), QStringLiteral("Sunday"),  QStringLiteral("Holiday")};
+    static const QStringList reminderFields = {
+        QStringLiteral("DelayBeforeReminder"), QStringLiteral("MultipleReminder"),
+        QStringLiteral("AutomaticReminder"), QStringLiteral("ReminderSummary"), QStringLiteral("btnTemplates")};
+    if (name == QLatin1String("ModeLivre"))
+        return false; // shown, never changed here
+    if (name == QLatin1String("ModeEmprunteur"))
+        return boolValue(QStringLiteral("ModePret"));
+    if (name == QLatin1String("btnGradients"))
+        return boolValue(QStringLiteral("AfficherDegrade"));
+    if (quickFilterFields.contains(name))
+        return !boolValue(QStringLiteral("AllFilter"));
+    if (name == QLatin1String("PictureFolder") || name == QLatin1String("btnPictureFolder"))
+        return ownPictureFolder;
+    if (reminderFields.contains(name))
+        return boolValue(QStringLiteral("ReminderEmails"));
+    if (name == QLatin1String("DelayMultipleReminder"))
+        return boolValue(QStringLiteral("ReminderEmails")) && boolValue(QStringLiteral("MultipleReminder"));
+    if (name == QLatin1String("ExpirationDelay") || name == QLatin1String("BookReserved"))
+        return boolValue(QStringLiteral("Reservation"));
+    if (workingDays.contains(name))
+        return intValue(QStringLiteral("DureeDefaut")) > 0;
+    if (name == QLatin1String("LoanOverdue") || name == QLatin1String("OldLoan"))
+        return boolValue(QStringLiteral("Couleurs"));
+    if (name == QLatin1String("BookOverdue") || name == QLatin1String("BookLoaned") ||
+        name == QLatin1String("BorrowerLoanColor"))
+        return boolValue(QStringLiteral("CouleursLivres"));
+    if (name == QLatin1String("BookReserved"))
+        return boolValue(QStringLiteral("CouleursLivres")) && boolValue(QStringLiteral("Reservation"));
+    if (name == QLatin1String("TitrePerso"))
+        return boolValue(QStringLiteral("ImprTitre"));
+    return true;
+}
+
+QString TOptionsModel::folderForStorage(const QString &name, const QString &chosen) const
+{
+    if (chosen.isEmpty())
+        return chosen;
+    const QString base = m_library.configuration().programFolder();
+    QString folder = intValue(QStringLiteral("LinksStorage")) == 1 ? makeRelativePath(base, chosen)
+                                                                    : QDir::cleanPath(chosen);
+    if (name == QLatin1String("FixedFolder"))
+        folder = withTrailingSeparator(folder);
+    return folder;
+}
+
+QString TOptionsModel::folderChooserStart(const QString &value) const
+{
+    const QString base = m_library.configuration().programFolder();
+    const QString absolute = value.isEmpty() ? QString() : makeAbsolutePath(base, value);
+    return !absolute.isEmpty() && QFileInfo(absolute).isDir() ? absolute : base;
+}
+
+QString TOptionsModel::sharedDatabaseLabel(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QString name = QFileInfo(path).completeBaseName().toLower();
+    if (name == QLatin1String("tomary"))
+        return QStringLiteral("Tomary");
+    if (name == QLatin1String("vinylo"))
+        return QStringLiteral("Vinylo");
+    if (name == QLatin1String("reelmark"))
+        return QStringLiteral("Reelmark");
+    return QStringLiteral("UNKNOWN");
+}
+
+std::optional<TOptionsModel::Failure> TOptionsModel::validate() const
+{
+    const QString base = m_library.configuration().programFolder();
+    const bool relative = intValue(QStringLiteral("LinksStorage")) == 1;
+    struct Folder
+    {
+        QString name;
+        Page page;
+        QString path;
+    };
+    QList<Folder> folders;
+    if (ownPictureFolder)
+        folders.append({QStringLiteral("PictureFolder"), Books, database.PictureFolder});
+    folders.append({QStringLiteral("RepertImages"), Links, text(QStringLiteral("RepertImages"))});
+    folders.append({QStringLiteral("RepertImagesAuteur"), Links, text(QStringLiteral("RepertImagesAuteur"))});
+    folders.append({QStringLiteral("FixedFolder"), Links, text(QStringLiteral("FixedFolder"))});
+
+    // 1. The form of each folder follows the link storage.
+    for (const Folder &f : std::as_const(folders)) {
+        if (f.path.isEmpty())
+            continue;
+        const bool isRelative = QDir::isRelativePath(f.path);
+        if (relative && !isRelative)
+            return Failure{f.page, f.name,
+                           tr("Le répertoire doit être relatif pour que le stockage des liens soit opérationnel")};
+        if (!relative && isRelative)
+            return Failure{f.page, f.name,
+                           tr("Le répertoire doit être absolu pour que le stockage des liens soit opérationnel")};
+    }
+    // 2. Each one exists.
+    for (const Folder &f : std::as_const(folders)) {
+        if (!QFileInfo(makeAbsolutePath(base, f.path)).isDir())
+            return Failure{f.page, f.name, tr("Le répertoire est introuvable")};
+    }
+    // 3. Reminders need their templates and server.
+    if (boolValue(QStringLiteral("ReminderEmails"))) {
+        for (const char *name : {"ReminderServer", "ReminderPort", "ReminderName", "ReminderEmail",
+                                 "ReminderSimpleTitle", "ReminderSimpleBody", "ReminderMultipleTitle",
+                                 "ReminderMultipleBody"}) {
+            if (text(QString::fromLatin1(name)).trimmed().isEmpty())
+                return Failure{Borrowers, QStringLiteral("btnTemplates"),
+                               tr("Vous ne pouvez activer les courriels de relance sans avoir configurer au "
+                                  "préalable les modèles de courriel et le serveur SMTP à utiliser.") +
+                                   QLatin1Char('\n') +
+                                   tr("Utilisez le bouton 'Editer les modèles' pour accéder à ces paramètres.")};
+        }
+    }
+    return std::nullopt;
+}
+
+QString TOptionsModel::countersMessage(int converted, int notConvertible, int conforming)
+{
+    QString message = tr("Nombre de liens correctement convertis = %1").arg(converted);
+    if (notConvertible)
+        message += QLatin1Char('\n') + tr("Nombre de liens ne pouvant être convertis = %1").arg(notConvertible);
+    if (conforming)
+        message += QLatin1Char('\n') + tr("Nombre de liens déjà conforme = %1").arg(conforming);
+    return message;
+}
+
+QString TOptionsModel::repairLinks()
+{
+    TConfiguration &config = m_library.configuration();
+    TCollections &c = m_library.collections();
+    int corrected = 0, invalid = 0, conforming = 0;
+    auto repairList = [&](auto &list, const TLinkSearchFolder &search) {
+        QStringList repaired;
+        bool changed = false;
+        for (int i = 0; i < list.size(); ++i) {
+            const QString path = list.at(i);
+            bool found = false;
+            const int before = corrected;
+            const QString result = repairLink(config, path, search, false, corrected, invalid, &found);
+            if (found && corrected == before)
+                ++conforming;
+            changed |= result != path;
+            repaired << result;
+        }
+        if (changed)
+            list.assign(repaired);
+        return changed;
+    };
+    const QString bookFolder = ownPictureFolder && !database.PictureFolder.isEmpty()
+                                   ? database.PictureFolder
+                                   : text(QStringLiteral("RepertImages"));
+    const TLinkSearchFolder books = makeLinkSearchFolder(config, makeAbsolutePath(config.programFolder(), bookFolder));
+    bool booksChanged = false;
+    for (int i = 0; i < c.books().count(); ++i)
+        booksChanged |= repairList(c.books().at(i)->Pictures, books);
+    if (booksChanged)
+        c.books().setModified(true);
+    const TLinkSearchFolder authors = makeLinkSearchFolder(
+        config, makeAbsolutePath(config.programFolder(), text(QStringLiteral("RepertImagesAuteur"))));
+    for (int i = 0; i < c.authors().count(); ++i)
+        repairList(c.authors().at(i)->Pictures, authors);
+    return countersMessage(corrected, invalid, conforming);
+}
+
+TOptionsModel::Outcome TOptionsModel::accept()
+{
+    TConfiguration &config = m_library.configuration();
+    TCollections &c = m_library.collections();
+    TUserInteraction &ui = m_library.interaction();
+    Outcome outcome;
+    auto changed = [this](const QString &name) { return m_values.value(name) != m_before.value(name); };
+
+    // 1. A borrower file that is left behind gets its last changes first.
+    const bool sharedChanged = changed(QStringLiteral("SharedDatabase"));
+    if (sharedChanged && config.ModeEmprunteur && !c.borrowers().isEmpty())
+        c.borrowers().SaveFile();
+
+    // 2. Every setting back into the configuration.
+    for (const Field &f : fields())
+        f.write(config, m_values.value(f.name));
+    if (!ownPictureFolder)
+        database.PictureFolder.clear();
+    config.Database = database;
+
+    // 3. Names shown again when the way they are shown changed.
+    for (const QString &name : NameSettings)
+        outcome.namesChanged |= changed(name);
+    outcome.namesChanged |= m_rolesBefore != database.DisplayedRoles;
+    if (outcome.namesChanged) {
+        c.books().recomputeAuthorTexts();
+        c.authors().RefreshDerived();
+        c.borrowers().RefreshDerived();
+        for (int i = 0; i < c.loans().count(); ++i)
+            c.loans().at(i)->RefreshDerived();
+    }
+
+    // 4. Bases switched on are read; a new shared borrower file replaces the old one.
+    if (config.ModeAuteur && changed(QStringLiteral("ModeAuteur")) && c.authors().isEmpty()) {
+        c.authors().LoadFile();
+        outcome.basesReloaded = true;
+    }
+    if (sharedChanged) {
+        config.computeDatabasePaths(false);
+        c.borrowers().clear();
+        if (config.ModeEmprunteur)
+            c.borrowers().LoadFile();
+        c.loans().LinkRecords();
+        outcome.basesReloaded = true;
+    } else if (config.ModeEmprunteur && changed(QStringLiteral("ModeEmprunteur")) && c.borrowers().isEmpty()) {
+        c.borrowers().LoadFile();
+        c.loans().LinkRecords();
+        outcome.basesReloaded = true;
+    }
+    if (config.ModePret && changed(QStringLiteral("ModePret")) && c.loans().isEmpty() &&
+        !config.NomBaseLivres.isEmpty()) {
+        c.loans().LoadFile(config.loanFile(), true);
+        outcome.basesReloaded = true;
+    }
+
+    // 5. The links of the bases in memory follow a new link storage when the user wants it.
+    if (changed(QStringLiteral("LinksStorage"))) {
+        if (ui.confirm(tr("Souhaitez-vous appliquer aux bases en mémoire le changement de stockage des liens "
+                          "externes ?"))) {
+            int converted = 0, notConvertible = 0, conforming = 0;
+            auto convertList = [&](auto &list) {
+                QStringList paths;
+                bool any = false;
+                for (int i = 0; i < list.size(); ++i) {
+                    const QString path = list.at(i);
+                    const QString result = convertLinkStorage(config, path, converted, notConvertible, conforming);
+                    any |= result != path;
+                    paths << result;
+                }
+                if (any)
+                    list.assign(paths);
+            };
+            for (int i = 0; i < c.books().count(); ++i) {
+                convertList(c.books().at(i)->Pictures);
+                convertList(c.books().at(i)->Links);
+            }
+            for (int i = 0; i < c.authors().count(); ++i) {
+                convertList(c.authors().at(i)->Pictures);
+                convertList(c.authors().at(i)->Links);
+            }
+            ui.information(countersMessage(converted, notConvertible, conforming));
+        }
+        if (!config.NomBaseLivres.isEmpty()) {
+            const QString base = config.programFolder();
+            if (config.LinksStorage == 1) {
+                const QString relative = makeRelativePath(base, config.NomBaseLivres);
+                if (QDir::isRelativePath(relative))
+                    config.NomBaseLivres = relative;
+                else
+                    ui.warning(tr("Le chemin d'accès vers la base de livres ne permet pas un stockage relatif.") +
+                               QStringLiteral(" (%1).").arg(config.programFolder()));
+            } else {
+                config.NomBaseLivres = makeAbsolutePath(base, config.NomBaseLivres);
+            }
+        }
+    }
+
+    // 6. Empty custom labels get their defaults back.
+    if (config.Database.CustomFieldLabel.trimmed().isEmpty())
+        config.Database.CustomFieldLabel = TDatabaseOptions().CustomFieldLabel;
+    if (config.ChampPerso.trimmed().isEmpty())
+        config.ChampPerso = QStringLiteral("Période");
+
+    // 7. Paths recomputed (the window then re-displays and applies).
+    config.computeDatabasePaths(false);
+    outcome.languageChanged = changed(QStringLiteral("Language"));
+    // The state colours follow the colour settings.
+    c.books().applyDisplayMode();
+    for (int i = 0; i < c.loans().count(); ++i)
+        c.loans().at(i)->UpdateAlertStyle();
+    c.borrowers().UpdateAlertStyles();
+
+    // 8. The database's own options may have changed.
+    c.books().setModified(true);
+    return outcome;
+}

@@ -1,0 +1,410 @@
+#include "TOptionsForm.h"
+
+#include "ui_TOptionsForm.h"
+
+#include "core/TPaths.h"
+#include "data/TChoiceLists.h"
+#include "library/TLibrary.h"
+#include "ui/core/TMainActions.h"
+#include "ui/core/TModalRunner.h"
+#include "ui/options/TOptionsMailForm.h"
+#include "ui/options/TOptionsProxyForm.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+QColor toQColor(TColor c)
+{
+    // Stored as 0x00BBGGRR; system colours (0xFF0000nn) show as the window's.
+    if (c & 0xFF000000u)
+        return QColor(Qt::white);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+TColor fromQColor(const QColor &c)
+{
+    return TColor(quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16));
+}
+
+QString folderCaption(const QString &name)
+{
+    if (name == QLatin1String("FixedFolder"))
+        return QObject::tr("Sélectionner le répertoire des bases fixes");
+    if (name == QLatin1String("RepertImagesAuteur"))
+        return QObject::tr("Sélectionner le répertoire de recherche des images de la base des auteurs");
+    return QObject::tr("Sélectionner le répertoire de recherche des images de la base des livres");
+}
+
+QLineEdit *flagEdit(Ui::TOptionsForm &ui, int flag)
+{
+    QLineEdit *edits[] = {ui.edtFlag1, ui.edtFlag2, ui.edtFlag3, ui.edtFlag4};
+    return edits[flag];
+}
+
+QToolButton *flagButton(Ui::TOptionsForm &ui, int flag)
+{
+    QToolButton *buttons[] = {ui.btnFlag1, ui.btnFlag2, ui.btnFlag3, ui.btnFlag4};
+    return buttons[flag];
+}
+
+} // namespace
+
+TOptionsForm::TOptionsForm(TLibrary &library, TOptionsModel::Page page, QWidget *parent)
+    : QDialog(parent)
+    , m_library(library)
+    , m_model(library)
+    , ui(std::make_unique<Ui::TOptionsForm>())
+{
+    ui->setupUi(this);
+    ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    // Settings of steps built elsewhere: edited and stored, their dialogs to come.
+    ui->btnGradients->setToolTip(TMainActions::notAvailableTip());
+    ui->btnRoleFilter->setToolTip(TMainActions::notAvailableTip());
+    ui->btnGradients->setProperty("notAvailable", true);
+    ui->btnRoleFilter->setEnabled(false);
+    for (const char *name : {"LoanOverdue", "OldLoan", "BookOverdue", "BookLoaned", "BookReserved"})
+        control(QString::fromLatin1(name))->setToolTip(tr("Couleur de fond"));
+
+    // The "Langue" page exists only when there are languages to choose from.
+    const TConfiguration &config = library.configuration();
+    if (config.availableLanguages.isEmpty()) {
+        ui->pcOptions->removeTab(ui->pcOptions->indexOf(ui->tsLanguage));
+    } else {
+        for (const auto &language : config.availableLanguages)
+            ui->lstLanguage->addItem(language.name);
+    }
+    // The dialog is as wide as its page tabs: every page's name stays in sight.
+    ui->pcOptions->tabBar()->setUsesScrollButtons(false);
+    ui->pcOptions->tabBar()->setElideMode(Qt::ElideNone);
+    // Default location: the locations the books use.
+    ui->cbDefaultLocation->addItems(bookChoices(library.books(), BookColumn::Location));
+
+    showValues();
+    bindControls();
+    refreshEnabling();
+    refreshHints();
+    ui->pcOptions->setCurrentIndex(0);
+    if (page != TOptionsModel::General) {
+        static const char *pageNames[] = {"tsGeneral", "tsMisc",  "tsDisplay", "tsLinks",     "tsPrinting", "tsWebServices",
+                                          "tsBooks",   "tsAuthors", "tsLoans", "tsBorrowers", "tsLanguage"};
+        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(pageNames[page])); w && ui->pcOptions->indexOf(w) >= 0)
+            ui->pcOptions->setCurrentWidget(w);
+    }
+}
+
+TOptionsForm::~TOptionsForm() = default;
+
+bool TOptionsForm::run(TLibrary &library, TOptionsModel::Page page, QWidget *parent, TOptionsModel::Outcome *outcome)
+{
+    TOptionsForm form(library, page, parent);
+    const bool ok = TModalRunner::exec(form) == QDialog::Accepted;
+    if (ok && outcome)
+        *outcome = form.m_outcome;
+    return ok;
+}
+
+QTabWidget *TOptionsForm::pages() const
+{
+    return ui->pcOptions;
+}
+
+QWidget *TOptionsForm::control(const QString &name) const
+{
+    return findChild<QWidget *>(name);
+}
+
+void TOptionsForm::showValues()
+{
+    m_showing = true;
+    for (const TOptionsModel::Field &f : TOptionsModel::fields()) {
+        QWidget *w = control(f.name);
+        const QVariant v = m_model.value(f.name);
+        if (auto *box = qobject_cast<QCheckBox *>(w))
+            box->setChecked(v.toBool());
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->setCurrentIndex(v.toInt());
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            spin->setValue(v.toInt());
+        else if (auto *slider = qobject_cast<QSlider *>(w))
+            slider->setValue(v.toInt());
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->setText(v.toString());
+        else if (auto *button = qobject_cast<QPushButton *>(w); button && f.kind == TOptionsModel::Kind::Style) {
+            // A swatch of the colour: the button still looks disabled when it is.
+            QPixmap swatch(48, 14);
+            swatch.fill(toQColor(v.value<TDisplayStyle>().Color));
+            button->setIcon(QIcon(swatch));
+            button->setIconSize(swatch.size());
+        }
+    }
+    const TDatabaseOptions &db = m_model.database;
+    ui->edtDescription->setText(db.Description);
+    for (int i = 0; i < 4; ++i) {
+        flagEdit(*ui, i)->setText(db.FlagLabels[i]);
+        showFlagPicture(i);
+    }
+    ui->edtCustomFieldLabel->setText(db.CustomFieldLabel);
+    ui->cbDefaultLocation->setCurrentText(db.DefaultLocation);
+    ui->chkPictureFolder->setChecked(m_model.ownPictureFolder);
+    ui->PictureFolder->setText(db.PictureFolder);
+    ui->chkSharedDatabase->setChecked(!m_model.text(QStringLiteral("SharedDatabase")).isEmpty());
+    ui->lblSharedDatabase->setText(TOptionsModel::sharedDatabaseLabel(m_model.text(QStringLiteral("SharedDatabase"))));
+    ui->lblPrintFont->setText(QStringLiteral("%1, %2").arg(m_model.text(QStringLiteral("PrintFontName")))
+                                  .arg(m_model.intValue(QStringLiteral("PrintFontSize"))));
+    for (int i = 0; i < ui->lstLanguage->count(); ++i) {
+        if (ui->lstLanguage->item(i)->text() == m_model.text(QStringLiteral("Language")))
+            ui->lstLanguage->setCurrentRow(i);
+    }
+    m_showing = false;
+}
+
+void TOptionsForm::bindControls()
+{
+    for (const TOptionsModel::Field &f : TOptionsModel::fields()) {
+        QWidget *w = control(f.name);
+        const QString name = f.name;
+        auto changed = [this, name] {
+            if (!m_showing)
+                readControl(name);
+        };
+        if (auto *box = qobject_cast<QCheckBox *>(w))
+            connect(box, &QCheckBox::toggled, this, changed);
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            connect(combo, &QComboBox::currentIndexChanged, this, changed);
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            connect(spin, &QSpinBox::valueChanged, this, changed);
+        else if (auto *slider = qobject_cast<QSlider *>(w))
+            connect(slider, &QSlider::valueChanged, this, changed);
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            connect(edit, &QLineEdit::textChanged, this, changed);
+        else if (auto *button = qobject_cast<QPushButton *>(w); button && f.kind == TOptionsModel::Kind::Style)
+            connect(button, &QPushButton::clicked, this, [this, name] { chooseStyle(name); });
+    }
+    for (const QString &folder : {QStringLiteral("FixedFolder"), QStringLiteral("RepertImages"),
+                                  QStringLiteral("RepertImagesAuteur"), QStringLiteral("PictureFolder")}) {
+        if (auto *button = findChild<QToolButton *>(QStringLiteral("btn") + folder))
+            connect(button, &QToolButton::clicked, this, [this, folder] { chooseFolder(folder); });
+    }
+    connect(ui->PictureFolder, &QLineEdit::textChanged, this, [this](const QString &t) { m_model.database.PictureFolder = t; });
+    connect(ui->chkPictureFolder, &QCheckBox::toggled, this, [this](bool on) {
+        m_model.ownPictureFolder = on;
+        refreshEnabling();
+    });
+    connect(ui->edtDescription, &QLineEdit::textChanged, this, [this](const QString &t) { m_model.database.Description = t; });
+    connect(ui->edtCustomFieldLabel, &QLineEdit::textChanged, this,
+            [this](const QString &t) { m_model.database.CustomFieldLabel = t; });
+    connect(ui->cbDefaultLocation, &QComboBox::currentTextChanged, this,
+            [this](const QString &t) { m_model.database.DefaultLocation = t; });
+    for (int i = 0; i < 4; ++i) {
+        connect(flagEdit(*ui, i), &QLineEdit::textChanged, this, [this, i](const QString &t) { m_model.database.FlagLabels[i] = t; });
+        connect(flagButton(*ui, i), &QToolButton::clicked, this, [this, i] { chooseFlagPicture(i); });
+    }
+    connect(ui->btnProxy, &QPushButton::clicked, this, &TOptionsForm::editProxy);
+    connect(ui->btnTemplates, &QPushButton::clicked, this, &TOptionsForm::editTemplates);
+    connect(ui->btnPrintFont, &QPushButton::clicked, this, &TOptionsForm::chooseFont);
+    connect(ui->btnRepairLinks, &QPushButton::clicked, this,
+            [this] { m_library.interaction().information(m_model.repairLinks()); });
+    connect(ui->chkSharedDatabase, &QCheckBox::clicked, this, &TOptionsForm::sharedDatabaseToggled);
+    connect(ui->lstLanguage, &QListWidget::currentTextChanged, this, [this](const QString &t) {
+        if (!m_showing)
+            m_model.setValue(QStringLiteral("Language"), t);
+    });
+    connect(ui->bbxButtons, &QDialogButtonBox::accepted, this, &TOptionsForm::accept);
+    connect(ui->bbxButtons, &QDialogButtonBox::rejected, this, &TOptionsForm::reject);
+}
+
+void TOptionsForm::readControl(const QString &name)
+{
+    QWidget *w = control(name);
+    QVariant v;
+    if (auto *box = qobject_cast<QCheckBox *>(w))
+        v = box->isChecked();
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        v = combo->currentIndex();
+    else if (auto *spin = qobject_cast<QSpinBox *>(w))
+        v = spin->value();
+    else if (auto *slider = qobject_cast<QSlider *>(w))
+        v = slider->value();
+    else if (auto *edit = qobject_cast<QLineEdit *>(w))
+        v = edit->text();
+    else
+        return;
+    // The settings that carry others with them.
+    if (name == QLatin1String("ModePret"))
+        m_model.modeLoansChanged(v.toBool());
+    else if (name == QLatin1String("ImprTitre"))
+        m_model.printTitleChanged(v.toBool());
+    else if (name == QLatin1String("LinksStorage"))
+        m_model.linksStorageChanged(v.toInt());
+    else
+        m_model.setValue(name, v);
+    if (name == QLatin1String("ModePret") || name == QLatin1String("ImprTitre") || name == QLatin1String("LinksStorage"))
+        showValues();
+    refreshEnabling();
+    refreshHints();
+}
+
+void TOptionsForm::refreshEnabling()
+{
+    for (const TOptionsModel::Field &f : TOptionsModel::fields()) {
+        if (QWidget *w = control(f.name))
+            w->setEnabled(m_model.enabled(f.name));
+    }
+    for (const char *name : {"btnGradients", "PictureFolder", "btnPictureFolder", "btnTemplates"}) {
+        if (QWidget *w = control(QString::fromLatin1(name)))
+            w->setEnabled(m_model.enabled(QString::fromLatin1(name)));
+    }
+    // The gradients dialog is not in this version: its button stays off.
+    ui->btnGradients->setEnabled(false);
+    ui->lblExpiration->setEnabled(m_model.enabled(QStringLiteral("ExpirationDelay")));
+    ui->lblPictureFolderWarning->setVisible(m_model.ownPictureFolder);
+}
+
+void TOptionsForm::refreshHints()
+{
+    ui->lblPictureSize->setText(tr("Taille de la cellule = %1").arg(ui->PictureSize->value()));
+    ui->lblPictureMargin->setText(tr("Marge de la cellule = %1").arg(ui->PictureMargin->value()));
+    const int column = ui->ColumnSize->value();
+    ui->lblColumnSize->setText(tr("Taille des colonnes imprimées = %1")
+                                   .arg(column == 0 ? tr("Automatique") : QString::number(column)));
+}
+
+void TOptionsForm::chooseFolder(const QString &name)
+{
+    const QString current = name == QLatin1String("PictureFolder") ? m_model.database.PictureFolder : m_model.text(name);
+    const QString chosen = m_library.interaction().chooseFolder(folderCaption(name), m_model.folderChooserStart(current));
+    if (chosen.isEmpty())
+        return;
+    const QString stored = m_model.folderForStorage(name, chosen);
+    if (auto *edit = qobject_cast<QLineEdit *>(control(name)))
+        edit->setText(stored); // the edit's signal stores it in the draft
+}
+
+void TOptionsForm::showFlagPicture(int flag)
+{
+    const QString path = m_model.database.FlagPictures[flag];
+    QToolButton *button = flagButton(*ui, flag);
+    const QString absolute = path.isEmpty() ? QString() : makeAbsolutePath(m_library.configuration().programFolder(), path);
+    QIcon icon(absolute);
+    if (absolute.isEmpty() || icon.isNull() || icon.availableSizes().isEmpty())
+        button->setText(QString::number(flag + 1));
+    else
+        button->setText(QString());
+    button->setIcon(absolute.isEmpty() ? QIcon() : icon);
+    button->setToolTip(tr("Image de l'indicateur (16 × 16 pixels)"));
+}
+
+void TOptionsForm::chooseFlagPicture(int flag)
+{
+    QString &picture = m_model.database.FlagPictures[flag];
+    const QString chosen = m_library.interaction().chooseOpenFile(
+        tr("Image de l'indicateur"), m_library.configuration().programFolder(),
+        tr("Images (*.bmp *.png *.ico *.gif *.jpg *.jpeg)"));
+    if (chosen.isEmpty()) {
+        if (!picture.isEmpty() &&
+            m_library.interaction().confirm(tr("Voulez-vous supprimer l'image associée à cet indicateur ?"))) {
+            picture.clear();
+            showFlagPicture(flag);
+        }
+        return;
+    }
+    if (QImageReader(chosen).size() != QSize(16, 16)) {
+        m_library.interaction().warning(tr("L'image doit mesurer 16 pixels de large et de haut"));
+        return;
+    }
+    picture = m_model.folderForStorage(QString(), chosen);
+    showFlagPicture(flag);
+}
+
+void TOptionsForm::chooseStyle(const QString &name)
+{
+    TDisplayStyle style = m_model.value(name).value<TDisplayStyle>();
+    QColorDialog dialog(toQColor(style.Color), this);
+    dialog.setWindowTitle(tr("Couleur de fond"));
+    if (TModalRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    style.Color = fromQColor(dialog.selectedColor());
+    style.ColorTo = style.Color;
+    m_model.setValue(name, QVariant::fromValue(style));
+    showValues();
+}
+
+void TOptionsForm::editProxy()
+{
+    TOptionsProxyForm form(m_model, m_library.configuration().secretsPersistent(), this);
+    if (TModalRunner::exec(form) == QDialog::Accepted)
+        form.store();
+}
+
+void TOptionsForm::editTemplates()
+{
+    TOptionsMailForm form(m_model, this);
+    if (TModalRunner::exec(form) == QDialog::Accepted)
+        form.store();
+}
+
+void TOptionsForm::chooseFont()
+{
+    QFont font(m_model.text(QStringLiteral("PrintFontName")), m_model.intValue(QStringLiteral("PrintFontSize")));
+    QFontDialog dialog(font, this);
+    if (TModalRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    const QFont chosen = dialog.selectedFont();
+    m_model.setValue(QStringLiteral("PrintFontName"), chosen.family());
+    m_model.setValue(QStringLiteral("PrintFontSize"), chosen.pointSize() > 0 ? chosen.pointSize() : 12);
+    showValues();
+}
+
+void TOptionsForm::sharedDatabaseToggled(bool on)
+{
+    QString path;
+    if (on) {
+        path = m_library.interaction().chooseOpenFile(tr("Base des emprunteurs partagée"),
+                                                      m_library.configuration().programFolder(),
+                                                      tr("Base des emprunteurs (*.emp)"));
+    }
+    m_model.setValue(QStringLiteral("SharedDatabase"), path);
+    ui->chkSharedDatabase->setChecked(!path.isEmpty());
+    ui->lblSharedDatabase->setText(TOptionsModel::sharedDatabaseLabel(path));
+}
+
+void TOptionsForm::showFailure(const TOptionsModel::Failure &failure)
+{
+    m_library.interaction().warning(failure.message);
+    if (QWidget *w = control(failure.field)) {
+        for (QWidget *p = w; p; p = p->parentWidget()) {
+            const int index = ui->pcOptions->indexOf(p);
+            if (index >= 0) {
+                ui->pcOptions->setCurrentIndex(index);
+                break;
+            }
+        }
+        w->setFocus();
+    }
+}
+
+void TOptionsForm::accept()
+{
+    if (const auto failure = m_model.validate()) {
+        showFailure(*failure);
+        return;
+    }
+    m_outcome = m_model.accept();
+    QDialog::accept();
+}

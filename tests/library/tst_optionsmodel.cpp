@@ -1,0 +1,290 @@
+// The options dialog's draft, checks and what OK does, on a real data set
+// and without a window.
+#include "support/TScriptedInteraction.h"
+#include "core/TProgramFlags.h"
+#include "data/TAuthor.h"
+#include "data/TBook.h"
+#include "library/TLibrary.h"
+#include "library/TOptionsModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestOptionsModel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void checksOnOk_data();
+    void checksOnOk();
+    void dependentSettings();
+    void nothingReachesTheConfigurationBeforeOk();
+    void okStoresAndMarksTheDatabase();
+    void namesShownAgainWhenTheirFormChanges();
+    void authorsModeSwitchedOnLoadsTheAuthors();
+    void linkStorageChangeAsksAndMakesTheDatabaseRelative();
+    void settingsReachTheFile();
+    void sharedDatabaseLabel_data();
+    void sharedDatabaseLabel();
+
+private:
+    void startUp();
+
+    QTemporaryDir m_dir;
+    QString m_book;
+    TScriptedInteraction m_ui;
+    std::unique_ptr<TLibrary> m_library;
+};
+
+void TestOptionsModel::init()
+{
+    programFlags() = TProgramFlags();
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+    m_book = m_dir.path() + QStringLiteral("/Bib.LIV");
+    QProcess cli;
+    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
+                                                QStringLiteral("40"), QStringLiteral("--folder"), m_dir.path()});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    m_book = m_dir.path() + QStringLiteral("/Bibliotheque.LIV");
+    m_ui = TScriptedInteraction();
+    m_library = std::make_unique<TLibrary>(m_dir.path(), m_ui);
+    startUp();
+}
+
+void TestOptionsModel::cleanup()
+{
+    if (m_library)
+        m_library->collections().borrowers().releaseLock();
+    m_library.reset();
+}
+
+void TestOptionsModel::startUp()
+{
+    QVERIFY(m_library->loadConfiguration());
+    m_library->loadAuthorFile();
+    m_library->openFirstDatabase(m_book);
+    m_library->loadBorrowerFile();
+    m_library->loadLoanFile();
+    QVERIFY(m_library->books().count() > 0);
+}
+
+void TestOptionsModel::checksOnOk_data()
+{
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    const QString relativeNeeded = QStringLiteral("doit être relatif");
+    const QString absoluteNeeded = QStringLiteral("doit être absolu");
+    QTest::newRow("relative storage, absolute folder")
+        << 1 << "RepertImagesAuteur" << "/tmp" << int(TOptionsModel::Links) << "RepertImagesAuteur" << relativeNeeded;
+    QTest::newRow("absolute storage, relative folder")
+        << 0 << "FixedFolder" << "Bases/" << int(TOptionsModel::Links) << "FixedFolder" << absoluteNeeded;
+    QTest::newRow("missing folder") << 0 << "RepertImages" << "/no/such/folder" << int(TOptionsModel::Links)
+                                    << "RepertImages" << "introuvable";
+    QTest::newRow("database folder missing") << 0 << "PictureFolder" << "/no/such/folder" << int(TOptionsModel::Books)
+                                             << "PictureFolder" << "introuvable";
+    QTest::newRow("reminders without templates") << 0 << "ReminderEmails" << "1" << int(TOptionsModel::Borrowers)
+                                                 << "btnTemplates" << "modèles de courriel";
+    QTest::newRow("everything in order") << 0 << "CheckNumber" << "0" << -1 << "" << "";
+}
+
+void TestOptionsModel::checksOnOk()
+{
+    QFETCH(int, storage);
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    TOptionsModel model(*m_library);
+    model.linksStorageChanged(storage);
+    if (setting == QLatin1String("PictureFolder")) {
+        model.ownPictureFolder = true;
+        model.database.PictureFolder = value;
+    } else if (TOptionsModel::field(setting)->kind == TOptionsModel::Kind::Bool) {
+        model.setValue(setting, value == QLatin1String("1"));
+    } else {
+        model.setValue(setting, value);
+    }
+    if (setting == QLatin1String("ReminderEmails"))
+        model.setValue(QStringLiteral("ReminderServer"), QString());
+    const auto failure = model.validate();
+    if (page < 0) {
+        QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
+        return;
+    }
+    QVERIFY(failure);
+    QCOMPARE(int(failure->page), page);
+    QCOMPARE(failure->field, field);
+    QVERIFY2(failure->message.contains(message), qPrintable(failure->message));
+}
+
+void TestOptionsModel::dependentSettings()
+{
+    TOptionsModel model(*m_library);
+    QVERIFY(!model.enabled(QStringLiteral("ModeLivre")));
+    // Loans off takes the borrowers with them.
+    model.modeLoansChanged(false);
+    QVERIFY(!model.boolValue(QStringLiteral("ModeEmprunteur")));
+    QVERIFY(!model.enabled(QStringLiteral("ModeEmprunteur")));
+    model.modeLoansChanged(true);
+    QVERIFY(model.enabled(QStringLiteral("ModeEmprunteur")));
+    // "Tous" covers the other filter fields.
+    model.setValue(QStringLiteral("AllFilter"), true);
+    QVERIFY(!model.enabled(QStringLiteral("FiltreTitre")));
+    // The working days need a loan length.
+    model.setValue(QStringLiteral("DureeDefaut"), 0);
+    QVERIFY(!model.enabled(QStringLiteral("Monday")));
+    model.setValue(QStringLiteral("DureeDefaut"), 14);
+    QVERIFY(model.enabled(QStringLiteral("Monday")));
+    // The print title takes its personalisation with it.
+    model.setValue(QStringLiteral("TitrePerso"), true);
+    model.printTitleChanged(false);
+    QVERIFY(!model.boolValue(QStringLiteral("TitrePerso")));
+    QVERIFY(!model.enabled(QStringLiteral("TitrePerso")));
+    // The link storage makes the folders relative at once, and back.
+    model.setValue(QStringLiteral("RepertImages"), m_dir.path());
+    model.linksStorageChanged(1);
+    QVERIFY(QDir::isRelativePath(model.text(QStringLiteral("RepertImages"))));
+    model.linksStorageChanged(0);
+    QCOMPARE(QDir::cleanPath(model.text(QStringLiteral("RepertImages"))), QDir::cleanPath(m_dir.path()));
+}
+
+void TestOptionsModel::nothingReachesTheConfigurationBeforeOk()
+{
+    {
+        TOptionsModel model(*m_library);
+        model.modeLoansChanged(false);
+        model.setValue(QStringLiteral("ProxyServer"), QStringLiteral("proxy.example.org"));
+        model.database.Description = QStringLiteral("Autre");
+    } // Annuler
+    const TConfiguration &config = m_library->configuration();
+    QVERIFY(config.ModePret);
+    QVERIFY(config.ProxyServer.isEmpty());
+    QVERIFY(config.Database.Description != QLatin1String("Autre"));
+}
+
+void TestOptionsModel::okStoresAndMarksTheDatabase()
+{
+    m_library->books().setModified(false);
+    TOptionsModel model(*m_library);
+    model.database.Description = QStringLiteral("Ma bibliothèque");
+    model.database.CustomFieldLabel = QStringLiteral("  ");
+    model.setValue(QStringLiteral("ChampPerso"), QString());
+    model.setValue(QStringLiteral("DureeDefaut"), 21);
+    model.modeLoansChanged(false);
+    QVERIFY(!model.validate());
+    model.accept();
+    const TConfiguration &config = m_library->configuration();
+    QCOMPARE(config.Database.Description, QStringLiteral("Ma bibliothèque"));
+    QCOMPARE(config.DureeDefaut, 21);
+    QVERIFY(!config.ModePret);
+    QVERIFY(!config.ModeEmprunteur);
+    // Empty custom labels get their defaults back.
+    QCOMPARE(config.Database.CustomFieldLabel, QStringLiteral("Lieu d'édition"));
+    QCOMPARE(config.ChampPerso, QStringLiteral("Période"));
+    QVERIFY(m_library->books().isModified());
+}
+
+void TestOptionsModel::namesShownAgainWhenTheirFormChanges()
+{
+    TAuthor *author = m_library->collections().authors().at(0);
+    const QString last = author->LastName();
+    const QString first = author->FirstName();
+    QVERIFY(!first.isEmpty() && author->NickName().isEmpty());
+    QVERIFY(author->FullName().startsWith(last));
+    TOptionsModel model(*m_library);
+    model.setValue(QStringLiteral("NomPrenom"), false);
+    const TOptionsModel::Outcome outcome = model.accept();
+    QVERIFY(outcome.namesChanged);
+    QVERIFY2(author->FullName().startsWith(first), qPrintable(author->FullName()));
+    const TBook *book = m_library->books().at(0);
+    QVERIFY2(!book->AuthorsText().startsWith(book->AuthorLastName()), qPrintable(book->AuthorsText()));
+}
+
+void TestOptionsModel::authorsModeSwitchedOnLoadsTheAuthors()
+{
+    // A start without the authors mode reads no author.
+    m_library->collections().borrowers().releaseLock();
+    m_library.reset();
+    {
+        QFile ini(m_dir.path() + QStringLiteral("/Tomary.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QByteArray text = ini.readAll();
+        ini.close();
+        text.replace("ModeAuteur=1", "ModeAuteur=0");
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text.contains("ModeAuteur=0") ? text : text.replace("[GENERAL]", "[GENERAL]\r\nModeAuteur=0"));
+    }
+    m_library = std::make_unique<TLibrary>(m_dir.path(), m_ui);
+    startUp();
+    QVERIFY(!m_library->configuration().ModeAuteur);
+    QVERIFY(m_library->collections().authors().isEmpty());
+    TOptionsModel model(*m_library);
+    model.setValue(QStringLiteral("ModeAuteur"), true);
+    QVERIFY(model.accept().basesReloaded);
+    QVERIFY(m_library->collections().authors().count() > 0);
+}
+
+void TestOptionsModel::linkStorageChangeAsksAndMakesTheDatabaseRelative()
+{
+    QVERIFY(!QDir::isRelativePath(m_library->configuration().NomBaseLivres));
+    TOptionsModel model(*m_library);
+    model.linksStorageChanged(1);
+    QVERIFY2(!model.validate(), qPrintable(model.validate() ? model.validate()->message : QString()));
+    m_ui.expect(QStringLiteral("changement de stockage des liens"), TUserInteraction::Answer::No);
+    model.accept();
+    QVERIFY(m_ui.done());
+    const TConfiguration &config = m_library->configuration();
+    QCOMPARE(config.LinksStorage, 1);
+    QVERIFY2(QDir::isRelativePath(config.NomBaseLivres), qPrintable(config.NomBaseLivres));
+    QCOMPARE(QFileInfo(config.NomBaseLivres).fileName(), QStringLiteral("Bibliotheque.LIV"));
+    QCOMPARE(QFileInfo(config.loanFile()).fileName(), QStringLiteral("Bibliotheque.PRE"));
+}
+
+void TestOptionsModel::settingsReachTheFile()
+{
+    TOptionsModel model(*m_library);
+    model.setValue(QStringLiteral("DureeDefaut"), 30);
+    model.setValue(QStringLiteral("Saturday"), true);
+    model.setValue(QStringLiteral("FiltreTitre"), false);
+    model.accept();
+    m_library->saveConfiguration();
+    QFile ini(m_dir.path() + QStringLiteral("/Tomary.ini"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    QVERIFY(text.contains("DureeDefaut=30"));
+    QVERIFY(text.contains("Saturday=1"));
+    QVERIFY(text.contains("FiltreTitre=0"));
+}
+
+void TestOptionsModel::sharedDatabaseLabel_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("ours") << "/data/TOMARY.emp" << "Tomary";
+    QTest::newRow("vinylo") << "/data/Vinylo.emp" << "Vinylo";
+    QTest::newRow("reelmark") << "reelmark.emp" << "Reelmark";
+    QTest::newRow("other") << "/data/amis.emp" << "UNKNOWN";
+}
+
+void TestOptionsModel::sharedDatabaseLabel()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, label);
+    QCOMPARE(TOptionsModel::sharedDatabaseLabel(path), label);
+}
+
+QTEST_GUILESS_MAIN(TestOptionsModel)
+#include "tst_optionsmodel.moc"

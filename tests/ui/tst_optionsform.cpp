@@ -1,0 +1,173 @@
+// The options dialog driven as a user would, over a main window on a
+// generated data set.
+#include "support/TScriptedInteraction.h"
+#include "core/TProgramFlags.h"
+#include "library/TLibrary.h"
+#include "ui/core/TMain.h"
+#include "ui/core/TModalRunner.h"
+#include "ui/options/TOptionsForm.h"
+#include "ui/options/TOptionsProxyForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestOptionsForm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensOnTheGivenPage();
+    void loansOffTakesTheBorrowersAndBothTabs();
+    void refusedOkStaysOnTheFaultyField();
+    void descriptionReachesTheCaption();
+    void cancelDropsWhatSubDialogsKept();
+
+private:
+    // Runs the options of the window with a driver for the dialog.
+    void runOptions(int page, const std::function<int(TOptionsForm &)> &drive,
+                    const std::function<int(QDialog &)> &subDialogs = {});
+    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->height() / 2)); }
+    static int clickOk(TOptionsForm &form)
+    {
+        form.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        return form.result();
+    }
+
+    QTemporaryDir m_dir;
+    TScriptedInteraction m_answers;
+    std::unique_ptr<TLibrary> m_library;
+    std::unique_ptr<TMain> m_main;
+};
+
+void TestOptionsForm::init()
+{
+    programFlags() = TProgramFlags();
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+    QProcess cli;
+    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
+                                                QStringLiteral("30"), QStringLiteral("--folder"), m_dir.path()});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    programFlags().switches.databasePath = m_dir.path() + QStringLiteral("/Bibliotheque.LIV");
+    m_answers = TScriptedInteraction();
+    m_library = std::make_unique<TLibrary>(m_dir.path(), m_answers);
+    m_main = std::make_unique<TMain>(*m_library);
+    m_main->show();
+}
+
+void TestOptionsForm::cleanup()
+{
+    TModalRunner::setDriver(nullptr);
+    if (m_main && m_main->isVisible())
+        m_main->quitWithoutSaving();
+    m_main.reset();
+    m_library.reset();
+}
+
+void TestOptionsForm::runOptions(int page, const std::function<int(TOptionsForm &)> &drive,
+                                 const std::function<int(QDialog &)> &subDialogs)
+{
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        if (auto *form = qobject_cast<TOptionsForm *>(&dialog))
+            return drive(*form);
+        return subDialogs ? subDialogs(dialog) : int(QDialog::Rejected);
+    });
+    m_main->showOptions(page);
+    TModalRunner::setDriver(nullptr);
+}
+
+void TestOptionsForm::opensOnTheGivenPage()
+{
+    QString shown;
+    runOptions(TOptionsModel::Loans, [&](TOptionsForm &form) {
+        shown = form.pages()->currentWidget()->objectName();
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(shown, QStringLiteral("tsLoans"));
+}
+
+void TestOptionsForm::loansOffTakesTheBorrowersAndBothTabs()
+{
+    QVERIFY(m_main->tabs()->isTabVisible(2) && m_main->tabs()->isTabVisible(3));
+    bool borrowersFollowed = false;
+    runOptions(TOptionsModel::General, [&](TOptionsForm &form) {
+        auto *loans = qobject_cast<QCheckBox *>(form.control(QStringLiteral("ModePret")));
+        auto *borrowers = qobject_cast<QCheckBox *>(form.control(QStringLiteral("ModeEmprunteur")));
+        QTest::mouseClick(loans, Qt::LeftButton, Qt::NoModifier, QPoint(5, loans->height() / 2));
+        borrowersFollowed = !loans->isChecked() && !borrowers->isChecked() && !borrowers->isEnabled();
+        return clickOk(form);
+    });
+    QVERIFY(borrowersFollowed);
+    QVERIFY(!m_library->configuration().ModePret);
+    QVERIFY(!m_library->configuration().ModeEmprunteur);
+    QVERIFY(!m_main->tabs()->isTabVisible(2));
+    QVERIFY(!m_main->tabs()->isTabVisible(3));
+    QVERIFY(m_main->tabs()->isTabVisible(1));
+}
+
+void TestOptionsForm::refusedOkStaysOnTheFaultyField()
+{
+    const QString before = m_library->configuration().RepertImages;
+    bool stayed = false;
+    QString page;
+    QString focused;
+    runOptions(TOptionsModel::General, [&](TOptionsForm &form) {
+        qobject_cast<QLineEdit *>(form.control(QStringLiteral("RepertImages")))->setText(QStringLiteral("/no/such/folder"));
+        clickOk(form);
+        stayed = form.isVisible() && form.result() != QDialog::Accepted;
+        page = form.pages()->currentWidget()->objectName();
+        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(stayed);
+    QCOMPARE(page, QStringLiteral("tsLinks"));
+    QCOMPARE(focused, QStringLiteral("RepertImages"));
+    QVERIFY(!m_answers.messages.isEmpty());
+    QVERIFY(m_answers.messages.last().contains(QStringLiteral("Le répertoire est introuvable")));
+    QCOMPARE(m_library->configuration().RepertImages, before);
+}
+
+void TestOptionsForm::descriptionReachesTheCaption()
+{
+    m_library->books().setModified(false);
+    runOptions(TOptionsModel::Books, [&](TOptionsForm &form) {
+        qobject_cast<QLineEdit *>(form.control(QStringLiteral("edtDescription")))->setText(QStringLiteral("Grenier"));
+        return clickOk(form);
+    });
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Tomary - Grenier"));
+    QVERIFY(m_library->books().isModified());
+}
+
+void TestOptionsForm::cancelDropsWhatSubDialogsKept()
+{
+    bool proxyShown = false;
+    runOptions(
+        TOptionsModel::WebServices,
+        [&](TOptionsForm &form) {
+            click(form.control(QStringLiteral("btnProxy")));
+            // The draft has it; the configuration does not.
+            proxyShown = form.model().text(QStringLiteral("ProxyServer")) == QLatin1String("proxy.example.org");
+            return int(QDialog::Rejected);
+        },
+        [](QDialog &dialog) {
+            auto *proxy = qobject_cast<TOptionsProxyForm *>(&dialog);
+            if (!proxy)
+                return int(QDialog::Rejected);
+            proxy->findChild<QLineEdit *>(QStringLiteral("edtServer"))->setText(QStringLiteral("proxy.example.org"));
+            return int(QDialog::Accepted);
+        });
+    QVERIFY(proxyShown);
+    QVERIFY(m_library->configuration().ProxyServer.isEmpty());
+}
+
+QTEST_MAIN(TestOptionsForm)
+#include "tst_optionsform.moc"
