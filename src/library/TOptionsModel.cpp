@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -423,6 +424,104 @@ QString TOptionsModel::repairLinks()
     for (int i = 0; i < c.authors().count(); ++i)
         repairList(c.authors().at(i)->Pictures, authors);
     return countersMessage(corrected, invalid, conforming);
+}
+
+namespace {
+// Moves the existing pictures of the records that lie outside newFolder into
+// it, after asking. False when the user cancelled.
+template <typename Collection>
+bool movePicturesOf(Collection &records, const TConfiguration &config, TUserInteraction &ui, const QString &oldFolder,
+                    const QString &newFolder, const QString &word, const QString &note, bool &anyMoved)
+{
+    const QString base = config.programFolder();
+    auto absoluteFolder = [&](const QString &folder) { return QDir::cleanPath(makeAbsolutePath(base, folder)); };
+    const QString target = absoluteFolder(newFolder);
+    if (newFolder.isEmpty() || absoluteFolder(oldFolder) == target)
+        return true;
+    auto toMove = [&](const QString &entry) {
+        if (entry.isEmpty())
+            return false;
+        const QFileInfo file(makeAbsolutePath(base, entry));
+        return QDir::cleanPath(file.absolutePath()) != target && file.isFile();
+    };
+    int count = 0;
+    for (int i = 0; i < records.count(); ++i) {
+        const auto &pictures = records.at(i)->Pictures;
+        for (int p = 0; p < pictures.size(); ++p)
+            count += toMove(pictures.at(p)) ? 1 : 0;
+    }
+    if (count == 0)
+        return true;
+    const auto answer = ui.confirmCancel(tr("Vous venez de modifier l'emplacement des images associées aux %1. "
+                                            "Souhaitez vous déplacer les %2 images de la base courante vers le "
+                                            "nouvel emplacement ?")
+                                             .arg(word)
+                                             .arg(count) +
+                                         note);
+    if (answer == TUserInteraction::Answer::Cancel)
+        return false;
+    if (answer == TUserInteraction::Answer::No)
+        return true;
+    int moved = 0;
+    for (int i = 0; i < records.count(); ++i) {
+        auto &pictures = records.at(i)->Pictures;
+        QStringList entries;
+        bool changed = false;
+        for (int p = 0; p < pictures.size(); ++p) {
+            QString entry = pictures.at(p);
+            if (toMove(entry)) {
+                const QString name = QFileInfo(entry).fileName();
+                const QString stored = withTrailingSeparator(newFolder) + name;
+                // A file already at the target stays where it is.
+                if (QFile::rename(makeAbsolutePath(base, entry), withTrailingSeparator(target) + name)) {
+                    entry = stored;
+                    changed = true;
+                    ++moved;
+                }
+            }
+            entries << entry;
+        }
+        if (changed)
+            pictures.assign(entries);
+    }
+    if (moved > 0) {
+        anyMoved = true;
+        ui.information(tr("Opération terminée. %1 images ont été déplacées dans le nouvel emplacement (%2)")
+                           .arg(moved)
+                           .arg(newFolder));
+    }
+    return true;
+}
+} // namespace
+
+bool TOptionsModel::movePictures()
+{
+    const TConfiguration &config = m_library.configuration();
+    TCollections &c = m_library.collections();
+    TUserInteraction &ui = m_library.interaction();
+    bool anyMoved = false;
+    // Authors: their own folder.
+    if (!c.authors().isEmpty() &&
+        !movePicturesOf(c.authors(), config, ui, m_before.value(QStringLiteral("RepertImagesAuteur")).toString(),
+                        text(QStringLiteral("RepertImagesAuteur")), tr("auteurs"), QString(), anyMoved))
+        return false;
+    // Books: the database's own folder when it has one, else the common one.
+    const QString oldBooks = !config.Database.PictureFolder.isEmpty()
+                                 ? config.Database.PictureFolder
+                                 : m_before.value(QStringLiteral("RepertImages")).toString();
+    const bool own = ownPictureFolder && !database.PictureFolder.isEmpty();
+    const QString newBooks = own ? database.PictureFolder : text(QStringLiteral("RepertImages"));
+    const QString note = own ? QString()
+                             : tr("\r\nSi vous utilisez d'autres bases de livres, il vous faudra déplacer leurs "
+                                  "images manuellement puis utiliser les fonctions de réparation des liens du "
+                                  "logiciel.");
+    bool booksMoved = false;
+    if (!c.books().isEmpty() &&
+        !movePicturesOf(c.books(), config, ui, oldBooks, newBooks, tr("livres"), note, booksMoved))
+        return false;
+    if (booksMoved)
+        c.books().setModified(true);
+    return true;
 }
 
 TOptionsModel::Outcome TOptionsModel::accept()

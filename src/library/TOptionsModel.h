@@ -83,6 +83,11 @@ public:
     };
     std::optional<Failure> validate() const;
 
+    // OK, once the checks passed: when a picture folder changed, offers to
+    // move the pictures of the books (or authors) that lie outside the new
+    // folder into it. False when the user cancelled (the dialog stays).
+    bool movePictures();
+
     // "Réparer les liens invalides": repairs the picture links of the books
     // and authors; returns the message that tells the counters.
     QString repairLinks();

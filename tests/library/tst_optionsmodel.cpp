@@ -29,6 +29,7 @@ private Q_SLOTS:
     void authorsModeSwitchedOnLoadsTheAuthors();
     void linkStorageChangeAsksAndMakesTheDatabaseRelative();
     void settingsReachTheFile();
+    void picturesFollowANewFolder();
     void sharedDatabaseLabel_data();
     void sharedDatabaseLabel();
 
@@ -266,6 +267,52 @@ void TestOptionsModel::settingsReachTheFile()
     QVERIFY(text.contains("DureeDefaut=30"));
     QVERIFY(text.contains("Saturday=1"));
     QVERIFY(text.contains("FiltreTitre=0"));
+}
+
+void TestOptionsModel::picturesFollowANewFolder()
+{
+    // Two pictures in a third folder; the new folder already holds a file
+    // named as the second one.
+    const QString third = m_dir.path() + QStringLiteral("/ailleurs");
+    const QString target = m_dir.path() + QStringLiteral("/couvertures");
+    QVERIFY(QDir().mkpath(third) && QDir().mkpath(target));
+    for (const QString &path : {third + QStringLiteral("/a.jpg"), third + QStringLiteral("/b.jpg"),
+                                target + QStringLiteral("/b.jpg")}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    m_library->configuration().Database.PictureFolder.clear();
+    TBook *first = m_library->books().at(0);
+    TBook *second = m_library->books().at(1);
+    first->Pictures.assign({third + QStringLiteral("/a.jpg")});
+    second->Pictures.assign({third + QStringLiteral("/b.jpg")});
+
+    TOptionsModel cancelled(*m_library);
+    cancelled.setValue(QStringLiteral("RepertImages"), target);
+    m_ui.expect(QStringLiteral("déplacer les 2 images"), TUserInteraction::Answer::Cancel);
+    QVERIFY(!cancelled.movePictures());
+    QVERIFY(QFile::exists(third + QStringLiteral("/a.jpg")));
+
+    m_library->books().setModified(false);
+    TOptionsModel model(*m_library);
+    model.setValue(QStringLiteral("RepertImages"), target);
+    m_ui.expect(QStringLiteral("Souhaitez vous déplacer les 2 images"), TUserInteraction::Answer::Yes);
+    QVERIFY(model.movePictures());
+    QVERIFY(m_ui.done());
+    QCOMPARE(first->Pictures.at(0), target + QStringLiteral("/a.jpg"));
+    QVERIFY(QFile::exists(target + QStringLiteral("/a.jpg")) && !QFile::exists(third + QStringLiteral("/a.jpg")));
+    // The target existed: that picture stays where it was.
+    QCOMPARE(second->Pictures.at(0), third + QStringLiteral("/b.jpg"));
+    QVERIFY(QFile::exists(third + QStringLiteral("/b.jpg")));
+    QVERIFY(m_ui.messages.last().contains(QStringLiteral("1 images ont été déplacées")));
+    QVERIFY(m_library->books().isModified());
+
+    // The same folder again (written another way) asks nothing.
+    m_library->configuration().RepertImages = target;
+    TOptionsModel again(*m_library);
+    again.setValue(QStringLiteral("RepertImages"), QString(target + QStringLiteral("/./")));
+    QVERIFY(again.movePictures());
 }
 
 void TestOptionsModel::sharedDatabaseLabel_data()

@@ -405,6 +405,8 @@ void TOptionsForm::accept()
         showFailure(*failure);
         return;
     }
+    if (!m_model.movePictures())
+        return;
     m_outcome = m_model.accept();
     QDialog::accept();
 }
