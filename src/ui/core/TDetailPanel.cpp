@@ -286,6 +286,15 @@ void TDetailPanel::showRecord(const TGridRow *record)
             break;
         case Shape::Line: {
             auto *line = static_cast<QLineEdit *>(field.editor);
+            // The fields followed by a unit (price, quote, dimensions, weight)
+            // line up on the right when asked.
+            const bool unit = m_kind == Kind::Book &&
+                              (field.index == toIndex(BookColumn::CostWithCurrency) ||
+                               field.index == toIndex(BookColumn::QuoteWithCurrency) ||
+                               field.index == toIndex(BookColumn::Dimensions) ||
+                               field.index == toIndex(BookColumn::Weight));
+            line->setAlignment(unit && m_configuration.AlignUnitFields ? Qt::AlignRight | Qt::AlignVCenter
+                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
             line->setText(value);
             line->setCursorPosition(0);
             if (m_kind == Kind::Book && field.index == toIndex(BookColumn::Code)) {
