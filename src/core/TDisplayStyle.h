@@ -10,6 +10,7 @@ namespace TColors {
 constexpr TColor None = 0x1FFFFFFF;            // "no colour" where a style is optional
 constexpr TColor SystemBase = 0xFF000000;
 constexpr TColor Highlight = SystemBase + 13;  // -16777203 in the INI file
+constexpr TColor HighlightText = SystemBase + 14;
 constexpr TColor Window = SystemBase + 5;      // -16777211
 constexpr TColor WindowText = SystemBase + 8;  // -16777208
 constexpr TColor InfoBackground = SystemBase + 24; // -16777192
