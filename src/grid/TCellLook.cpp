@@ -50,3 +50,19 @@ TCellLook chooseCellLook(const TCellLookInput &in)
     }
     return look;
 }
+
+QString shortenCaption(const QString &caption, int room, const std::function<int(QStringView)> &width)
+{
+    if (width(caption) <= room - 10)
+        return caption;
+    const QString dots = QStringLiteral("...");
+    for (qsizetype n = caption.size() - 1; n >= 1; --n) {
+        const QString shortened = caption.left(n) + dots;
+        if (width(shortened) <= room - 10)
+            return shortened;
+    }
+    QString rest = dots;
+    while (!rest.isEmpty() && width(rest) >= room - 5)
+        rest.remove(0, 1);
+    return rest;
+}

@@ -3,6 +3,10 @@
 #include "core/TColourSchemes.h"
 #include "core/TDisplayStyle.h"
 
+#include <QString>
+
+#include <functional>
+
 class TGridRow;
 
 // The colours and font style a cell of a list is painted with, chosen from
@@ -35,3 +39,9 @@ struct TCellLookInput
 };
 
 TCellLook chooseCellLook(const TCellLookInput &in);
+
+// A header caption made to fit its room: when wider than room - 10 pixels,
+// the longest prefix that fits in room - 10 pixels followed by "..."; when
+// not even one character fits, "..." shortened from the left until it is
+// narrower than room - 5 pixels (possibly empty).
+QString shortenCaption(const QString &caption, int room, const std::function<int(QStringView)> &width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TColourSchemes.h"
 #include "core/TDisplayStyle.h"
 #include "grid/TGridColumn.h"
 #include "grid/TGridChooser.h"
@@ -66,6 +67,14 @@ public:
     // Print mode: false "Comme la grille", true "Personnalisée".
     bool CustomPrint = false;
     TDisplayStyle GroupStyle = TDisplayStyle::group();
+    // How the rows are painted: the list's own colours, the selection look
+    // (gradient or platform highlight, scheme, base colour), whether a
+    // selected row keeps its own colours, the tree lines of grouped lists.
+    TDisplayStyle CellStyle = TDisplayStyle::plain();
+    TSelectionLook SelectionLook;
+    bool TransparentSelect = false;
+    bool NodeLines = true;
+    TColor NodeColor = 0x808080;
 
     int MaxSortIndex() const { return m_maxSortIndex; }
     void SetMaxSortIndex(int value);

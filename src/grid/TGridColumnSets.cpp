@@ -273,6 +273,52 @@ void TGridColumnSets::ApplyConfiguration(TGrid &grid, const TConfiguration &conf
     grid.SetRatingType(config.RatingType);
 }
 
+TColor TGridColumnSets::HistoricalColour(TGridKind kind)
+{
+    switch (kind) {
+    case TGridKind::Books:
+        return 0x008000;
+    case TGridKind::Authors:
+    case TGridKind::AuthorBooks:
+        return 0x0000FF;
+    case TGridKind::Loans:
+    case TGridKind::BorrowerLoans:
+        return 0xFF0000;
+    case TGridKind::Borrowers:
+        return 0xFF00FF;
+    case TGridKind::BooksSearch:
+        return 0x00FFFF;
+    }
+    return 0x008000;
+}
+
+void TGridColumnSets::ApplyColours(TGrid &grid, TGridKind kind, const TConfiguration &config)
+{
+    TColor left = config.BookColor, right = config.BookColorTo;
+    switch (kind) {
+    case TGridKind::Books:
+        break;
+    case TGridKind::Authors:
+    case TGridKind::AuthorBooks:
+        left = config.AuthorColor, right = config.AuthorColorTo;
+        break;
+    case TGridKind::Loans:
+    case TGridKind::BorrowerLoans:
+        left = config.LoanColor, right = config.LoanColorTo;
+        break;
+    case TGridKind::Borrowers:
+        left = config.BorrowerColor, right = config.BorrowerColorTo;
+        break;
+    case TGridKind::BooksSearch:
+        left = config.SearchColor, right = config.SearchColorTo;
+        break;
+    }
+    grid.SelectionLook =
+        selectionLook(config.SelectionScheme, HistoricalColour(kind), left, right, config.SelectionColor);
+    grid.TransparentSelect = config.SelectionScheme != 0 && config.TransparentSelect;
+    grid.SetGroupStyle(config.Group);
+}
+
 void TGridColumnSets::LoadLayout(TGrid &grid, TGridKind kind, const TConfiguration &config)
 {
     grid.LayoutSettings().LoadSettings([&config](const QString &key) -> std::optional<QString> {

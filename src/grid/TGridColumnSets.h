@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TDisplayStyle.h"
+
 #include <QString>
 
 class TGrid;
@@ -25,6 +27,11 @@ public:
     // Gives every column its name again (language switch, renamed fields).
     static void RenameColumns(TGrid &grid, TGridKind kind, const TConfiguration &config);
     // Group counters, chooser and sizing, rating order.
+    // The list's colours from the settings: the selection look of the chosen
+    // scheme (with the list's own colours), the group style, transparency.
+    static void ApplyColours(TGrid &grid, TGridKind kind, const TConfiguration &config);
+    // The historical colour of a list (books green, authors red, ...).
+    static TColor HistoricalColour(TGridKind kind);
     static void ApplyConfiguration(TGrid &grid, const TConfiguration &config);
     // Reads the grid's layout from the GRIDS settings; a settings file without
     // usable layouts gives the first sorts.

@@ -9,6 +9,8 @@ class TestCellLook : public QObject
 private Q_SLOTS:
     void looks_data();
     void looks();
+    void captions_data();
+    void captions();
 };
 
 namespace {
@@ -92,6 +94,28 @@ void TestCellLook::looks()
     QCOMPARE(look.frame, frame);
     if (row == QLatin1String("linked"))
         QVERIFY(look.bold && look.font == 0xFFFFFF);
+}
+
+void TestCellLook::captions_data()
+{
+    // Every character 7 pixels wide.
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits") << "Titre" << 45 << "Titre";                 // 35 <= 35
+    QTest::newRow("one pixel short") << "Titre" << 44 << "T...";        // "Tit..." is 42 > 34
+    QTest::newRow("long") << "Maison d'édition" << 80 << "Maison ...";  // 10 characters = 70 <= 70
+    QTest::newRow("only dots") << "Titre" << 30 << "...";               // "T..." 28 > 20; "..." 21 < 25
+    QTest::newRow("dots cut") << "Titre" << 25 << "..";                 // 21 >= 20, ".." 14 < 20
+    QTest::newRow("nothing") << "Titre" << 10 << "";
+}
+
+void TestCellLook::captions()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, room);
+    QFETCH(QString, shown);
+    QCOMPARE(shortenCaption(caption, room, [](QStringView t) { return int(t.size()) * 7; }), shown);
 }
 
 QTEST_GUILESS_MAIN(TestCellLook)

@@ -254,6 +254,7 @@ void TMain::buildLists()
         list.grid = std::make_unique<TGrid>(TGridColumnSets::ObjectName(kind));
         TGridColumnSets::DefineColumns(*list.grid, kind, config);
         TGridColumnSets::ApplyConfiguration(*list.grid, config);
+        TGridColumnSets::ApplyColours(*list.grid, kind, config);
         TGridColumnSets::LoadLayout(*list.grid, kind, config);
         list.grid->SetRows(&list.rows);
         list.view = new TGridView(list.grid.get());
@@ -506,6 +507,12 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
     Q_UNUSED(keepLanguage)
     // 2. Modes: the tabs and commands of the bases switched on (the command
     //    state below shows and hides them).
+    // 3, 7. The lists' selection look and group colours.
+    for (size_t k = 0; k < m_lists.size(); ++k) {
+        TGridColumnSets::ApplyConfiguration(*m_lists[k].grid, config);
+        TGridColumnSets::ApplyColours(*m_lists[k].grid, TGridKind(k), config);
+        m_lists[k].view->viewport()->update();
+    }
     // 5. Tab icons.
     QTabWidget *tabs = m_ui->pcPrincipal;
     if (m_tabIcons.isEmpty()) {

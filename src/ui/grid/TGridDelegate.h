@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/TColourSchemes.h"
+
+#include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 class TGrid;
 
-// Paints the cells of a grid view: the row's background, font and colour
-// come from the model; in a grouped grid, the tree column shows the
-// expand/collapse node of each group header row.
+// Paints the cells of a grid view: the gradient background chosen from the
+// list's, the group's, the row's own and state styles and the selection
+// (with its frame around a selected row), the tree column of a grouped list
+// and the text in the row's font colour and style.
 class TGridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -16,6 +21,15 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // The 1-pixel-wide strip of a vertical gradient, made once per height and
+    // colour pair (the whole list is painted from a handful of them).
+    const QPixmap &gradientStrip(const QColor &top, const QColor &bottom, int height) const;
+
 private:
+    void paintFrame(QPainter *painter, const QRect &cell, int bottom, bool first, bool last,
+                    const TSelectionColours &colours, const QPalette &palette) const;
+    void paintTree(QPainter *painter, const QRect &cell, int row, const QColor &background) const;
+
     TGrid *m_grid;
+    mutable QHash<QString, QPixmap> m_strips;
 };

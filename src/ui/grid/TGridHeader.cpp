@@ -1,5 +1,6 @@
 #include "TGridHeader.h"
 
+#include "grid/TCellLook.h"
 #include "grid/TGrid.h"
 
 #include <QContextMenuEvent>
@@ -60,19 +61,24 @@ void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     painter->save();
     if (!button.isNull())
         painter->fillRect(rect, palette().button());
-    // The caption without the style's own sort arrow, which some styles draw
-    // too small to see on a header this low: the arrow is drawn below.
-    QStyleOptionHeader header;
-    initStyleOptionForIndex(&header, logicalIndex);
-    header.rect = captionRect;
+    // A gradient from white to grey, the section's edges, then the caption
+    // shortened to its room with "...".
     const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
-    header.sortIndicator = QStyleOptionHeader::None;
-    style()->drawControl(QStyle::CE_HeaderSection, &header, painter, this);
-    QStyleOptionHeader label = header;
-    label.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &header, this);
-    if (sorted)
-        label.rect.setRight(label.rect.right() - SortArrowRoom);
-    style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+    painter->drawTiledPixmap(captionRect.adjusted(0, 0, 0, -1), headerStrip(captionRect.height() - 1));
+    painter->setPen(palette().color(QPalette::Mid));
+    painter->drawLine(captionRect.right(), captionRect.top(), captionRect.right(), captionRect.bottom());
+    painter->drawLine(captionRect.left(), captionRect.bottom(), captionRect.right(), captionRect.bottom());
+    QFont font = this->font();
+    if (model())
+        font = model()->headerData(logicalIndex, Qt::Horizontal, Qt::FontRole).value<QFont>();
+    painter->setFont(font);
+    painter->setPen(palette().color(QPalette::WindowText));
+    const int room = captionRect.width() - (sorted ? SortArrowRoom : 0);
+    const QFontMetrics metrics(font);
+    const QString caption = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const QString shown =
+        shortenCaption(caption, room, [&metrics](QStringView t) { return metrics.horizontalAdvance(t.toString()); });
+    painter->drawText(QRect(captionRect.left(), captionRect.top(), room, captionRect.height()), Qt::AlignCenter, shown);
     painter->restore();
     if (sorted)
         paintSortArrow(painter, captionRect, sortIndicatorOrder());
@@ -98,6 +104,18 @@ void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logical
     const QPoint triangle[3] = {QPoint(tx, ty), QPoint(inner.right(), ty), QPoint((tx + inner.right()) / 2, ty + 3)};
     painter->drawPolygon(triangle, 3);
     painter->restore();
+}
+
+const QPixmap &TGridHeader::headerStrip(int height) const
+{
+    if (m_strip.height() != qMax(1, height)) {
+        m_strip = QPixmap(1, qMax(1, height));
+        QPainter p(&m_strip);
+        for (const TGradientBand &band : gradientBands(0, height, 0xFFFFFF, 0xA4A0A0, 32))
+            p.fillRect(0, band.top, 1, band.height,
+                       QColor(int(band.colour & 0xFF), int((band.colour >> 8) & 0xFF), int((band.colour >> 16) & 0xFF)));
+    }
+    return m_strip;
 }
 
 void TGridHeader::paintSortArrow(QPainter *painter, const QRect &caption, Qt::SortOrder order) const

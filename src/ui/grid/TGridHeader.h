@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QPixmap>
 
 class TGrid;
 
@@ -28,6 +29,8 @@ Q_SIGNALS:
 protected:
     // Room kept at the right of a sorted column's caption for its arrow.
     static constexpr int SortArrowRoom = 15;
+    // The header's gradient, one pixel wide.
+    const QPixmap &headerStrip(int height) const;
     void paintSortArrow(QPainter *painter, const QRect &caption, Qt::SortOrder order) const;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -41,5 +44,6 @@ private:
     int buttonSize() const;
 
     TGrid *m_grid;
+    mutable QPixmap m_strip;
     bool m_buttonPressed = false;
 };
