@@ -219,6 +219,11 @@ TOptionsModel::TOptionsModel(TLibrary &library)
     m_rolesBefore = database.DisplayedRoles;
 }
 
+const TConfiguration &TOptionsModel::configuration() const
+{
+    return m_library.configuration();
+}
+
 void TOptionsModel::setValue(const QString &name, const QVariant &value)
 {
     Q_ASSERT(field(name));

@@ -39,6 +39,7 @@ public:
     static const Field *field(const QString &name);
 
     explicit TOptionsModel(TLibrary &library);
+    const TConfiguration &configuration() const;
 
     QVariant value(const QString &name) const { return m_values.value(name); }
     void setValue(const QString &name, const QVariant &value);

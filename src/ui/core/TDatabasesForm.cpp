@@ -1,5 +1,6 @@
 #include "TDatabasesForm.h"
 
+#include "TGradientBackground.h"
 #include "TModalRunner.h"
 #include "core/TConfiguration.h"
 #include "library/TDatabaseSet.h"
@@ -111,6 +112,7 @@ TDatabasesForm::TDatabasesForm(TConfiguration &configuration, TDatabaseSet &data
     , m_databases(databases)
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::InformationDialog, configuration);
     ui->lstDatabases->setItemDelegate(new TRecentDatabaseDelegate(m_list, ui->lstDatabases));
     ui->lstDatabases->installEventFilter(this);
     connect(ui->lstDatabases, &QListWidget::currentRowChanged, this, &TDatabasesForm::updateButtons);

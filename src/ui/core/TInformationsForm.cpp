@@ -1,5 +1,6 @@
 #include "TInformationsForm.h"
 
+#include "TGradientBackground.h"
 #include "TModalRunner.h"
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
@@ -17,6 +18,7 @@ TInformationsForm::TInformationsForm(TConfiguration &configuration, TCollections
     , m_timer(new QTimer(this))
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::InformationDialog, configuration);
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &TInformationsForm::refreshUseTime);
     connect(ui->chkAuthorsWithoutBooks, &QCheckBox::toggled, this, &TInformationsForm::showAuthorsWithoutBooks);

@@ -4,6 +4,7 @@
 
 #include "TDatabasesForm.h"
 #include "TDetailPanel.h"
+#include "TGradientBackground.h"
 #include "TGuiInteraction.h"
 #include "TMainActions.h"
 #include "TMainCommands.h"
@@ -513,6 +514,15 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
         TGridColumnSets::ApplyColours(*m_lists[k].grid, TGridKind(k), config);
         m_lists[k].view->viewport()->update();
     }
+    // 7. The gradient backgrounds of the tabs.
+    using S = TGradientBackground::Surface;
+    const std::pair<QWidget *, S> surfaces[] = {{m_ui->tsBook, S::BooksTab},
+                                                {m_ui->tsAuthor, S::AuthorsTab},
+                                                {m_ui->tsLoan, S::LoansTab},
+                                                {m_ui->tsBorrower, S::BorrowersTab},
+                                                {m_ui->tsSearch, S::SearchTab}};
+    for (const auto &[page, surface] : surfaces)
+        TGradientBackground::apply(page, surface, config);
     // 5. Tab icons.
     QTabWidget *tabs = m_ui->pcPrincipal;
     if (m_tabIcons.isEmpty()) {

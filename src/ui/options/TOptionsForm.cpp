@@ -5,6 +5,7 @@
 #include "core/TPaths.h"
 #include "data/TChoiceLists.h"
 #include "library/TLibrary.h"
+#include "ui/core/TGradientBackground.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/options/TOptionsMailForm.h"
@@ -72,6 +73,7 @@ TOptionsForm::TOptionsForm(TLibrary &library, TOptionsModel::Page page, QWidget 
     , ui(std::make_unique<Ui::TOptionsForm>())
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::OtherDialog, library.configuration());
     ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
     // Settings of steps built elsewhere: edited and stored, their dialogs to come.
     ui->btnGradients->setToolTip(TMainActions::notAvailableTip());

@@ -3,6 +3,7 @@
 #include "ui_TOptionsMailForm.h"
 
 #include "library/TOptionsModel.h"
+#include "ui/core/TGradientBackground.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,6 +24,7 @@ TOptionsMailForm::TOptionsMailForm(TOptionsModel &model, QWidget *parent)
     , ui(std::make_unique<Ui::TOptionsMailForm>())
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::OtherDialog, model.configuration());
     ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
     disconnect(ui->bbxButtons, &QDialogButtonBox::accepted, this, nullptr);
     connect(ui->bbxButtons, &QDialogButtonBox::accepted, this, &TOptionsMailForm::accept);

@@ -3,6 +3,7 @@
 #include "ui_TOptionsProxyForm.h"
 
 #include "library/TOptionsModel.h"
+#include "ui/core/TGradientBackground.h"
 
 #include <QPushButton>
 
@@ -12,6 +13,7 @@ TOptionsProxyForm::TOptionsProxyForm(TOptionsModel &model, bool persistentSecret
     , ui(std::make_unique<Ui::TOptionsProxyForm>())
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::OtherDialog, model.configuration());
     ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
     ui->edtServer->setText(model.text(QStringLiteral("ProxyServer")));
     ui->edtPort->setText(model.text(QStringLiteral("ProxyPort")));
