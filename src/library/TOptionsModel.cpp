@@ -37,6 +37,9 @@ using Field = TOptionsModel::Field;
     Field{QStringLiteral(#member), page, K::Style,                                                                    \
           [](const TConfiguration &c) { return QVariant::fromValue(c.member); },                                       \
           [](TConfiguration &c, const QVariant &v) { c.member = v.value<TDisplayStyle>(); }}
+#define TOMARY_COLOUR(page, member)                                                                                    \
+    Field{QStringLiteral(#member), page, K::Colour, [](const TConfiguration &c) { return QVariant(uint(c.member)); },  \
+          [](TConfiguration &c, const QVariant &v) { c.member = TColor(v.toUInt()); }}
 // A list of lines edited as one text.
 #define TOMARY_LINES(page, member)                                                                                     \
     Field{QStringLiteral(#member), page, K::Text,                                                                      \
@@ -87,6 +90,23 @@ QList<Field> makeFields()
         TOMARY_BOOL(P::Display, AlignUnitFields),
         TOMARY_INT(P::Display, PictureSize),
         TOMARY_INT(P::Display, PictureMargin),
+        TOMARY_STYLE(P::Display, Group),
+        // The gradients dialog's settings.
+        TOMARY_COLOUR(P::Display, BookColor),
+        TOMARY_COLOUR(P::Display, BookColorTo),
+        TOMARY_COLOUR(P::Display, AuthorColor),
+        TOMARY_COLOUR(P::Display, AuthorColorTo),
+        TOMARY_COLOUR(P::Display, LoanColor),
+        TOMARY_COLOUR(P::Display, LoanColorTo),
+        TOMARY_COLOUR(P::Display, BorrowerColor),
+        TOMARY_COLOUR(P::Display, BorrowerColorTo),
+        TOMARY_COLOUR(P::Display, SearchColor),
+        TOMARY_COLOUR(P::Display, SearchColorTo),
+        TOMARY_COLOUR(P::Display, OtherColor),
+        TOMARY_COLOUR(P::Display, OtherColorTo),
+        TOMARY_INT(P::Display, SelectionScheme),
+        TOMARY_COLOUR(P::Display, SelectionColor),
+        TOMARY_BOOL(P::Display, TransparentSelect),
 
         TOMARY_INT(P::Links, LinksStorage),
         TOMARY_TEXT(P::Links, FixedFolder),
@@ -180,6 +200,7 @@ QList<Field> makeFields()
 #undef TOMARY_INT
 #undef TOMARY_TEXT
 #undef TOMARY_STYLE
+#undef TOMARY_COLOUR
 #undef TOMARY_LINES
 
 const QStringList NameSettings = {QStringLiteral("NomPrenom"), QStringLiteral("CasseNom"),
@@ -276,6 +297,8 @@ bool TOptionsModel::enabled(const QString &name) const
         return boolValue(QStringLiteral("ModePret"));
     if (name == QLatin1String("btnGradients"))
         return boolValue(QStringLiteral("AfficherDegrade"));
+    if (name == QLatin1String("TransparentSelect"))
+        return intValue(QStringLiteral("SelectionScheme")) != 0;
     if (quickFilterFields.contains(name))
         return !boolValue(QStringLiteral("AllFilter"));
     if (name == QLatin1String("PictureFolder") || name == QLatin1String("btnPictureFolder"))

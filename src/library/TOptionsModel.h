@@ -25,7 +25,7 @@ class TOptionsModel
 public:
     enum Page { General, Misc, Display, Links, Printing, WebServices, Books, Authors, Loans, Borrowers, Language,
                 PageCount };
-    enum class Kind { Bool, Int, Text, Style };
+    enum class Kind { Bool, Int, Text, Style, Colour };
     struct Field
     {
         QString name;
@@ -45,6 +45,8 @@ public:
     void setValue(const QString &name, const QVariant &value);
     bool boolValue(const QString &name) const { return m_values.value(name).toBool(); }
     int intValue(const QString &name) const { return m_values.value(name).toInt(); }
+    TColor colour(const QString &name) const { return TColor(m_values.value(name).toUInt()); }
+    TDisplayStyle style(const QString &name) const { return m_values.value(name).value<TDisplayStyle>(); }
     QString text(const QString &name) const { return m_values.value(name).toString(); }
 
     // The options of the open book database ("Livres" page).

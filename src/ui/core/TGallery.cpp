@@ -8,12 +8,15 @@
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridGallery.h"
+#include "ui/drawing/TDisplayStyleForm.h"
+#include "ui/drawing/TGradiantForm.h"
 #include "ui/options/TOptionsForm.h"
 #include "ui/options/TOptionsMailForm.h"
 #include "ui/options/TOptionsProxyForm.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,6 +162,17 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         TOptionsMailForm mail(options.model(), &main);
         ok &= save(mail, folder, QStringLiteral("options-mail"));
         mail.hide();
+        TGradiantForm gradients(options.model(), &main);
+        gradients.selectionChoice()->setCurrentIndex(3);
+        ok &= save(gradients, folder, QStringLiteral("gradients"));
+        gradients.hide();
+        TDisplayStyle overdue = library.configuration().BookOverdue;
+        overdue.ColorTo = 0xFFFFFF;
+        overdue.FontBold = true;
+        TDisplayStyleForm style(overdue, QStringLiteral("Appliquer également aux livres de l'auteur"), true, false,
+                                library.configuration().OtherColor, library.configuration().OtherColorTo, &main);
+        ok &= save(style, folder, QStringLiteral("display-style"));
+        style.hide();
     }
     main.quitWithoutSaving();
     renderGridGallery(folder);

@@ -8,11 +8,13 @@
 #include "ui/core/TGradientBackground.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TModalRunner.h"
+#include "ui/drawing/TDisplayStyleForm.h"
+#include "ui/drawing/TGradiantForm.h"
+#include "ui/grid/TColorResolver.h"
 #include "ui/options/TOptionsMailForm.h"
 #include "ui/options/TOptionsProxyForm.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -21,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
@@ -29,19 +33,6 @@
 #include <QToolButton>
 
 namespace {
-
-QColor toQColor(TColor c)
-{
-    // Stored as 0x00BBGGRR; system colours (0xFF0000nn) show as the window's.
-    if (c & 0xFF000000u)
-        return QColor(Qt::white);
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-TColor fromQColor(const QColor &c)
-{
-    return TColor(quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16));
-}
 
 QString folderCaption(const QString &name)
 {
@@ -75,13 +66,17 @@ TOptionsForm::TOptionsForm(TLibrary &library, TOptionsModel::Page page, QWidget 
     ui->setupUi(this);
     TGradientBackground::apply(this, TGradientBackground::Surface::OtherDialog, library.configuration());
     ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    // Settings of steps built elsewhere: edited and stored, their dialogs to come.
-    ui->btnGradients->setToolTip(TMainActions::notAvailableTip());
+    // The role filter comes with the quick filter.
     ui->btnRoleFilter->setToolTip(TMainActions::notAvailableTip());
-    ui->btnGradients->setProperty("notAvailable", true);
     ui->btnRoleFilter->setEnabled(false);
-    for (const char *name : {"LoanOverdue", "OldLoan", "BookOverdue", "BookLoaned", "BookReserved"})
-        control(QString::fromLatin1(name))->setToolTip(tr("Couleur de fond"));
+    for (const char *name : {"Group", "LoanOverdue", "OldLoan", "BookOverdue", "BookLoaned", "BookReserved"})
+        control(QString::fromLatin1(name))
+            ->setToolTip(tr("Cliquez pour modifier les couleurs de fond et\nla couleur et le style de la fonte"));
+    connect(ui->btnGradients, &QPushButton::clicked, this, [this] {
+        TGradiantForm form(m_model, this);
+        if (TModalRunner::exec(form) == QDialog::Accepted)
+            form.store();
+    });
 
     // The "Langue" page exists only when there are languages to choose from.
     const TConfiguration &config = library.configuration();
@@ -149,8 +144,15 @@ void TOptionsForm::showValues()
             edit->setText(v.toString());
         else if (auto *button = qobject_cast<QPushButton *>(w); button && f.kind == TOptionsModel::Kind::Style) {
             // A swatch of the colour: the button still looks disabled when it is.
+            const TDisplayStyle style = v.value<TDisplayStyle>();
             QPixmap swatch(48, 14);
-            swatch.fill(toQColor(v.value<TDisplayStyle>().Color));
+            QPainter painter(&swatch);
+            QLinearGradient gradient(0, 0, 0, 14);
+            gradient.setColorAt(0, TColorResolver::toQColor(style.Color, palette()));
+            gradient.setColorAt(1, TColorResolver::toQColor(style.ColorTo == TColors::None ? style.Color : style.ColorTo,
+                                                            palette()));
+            painter.fillRect(swatch.rect(), gradient);
+            painter.end();
             button->setIcon(QIcon(swatch));
             button->setIconSize(swatch.size());
         }
@@ -272,8 +274,6 @@ void TOptionsForm::refreshEnabling()
         if (QWidget *w = control(QString::fromLatin1(name)))
             w->setEnabled(m_model.enabled(QString::fromLatin1(name)));
     }
-    // The gradients dialog is not in this version: its button stays off.
-    ui->btnGradients->setEnabled(false);
     ui->lblExpiration->setEnabled(m_model.enabled(QStringLiteral("ExpirationDelay")));
     ui->lblPictureFolderWarning->setVisible(m_model.ownPictureFolder);
 }
@@ -336,13 +336,11 @@ void TOptionsForm::chooseFlagPicture(int flag)
 
 void TOptionsForm::chooseStyle(const QString &name)
 {
-    TDisplayStyle style = m_model.value(name).value<TDisplayStyle>();
-    QColorDialog dialog(toQColor(style.Color), this);
-    dialog.setWindowTitle(tr("Couleur de fond"));
-    if (TModalRunner::exec(dialog) != QDialog::Accepted)
+    TDisplayStyle style = m_model.style(name);
+    if (!TDisplayStyleForm::edit(style, QString(), m_model.boolValue(QStringLiteral("AfficherDegrade")),
+                                 name == QLatin1String("Group"), m_model.colour(QStringLiteral("OtherColor")),
+                                 m_model.colour(QStringLiteral("OtherColorTo")), this))
         return;
-    style.Color = fromQColor(dialog.selectedColor());
-    style.ColorTo = style.Color;
     m_model.setValue(name, QVariant::fromValue(style));
     showValues();
 }
