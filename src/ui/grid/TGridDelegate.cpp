@@ -22,16 +22,18 @@ TGridDelegate::TGridDelegate(TGrid *grid, QObject *parent)
 
 const QPixmap &TGridDelegate::gradientStrip(const QColor &top, const QColor &bottom, int height) const
 {
-    const QString key = QStringLiteral("%1:%2:%3").arg(top.rgb()).arg(bottom.rgb()).arg(height);
+    const quint64 key = (quint64(top.rgb() & 0xFFFFFF) << 40) | (quint64(bottom.rgb() & 0xFFFFFF) << 16) |
+                        quint64(height & 0xFFFF);
     auto it = m_strips.find(key);
     if (it != m_strips.end())
         return *it;
     if (m_strips.size() > 256)
         m_strips.clear();
-    QPixmap strip(1, qMax(1, height));
+    // Wide enough that a cell takes a few copies of it, not one per pixel.
+    QPixmap strip(256, qMax(1, height));
     QPainter p(&strip);
     for (const TGradientBand &band : gradientBands(0, height, toTColor(top), toTColor(bottom), 32))
-        p.fillRect(0, band.top, 1, band.height, TColorResolver::toQColor(band.colour, QPalette()));
+        p.fillRect(0, band.top, 256, band.height, TColorResolver::toQColor(band.colour, QPalette()));
     p.end();
     return *m_strips.insert(key, strip);
 }
@@ -85,57 +87,61 @@ void TGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (text.isEmpty())
         return;
     QFont font = option.font;
-    font.setBold(look.bold);
-    font.setItalic(look.italic);
-    painter->save();
+    if (look.bold)
+        font.setBold(true);
+    if (look.italic)
+        font.setItalic(true);
     painter->setFont(font);
     painter->setPen(TColorResolver::toQColor(look.font, palette));
     QRect textRect = option.rect.adjusted(2, 0, -2, 0);
-    if (in.group && column == 0)
+    if (in.group && column == 0) {
+        // Group header rows run their text over the next columns.
         textRect.setLeft(option.rect.left() + 16);
-    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
-    // Group header rows run their text over the next columns.
-    if (in.group)
+        textRect.setRight(option.rect.left() + 2000);
+        painter->save();
         painter->setClipping(false);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, in.group ? text : shown);
-    painter->restore();
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->restore();
+        return;
+    }
+    const QFontMetrics metrics(font);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                      metrics.horizontalAdvance(text) <= textRect.width()
+                          ? text
+                          : metrics.elidedText(text, Qt::ElideRight, textRect.width()));
 }
 
 void TGridDelegate::paintFrame(QPainter *painter, const QRect &cell, int bottom, bool first, bool last,
                                const TSelectionColours &colours, const QPalette &palette) const
 {
+    // Lines of one pixel, filled: much cheaper than pen strokes.
     const int L = cell.left();
     const int T = cell.top();
     const int R = cell.right() + 1;
     const int B = bottom;
     const int from = first ? L + 2 : L;
     const int to = last ? R - 2 : R;
-    auto colour = [&palette](TColor c) { return TColorResolver::toQColor(c, palette); };
-    painter->save();
-    painter->setPen(colour(colours.innerTop));
-    painter->drawLine(from, T, to, T);
-    painter->setPen(colour(colours.innerBottom));
-    painter->drawLine(from, B, to, B);
-    painter->setPen(colour(colours.frame));
-    painter->drawLine(from, B + 1, to, B + 1);
+    const QColor frame = TColorResolver::toQColor(colours.frame, palette);
+    const QColor corner = TColorResolver::toQColor(colours.corner, palette);
+    const QColor innerTop = TColorResolver::toQColor(colours.innerTop, palette);
+    const QColor innerBottom = TColorResolver::toQColor(colours.innerBottom, palette);
+    auto hline = [painter](int x1, int x2, int y, const QColor &c) { painter->fillRect(x1, y, x2 - x1 + 1, 1, c); };
+    auto vline = [painter](int x, int y1, int y2, const QColor &c) { painter->fillRect(x, y1, 1, y2 - y1 + 1, c); };
+    hline(from, to, T, innerTop);
+    hline(from, to, B, innerBottom);
+    hline(from, to, B + 1, frame);
     if (first) {
-        painter->drawLine(L, T + 1, L, B);
-        painter->setPen(colour(colours.innerTop));
-        painter->drawLine(L + 1, T + 1, L + 1, B);
-        painter->setPen(colour(colours.corner));
-        painter->drawPoint(L + 1, T);
-        painter->drawPoint(L + 1, B);
+        vline(L, T + 1, B, frame);
+        vline(L + 1, T + 1, B, innerTop);
+        painter->fillRect(L + 1, T, 1, 1, corner);
+        painter->fillRect(L + 1, B, 1, 1, corner);
     }
     if (last) {
-        painter->setPen(colour(colours.frame));
-        painter->drawLine(R - 1, T + 1, R - 1, B);
-        painter->setPen(colour(colours.innerBottom));
-        painter->drawLine(R - 2, T + 1, R - 2, B);
-        painter->setPen(colour(colours.corner));
-        painter->drawPoint(R - 2, T);
-        painter->drawPoint(R - 2, B);
+        vline(R - 1, T + 1, B, frame);
+        vline(R - 2, T + 1, B, innerBottom);
+        painter->fillRect(R - 2, T, 1, 1, corner);
+        painter->fillRect(R - 2, B, 1, 1, corner);
     }
-    painter->restore();
 }
 
 void TGridDelegate::paintTree(QPainter *painter, const QRect &cell, int row, const QColor &background) const

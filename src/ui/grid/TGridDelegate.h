@@ -21,7 +21,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The 1-pixel-wide strip of a vertical gradient, made once per height and
+    // A strip of a vertical gradient, made once per height and
     // colour pair (the whole list is painted from a handful of them).
     const QPixmap &gradientStrip(const QColor &top, const QColor &bottom, int height) const;
 
@@ -31,5 +31,5 @@ private:
     void paintTree(QPainter *painter, const QRect &cell, int row, const QColor &background) const;
 
     TGrid *m_grid;
-    mutable QHash<QString, QPixmap> m_strips;
+    mutable QHash<quint64, QPixmap> m_strips;
 };

@@ -108,11 +108,11 @@ void TGridHeader::paintSection(QPainter *painter, const QRect &rect, int logical
 
 const QPixmap &TGridHeader::headerStrip(int height) const
 {
-    if (m_strip.height() != qMax(1, height)) {
-        m_strip = QPixmap(1, qMax(1, height));
+    if (m_strip.isNull() || m_strip.height() != qMax(1, height)) {
+        m_strip = QPixmap(256, qMax(1, height));
         QPainter p(&m_strip);
         for (const TGradientBand &band : gradientBands(0, height, 0xFFFFFF, 0xA4A0A0, 32))
-            p.fillRect(0, band.top, 1, band.height,
+            p.fillRect(0, band.top, 256, band.height,
                        QColor(int(band.colour & 0xFF), int((band.colour >> 8) & 0xFF), int((band.colour >> 16) & 0xFF)));
     }
     return m_strip;

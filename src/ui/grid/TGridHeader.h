@@ -29,7 +29,7 @@ Q_SIGNALS:
 protected:
     // Room kept at the right of a sorted column's caption for its arrow.
     static constexpr int SortArrowRoom = 15;
-    // The header's gradient, one pixel wide.
+    // The header's gradient, a strip drawn once per height.
     const QPixmap &headerStrip(int height) const;
     void paintSortArrow(QPainter *painter, const QRect &caption, Qt::SortOrder order) const;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
