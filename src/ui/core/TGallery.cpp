@@ -8,6 +8,9 @@
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridGallery.h"
+#include "ui/grid/TGridPicture.h"
+#include "ui/grid/TThumbnailCache.h"
+#include "data/TBook.h"
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/drawing/TGradiantForm.h"
 #include "ui/options/TOptionsForm.h"
@@ -16,6 +19,8 @@
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -78,6 +83,54 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     for (int i = 0; i < main.tabs()->count() && i < tabNames.size(); ++i) {
         main.tabs()->setCurrentIndex(i);
         ok &= save(main, folder, tabNames.at(i));
+    }
+    // The wall of covers: covers drawn here for the first books.
+    {
+        const QString covers = programFolder + QStringLiteral("/covers");
+        QDir().mkpath(covers);
+        const QColor shades[] = {QColor(0x8B, 0x1E, 0x3F), QColor(0x1F, 0x4E, 0x79), QColor(0x2E, 0x6B, 0x30),
+                                 QColor(0x7A, 0x4E, 0x12), QColor(0x4B, 0x2C, 0x6B), QColor(0x20, 0x20, 0x20)};
+        const TGrid &shown = main.grid(TGridKind::Books);
+        for (int i = 0; i < shown.DisplayRowCount() && i < 14; ++i) {
+            auto *book = static_cast<TBook *>(const_cast<TGridRow *>(shown.RecordAt(i + 1)));
+            if (!book)
+                continue;
+            QImage cover(600, 900, QImage::Format_RGB32);
+            cover.fill(shades[i % 6]);
+            QPainter p(&cover);
+            p.setPen(QPen(QColor(0xE8, 0xD8, 0x9A), 12));
+            p.drawRect(cover.rect().adjusted(30, 30, -30, -30));
+            QFont font = p.font();
+            font.setPixelSize(64);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(QRect(60, 120, 480, 420), Qt::AlignCenter | Qt::TextWordWrap, book->Title());
+            font.setPixelSize(40);
+            font.setBold(false);
+            p.setFont(font);
+            p.drawText(QRect(60, 600, 480, 180), Qt::AlignCenter | Qt::TextWordWrap, book->AuthorsText());
+            p.end();
+            const QString file = covers + QStringLiteral("/cover%1.jpg").arg(i);
+            cover.save(file, "JPEG", 85);
+            // The third book's cover file is gone: the wall says so.
+            if (i != 2)
+                book->Pictures.assign({file});
+            else
+                book->Pictures.assign({covers + QStringLiteral("/parti.jpg")});
+        }
+        main.refreshLists();
+        main.tabs()->setCurrentIndex(0);
+        main.showPictures(TGridKind::Books, true);
+        TGridPicture *wall = main.pictureView(TGridKind::Books);
+        wall->show();
+        QApplication::processEvents();
+        wall->viewport()->repaint();
+        wall->cache().waitForIdle();
+        QApplication::processEvents();
+        main.grid(TGridKind::Books).SelectionModel().SetSelection({2, 3});
+        ok &= save(main, folder, QStringLiteral("main-books-wall"));
+        main.showPictures(TGridKind::Books, false);
     }
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));

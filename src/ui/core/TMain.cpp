@@ -9,6 +9,7 @@
 #include "TMainActions.h"
 #include "TMainCommands.h"
 #include "TMainGeometry.h"
+#include "core/TPaths.h"
 #include "core/TProgramFlags.h"
 #include "data/TAuthor.h"
 #include "data/TBook.h"
@@ -17,10 +18,13 @@
 #include "library/TCounterText.h"
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
+#include "ui/grid/TGridPicture.h"
 #include "ui/grid/TGridView.h"
 #include "ui/options/TOptionsForm.h"
 
 #include <QAbstractButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +114,8 @@ TMain::~TMain()
     // The views read their grids: they go before the grids do.
     for (TList &list : m_lists) {
         delete list.view;
+        delete list.picture;
+        delete list.stack;
         delete list.detail;
     }
 }
@@ -169,9 +175,16 @@ void TMain::buildToolBar()
     // The controls of the tab panels belong to the quick filter's flag and
     // loan toggles and to the picture view, which this version does not have
     // yet: present, disabled, and saying so.
-    for (QToolButton *button : {m_ui->btnBooksPictureGrid, m_ui->btnAuthorsPictureGrid, m_ui->btnLoanReturned,
-                                m_ui->btnLoanCurrent, m_ui->btnBooksSearchPictureGrid})
+    for (QToolButton *button : {m_ui->btnLoanReturned, m_ui->btnLoanCurrent})
         button->setToolTip(button->toolTip() + QStringLiteral("\n") + TMainActions::notAvailableTip());
+    const std::pair<QToolButton *, TGridKind> pictureButtons[] = {{m_ui->btnBooksPictureGrid, TGridKind::Books},
+                                                                  {m_ui->btnAuthorsPictureGrid, TGridKind::Authors},
+                                                                  {m_ui->btnBooksSearchPictureGrid, TGridKind::BooksSearch}};
+    for (const auto &[button, kind] : pictureButtons) {
+        button->setEnabled(true);
+        button->setCheckable(true);
+        connect(button, &QToolButton::toggled, this, [this, kind = kind](bool on) { showPictures(kind, on); });
+    }
     auto panelAction = [toolBar](QWidget *panel) {
         for (QAction *a : toolBar->actions()) {
             if (toolBar->widgetForAction(a) == panel)
@@ -282,6 +295,26 @@ void TMain::buildLists()
         connect(list.grid.get(), &TGrid::rowSelected, this, [this, kind] { currentRecordChanged(kind); });
     }
 
+    // The books, authors and search results can show as a picture wall.
+    const QString programFolder = config.programFolder();
+    for (TGridKind kind : {TGridKind::Books, TGridKind::Authors, TGridKind::BooksSearch}) {
+        TList &list = m_lists[size_t(kind)];
+        list.picture = new TGridPicture(list.grid.get());
+        list.picture->setObjectName(TGridColumnSets::ObjectName(kind) + QStringLiteral("Picture"));
+        list.picture->resolvePath = [programFolder](const QString &path) {
+            return makeAbsolutePath(programFolder, path);
+        };
+        list.picture->setSizeAndMargin(config.PictureSize, config.PictureMargin);
+        list.stack = new QStackedWidget;
+        list.stack->addWidget(list.view);
+        list.stack->addWidget(list.picture);
+        connect(list.picture, &TGridPicture::cellDoubleClicked, this, [this, kind] { m_commands->listDoubleClicked(kind); });
+        list.picture->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list.picture, &QWidget::customContextMenuRequested, this, [this, kind](const QPoint &position) {
+            m_commands->showPopup(kind, m_lists[size_t(kind)].picture->viewport()->mapToGlobal(position));
+        });
+    }
+
     // Each tab: its list (or two lists one above the other) and the detail
     // panel of the current record, in the splitters of the form.
     auto list = [this](TGridKind kind) -> TList & { return m_lists[size_t(kind)]; };
@@ -290,13 +323,13 @@ void TMain::buildLists()
             splitter->addWidget(first);
         splitter->addWidget(second);
     };
-    fill(m_ui->splBook, list(TGridKind::Books).view, list(TGridKind::Books).detail);
-    fill(m_ui->splAuthor2, list(TGridKind::Authors).view, list(TGridKind::AuthorBooks).view);
+    fill(m_ui->splBook, list(TGridKind::Books).stack, list(TGridKind::Books).detail);
+    fill(m_ui->splAuthor2, list(TGridKind::Authors).stack, list(TGridKind::AuthorBooks).view);
     fill(m_ui->splAuthor, nullptr, list(TGridKind::Authors).detail);
     fill(m_ui->splLoan, list(TGridKind::Loans).view, list(TGridKind::Loans).detail);
     fill(m_ui->splBorrower2, list(TGridKind::Borrowers).view, list(TGridKind::BorrowerLoans).view);
     fill(m_ui->splBorrower, nullptr, list(TGridKind::Borrowers).detail);
-    fill(m_ui->splBookSearch, list(TGridKind::BooksSearch).view, list(TGridKind::BooksSearch).detail);
+    fill(m_ui->splBookSearch, list(TGridKind::BooksSearch).stack, list(TGridKind::BooksSearch).detail);
     for (QSplitter *s : {m_ui->splBook, m_ui->splAuthor, m_ui->splLoan, m_ui->splBorrower, m_ui->splBookSearch}) {
         s->setStretchFactor(0, 3);
         s->setStretchFactor(1, 1);
@@ -542,6 +575,13 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
         m_lists[size_t(kind)].detail->setVisible(config.ShowDetails);
     m_lists[size_t(TGridKind::AuthorBooks)].view->setVisible(config.ShowDetails);
     m_lists[size_t(TGridKind::BorrowerLoans)].view->setVisible(config.ShowDetails);
+    // The picture walls: their cell size, and wall or list as recorded.
+    for (TGridKind kind : {TGridKind::Books, TGridKind::Authors, TGridKind::BooksSearch}) {
+        m_lists[size_t(kind)].picture->setSizeAndMargin(config.PictureSize, config.PictureMargin);
+        showPictures(kind, kind == TGridKind::Books     ? config.BooksPictureGrid
+                           : kind == TGridKind::Authors ? config.AuthorsPictureGrid
+                                                        : config.BooksSearchPictureGrid);
+    }
     // 12. Reminder commands only with reminder e-mails.
     for (const char16_t *name : {u"actLoanSendReminders", u"actBorrowerSendReminder"}) {
         if (QAction *a = m_actions->action(QString::fromUtf16(name)))
@@ -551,6 +591,32 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
     Q_UNUSED(keepLocks)
     refreshState();
     m_applying = false;
+}
+
+void TMain::showPictures(TGridKind kind, bool pictures)
+{
+    TList &list = m_lists[size_t(kind)];
+    if (!list.stack)
+        return;
+    TConfiguration &config = m_library.configuration();
+    bool &setting = kind == TGridKind::Books     ? config.BooksPictureGrid
+                    : kind == TGridKind::Authors ? config.AuthorsPictureGrid
+                                                 : config.BooksSearchPictureGrid;
+    setting = pictures;
+    QToolButton *button = kind == TGridKind::Books     ? m_ui->btnBooksPictureGrid
+                          : kind == TGridKind::Authors ? m_ui->btnAuthorsPictureGrid
+                                                       : m_ui->btnBooksSearchPictureGrid;
+    if (button->isChecked() != pictures) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(pictures);
+    }
+    QWidget *shown = pictures ? static_cast<QWidget *>(list.picture) : list.view;
+    const bool hadFocus = list.stack->currentWidget() && list.stack->currentWidget()->hasFocus();
+    list.stack->setCurrentWidget(shown);
+    if (pictures)
+        list.picture->rebuild();
+    if (hadFocus)
+        shown->setFocus();
 }
 
 void TMain::showOptions(int page)

@@ -18,6 +18,8 @@ class TMainCommands;
 class TMainGeometry;
 class TDetailPanel;
 class TGridView;
+class TGridPicture;
+class QStackedWidget;
 class TLibrary;
 
 namespace Ui {
@@ -62,6 +64,11 @@ public:
     // The seven lists: grids over the collections.
     TGrid &grid(TGridKind kind) const { return *m_lists[size_t(kind)].grid; }
     TGridView *gridView(TGridKind kind) const { return m_lists[size_t(kind)].view; }
+    // The picture wall of the books, authors or search results, or null.
+    TGridPicture *pictureView(TGridKind kind) const { return m_lists[size_t(kind)].picture; }
+    // Shows the picture wall of a list instead of its rows, or the reverse
+    // (the setting is kept for the next start).
+    void showPictures(TGridKind kind, bool pictures);
     TDetailPanel *detailPanel(TGridKind kind) const { return m_lists[size_t(kind)].detail; }
     // False when the start was abandoned before the lists were made.
     bool hasLists() const { return m_lists[0].grid != nullptr; }
@@ -128,6 +135,10 @@ private:
         TGridRowList rows;
         TGridView *view = nullptr;
         TDetailPanel *detail = nullptr;
+        // Books, authors and search results: the picture wall, and the
+        // stack that shows either it or the list.
+        TGridPicture *picture = nullptr;
+        QStackedWidget *stack = nullptr;
     };
     std::array<TList, 7> m_lists;
     TMainActions *m_actions = nullptr;
