@@ -1,0 +1,212 @@
+#include "core/TConfiguration.h"
+#include "editing/TPictureDownload.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(200, 'j');
+
+// A small HTTP server on the loopback answering canned responses by path.
+class TCannedServer : public QObject
+{
+public:
+    TCannedServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+            }
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QUrl url(const char *path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(path)));
+    }
+    int requests = 0;
+
+private:
+    static QByteArray head(const char *status, const char *type, qint64 length, const QByteArray &extra = {})
+    {
+        QByteArray h = QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: " + type + "\r\n" + extra;
+        if (length >= 0)
+            h += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        return h + "\r\n";
+    }
+
+    void answer(QTcpSocket *socket)
+    {
+        QByteArray &request = m_requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        ++requests;
+        QByteArray path = request.split(' ').value(1);
+        if (path.startsWith("http://")) // asked as a proxy
+            path = path.mid(path.indexOf('/', 7));
+        request.clear();
+        if (path == "/good.jpg") {
+            socket->write(head("200 OK", "image/jpeg", jpeg.size()) + jpeg);
+        } else if (path == "/moved.jpg") {
+            socket->write(head("301 Moved", "text/html", 0, "Location: /good.jpg\r\n"));
+        } else if (path == "/missing.jpg") {
+            const QByteArray body = "<html>not found</html>";
+            socket->write(head("404 Not Found", "text/html", body.size()) + body);
+        } else if (path == "/page.jpg") {
+            const QByteArray body = "<html><body>a page, not a picture</body></html>";
+            socket->write(head("200 OK", "text/html", body.size()) + body);
+        } else if (path == "/loop.jpg") {
+            socket->write(head("302 Found", "text/html", 0, "Location: /loop.jpg\r\n"));
+        } else if (path == "/stall.jpg" || path == "/slow.jpg") {
+            // Part of the answer, then silence with the connection open.
+            socket->write(head("200 OK", "image/jpeg", jpeg.size() * 4) + jpeg);
+        } else if (path == "/big.jpg") {
+            socket->write(head("200 OK", "image/jpeg", 5000) + jpeg + QByteArray(5000 - jpeg.size(), 'x'));
+        } else if (path == "/big-unsized.jpg") {
+            // No length: the answer ends when the connection closes.
+            socket->write(QByteArray("HTTP/1.0 200 OK\r\nContent-Type: image/jpeg\r\n\r\n") + jpeg
+                          + QByteArray(5000, 'x'));
+            socket->disconnectFromHost();
+        } else if (path == "/cut.jpg") {
+            socket->write(head("200 OK", "image/jpeg", jpeg.size() * 2) + jpeg);
+            socket->disconnectFromHost();
+        } else {
+            socket->write(head("500 Error", "text/plain", 0));
+        }
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_requests;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPictureDownload::Outcome)
+
+// Downloads against a server the test runs itself on 127.0.0.1: only a whole
+// picture ever reaches the folder, whatever goes wrong.
+class TestPictureDownload : public QObject
+{
+    Q_OBJECT
+
+    TCannedServer m_server;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_server.listen()); }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<TPictureDownload::Outcome>("outcome");
+        using O = TPictureDownload::Outcome;
+        QTest::newRow("good jpeg") << QByteArray("/good.jpg") << false << O::Done;
+        QTest::newRow("good jpeg over an existing file") << QByteArray("/good.jpg") << true << O::Done;
+        QTest::newRow("one redirect") << QByteArray("/moved.jpg") << false << O::Done;
+        QTest::newRow("404") << QByteArray("/missing.jpg") << true << O::Failed;
+        QTest::newRow("html for an image") << QByteArray("/page.jpg") << true << O::Failed;
+        QTest::newRow("redirect loop") << QByteArray("/loop.jpg") << true << O::Failed;
+        QTest::newRow("stalled answer") << QByteArray("/stall.jpg") << true << O::Failed;
+        QTest::newRow("larger than the cap") << QByteArray("/big.jpg") << true << O::Failed;
+        QTest::newRow("larger, no length") << QByteArray("/big-unsized.jpg") << false << O::Failed;
+        QTest::newRow("cut short") << QByteArray("/cut.jpg") << true << O::Failed;
+    }
+    void outcomes()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, existing);
+        QFETCH(TPictureDownload::Outcome, outcome);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("cover.jpg"));
+        if (existing) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("OLD");
+        }
+        TPictureDownload download;
+        download.setLimits({1500, 4000, 3});
+        const auto result = download.run(m_server.url(path.constData()), target);
+        QVERIFY2(result == outcome, qPrintable(download.failure()));
+        if (outcome == TPictureDownload::Outcome::Done)
+            QCOMPARE(readFile(target), jpeg);
+        else
+            QCOMPARE(readFile(target), existing ? QByteArray("OLD") : QByteArray("<none>"));
+        // Nothing else is left in the folder: no partial file.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), existing || result == outcome
+                                                                                      && outcome == TPictureDownload::Outcome::Done
+                                                                                  ? 1
+                                                                                  : 0);
+    }
+
+    void cancelled()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("cover.jpg"));
+        TPictureDownload download;
+        download.setLimits({60000, 1 << 20, 3});
+        QSignalSpy progress(&download, &TPictureDownload::progress);
+        connect(&download, &TPictureDownload::progress, &download, [&download](qint64 received, qint64 total) {
+            QVERIFY(total == 4 * jpeg.size());
+            if (received > 0)
+                download.cancel();
+        });
+        QCOMPARE(download.run(m_server.url("/slow.jpg"), target), TPictureDownload::Outcome::Cancelled);
+        QVERIFY(progress.count() >= 1);
+        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    void refusedAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("file scheme") << "file:///etc/hostname";
+        QTest::newRow("no scheme") << "www.example.org/a.jpg";
+        QTest::newRow("empty") << "";
+    }
+    void refusedAddresses()
+    {
+        QFETCH(QString, address);
+        QTemporaryDir dir;
+        const int before = m_server.requests;
+        TPictureDownload download;
+        QCOMPARE(download.run(QUrl(address), dir.filePath(QStringLiteral("a.jpg"))),
+                 TPictureDownload::Outcome::Failed);
+        QCOMPARE(m_server.requests, before);
+        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // Through a proxy named in the settings: the request goes to the proxy
+    // (here the same local server, which answers as the origin would).
+    void throughProxy()
+    {
+        QTemporaryDir dir;
+        TConfiguration config(dir.path());
+        config.ProxyServer = QStringLiteral("127.0.0.1");
+        config.ProxyPort = QString::number(m_server.url("/").port());
+        TPictureDownload download;
+        download.setProxy(config);
+        const int before = m_server.requests;
+        // The host does not exist: only the proxy can answer.
+        const auto result = download.run(QUrl(QStringLiteral("http://pictures.invalid/good.jpg")),
+                                         dir.filePath(QStringLiteral("a.jpg")));
+        QVERIFY2(result == TPictureDownload::Outcome::Done, qPrintable(download.failure()));
+        QCOMPARE(m_server.requests, before + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPictureDownload)
+#include "tst_picturedownload.moc"
