@@ -152,7 +152,7 @@ QString downloadTarget(const TConfiguration &config, const QString &folder, cons
 QString renameFilter(const QString &path)
 {
     const QString extension = fileExtension(path).mid(1);
-    return QStringLiteral("*.") + extension + QStringLiteral("|*.") + extension;
+    return QStringLiteral("*.") + extension;
 }
 
 bool renamePictureFile(const QString &from, const QString &to)

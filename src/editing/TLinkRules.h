@@ -60,8 +60,8 @@ QString checkPictureDownload(const QString &link, bool rename, const QString &ne
 QString downloadTarget(const TConfiguration &config, const QString &folder, const QString &link, bool rename,
                        const QString &newName);
 
-// The file dialog filter for renaming a picture: "*.jpg|*.jpg" for
-// "a/b.jpg"; the default extension is the extension without its dot.
+// The file dialog filter for renaming a picture: "*.jpg" for "a/b.jpg"; the
+// extension is also the one a new name without extension takes.
 QString renameFilter(const QString &path);
 
 // Moves a picture file to a new name, replacing a file already there. The

@@ -275,7 +275,7 @@ private Q_SLOTS:
         const QString a = folder + QStringLiteral("/a.jpg");
         const QString b = folder + QStringLiteral("/b.jpg");
         QVERIFY(writeFile(a, "A"));
-        QCOMPARE(renameFilter(a), QStringLiteral("*.jpg|*.jpg"));
+        QCOMPARE(renameFilter(a), QStringLiteral("*.jpg"));
         // Onto itself: nothing is lost.
         QVERIFY(renamePictureFile(a, a));
         QVERIFY(QFile::exists(a));

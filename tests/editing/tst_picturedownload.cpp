@@ -1,5 +1,6 @@
 #include "core/TConfiguration.h"
 #include "editing/TPictureDownload.h"
+#include "support/TLocalHttpServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,79 +15,45 @@ namespace {
 
 const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(200, 'j');
 
-// A small HTTP server on the loopback answering canned responses by path.
-class TCannedServer : public QObject
+QByteArray head(const char *status, const char *type, qint64 length, const QByteArray &extra = {})
 {
-public:
-    TCannedServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-            }
-        });
-    }
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    QUrl url(const char *path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(QLatin1String(path)));
-    }
-    int requests = 0;
+    QByteArray h = QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: " + type + "\r\n" + extra;
+    if (length >= 0)
+        h += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    return h + "\r\n";
+}
 
-private:
-    static QByteArray head(const char *status, const char *type, qint64 length, const QByteArray &extra = {})
-    {
-        QByteArray h = QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: " + type + "\r\n" + extra;
-        if (length >= 0)
-            h += "Content-Length: " + QByteArray::number(length) + "\r\n";
-        return h + "\r\n";
+// The canned answers, by path.
+void answer(const QByteArray &path, QTcpSocket *socket)
+{
+    if (path == "/good.jpg") {
+        socket->write(head("200 OK", "image/jpeg", jpeg.size()) + jpeg);
+    } else if (path == "/moved.jpg") {
+        socket->write(head("301 Moved", "text/html", 0, "Location: /good.jpg\r\n"));
+    } else if (path == "/missing.jpg") {
+        socket->write(TLocalHttpServer::answer("404 Not Found", "text/html", "<html>not found</html>"));
+    } else if (path == "/page.jpg") {
+        socket->write(
+            TLocalHttpServer::answer("200 OK", "text/html", "<html><body>a page, not a picture</body></html>"));
+    } else if (path == "/loop.jpg") {
+        socket->write(head("302 Found", "text/html", 0, "Location: /loop.jpg\r\n"));
+    } else if (path == "/stall.jpg" || path == "/slow.jpg") {
+        // Part of the answer, then silence with the connection open.
+        socket->write(head("200 OK", "image/jpeg", jpeg.size() * 4) + jpeg);
+    } else if (path == "/big.jpg") {
+        socket->write(head("200 OK", "image/jpeg", 5000) + jpeg + QByteArray(5000 - jpeg.size(), 'x'));
+    } else if (path == "/big-unsized.jpg") {
+        // No length: the answer ends when the connection closes.
+        socket->write(QByteArray("HTTP/1.0 200 OK\r\nContent-Type: image/jpeg\r\n\r\n") + jpeg
+                      + QByteArray(5000, 'x'));
+        socket->disconnectFromHost();
+    } else if (path == "/cut.jpg") {
+        socket->write(head("200 OK", "image/jpeg", jpeg.size() * 2) + jpeg);
+        socket->disconnectFromHost();
+    } else {
+        socket->write(head("500 Error", "text/plain", 0));
     }
-
-    void answer(QTcpSocket *socket)
-    {
-        QByteArray &request = m_requests[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        ++requests;
-        QByteArray path = request.split(' ').value(1);
-        if (path.startsWith("http://")) // asked as a proxy
-            path = path.mid(path.indexOf('/', 7));
-        request.clear();
-        if (path == "/good.jpg") {
-            socket->write(head("200 OK", "image/jpeg", jpeg.size()) + jpeg);
-        } else if (path == "/moved.jpg") {
-            socket->write(head("301 Moved", "text/html", 0, "Location: /good.jpg\r\n"));
-        } else if (path == "/missing.jpg") {
-            const QByteArray body = "<html>not found</html>";
-            socket->write(head("404 Not Found", "text/html", body.size()) + body);
-        } else if (path == "/page.jpg") {
-            const QByteArray body = "<html><body>a page, not a picture</body></html>";
-            socket->write(head("200 OK", "text/html", body.size()) + body);
-        } else if (path == "/loop.jpg") {
-            socket->write(head("302 Found", "text/html", 0, "Location: /loop.jpg\r\n"));
-        } else if (path == "/stall.jpg" || path == "/slow.jpg") {
-            // Part of the answer, then silence with the connection open.
-            socket->write(head("200 OK", "image/jpeg", jpeg.size() * 4) + jpeg);
-        } else if (path == "/big.jpg") {
-            socket->write(head("200 OK", "image/jpeg", 5000) + jpeg + QByteArray(5000 - jpeg.size(), 'x'));
-        } else if (path == "/big-unsized.jpg") {
-            // No length: the answer ends when the connection closes.
-            socket->write(QByteArray("HTTP/1.0 200 OK\r\nContent-Type: image/jpeg\r\n\r\n") + jpeg
-                          + QByteArray(5000, 'x'));
-            socket->disconnectFromHost();
-        } else if (path == "/cut.jpg") {
-            socket->write(head("200 OK", "image/jpeg", jpeg.size() * 2) + jpeg);
-            socket->disconnectFromHost();
-        } else {
-            socket->write(head("500 Error", "text/plain", 0));
-        }
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_requests;
-};
+}
 
 QByteArray readFile(const QString &path)
 {
@@ -104,7 +71,7 @@ class TestPictureDownload : public QObject
 {
     Q_OBJECT
 
-    TCannedServer m_server;
+    TLocalHttpServer m_server{&answer};
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_server.listen()); }
@@ -181,11 +148,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QTemporaryDir dir;
-        const int before = m_server.requests;
+        const int before = m_server.requests();
         TPictureDownload download;
         QCOMPARE(download.run(QUrl(address), dir.filePath(QStringLiteral("a.jpg"))),
                  TPictureDownload::Outcome::Failed);
-        QCOMPARE(m_server.requests, before);
+        QCOMPARE(m_server.requests(), before);
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
@@ -196,15 +163,15 @@ private Q_SLOTS:
         QTemporaryDir dir;
         TConfiguration config(dir.path());
         config.ProxyServer = QStringLiteral("127.0.0.1");
-        config.ProxyPort = QString::number(m_server.url("/").port());
+        config.ProxyPort = QString::number(m_server.port());
         TPictureDownload download;
         download.setProxy(config);
-        const int before = m_server.requests;
+        const int before = m_server.requests();
         // The host does not exist: only the proxy can answer.
         const auto result = download.run(QUrl(QStringLiteral("http://pictures.invalid/good.jpg")),
                                          dir.filePath(QStringLiteral("a.jpg")));
         QVERIFY2(result == TPictureDownload::Outcome::Done, qPrintable(download.failure()));
-        QCOMPARE(m_server.requests, before + 1);
+        QCOMPARE(m_server.requests(), before + 1);
     }
 };
 
