@@ -3,7 +3,11 @@
 #include "support/TTestHome.h"
 #include "core/TConfiguration.h"
 #include "core/TDesktopOpener.h"
+#include "ui/core/TDetailPanel.h"
 #include "ui/core/TModalRunner.h"
+#include "data/TBook.h"
+#include "grid/TGrid.h"
+#include "grid/TGridColumnSets.h"
 #include "ui/media/TChima.h"
 #include "ui/media/TKeywordsForm.h"
 #include "ui/media/TKeywordsFrame.h"
@@ -453,12 +457,46 @@ private Q_SLOTS:
             return f.result();
         });
         QVERIFY(form.ChooseKeywords(text, {QStringLiteral("art"), QStringLiteral("roman")}, 0));
+        // Three columns: the three words stand on one line.
+        form.show();
+        QApplication::processEvents();
+        QCOMPARE(form.list()->visualItemRect(form.list()->item(2)).top(),
+                 form.list()->visualItemRect(form.list()->item(0)).top());
         QCOMPARE(listed, (QStringList{QStringLiteral("art"), QStringLiteral("cartes+"), QStringLiteral("roman")}));
         QCOMPARE(text, QStringLiteral("cartes roman"));
         QVERIFY(!form.unfolded());
         QCOMPARE(form.height(), 151);
         form.setUnfolded(true);
         QCOMPARE(form.height(), 275);
+    }
+
+    // The detail panel shows a book's links, keywords and picture in the
+    // read-only frames; the picture row goes when the book has none.
+    void detailPanelFrames()
+    {
+        const QString a = picture("a.png");
+        TGrid grid(QStringLiteral("grdBooks"));
+        TGridColumnSets::DefineColumns(grid, TGridKind::Books, *m_config);
+        TDetailPanel panel(grid, *m_config, TDetailPanel::Kind::Book);
+        panel.show();
+        TBook book;
+        book.Links = QStringList{QStringLiteral("www.a.org"), QStringLiteral("www.b.org")};
+        book.Pictures = QStringList{a};
+        book.SetKeywords(QStringLiteral("roman art"));
+        panel.showRecord(&book);
+        auto *links = panel.findChild<TLinkFrame *>();
+        auto *pictures = panel.findChild<TPictureFrame *>();
+        auto *keywords = panel.findChild<TKeywordsFrame *>();
+        QVERIFY(links && pictures && keywords);
+        QVERIFY(!links->editMode() && !pictures->editMode() && !keywords->editMode());
+        QCOMPARE(links->Links(), (QStringList{QStringLiteral("www.a.org"), QStringLiteral("www.b.org")}));
+        QCOMPARE(pictures->Pictures(), QStringList{a});
+        QVERIFY(pictures->isVisibleTo(&panel));
+        QCOMPARE(keywords->Text(), QStringLiteral("roman art"));
+        TBook bare;
+        panel.showRecord(&bare);
+        QVERIFY(links->Links().isEmpty());
+        QVERIFY(!pictures->isVisibleTo(&panel));
     }
 
     void keywordsFrame()

@@ -8,6 +8,7 @@
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridGallery.h"
+#include "ui/media/TMediaGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -141,5 +142,6 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     informations.hide();
     main.quitWithoutSaving();
     renderGridGallery(folder);
+    ok &= renderMediaGallery(folder);
     return ok ? 0 : 1;
 }

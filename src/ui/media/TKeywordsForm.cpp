@@ -7,6 +7,8 @@
 #include "ui/core/TModalRunner.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,9 +43,9 @@ TKeywordsForm::TKeywordsForm(const TConfiguration &config, QWidget *parent)
     m_list->setFlow(QListView::LeftToRight);
     m_list->setWrapping(true);
     m_list->setResizeMode(QListView::Adjust);
-    m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_list, 1);
+    m_list->viewport()->installEventFilter(this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
     layout->addWidget(buttons);
@@ -134,13 +136,20 @@ void TKeywordsForm::textEdited()
 
 void TKeywordsForm::layoutColumns()
 {
-    const int width = m_list->viewport()->width() - 2;
+    // The view keeps room for a vertical scroll bar when it wraps.
+    const int width = m_list->viewport()->width() - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4;
     const int height = m_list->fontMetrics().height() + 6;
-    m_list->setGridSize(QSize(qMax(40, width / 3), height));
+    const QSize cell(qMax(40, width / 3), height);
+    m_list->setGridSize(cell);
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->item(i)->setSizeHint(cell - QSize(4, 2));
+    m_list->doItemsLayout();
 }
 
-void TKeywordsForm::resizeEvent(QResizeEvent *event)
+bool TKeywordsForm::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    layoutColumns();
+    // Three columns whatever the width.
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        layoutColumns();
+    return QDialog::eventFilter(watched, event);
 }

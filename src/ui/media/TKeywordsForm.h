@@ -31,7 +31,7 @@ public:
     void setTicked(const QString &word, bool ticked);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void itemChanged(QListWidgetItem *item);

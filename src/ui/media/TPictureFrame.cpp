@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,7 +49,8 @@ TPictureFrame::TPictureFrame(TMediaServices &services, QWidget *parent)
     auto *row = new QHBoxLayout(m_navigation);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    m_show = makeButton(m_navigation, "btnShowPicture", QString(QChar(0x2315)), tr("Afficher l'image"));
+    m_show = makeButton(m_navigation, "btnShowPicture", QString(), tr("Afficher l'image"));
+    m_show->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     m_previous = makeButton(m_navigation, "btnPreviousPicture", QString(QChar(0x25C0)), tr("Voir l'image précédente"));
     m_next = makeButton(m_navigation, "btnNextPicture", QString(QChar(0x25B6)), tr("Voir l'image suivante"));
     m_add = makeButton(m_navigation, "btnAddPicture", QStringLiteral("+"), tr("Ajouter un lien"));
