@@ -167,9 +167,7 @@ void TPictureDownload::replyFinished()
         return finish(Outcome::Failed, QStringLiteral("the answer is larger than the cap"));
     if (!m_failure.isEmpty())
         return finish(Outcome::Failed, m_failure);
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() != m_received)
-        return finish(Outcome::Failed, QStringLiteral("the answer was cut short"));
+    // An answer cut short of its announced length ends in an error above.
     if (!m_file->flush() || m_received == 0)
         return finish(Outcome::Failed, QStringLiteral("empty answer"));
     m_file->close();

@@ -6,6 +6,7 @@
 #include "ui/core/TDetailPanel.h"
 #include "ui/core/TModalRunner.h"
 #include "data/TBook.h"
+#include "data/TBookCollection.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 #include "ui/media/TChima.h"
@@ -497,6 +498,64 @@ private Q_SLOTS:
         panel.showRecord(&bare);
         QVERIFY(links->Links().isEmpty());
         QVERIFY(!pictures->isVisibleTo(&panel));
+    }
+
+    // As the book editor does it: the frames filled from a book, worked,
+    // written back on OK (only when not in the several-values state), the
+    // database saved and read again.
+    void editorRoundTrip()
+    {
+        const QString a = picture("a.png");
+        const QString b = picture("b.png");
+        TBookCollection books(*m_config, m_ui);
+        TBook *book = books.addNew();
+        book->SetTitle(QStringLiteral("Les Misérables"));
+        book->Pictures = QStringList{a, b};
+        TPictureFrame pictures(*m_services);
+        TLinkFrame links(*m_services);
+        TKeywordsFrame keywords(*m_services);
+        pictures.SetEditMode(true);
+        links.SetEditMode(true);
+        keywords.SetEditMode(true);
+        pictures.fill(book->Pictures.toStringList(), m_pictures);
+        links.fill(book->Links.toStringList());
+        keywords.SetText(book->Keywords());
+        pictures.reversePictures();
+        TModalRunner::setDriver([&](QDialog &dialog) {
+            if (auto *form = qobject_cast<TPictureForm *>(&dialog)) {
+                form->linkEdit()->setText(m_server.url("/covers/hugo.jpg").toString());
+                form->accept();
+            } else if (auto *linkForm = qobject_cast<TLinkForm *>(&dialog)) {
+                linkForm->setType(TLinkType::ltURL);
+                linkForm->setLink(QStringLiteral("https://fr.wikipedia.org/wiki/Les_Misérables"));
+                linkForm->accept();
+            } else if (auto *keywordsForm = qobject_cast<TKeywordsForm *>(&dialog)) {
+                keywordsForm->setTicked(QStringLiteral("roman"), true);
+                keywordsForm->setTicked(QStringLiteral("histoire"), true);
+                keywordsForm->accept();
+            }
+            return dialog.result();
+        });
+        m_services->keywordsInUse = [] { return QStringList{QStringLiteral("histoire"), QStringLiteral("roman")}; };
+        pictures.downloadPicture();
+        links.addLink();
+        keywords.editKeywords();
+        // Written back on OK.
+        if (!pictures.Multiple())
+            book->Pictures = pictures.Pictures();
+        if (!links.Multiple())
+            book->Links = links.Links();
+        book->SetKeywords(keywords.Text());
+        const QString file = m_program + QStringLiteral("/Livres.LIV");
+        QCOMPARE(books.SaveFile(file, false, true), TBookFile::SaveResult::Saved);
+        TBookCollection again(*m_config, m_ui);
+        again.LoadFile(file, TBookFile::LoadMode::Detached);
+        QCOMPARE(again.count(), 1);
+        const QString hugo = m_pictures + QStringLiteral("/hugo.jpg");
+        QCOMPARE(again.at(0)->Pictures.toStringList(), (QStringList{b, a, hugo}));
+        QCOMPARE(again.at(0)->Links.toStringList(),
+                 QStringList{QStringLiteral("https://fr.wikipedia.org/wiki/Les_Misérables")});
+        QCOMPARE(again.at(0)->Keywords(), QStringLiteral("roman histoire"));
     }
 
     void keywordsFrame()

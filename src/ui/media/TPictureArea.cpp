@@ -57,8 +57,3 @@ void TPictureArea::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
-
-void TPictureArea::mouseDoubleClickEvent(QMouseEvent *)
-{
-    Q_EMIT doubleClicked();
-}

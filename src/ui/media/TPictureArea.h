@@ -23,12 +23,8 @@ public:
 
     QSize sizeHint() const override { return QSize(160, 180); }
 
-Q_SIGNALS:
-    void doubleClicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QString m_path;

@@ -63,7 +63,6 @@ TPictureFrame::TPictureFrame(TMediaServices &services, QWidget *parent)
     row->addStretch(1);
     layout->addWidget(m_navigation);
     connect(m_show, &QToolButton::clicked, this, &TPictureFrame::showPicture);
-    connect(m_area, &TPictureArea::doubleClicked, this, &TPictureFrame::showPicture);
     connect(m_previous, &QToolButton::clicked, this, &TPictureFrame::previousPicture);
     connect(m_next, &QToolButton::clicked, this, &TPictureFrame::nextPicture);
     connect(m_add, &QToolButton::clicked, this, &TPictureFrame::addPicture);
