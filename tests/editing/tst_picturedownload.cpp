@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -154,6 +160,53 @@ private Q_SLOTS:
                  TPictureDownload::Outcome::Failed);
         QCOMPARE(m_server.requests(), before);
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // A server whose certificate no one vouches for is refused: the picture
+    // never arrives, whatever it answers.
+    void untrustedCertificate()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS library");
+        QTemporaryDir dir;
+        const QString key = dir.filePath(QStringLiteral("key.pem"));
+        const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                       QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            QSKIP("openssl could not make a certificate");
+        QFile keyFile(key);
+        QFile certFile(cert);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly) && certFile.open(QIODevice::ReadOnly));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+        tls.setLocalCertificate(QSslCertificate(certFile.readAll()));
+        QSslServer server;
+        server.setSslConfiguration(tls);
+        int answered = 0;
+        connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [&answered, socket] {
+                    socket->readAll();
+                    ++answered;
+                    socket->write(head("200 OK", "image/jpeg", jpeg.size()) + jpeg);
+                });
+            }
+        });
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QString target = dir.filePath(QStringLiteral("cover.jpg"));
+        TPictureDownload download;
+        const QUrl address(QStringLiteral("https://127.0.0.1:%1/good.jpg").arg(server.serverPort()));
+        QCOMPARE(download.run(address, target), TPictureDownload::Outcome::Failed);
+        QCOMPARE(answered, 0);
+        QVERIFY2(download.failure().contains(QStringLiteral("self-signed"), Qt::CaseInsensitive),
+                 qPrintable(download.failure()));
+        QVERIFY(!QFile::exists(target));
     }
 
     // Through a proxy named in the settings: the request goes to the proxy
