@@ -10,6 +10,10 @@
 #include "grid/TGrid.h"
 #include "grid/TGridColumn.h"
 #include "grid/TGridRow.h"
+#include "ui/media/TKeywordsFrame.h"
+#include "ui/media/TLinkFrame.h"
+#include "ui/media/TMediaServices.h"
+#include "ui/media/TPictureFrame.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -28,7 +32,9 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
     , m_grid(grid)
     , m_configuration(configuration)
     , m_kind(kind)
+    , m_media(std::make_unique<TMediaServices>(configuration))
 {
+    m_media->viewCode = kind == Kind::Author ? 1 : 0;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pages = new QTabWidget(this);
@@ -72,9 +78,11 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
         addField(toIndex(C::ReservationName), Shape::Line, 0, m_showLoan);
         for (C c : {C::Comments, C::Summary})
             addField(toIndex(c), Shape::Memo, 1);
-        for (C c : {C::Dimensions, C::Weight, C::Link})
+        for (C c : {C::Dimensions, C::Weight})
             addField(toIndex(c), Shape::Line, 1);
-        addField(toIndex(C::Keywords), Shape::Memo, 1);
+        addField(toIndex(C::Link), Shape::Links, 1);
+        addField(toIndex(C::Keywords), Shape::Keywords, 1);
+        addField(toIndex(C::Picture), Shape::Pictures, 0);
         break;
     }
     case Kind::Author: {
@@ -83,7 +91,8 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
                     C::DeathPlace, C::Nationality, C::Period})
             addField(toIndex(c), Shape::Line);
         addField(toIndex(C::Comments), Shape::Memo);
-        addField(toIndex(C::Link), Shape::Line);
+        addField(toIndex(C::Link), Shape::Links);
+        addField(toIndex(C::Picture), Shape::Pictures);
         break;
     }
     case Kind::Loan: {
@@ -122,6 +131,8 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
     showRecord(nullptr);
 }
 
+TDetailPanel::~TDetailPanel() = default;
+
 QToolButton *TDetailPanel::addButton(const QString &tip)
 {
     auto *button = new QToolButton(this);
@@ -150,6 +161,25 @@ void TDetailPanel::addField(int index, Shape shape, int page, QToolButton *butto
         text->setReadOnly(true);
         text->setMaximumHeight(90);
         field.editor = text;
+        break;
+    }
+    case Shape::Links: {
+        auto *frame = new TLinkFrame(*m_media, parent);
+        frame->setLabelVisible(false);
+        field.editor = frame;
+        break;
+    }
+    case Shape::Keywords: {
+        auto *frame = new TKeywordsFrame(*m_media, parent);
+        frame->setLabelVisible(false);
+        field.editor = frame;
+        break;
+    }
+    case Shape::Pictures: {
+        auto *frame = new TPictureFrame(*m_media, parent);
+        frame->setLabelVisible(false);
+        frame->setMinimumHeight(160);
+        field.editor = frame;
         break;
     }
     case Shape::Line:
@@ -230,6 +260,8 @@ void TDetailPanel::refreshLabels()
         const qsizetype plus = text.indexOf(QLatin1String(" + "));
         if (plus > 0)
             text.truncate(plus);
+        if (field.shape == Shape::Pictures)
+            text = tr("Image");
         if (field.shape == Shape::Flag)
             static_cast<QCheckBox *>(field.editor)->setText(text);
         else
@@ -262,6 +294,22 @@ void TDetailPanel::flagClicked(QCheckBox *box)
     box->setChecked(box->property("recordValue").toBool());
 }
 
+QStringList TDetailPanel::mediaList(const TGridRow *record, Shape shape) const
+{
+    if (!record)
+        return {};
+    const bool links = shape == Shape::Links;
+    if (m_kind == Kind::Book) {
+        const auto *book = static_cast<const TBook *>(record);
+        return links ? book->Links.toStringList() : book->Pictures.toStringList();
+    }
+    if (m_kind == Kind::Author) {
+        const auto *author = static_cast<const TAuthor *>(record);
+        return links ? author->Links.toStringList() : author->Pictures.toStringList();
+    }
+    return {};
+}
+
 void TDetailPanel::showRecord(const TGridRow *record)
 {
     refreshLabels();
@@ -279,6 +327,22 @@ void TDetailPanel::showRecord(const TGridRow *record)
         case Shape::Memo:
             static_cast<QPlainTextEdit *>(field.editor)->setPlainText(value);
             break;
+        case Shape::Links:
+            static_cast<TLinkFrame *>(field.editor)->fill(mediaList(record, field.shape));
+            break;
+        case Shape::Keywords:
+            static_cast<TKeywordsFrame *>(field.editor)->SetText(value);
+            break;
+        case Shape::Pictures: {
+            const QStringList pictures = mediaList(record, field.shape);
+            static_cast<TPictureFrame *>(field.editor)->fill(pictures, m_kind == Kind::Author
+                                                                            ? m_configuration.RepertImagesAuteur
+                                                                            : m_configuration.bookPictureFolder());
+            // The picture's row shows only when there is a picture.
+            QFormLayout *form = m_forms.value(field.page, m_forms.first());
+            form->setRowVisible(field.editor, !pictures.isEmpty() && form->isRowVisible(field.editor));
+            break;
+        }
         case Shape::Rating:
             static_cast<QLineEdit *>(field.editor)
                 ->setText(ratingText(value, m_configuration.RatingType, m_configuration.NoteEtoile));

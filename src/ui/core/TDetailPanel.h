@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <memory>
 #include <QWidget>
 
 class QAbstractButton;
@@ -14,6 +15,10 @@ class QToolButton;
 class TConfiguration;
 class TGrid;
 class TGridRow;
+class TKeywordsFrame;
+class TLinkFrame;
+class TMediaServices;
+class TPictureFrame;
 
 // The read-only detail panel beside a list: the fields of the current record
 // laid out as in its editor (books on two pages, "Général" and "Détails"),
@@ -27,6 +32,7 @@ public:
     enum class Kind { Book, Author, Loan, Borrower };
 
     TDetailPanel(const TGrid &grid, const TConfiguration &configuration, Kind kind, QWidget *parent = nullptr);
+    ~TDetailPanel() override;
 
     void showRecord(const TGridRow *record);
 
@@ -47,7 +53,8 @@ Q_SIGNALS:
     void showLoanRequested();
 
 private:
-    enum class Shape { Line, Memo, Rating, Flag };
+    // Links, Keywords and Pictures are the read-only frames of the editors.
+    enum class Shape { Line, Memo, Rating, Flag, Links, Keywords, Pictures };
     struct Field
     {
         int index;
@@ -63,6 +70,8 @@ private:
     void refreshLabels();
     void refreshButtons(const TGridRow *record);
     void flagClicked(QCheckBox *box);
+    // The record's links or pictures.
+    QStringList mediaList(const TGridRow *record, Shape shape) const;
 
     const TGrid &m_grid;
     const TConfiguration &m_configuration;
@@ -74,4 +83,5 @@ private:
     QToolButton *m_showBook = nullptr;
     QToolButton *m_showBorrower = nullptr;
     QToolButton *m_showLoan = nullptr;
+    std::unique_ptr<TMediaServices> m_media;
 };

@@ -16,6 +16,7 @@
 #include "ui/options/TOptionsForm.h"
 #include "ui/options/TOptionsMailForm.h"
 #include "ui/options/TOptionsProxyForm.h"
+#include "ui/media/TMediaGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -229,5 +230,6 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     }
     main.quitWithoutSaving();
     renderGridGallery(folder);
+    ok &= renderMediaGallery(folder);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+
+class QTcpSocket;
+
+// An HTTP server on 127.0.0.1 for tests: each request's path (also when it is
+// asked as a proxy, with the whole address) goes to the handler, which
+// writes whatever answer the test needs on the socket, or nothing (a stall).
+class TLocalHttpServer : public QObject
+{
+public:
+    using Handler = std::function<void(const QByteArray &path, QTcpSocket *socket)>;
+
+    explicit TLocalHttpServer(Handler handler);
+    bool listen();
+    QUrl url(const char *path) const;
+    quint16 port() const { return m_server.serverPort(); }
+    int requests() const { return m_requests; }
+
+    // A whole answer: status line, type, length and body.
+    static QByteArray answer(const char *status, const char *type, const QByteArray &body,
+                             const QByteArray &extraHeaders = {});
+
+private:
+    void read(QTcpSocket *socket);
+
+    Handler m_handler;
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+    int m_requests = 0;
+};
