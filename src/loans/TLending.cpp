@@ -143,6 +143,13 @@ void TLending::freeBook(TBook &book)
     book.UpdateAlertStyle(m_c.books().displayMode);
 }
 
+void TLending::lendBook(TBook &book, TLoan &loan)
+{
+    book.Lent = true;
+    book.CurrentLoan = &loan;
+    book.UpdateAlertStyle(m_c.books().displayMode);
+}
+
 TLoan *TLending::createLoan(TBook *book, const TLoanValues &values)
 {
     TLoan *loan = m_c.loans().addNew();
@@ -159,11 +166,8 @@ TLoan *TLending::createLoan(TBook *book, const TLoanValues &values)
     if (book) {
         loan->SetBookId(book->Id());
         loan->Book = book;
-        if (loan->IsOpen()) {
-            book->Lent = true;
-            book->CurrentLoan = loan;
-            book->UpdateAlertStyle(m_c.books().displayMode);
-        }
+        if (loan->IsOpen())
+            lendBook(*book, *loan);
     }
     linkBorrower(*loan);
     return loan;
@@ -251,6 +255,76 @@ QList<TLoan *> TLending::LendBooksTo(const QList<TBook *> &books, const QString 
     }
     finish(int(made.size()));
     return made;
+}
+
+std::unique_ptr<TLoan> TLending::mergedLoan(const QList<TLoan *> &loans)
+{
+    if (loans.isEmpty())
+        return nullptr;
+    auto merged = std::make_unique<TLoan>(&loans.first()->Config());
+    merged->AssignFrom(*loans.first());
+    merged->Original = loans.first();
+    merged->WasOpen = loans.first()->IsOpen();
+    for (qsizetype i = 1; i < loans.size(); ++i)
+        merged->IntersectWith(*loans.at(i));
+    return merged;
+}
+
+bool TLending::EditLoans(const QList<TLoan *> &loans, const TLoanValues &values, TBook *book)
+{
+    if (loans.isEmpty())
+        return false;
+    const bool single = loans.size() == 1;
+    TLoan *only = loans.first();
+    const bool otherBook = single && book && book != only->Book;
+    // Asked before anything changes: No abandons the whole modification.
+    if (otherBook) {
+        m_yesToAll = false;
+        const QString last = isMultipleValues(values.lastName) ? only->BorrowerLastName() : values.lastName;
+        const QString first = isMultipleValues(values.firstName) ? only->BorrowerFirstName() : values.firstName;
+        if (reservationAllows(*book, last, first, false) != Go::Lend)
+            return false;
+    }
+    Progress progress(m_ui, QT_TRANSLATE_NOOP("TLending", "Modification des prêts"), loans.size());
+    qsizetype done = 0;
+    for (TLoan *loan : loans) {
+        progress.step(++done);
+        const bool wasOpen = loan->IsOpen();
+        if (single) {
+            loan->SetAuthorName(values.authorName);
+            loan->SetBookTitle(values.bookTitle);
+        }
+        auto write = [loan](LoanColumn column, const QString &text) {
+            if (!isMultipleValues(text))
+                loan->SetText(column, text);
+        };
+        if (!isMultipleValues(values.lastName) || !isMultipleValues(values.firstName))
+            loan->SetBorrowerNames(isMultipleValues(values.lastName) ? loan->BorrowerLastName() : values.lastName,
+                                   isMultipleValues(values.firstName) ? loan->BorrowerFirstName() : values.firstName);
+        write(LoanColumn::BorrowerCode, values.code);
+        write(LoanColumn::LoanDate, values.loanDate);
+        write(LoanColumn::DueDate, values.dueDate);
+        write(LoanColumn::ReturnedDate, values.returnedDate);
+        write(LoanColumn::Comments, values.comments);
+        if (values.styleChosen)
+            loan->Style = values.style;
+        if (otherBook) {
+            if (TBook *previous = loan->Book; previous && previous->CurrentLoan == loan)
+                freeBook(*previous);
+            loan->Book = book;
+            loan->SetBookId(book->Id());
+            if (loan->IsOpen())
+                lendBook(*book, *loan);
+        } else if (TBook *b = loan->Book) {
+            if (wasOpen && !loan->IsOpen() && b->CurrentLoan == loan)
+                freeBook(*b);
+            else if (!wasOpen && loan->IsOpen())
+                lendBook(*b, *loan);
+        }
+        linkBorrower(*loan);
+    }
+    finish(int(loans.size()));
+    return true;
 }
 
 int TLending::ReturnLoans(const QList<TLoan *> &loans)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class TBook;
@@ -69,6 +70,15 @@ public:
     // Lends the books that are not lent to the named borrower, today, with
     // the computed due date; stops at the loan limit with a warning.
     QList<TLoan *> LendBooksTo(const QList<TBook *> &books, const QString &borrowerName);
+    // The loan the editor shows for several loans: the first one's values,
+    // "..." where they differ (StyleDiffers set when their colour sets do).
+    static std::unique_ptr<TLoan> mergedLoan(const QList<TLoan *> &loans);
+    // The editor's OK in "modify" mode: every field but "..." is written back
+    // (author and title only for one loan), and with one loan `book` is the
+    // book chosen in the editor (it replaces the loan's book when it
+    // differs). Books follow their loans' returns and re-openings. False
+    // when the reservation question abandoned the change.
+    bool EditLoans(const QList<TLoan *> &loans, const TLoanValues &values, TBook *book = nullptr);
     // Returns the loans today; their books become free.
     int ReturnLoans(const QList<TLoan *> &loans);
     // After the confirmation. False when nothing was deleted.
@@ -94,6 +104,7 @@ private:
     TLoan *createLoan(TBook *book, const TLoanValues &values);
     void linkBorrower(TLoan &loan);
     void freeBook(TBook &book);
+    void lendBook(TBook &book, TLoan &loan);
     void finish(int changed);
 
     TCollections &m_c;

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void reservationWhenLending_data();
     void reservationWhenLending();
     void reservationFulfilledIgnoresCaseAndBlanks();
+    void editSeveralLoans();
+    void editOneLoanChangesBook();
     void returnLoans();
     void reserveAndCancel();
     void reservationExpiresAtLoad_data();
@@ -387,6 +389,71 @@ void TestLending::reservationFulfilledIgnoresCaseAndBlanks()
     other->SetReservationLastName(s("Arnaud"));
     QVERIFY(m_lending->LendBook(other, v));
     QVERIFY(other->Reserved());
+}
+
+void TestLending::editSeveralLoans()
+{
+    TBook *one = addBook("1", "Hugo", "Un");
+    TBook *two = addBook("2", "Zola", "Deux");
+    TLoan *first = addOpenLoan(one, "Durand", "Anne");
+    TLoan *second = addOpenLoan(two, "Martin", "Paul");
+    second->SetDueDate(s("30/10/2017"));
+    first->Style.FontBold = true;
+    const auto merged = TLending::mergedLoan({first, second});
+    QCOMPARE(merged->BorrowerLastName(), s("..."));
+    QCOMPARE(merged->LoanDate(), s("24/10/2017"));
+    QCOMPARE(merged->DueDate(), s("..."));
+    QVERIFY(merged->StyleDiffers);
+    // Fields left at "..." keep each loan's own value; the others are written.
+    TLoanValues v;
+    v.authorName = s("...");
+    v.bookTitle = s("...");
+    v.lastName = merged->BorrowerLastName();
+    v.firstName = merged->BorrowerFirstName();
+    v.code = s("...");
+    v.loanDate = s("20/10/2017");
+    v.dueDate = merged->DueDate();
+    v.returnedDate = s("24/10/2017");
+    v.comments = s("rendus ensemble");
+    QVERIFY(m_lending->EditLoans({first, second}, v));
+    QCOMPARE(first->BorrowerLastName(), s("Durand"));
+    QCOMPARE(second->BorrowerName(), s("Martin Paul"));
+    QCOMPARE(second->DueDate(), s("30/10/2017"));
+    QCOMPARE(first->BookTitle(), s("Un"));
+    QCOMPARE(first->LoanDate(), s("20/10/2017"));
+    QCOMPARE(second->Comments(), s("rendus ensemble"));
+    QVERIFY(first->Style.FontBold); // the colour set was not chosen
+    // Returned in the editor: both books are free; re-opened: lent again.
+    QVERIFY(!one->Lent && !two->Lent);
+    v.returnedDate.clear();
+    QVERIFY(m_lending->EditLoans({first}, TLoanValues{s("Hugo"), s("Un"), s("Durand"), s("Anne"), {}, s("20/10/2017"),
+                                                      {}, {}, {}, {}, false}));
+    QVERIFY(one->Lent);
+    QCOMPARE(one->currentLoan(), first);
+}
+
+void TestLending::editOneLoanChangesBook()
+{
+    TBook *one = addBook("1", "Hugo", "Un");
+    TBook *two = addBook("2", "Zola", "Deux");
+    TLoan *loan = addOpenLoan(one, "Durand", "Anne");
+    m_lending->ReserveBooks({two}, s("Arnaud"), s("Alice"));
+    TLoanValues v = valuesFor("Durand", "Anne");
+    v.authorName = two->AuthorsText();
+    v.bookTitle = two->Title();
+    // The other book is reserved for someone else: No abandons everything.
+    m_ui.expect(s("Le livre 'Deux' a déjà été réservé par Arnaud Alice"), Answer::No);
+    QVERIFY(!m_lending->EditLoans({loan}, v, two));
+    QCOMPARE(loan->BookTitle(), s("Un"));
+    QCOMPARE(loan->Book, one);
+    m_ui.expect(s("Le livre 'Deux' a déjà été réservé par Arnaud Alice"), Answer::Yes);
+    QVERIFY(m_lending->EditLoans({loan}, v, two));
+    QCOMPARE(loan->Book, two);
+    QCOMPARE(loan->BookId(), s("2"));
+    QCOMPARE(loan->BookTitle(), s("Deux"));
+    QVERIFY(!one->Lent && !one->CurrentLoan);
+    QVERIFY(two->Lent && two->Reserved());
+    QCOMPARE(two->currentLoan(), loan);
 }
 
 void TestLending::returnLoans()

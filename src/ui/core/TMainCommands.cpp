@@ -13,6 +13,7 @@
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridView.h"
+#include "ui/loans/TLoanCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +61,16 @@ void TMainCommands::connectCommands()
     }
     connectFileCommands();
     connectRecordCommands();
+    TLoanCommands::Hooks hooks;
+    hooks.selected = [this](TGridKind kind) { return selectedRecords(kind); };
+    hooks.change = [this](const std::function<void()> &change) { changeRecords(change); };
+    // Inside a change: the lists let go now and are rebuilt after it.
+    hooks.refresh = [this] {
+        if (const auto &detach = m_library.collections().beforeRemoval)
+            detach();
+    };
+    m_loanCommands = new TLoanCommands(m_main, m_library, m_actions, std::move(hooks));
+    m_loanCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()
