@@ -178,9 +178,7 @@ void TestMain::selectionShowsTheLoanCommands()
     QVERIFY(edit->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("&Modifier le prêt..."));
     QVERIFY(remove->isEnabled());
-    // Lending is not carried out by this version: shown, never enabled.
-    QVERIFY(!lend->isEnabled());
-    QCOMPARE(lend->toolTip(), TMainActions::notAvailableTip());
+    QVERIFY(lend->isEnabled());
 
     // Two books on loan: the plural captions, nothing to lend.
     books.SelectionModel().SetRowSelected(free, false);
