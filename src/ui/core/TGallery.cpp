@@ -8,6 +8,8 @@
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridGallery.h"
+#include "ui/loans/TBorrowerForm.h"
+#include "ui/loans/TEditLoanForm.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -139,6 +141,38 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     informations.tabs()->setCurrentIndex(1);
     ok &= save(informations, folder, QStringLiteral("informations-books"));
     informations.hide();
+
+    // The loan editor folded, deployed and on several loans; the reservation chooser.
+    {
+        TCollections &data = library.collections();
+        QList<TBook *> free;
+        for (int i = 0; i < data.books().count() && free.size() < 3; ++i) {
+            if (!data.books().at(i)->Lent)
+                free << data.books().at(i);
+        }
+        QList<TLoan *> open;
+        for (int i = 0; i < data.loans().count() && open.size() < 3; ++i) {
+            if (data.loans().at(i)->IsOpen())
+                open << data.loans().at(i);
+        }
+        TEditLoanForm editor(data, &main);
+        editor.prepareNew(free.mid(0, 1));
+        editor.setDeployed(false);
+        ok &= save(editor, folder, QStringLiteral("loan-editor-folded"));
+        editor.setDeployed(true);
+        ok &= save(editor, folder, QStringLiteral("loan-editor-deployed"));
+        editor.hide();
+        if (open.size() > 1)
+            editor.prepareModify(open);
+        else
+            editor.prepareNew(free);
+        ok &= save(editor, folder, QStringLiteral("loan-editor-multi"));
+        editor.hide();
+        TBorrowerForm chooser(data, &main);
+        chooser.prepare();
+        ok &= save(chooser, folder, QStringLiteral("reservation-chooser"));
+        chooser.hide();
+    }
     main.quitWithoutSaving();
     renderGridGallery(folder);
     return ok ? 0 : 1;
