@@ -189,10 +189,18 @@ TLoan *TLending::LendBook(TBook *book, const TLoanValues &values)
 
 QList<TLoan *> TLending::LendBooks(const QList<TBook *> &books, const TLoanValues &values)
 {
-    QList<TLoan *> made;
     if (books.isEmpty())
-        return made;
-    const bool multi = books.size() > 1;
+        return {};
+    // Several books: each loan takes its book's author and title, and the
+    // books already lent are left out.
+    if (books.size() > 1)
+        return lendBooks(lendableBooks(books), values, true);
+    return lendBooks(books, values, false);
+}
+
+QList<TLoan *> TLending::lendBooks(const QList<TBook *> &books, const TLoanValues &values, bool multi)
+{
+    QList<TLoan *> made;
     m_yesToAll = false;
     Progress progress(m_ui, QT_TRANSLATE_NOOP("TLending", "Création des prêts"), books.size());
     made.reserve(books.size());

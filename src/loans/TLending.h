@@ -101,6 +101,7 @@ private:
     enum class Go { Lend, Skip, Stop };
     // The reservation rule for a book about to be lent to these names.
     Go reservationAllows(TBook &book, const QString &lastName, const QString &firstName, bool several);
+    QList<TLoan *> lendBooks(const QList<TBook *> &books, const TLoanValues &values, bool multi);
     TLoan *createLoan(TBook *book, const TLoanValues &values);
     void linkBorrower(TLoan &loan);
     void freeBook(TBook &book);

@@ -209,7 +209,7 @@ void TestLending::lendFromEditorAndStates()
     QCOMPARE(books.size(), 3);
     TLoanValues v = valuesFor("Durand", "Anne");
     v.comments = s("rendre vite");
-    const QList<TLoan *> made = m_lending->LendBooks(books, v);
+    const QList<TLoan *> made = m_lending->LendBooks({one, two, lent, three}, v);
     QCOMPARE(made.size(), 3);
     QCOMPARE(m_c->loans().count(), 4);
     QCOMPARE(made.at(1)->BookTitle(), s("Deux"));
