@@ -72,7 +72,7 @@ std::optional<TLoanCheckFailure> checkLoanValues(TCollections &collections, cons
         return TLoanCheckFailure{tr("La date de retour est dans le futur."), TLoanField::ReturnedDate};
     if (mode != TLoanEditMode::ModifySingle && config.LoanLimit > 0 &&
         collections.loans().OpenLoanCount(v.lastName, v.firstName) >= config.LoanLimit)
-        return TLoanCheckFailure{TLending::loanLimitMessage(config.LoanLimit), TLoanField::LastName};
+        return TLoanCheckFailure{TLending::loanLimitMessage(config.LoanLimit), TLoanField::LastName, true};
     return std::nullopt;
 }
 

@@ -19,6 +19,8 @@ struct TLoanCheckFailure
 {
     QString message;
     TLoanField field;
+    // Shown as a warning (the loan limit), else as an error.
+    bool warning = false;
 };
 
 // The checks of the loan editor's OK, in order; the first that fails.

@@ -321,6 +321,7 @@ void TestLending::editorLimitCheck()
     if (refused) {
         QCOMPARE(failure->message, TLending::loanLimitMessage(2));
         QCOMPARE(failure->field, TLoanField::LastName);
+        QVERIFY(failure->warning);
     } else if (mode == TLoanEditMode::NewMulti) {
         // The editor's OK then lends all three.
         QList<TBook *> books{addBook("a", "A", "a"), addBook("b", "B", "b"), addBook("c", "C", "c")};

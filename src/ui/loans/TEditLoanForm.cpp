@@ -472,7 +472,7 @@ QWidget *TEditLoanForm::fieldWidget(TLoanField field) const
 void TEditLoanForm::accept()
 {
     if (const auto failure = checkLoanValues(m_c, values(), m_mode)) {
-        if (failure->message == TLending::loanLimitMessage(m_c.configuration().LoanLimit))
+        if (failure->warning)
             m_c.interaction().warning(failure->message);
         else
             m_c.interaction().error(failure->message);
