@@ -9,6 +9,7 @@
 #include "support/TTestHome.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
+#include "ui/core/TMainCommands.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/loans/TEditLoanForm.h"
 
@@ -182,6 +183,24 @@ void TestLendingCommands::lendReturnReserveAndRestart()
         QCOMPARE(c.loans().count(), 5);
         QCOMPARE(book("Cinq")->currentLoan()->BorrowerCode(), s("P2"));
         QCOMPARE(book("Cinq")->currentLoan()->DueDate(), s("07/11/2017"));
+
+        // A double click on a loan opens it in the editor.
+        select(main, TGridKind::Loans, {s("Deux")});
+        TModalRunner::setDriver([](QDialog &d) {
+            if (d.windowTitle() != s("Modification du prêt"))
+                return 0;
+            d.findChild<QLineEdit *>(QStringLiteral("zdsDueDate"))->setText(s("30/11/2017"));
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+            return d.result();
+        });
+        main.commands().listDoubleClicked(TGridKind::Loans);
+        // Leaving the author box on OK kept the loan on its own book.
+        QVERIFY(book("Deux")->Lent && book("Deux")->currentLoan());
+        QCOMPARE(book("Deux")->currentLoan()->DueDate(), s("30/11/2017"));
+        TModalRunner::setDriver([](QDialog &) -> int {
+            qFatal("no dialog expected");
+            return 0;
+        });
 
         // Return one from the loans list.
         select(main, TGridKind::Loans, {s("Un")});

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void dayDifference();
     void returnDateDoubleClick();
     void modifySeveralLoans();
+    void leavingABoxKeepsTheBook();
     void chooserChecks();
 
 private:
@@ -393,6 +394,23 @@ void TestLoanForms::modifySeveralLoans()
     QCOMPARE(second->BorrowerName(), s("Martin Paul"));
     QCOMPARE(first->ReturnedDate(), s("24/10/2017"));
     QVERIFY(!first->Book->Lent && !second->Book->Lent);
+}
+
+void TestLoanForms::leavingABoxKeepsTheBook()
+{
+    addBook("1", "Hugo", "Un");
+    TBook *deux = addBook("2", "Hugo", "Deux");
+    TLoan *loan = TLending(*m_c).LendBooksTo({deux}, s("Durand Anne")).value(0);
+    QVERIFY(loan);
+    TEditLoanForm form(*m_c);
+    form.prepareModify({loan});
+    form.show();
+    QCOMPARE(form.windowTitle(), s("Modification du prêt"));
+    // Leaving a box whose text is in its list "chooses" that text again.
+    for (const char *box : {"zdsBookAuthor", "zdsBookTitle"})
+        Q_EMIT child<QComboBox>(form, box)->lineEdit()->editingFinished();
+    QCOMPARE(child<QComboBox>(form, "zdsBookTitle")->currentText(), s("Deux"));
+    QCOMPARE(form.chosenBook(), deux);
 }
 
 void TestLoanForms::chooserChecks()

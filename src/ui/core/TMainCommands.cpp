@@ -483,6 +483,8 @@ void TMainCommands::listDoubleClicked(TGridKind kind)
     const TGridRow *record = list.RecordAt(list.SelectionModel().CurrentRow());
     if (!record)
         return;
+    if (m_loanCommands && m_loanCommands->doubleClicked(kind))
+        return;
     switch (
         TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres, TCommandState::Locks::of(config))) {
     case TCommandState::DoubleClick::SelectInBooks:

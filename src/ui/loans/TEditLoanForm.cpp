@@ -325,7 +325,9 @@ void TEditLoanForm::selectBook(TBook *book)
 
 void TEditLoanForm::authorChosen(const QString &text)
 {
-    if (m_filling)
+    // Leaving a box also "chooses" its text again: the book already shown
+    // keeps its place when the text is its own.
+    if (m_filling || (m_chosen && m_chosen->AuthorsText().compare(text, Qt::CaseInsensitive) == 0))
         return;
     showBooks(booksWhere(m_c.books(), BookColumn::AuthorsText, text));
     ui->zdsBookAuthor->setEditText(text);
@@ -334,13 +336,13 @@ void TEditLoanForm::authorChosen(const QString &text)
 
 void TEditLoanForm::titleChosen(const QString &text)
 {
-    if (!m_filling)
+    if (!m_filling && !(m_chosen && m_chosen->Title().compare(text, Qt::CaseInsensitive) == 0))
         showBooks(booksWhere(m_c.books(), BookColumn::Title, text));
 }
 
 void TEditLoanForm::cycleChosen(const QString &text)
 {
-    if (!m_filling)
+    if (!m_filling && !(m_chosen && m_chosen->Cycle().compare(text, Qt::CaseInsensitive) == 0))
         showBooks(booksWhere(m_c.books(), BookColumn::Cycle, text));
 }
 

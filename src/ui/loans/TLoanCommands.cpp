@@ -7,6 +7,7 @@
 #include "core/TUserInteraction.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
+#include "library/TCommandState.h"
 #include "library/TLibrary.h"
 #include "loans/TLending.h"
 #include "loans/TLoanCalendar.h"
@@ -228,6 +229,21 @@ void TLoanCommands::connectCommands()
         loanMenu->insertAction(before, calendar);
         connect(calendar, &QAction::triggered, this, &TLoanCommands::exportCalendar);
     }
+}
+
+bool TLoanCommands::doubleClicked(TGridKind kind)
+{
+    if (kind != TGridKind::Loans && kind != TGridKind::BorrowerLoans)
+        return false;
+    const TConfiguration &config = m_library.configuration();
+    if (TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres, TCommandState::Locks::of(config)) !=
+        TCommandState::DoubleClick::Editor)
+        return false;
+    QAction *update = m_actions.action(kind == TGridKind::Loans ? QStringLiteral("actLoanUpdate")
+                                                                : QStringLiteral("actBorrowerLoanUpdate"));
+    if (update->isEnabled())
+        update->trigger();
+    return true;
 }
 
 void TLoanCommands::exportCalendar()

@@ -39,6 +39,9 @@ public:
     ~TLoanCommands() override;
 
     void connectCommands();
+    // A double click (or Space) on a loan list that opens the editor there:
+    // runs the list's "modify" command. False when the click is not ours.
+    bool doubleClicked(TGridKind kind);
 
     // The editor and the chooser (created on first use).
     TEditLoanForm &editor();
