@@ -411,6 +411,15 @@ void TestLoanForms::leavingABoxKeepsTheBook()
         Q_EMIT child<QComboBox>(form, box)->lineEdit()->editingFinished();
     QCOMPARE(child<QComboBox>(form, "zdsBookTitle")->currentText(), s("Deux"));
     QCOMPARE(form.chosenBook(), deux);
+    // The same for a borrower who shares a last name with an earlier one.
+    m_c->borrowers().addNew(s("Durand"), s("Bob"), s("B3"));
+    TLoan *bob = TLending(*m_c).LendBooksTo({addBook("3", "Zola", "Trois")}, s("Durand Bob")).value(0);
+    QVERIFY(bob);
+    form.prepareModify({bob});
+    for (const char *box : {"zdsBorrowerLastName", "zdsBorrowerFirstName", "zdsBorrowerCode"})
+        Q_EMIT child<QComboBox>(form, box)->lineEdit()->editingFinished();
+    QCOMPARE(form.values().firstName, s("Bob"));
+    QCOMPARE(form.values().code, s("B3"));
 }
 
 void TestLoanForms::chooserChecks()
