@@ -1,6 +1,7 @@
 #include "TCliCommands.h"
 
 #include "TCliBookCommands.h"
+#include "TCliLoanCommands.h"
 #include "TCliRecordCommands.h"
 #include "TCliText.h"
 
@@ -35,6 +36,7 @@ const QList<Command> &commands()
         {"convert", "convert ENTREE.LIV SORTIE.LIV", TCliBookCommands::convert},
         {"generate", "generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
+        {"loans", "loans [--overdue] [--ics AGENDA.ics] FICHIER.LIV", TCliLoanCommands::loans},
     };
     return table;
 }

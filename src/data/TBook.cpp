@@ -591,7 +591,7 @@ void TBook::UpdateAlertStyle(int mode)
         return;
     if (Lent && CurrentLoan && CurrentLoan->IsOpen())
         AlertStyle = CurrentLoan->IsOverdue() ? config.BookOverdue : config.BookLoaned;
-    else if (Reserved() && config.Reservation)
+    else if (config.Reservation && Reserved())
         AlertStyle = config.BookReserved;
 }
 

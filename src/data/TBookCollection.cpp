@@ -162,8 +162,19 @@ void TBookCollection::recomputeAuthorTexts()
 
 void TBookCollection::applyDisplayMode()
 {
-    for (const auto &book : m_books)
-        book->UpdateAlertStyle(displayMode);
+    // The work per book is small and its data lies in several cache lines
+    // of the book (values, style, loan, settings): asking for the lines of a
+    // book a few places ahead lets the memory work while this one is done.
+    constexpr size_t ahead = 6;
+    const size_t n = m_books.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) {
+            const char *next = reinterpret_cast<const char *>(m_books[i + ahead].get());
+            for (size_t line = 0; line < sizeof(TBook); line += 64)
+                __builtin_prefetch(next + line);
+        }
+        m_books[i]->UpdateAlertStyle(displayMode);
+    }
 }
 
 void TBookCollection::setPrivateOptions(std::unique_ptr<TDatabaseOptions> options)

@@ -1,10 +1,10 @@
-#include "support/TScriptedInteraction.h"
-#include "support/TTestHome.h"
 #include "core/TConfiguration.h"
-#include "library/TDatabaseSet.h"
 #include "core/TProgramFlags.h"
 #include "data/TBookCollection.h"
 #include "data/TRecordId.h"
+#include "library/TDatabaseSet.h"
+#include "support/TScriptedInteraction.h"
+#include "support/TTestHome.h"
 #include "ui/core/TDatabasesForm.h"
 #include "ui/core/TModalRunner.h"
 

@@ -134,15 +134,15 @@ void TestGridView::clicksSelect()
     QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{3, 5}));
     f.click(7, Qt::ShiftModifier);
     QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{5, 6, 7}));
-    QVERIFY(f.view->gridModel()->index(5, 0).data(Qt::BackgroundRole).value<QColor>()
-            == QApplication::palette().color(QPalette::Highlight));
+    QVERIFY(f.view->gridModel()->index(5, 0).data(Qt::BackgroundRole).value<QColor>() ==
+            QApplication::palette().color(QPalette::Highlight));
     // A right click leaves the selection.
     QTest::mouseClick(f.view->viewport(), Qt::RightButton, Qt::NoModifier, f.rowPoint(10));
     QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{5, 6, 7}));
     // Dragging selects the rows between.
     QTest::mousePress(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, f.rowPoint(2));
-    QMouseEvent move(QEvent::MouseMove, f.rowPoint(4), f.view->viewport()->mapToGlobal(f.rowPoint(4)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, f.rowPoint(4), f.view->viewport()->mapToGlobal(f.rowPoint(4)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f.view->viewport(), &move);
     QTest::mouseRelease(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, f.rowPoint(4));
     QCOMPARE(f.grid.SelectionModel().Selection(), (QList<int>{2, 3, 4}));
@@ -234,7 +234,7 @@ void TestGridView::letterSeekScrolls()
     QTest::keyClick(f.view.get(), Qt::Key_E);
     QCOMPARE(f.grid.SelectionModel().CurrentRow(), 21);
     QCOMPARE(f.view->currentIndex().row(), 20);
-    QCOMPARE(f.view->verticalScrollBar()->value(), 20); // at the top of the view
+    QCOMPARE(f.view->verticalScrollBar()->value(), 20);            // at the top of the view
     QCOMPARE(f.grid.SelectionModel().Selection(), QList<int>{21}); // the highlight follows
     m_clock.advanceMs(100);
     QTest::keyClick(f.view.get(), Qt::Key_C);
@@ -337,8 +337,8 @@ void TestGridView::columnsFillAndFit()
     QFont bold = f.view->font();
     bold.setBold(true);
     const int expected = qMax(QFontMetrics(bold).horizontalAdvance(QStringLiteral("Auteur")),
-                              QFontMetrics(f.view->font()).horizontalAdvance(QStringLiteral("Foxtrot")))
-                         + 10;
+                              QFontMetrics(f.view->font()).horizontalAdvance(QStringLiteral("Foxtrot"))) +
+                         10;
     QCOMPARE(f.view->columnWidth(0), expected);
     QCOMPARE(f.grid.ColumnByDataIndex(1)->Width, expected);
     QCOMPARE(f.view->columnWidth(1), viewport - expected);

@@ -1,8 +1,8 @@
-#include "support/TScriptedInteraction.h"
-#include "support/TTestHome.h"
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
 #include "data/TCollections.h"
+#include "support/TScriptedInteraction.h"
+#include "support/TTestHome.h"
 #include "ui/core/TInformationsForm.h"
 #include "ui/core/TModalRunner.h"
 
@@ -88,23 +88,40 @@ void TestInformationsForm::figures_data()
     QTest::addColumn<bool>("withSearch");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("use time") << false << "lblUseTime" << "24:00:00";
-    QTest::newRow("books") << false << "lblBookCount" << "3";
-    QTest::newRow("value") << false << "lblBookValue" << "15,50 €";
-    QTest::newRow("pages") << false << "lblBookPages" << "300 pages";
-    QTest::newRow("weight") << false << "lblBookWeight" << "1,50 Kg";
-    QTest::newRow("flag label") << false << "lblFlag1Caption" << "Lu :";
-    QTest::newRow("flag set once") << false << "lblFlag1" << "1";
-    QTest::newRow("flag never set") << false << "lblFlag2" << "Aucun";
-    QTest::newRow("never saved") << false << "lblBookFile" << "Nouvelle base";
-    QTest::newRow("authors") << false << "lblAuthorCount" << "2";
-    QTest::newRow("without books") << false << "lblAuthorsWithoutBooks" << "1 (50,00%)";
-    QTest::newRow("books per author") << false << "lblBooksPerAuthor" << "1,50";
-    QTest::newRow("no loans") << false << "lblLoanCount" << "Aucun";
-    QTest::newRow("no search") << false << "lblSearchCount" << "Aucun";
-    QTest::newRow("no search value") << false << "lblSearchValue" << "0,00 €";
-    QTest::newRow("search") << true << "lblSearchCount" << "1";
-    QTest::newRow("search value") << true << "lblSearchValue" << "5,50 €";
+    QTest::newRow("use time") << false << "lblUseTime"
+                              << "24:00:00";
+    QTest::newRow("books") << false << "lblBookCount"
+                           << "3";
+    QTest::newRow("value") << false << "lblBookValue"
+                           << "15,50 €";
+    QTest::newRow("pages") << false << "lblBookPages"
+                           << "300 pages";
+    QTest::newRow("weight") << false << "lblBookWeight"
+                            << "1,50 Kg";
+    QTest::newRow("flag label") << false << "lblFlag1Caption"
+                                << "Lu :";
+    QTest::newRow("flag set once") << false << "lblFlag1"
+                                   << "1";
+    QTest::newRow("flag never set") << false << "lblFlag2"
+                                    << "Aucun";
+    QTest::newRow("never saved") << false << "lblBookFile"
+                                 << "Nouvelle base";
+    QTest::newRow("authors") << false << "lblAuthorCount"
+                             << "2";
+    QTest::newRow("without books") << false << "lblAuthorsWithoutBooks"
+                                   << "1 (50,00%)";
+    QTest::newRow("books per author") << false << "lblBooksPerAuthor"
+                                      << "1,50";
+    QTest::newRow("no loans") << false << "lblLoanCount"
+                              << "Aucun";
+    QTest::newRow("no search") << false << "lblSearchCount"
+                               << "Aucun";
+    QTest::newRow("no search value") << false << "lblSearchValue"
+                                     << "0,00 €";
+    QTest::newRow("search") << true << "lblSearchCount"
+                            << "1";
+    QTest::newRow("search value") << true << "lblSearchValue"
+                                  << "5,50 €";
 }
 
 void TestInformationsForm::figures()
@@ -124,9 +141,9 @@ void TestInformationsForm::tabsFollowTheModes()
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
-    QCOMPARE(titles, (QStringList{QStringLiteral("Général"), QStringLiteral("Livres"), QStringLiteral("Auteurs"),
-                                  QStringLiteral("Prêts"), QStringLiteral("Emprunteurs"),
-                                  QStringLiteral("Recherche")}));
+    QCOMPARE(titles,
+             (QStringList{QStringLiteral("Général"), QStringLiteral("Livres"), QStringLiteral("Auteurs"),
+                          QStringLiteral("Prêts"), QStringLiteral("Emprunteurs"), QStringLiteral("Recherche")}));
     m_config->ModePret = false;
     m_config->Reservation = false;
     m_form->refresh();

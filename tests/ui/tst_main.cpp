@@ -1,17 +1,16 @@
-#include "library/TCommandState.h"
-#include "library/TLibrary.h"
 #include "core/TConfiguration.h"
 #include "core/TIniFile.h"
 #include "core/TProgramFlags.h"
-#include "core/TConfiguration.h"
 #include "data/TAuthor.h"
 #include "data/TAuthorCollection.h"
-#include "data/TCollections.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
+#include "data/TCollections.h"
 #include "data/TLoan.h"
 #include "grid/TGridColumn.h"
 #include "grid/TGridColumnSets.h"
+#include "library/TCommandState.h"
+#include "library/TLibrary.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
 #include "ui/core/TApplication.h"
@@ -178,9 +177,7 @@ void TestMain::selectionShowsTheLoanCommands()
     QVERIFY(edit->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("&Modifier le prêt..."));
     QVERIFY(remove->isEnabled());
-    // Lending is not carried out by this version: shown, never enabled.
-    QVERIFY(!lend->isEnabled());
-    QCOMPARE(lend->toolTip(), TMainActions::notAvailableTip());
+    QVERIFY(lend->isEnabled());
 
     // Two books on loan: the plural captions, nothing to lend.
     books.SelectionModel().SetRowSelected(free, false);

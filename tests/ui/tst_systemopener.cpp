@@ -47,7 +47,8 @@ void TestSystemOpener::urls_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QUrl>("url");
-    QTest::newRow("web") << QStringLiteral("https://example.org/a?b=1") << QUrl(QStringLiteral("https://example.org/a?b=1"));
+    QTest::newRow("web") << QStringLiteral("https://example.org/a?b=1")
+                         << QUrl(QStringLiteral("https://example.org/a?b=1"));
     QTest::newRow("www") << QStringLiteral(" www.example.org ") << QUrl(QStringLiteral("http://www.example.org"));
     QTest::newRow("mail") << QStringLiteral("mailto:a@example.org") << QUrl(QStringLiteral("mailto:a@example.org"));
     QTest::newRow("file") << QStringLiteral("/tmp/a b#c.pdf") << QUrl::fromLocalFile(QStringLiteral("/tmp/a b#c.pdf"));

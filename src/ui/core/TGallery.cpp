@@ -17,6 +17,8 @@
 #include "ui/options/TOptionsMailForm.h"
 #include "ui/options/TOptionsProxyForm.h"
 #include "ui/media/TMediaGallery.h"
+#include "ui/loans/TBorrowerForm.h"
+#include "ui/loans/TEditLoanForm.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -227,6 +229,37 @@ int TGallery::render(const QString &folder, const QString &bookFile)
                                 library.configuration().OtherColor, library.configuration().OtherColorTo, &main);
         ok &= save(style, folder, QStringLiteral("display-style"));
         style.hide();
+    }
+    // The loan editor folded, deployed and on several loans; the reservation chooser.
+    {
+        TCollections &data = library.collections();
+        QList<TBook *> free;
+        for (int i = 0; i < data.books().count() && free.size() < 3; ++i) {
+            if (!data.books().at(i)->Lent)
+                free << data.books().at(i);
+        }
+        QList<TLoan *> open;
+        for (int i = 0; i < data.loans().count() && open.size() < 3; ++i) {
+            if (data.loans().at(i)->IsOpen())
+                open << data.loans().at(i);
+        }
+        TEditLoanForm editor(data, &main);
+        editor.prepareNew(free.mid(0, 1));
+        editor.setDeployed(false);
+        ok &= save(editor, folder, QStringLiteral("loan-editor-folded"));
+        editor.setDeployed(true);
+        ok &= save(editor, folder, QStringLiteral("loan-editor-deployed"));
+        editor.hide();
+        if (open.size() > 1)
+            editor.prepareModify(open);
+        else
+            editor.prepareNew(free);
+        ok &= save(editor, folder, QStringLiteral("loan-editor-multi"));
+        editor.hide();
+        TBorrowerForm chooser(data, &main);
+        chooser.prepare();
+        ok &= save(chooser, folder, QStringLiteral("reservation-chooser"));
+        chooser.hide();
     }
     main.quitWithoutSaving();
     renderGridGallery(folder);

@@ -13,6 +13,7 @@
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridView.h"
+#include "ui/loans/TLoanCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +62,16 @@ void TMainCommands::connectCommands()
     }
     connectFileCommands();
     connectRecordCommands();
+    TLoanCommands::Hooks hooks;
+    hooks.selected = [this](TGridKind kind) { return selectedRecords(kind); };
+    hooks.change = [this](const std::function<void()> &change) { changeRecords(change); };
+    // Inside a change: the lists let go now and are rebuilt after it.
+    hooks.refresh = [this] {
+        if (const auto &detach = m_library.collections().beforeRemoval)
+            detach();
+    };
+    m_loanCommands = new TLoanCommands(m_main, m_library, m_actions, std::move(hooks));
+    m_loanCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()
@@ -472,6 +483,8 @@ void TMainCommands::listDoubleClicked(TGridKind kind)
     const TGrid &list = m_main.grid(kind);
     const TGridRow *record = list.RecordAt(list.SelectionModel().CurrentRow());
     if (!record)
+        return;
+    if (m_loanCommands && m_loanCommands->doubleClicked(kind))
         return;
     switch (
         TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres, TCommandState::Locks::of(config))) {

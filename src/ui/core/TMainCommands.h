@@ -14,6 +14,7 @@ class QWidget;
 class TGridRow;
 class TInformationsForm;
 class TLibrary;
+class TLoanCommands;
 class TMain;
 class TMainActions;
 
@@ -63,6 +64,8 @@ private:
     TLibrary &m_library;
     TMainActions &m_actions;
     TInformationsForm *m_informations = nullptr;
+    // Lending, returning and reserving.
+    TLoanCommands *m_loanCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

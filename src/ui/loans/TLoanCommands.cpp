@@ -1,0 +1,259 @@
+#include "TLoanCommands.h"
+
+#include "TBorrowerForm.h"
+#include "TEditLoanForm.h"
+
+#include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
+#include "data/TChoiceLists.h"
+#include "data/TCollections.h"
+#include "library/TCommandState.h"
+#include "library/TLibrary.h"
+#include "loans/TLending.h"
+#include "loans/TLoanCalendar.h"
+#include "ui/core/TMain.h"
+#include "ui/core/TMainActions.h"
+#include "ui/grid/TGridView.h"
+
+#include <QAction>
+#include <QMenu>
+
+TLoanCommands::TLoanCommands(TMain &main, TLibrary &library, TMainActions &actions, Hooks hooks)
+    : QObject(&main)
+    , m_main(main)
+    , m_library(library)
+    , m_actions(actions)
+    , m_hooks(std::move(hooks))
+{}
+
+TLoanCommands::~TLoanCommands() = default;
+
+TEditLoanForm &TLoanCommands::editor()
+{
+    if (!m_editor)
+        m_editor = new TEditLoanForm(m_library.collections(), &m_main);
+    return *m_editor;
+}
+
+TBorrowerForm &TLoanCommands::chooser()
+{
+    if (!m_chooser)
+        m_chooser = new TBorrowerForm(m_library.collections(), &m_main);
+    return *m_chooser;
+}
+
+QList<TBook *> TLoanCommands::books(TGridKind kind) const
+{
+    QList<TBook *> books;
+    for (TGridRow *row : m_hooks.selected(kind)) {
+        auto *book = static_cast<TBook *>(row);
+        // The books of an author and the search results stand for real books.
+        if (kind != TGridKind::Books && book->Original)
+            book = book->Original;
+        books << book;
+    }
+    return books;
+}
+
+QList<TLoan *> TLoanCommands::loans(TGridKind kind) const
+{
+    QList<TLoan *> loans;
+    for (TGridRow *row : m_hooks.selected(kind)) {
+        auto *loan = static_cast<TLoan *>(row);
+        if (kind == TGridKind::BorrowerLoans)
+            loan = loan->Original;
+        if (loan)
+            loans << loan;
+    }
+    return loans;
+}
+
+void TLoanCommands::run(const std::function<bool()> &rule)
+{
+    m_hooks.change([this, &rule] {
+        if (rule())
+            m_hooks.refresh();
+    });
+}
+
+void TLoanCommands::selectLoan(const TLoan *loan)
+{
+    TGrid &grid = m_main.grid(TGridKind::Loans);
+    const int row = loan ? grid.DisplayRowOf(loan) : -1;
+    if (row < 1)
+        return;
+    grid.SelectionModel().UnselectAll();
+    grid.SelectionModel().SetCurrentRow(row);
+    grid.SelectionModel().SetRowSelected(row, true);
+    m_main.gridView(TGridKind::Loans)->viewport()->update();
+    m_main.currentRecordChanged(TGridKind::Loans);
+}
+
+void TLoanCommands::fillBorrowerMenu(QMenu *menu, TGridKind kind, bool reserve)
+{
+    menu->clear();
+    TCollections &c = m_library.collections();
+    for (const QString &name : borrowerNames(c.loans(), c.borrowers())) {
+        QAction *item = menu->addAction(name);
+        connect(item, &QAction::triggered, this, [this, kind, reserve, name] {
+            const QList<TBook *> selection = books(kind);
+            if (selection.isEmpty())
+                return;
+            const TLoan *last = nullptr;
+            run([&] {
+                TLending lending(m_library.collections());
+                if (reserve)
+                    return lending.ReserveBooksFor(selection, name) > 0;
+                const QList<TLoan *> made = lending.LendBooksTo(selection, name);
+                last = made.isEmpty() ? nullptr : made.last();
+                return !made.isEmpty();
+            });
+            selectLoan(last);
+        });
+    }
+}
+
+void TLoanCommands::connectCommands()
+{
+    TCollections &c = m_library.collections();
+    auto connectCommand = [this](const QString &name, std::function<void()> work) {
+        m_actions.setAvailable(name);
+        connect(m_actions.action(name), &QAction::triggered, this, std::move(work));
+    };
+    const struct
+    {
+        const char16_t *prefix;
+        TGridKind kind;
+    } bookLists[] = {{u"actBook", TGridKind::Books},
+                     {u"actAuthorBook", TGridKind::AuthorBooks},
+                     {u"actSearch", TGridKind::BooksSearch}};
+    for (const auto &list : bookLists) {
+        const QString prefix = QString::fromUtf16(list.prefix);
+        const TGridKind kind = list.kind;
+        connectCommand(prefix + QStringLiteral("Loan"), [this, kind] {
+            const QList<TBook *> selection = books(kind);
+            if (selection.isEmpty())
+                return;
+            const TLoan *last = nullptr;
+            run([&] {
+                const QList<TLoan *> made = editor().lend(selection);
+                last = made.isEmpty() ? nullptr : made.last();
+                return !made.isEmpty();
+            });
+            selectLoan(last);
+        });
+        connectCommand(prefix + QStringLiteral("LoanEdit"), [this, kind] {
+            const QList<TLoan *> current = TLending::currentLoansOf(books(kind));
+            if (!current.isEmpty())
+                run([&] { return editor().edit(current); });
+        });
+        connectCommand(prefix + QStringLiteral("LoanClose"), [this, kind, &c] {
+            const QList<TLoan *> current = TLending::currentLoansOf(books(kind));
+            if (!current.isEmpty())
+                run([&] { return TLending(c).ReturnLoans(current) > 0; });
+        });
+        connectCommand(prefix + QStringLiteral("Reserve"), [this, kind, &c] {
+            QList<TBook *> free;
+            for (TBook *book : books(kind)) {
+                if (!book->Reserved())
+                    free << book;
+            }
+            if (free.isEmpty())
+                return;
+            const auto borrower = chooser().choose();
+            if (borrower)
+                run([&] { return TLending(c).ReserveBooks(free, borrower->lastName, borrower->firstName) > 0; });
+        });
+        connectCommand(prefix + QStringLiteral("CancelReservation"), [this, kind, &c] {
+            const QList<TBook *> selection = books(kind);
+            run([&] { return TLending(c).CancelReservations(selection) > 0; });
+        });
+        for (const bool reserve : {false, true}) {
+            const QString name = prefix + (reserve ? QStringLiteral("ReserveTo") : QStringLiteral("LoanTo"));
+            m_actions.setAvailable(name);
+            QMenu *menu = m_actions.action(name)->menu();
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, menu, kind, reserve] { fillBorrowerMenu(menu, kind, reserve); });
+        }
+    }
+
+    connectCommand(QStringLiteral("actLoanAdd"), [this] {
+        const TLoan *last = nullptr;
+        run([&] {
+            const QList<TLoan *> made = editor().lend({});
+            last = made.isEmpty() ? nullptr : made.last();
+            return !made.isEmpty();
+        });
+        selectLoan(last);
+    });
+    for (const auto &[prefix, kind] :
+         {std::pair{u"actLoan", TGridKind::Loans}, std::pair{u"actBorrowerLoan", TGridKind::BorrowerLoans}}) {
+        const QString p = QString::fromUtf16(prefix);
+        const TGridKind k = kind;
+        connectCommand(p + QStringLiteral("Update"), [this, k] {
+            const QList<TLoan *> selection = loans(k);
+            if (!selection.isEmpty())
+                run([&] { return editor().edit(selection); });
+        });
+        connectCommand(p + QStringLiteral("Close"), [this, k, &c] {
+            const QList<TLoan *> selection = loans(k);
+            if (!selection.isEmpty())
+                run([&] { return TLending(c).ReturnLoans(selection) > 0; });
+        });
+    }
+    connectCommand(QStringLiteral("actBorrowerCloseLoans"), [this, &c] {
+        const TGrid &grid = m_main.grid(TGridKind::Borrowers);
+        const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.SelectionModel().CurrentRow()));
+        if (!borrower)
+            return;
+        QList<TLoan *> open;
+        for (int i = 0; i < c.loans().count(); ++i) {
+            TLoan *loan = c.loans().at(i);
+            if (loan->IsOpen() && loan->BorrowerLastName() == borrower->LastName() &&
+                loan->BorrowerFirstName() == borrower->FirstName())
+                open << loan;
+        }
+        if (!open.isEmpty())
+            run([&] { return TLending(c).ReturnLoans(open) > 0; });
+    });
+
+    // The due dates of the current loans, for the user's calendar.
+    if (QMenu *loanMenu = m_actions.menu(QStringLiteral("mnuLoan"))) {
+        auto *calendar = new QAction(tr("Exporter les échéances vers un agenda..."), this);
+        calendar->setObjectName(QStringLiteral("actLoanExportCalendar"));
+        QAction *before = nullptr;
+        for (QAction *a : loanMenu->actions()) {
+            if (a->objectName() == QLatin1String("actLoanSendReminders"))
+                before = a;
+        }
+        loanMenu->insertAction(before, calendar);
+        connect(calendar, &QAction::triggered, this, &TLoanCommands::exportCalendar);
+    }
+}
+
+bool TLoanCommands::doubleClicked(TGridKind kind)
+{
+    if (kind != TGridKind::Loans && kind != TGridKind::BorrowerLoans)
+        return false;
+    const TConfiguration &config = m_library.configuration();
+    if (TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres, TCommandState::Locks::of(config)) !=
+        TCommandState::DoubleClick::Editor)
+        return false;
+    QAction *update = m_actions.action(kind == TGridKind::Loans ? QStringLiteral("actLoanUpdate")
+                                                                : QStringLiteral("actBorrowerLoanUpdate"));
+    if (update->isEnabled())
+        update->trigger();
+    return true;
+}
+
+void TLoanCommands::exportCalendar()
+{
+    TCollections &c = m_library.collections();
+    TUserInteraction &ui = c.interaction();
+    const QString path = ui.chooseSaveFile(tr("Exporter les échéances"), QString(), tr("Agenda iCalendar (*.ics)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeLoanCalendar(c.loans(), path, &error))
+        ui.error(error);
+}
