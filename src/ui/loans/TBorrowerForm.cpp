@@ -3,9 +3,11 @@
 #include "TBorrowerBoxes.h"
 #include "ui_TBorrowerForm.h"
 
+#include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
 #include "data/TCollections.h"
 #include "loans/TLoanChecks.h"
+#include "ui/core/TGradientBackground.h"
 #include "ui/core/TModalRunner.h"
 
 TBorrowerForm::TBorrowerForm(TCollections &collections, QWidget *parent)
@@ -14,6 +16,7 @@ TBorrowerForm::TBorrowerForm(TCollections &collections, QWidget *parent)
     , m_c(collections)
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::ReservationChooser, collections.configuration());
     m_boxes = new TBorrowerBoxes(m_c, ui->zdsLastName, ui->zdsFirstName, ui->zdsCode, this);
     connect(ui->btnOk, &QPushButton::clicked, this, &TBorrowerForm::accept);
 }

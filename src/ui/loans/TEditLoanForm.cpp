@@ -11,13 +11,14 @@
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
 #include "loans/TDueDate.h"
+#include "ui/core/TGradientBackground.h"
 #include "ui/core/TModalRunner.h"
+#include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/grid/TColorResolver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QColorDialog>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -69,6 +70,7 @@ TEditLoanForm::TEditLoanForm(TCollections &collections, QWidget *parent)
     , m_lending(collections)
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::LoanDialog, collections.configuration());
     m_borrower = new TBorrowerBoxes(m_c, ui->zdsBorrowerLastName, ui->zdsBorrowerFirstName, ui->zdsBorrowerCode, this);
     connect(m_borrower, &TBorrowerBoxes::changed, this, &TEditLoanForm::updateHighlights);
     for (QLineEdit *date : {ui->zdsLoanDate, ui->zdsDueDate, ui->zdsReturnedDate}) {
@@ -443,13 +445,10 @@ void TEditLoanForm::chooseColours()
         !m_c.interaction().confirm(tr("La modification des couleurs s'appliquera à l'ensemble des livres "
                                       "sélectionnés. Voulez-vous continuer ?")))
         return;
-    const QColor start = TColorResolver::toQColor(m_style.Color, palette());
-    const QColor color = QColorDialog::getColor(start, this, ui->btnColorChoice->toolTip());
-    if (!color.isValid())
+    const TConfiguration &config = m_c.configuration();
+    if (!TDisplayStyleForm::edit(m_style, QString(), config.AfficherDegrade, false, config.LoanColor,
+                                 config.LoanColorTo, this))
         return;
-    const TColor chosen = TColors::rgb(color.red(), color.green(), color.blue());
-    m_style.Color = chosen;
-    m_style.ColorTo = chosen;
     m_styleChosen = true;
     m_stylesDiffer = false;
 }
