@@ -1,0 +1,199 @@
+#include "TFilterText.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The folded form of a UTF-16 unit below 0x100 (the table of accented
+// letters, then A-Z lowered).
+constexpr char16_t foldLatin1(char16_t c)
+{
+    if (c >= u'A' && c <= u'Z')
+        return char16_t(c + 32);
+    if (c < 0xC0)
+        return c;
+    switch (c) {
+    case u'À': case u'Á': case u'Â': case u'Ã': case u'Ä': case u'Å':
+    case u'à': case u'á': case u'â': case u'ã': case u'ä': case u'å':
+        return u'a';
+    case u'Ç': case u'ç':
+        return u'c';
+    case u'È': case u'É': case u'Ê': case u'Ë':
+    case u'è': case u'é': case u'ê': case u'ë':
+        return u'e';
+    case u'Ì': case u'Í': case u'Î': case u'Ï':
+    case u'ì': case u'í': case u'î': case u'ï':
+        return u'i';
+    case u'Ñ': case u'ñ':
+        return u'n';
+    case u'Ò': case u'Ó': case u'Ô': case u'Õ': case u'Ö':
+    case u'ò': case u'ó': case u'ô': case u'õ': case u'ö':
+        return u'o';
+    case u'Ù': case u'Ú': case u'Û': case u'Ü':
+    case u'ù': case u'ú': case u'û': case u'ü':
+        return u'u';
+    case u'Ý': case u'ý':
+        return u'y';
+    default:
+        return c;
+    }
+}
+
+struct FoldTable
+{
+    char16_t units[256];
+    constexpr FoldTable()
+        : units()
+    {
+        for (int c = 0; c < 256; ++c)
+            units[c] = foldLatin1(char16_t(c));
+    }
+};
+constexpr FoldTable Table;
+
+bool isWordCharacter(char32_t c)
+{
+    return c == U'\'' || c == U'-' || QChar::isLetter(c) || QChar::isDigit(c);
+}
+
+} // namespace
+
+namespace TFilterText {
+
+QString fold(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        out[i] = c < 0x100 ? Table.units[c] : c;
+    }
+    return result;
+}
+
+void appendFolded(std::string &out, QStringView text)
+{
+    const qsizetype n = text.size();
+    const char16_t *in = text.utf16();
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs of ASCII, the common case, go straight through.
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            out.push_back(char(Table.units[c]));
+            ++i;
+            continue;
+        }
+        char32_t code = c < 0x100 ? Table.units[c] : c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            code = QChar::surrogateToUcs4(c, in[i + 1]);
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            code = 0xFFFD; // an unpaired half: never part of a word
+        }
+        ++i;
+        if (code < 0x80) {
+            out.push_back(char(code));
+        } else if (code < 0x800) {
+            out.push_back(char(0xC0 | (code >> 6)));
+            out.push_back(char(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            out.push_back(char(0xE0 | (code >> 12)));
+            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (code & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (code >> 18)));
+            out.push_back(char(0x80 | ((code >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (code & 0x3F)));
+        }
+    }
+}
+
+std::vector<std::string> words(QStringView filter)
+{
+    std::vector<std::string> result;
+    const qsizetype n = filter.size();
+    qsizetype start = -1;
+    qsizetype i = 0;
+    while (i <= n) {
+        bool inWord = false;
+        qsizetype width = 1;
+        if (i < n) {
+            char32_t code = filter[i].unicode();
+            if (QChar::isHighSurrogate(code) && i + 1 < n && filter[i + 1].isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(char16_t(code), filter[i + 1].unicode());
+                width = 2;
+            }
+            inWord = isWordCharacter(code);
+        }
+        if (inWord && start < 0)
+            start = i;
+        if (!inWord && start >= 0) {
+            std::string word;
+            appendFolded(word, filter.sliced(start, i - start));
+            result.push_back(std::move(word));
+            start = -1;
+        }
+        i += width;
+    }
+    return result;
+}
+
+bool contains(std::string_view haystack, std::string_view needle)
+{
+    const size_t n = needle.size();
+    if (n == 0)
+        return true;
+    if (haystack.size() < n)
+        return false;
+    const char *h = haystack.data();
+    if (n == 1)
+        return std::memchr(h, needle[0], haystack.size()) != nullptr;
+    const char *rest = needle.data() + 1;
+    const size_t restLength = n - 2; // between the first and the last byte
+    const size_t positions = haystack.size() - n + 1;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(needle[0]);
+    const __m128i last = _mm_set1_epi8(needle[n - 1]);
+    for (; i + 16 <= positions; i += 16) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + n - 1));
+        unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
+        while (mask) {
+            const unsigned bit = unsigned(__builtin_ctz(mask));
+            if (std::memcmp(h + i + bit + 1, rest, restLength) == 0)
+                return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < positions; ++i) {
+        if (h[i] == needle[0] && h[i + n - 1] == needle[n - 1] && std::memcmp(h + i + 1, rest, restLength) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool matchWords(QStringView filter, QStringView text, bool andOperator)
+{
+    const std::vector<std::string> list = words(filter);
+    if (list.empty())
+        return andOperator;
+    std::string folded;
+    appendFolded(folded, text);
+    for (const std::string &word : list) {
+        const bool found = contains(folded, word);
+        if (found != andOperator)
+            return found;
+    }
+    return andOperator;
+}
+
+} // namespace TFilterText

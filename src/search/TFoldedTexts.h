@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TGridRow;
+
+// The folded texts of the rows of one list, kept for the quick filter so that
+// a keystroke only searches: each row's values are folded once (TFilterText)
+// when the row is first seen and again only after they changed
+// (TRowValues::revision()).
+//
+// A row's texts lie back to back in one buffer: first the searched fields in
+// the order given at construction, then every other value, each followed by
+// a line break, so that the fields are ranges of the whole record and words
+// (which hold no line break) never match across two values. The row finds
+// its entry through TGridRow::FilterSlot. Texts of rows that changed or went
+// stay in the buffer until compact() drops them.
+class TFoldedTexts
+{
+public:
+    static constexpr int MaxFields = 6;
+
+    // fields: the value indexes searched one by one, at most MaxFields.
+    TFoldedTexts(std::initializer_list<int> fields);
+
+    int fieldCount() const { return int(m_fields.size()); }
+
+    // Makes the row's entry current (folding when needed) and returns its
+    // slot. The views below stay valid until the next call of slotOf or compact.
+    int slotOf(TGridRow *row);
+    // Whether the row's entry is current (nothing to fold).
+    bool isCurrent(const TGridRow *row) const;
+    // Field f of the entry, or the fields first..last as one range.
+    std::string_view field(int slot, int f) const { return fields(slot, f, f); }
+    std::string_view fields(int slot, int first, int last) const;
+    // Every value of the row.
+    std::string_view whole(int slot) const;
+
+    // Keeps only the entries of rows, when the dead texts outweigh the live ones.
+    void compact(const QList<TGridRow *> &rows);
+    void clear();
+    // Bytes held by the texts and the entries (capacity).
+    qsizetype bytes() const;
+    // Bytes of texts held for live rows only.
+    qsizetype liveTextBytes(const QList<TGridRow *> &rows) const;
+
+private:
+    struct Entry
+    {
+        const TGridRow *row = nullptr;
+        quint32 revision = 0;
+        quint32 start = 0;
+        // End of each field (its line break excluded); the whole ends at end.
+        std::array<quint32, MaxFields> fieldEnd{};
+        quint32 end = 0;
+    };
+    void fold(TGridRow *row, Entry &entry);
+
+    std::vector<int> m_fields;
+    std::vector<Entry> m_entries;
+    std::string m_text;
+};
