@@ -2,8 +2,10 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -144,6 +146,74 @@ std::vector<std::string> words(QStringView filter)
     return result;
 }
 
+namespace {
+
+// The candidates of the needle's first and last bytes, width bytes at a time,
+// from position i; returns where the vector loop stopped (found: SIZE_MAX).
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) size_t scanAvx2(const char *h, size_t positions, const char *needle, size_t n)
+{
+    const __m256i first = _mm256_set1_epi8(needle[0]);
+    const __m256i last = _mm256_set1_epi8(needle[n - 1]);
+    size_t i = 0;
+    for (; i + 32 <= positions; i += 32) {
+        const __m256i atFirst = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(h + i));
+        const __m256i atLast = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(h + i + n - 1));
+        unsigned mask = unsigned(_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi8(atFirst, first), _mm256_cmpeq_epi8(atLast, last))));
+        while (mask) {
+            const unsigned bit = unsigned(__builtin_ctz(mask));
+            if (std::memcmp(h + i + bit + 1, needle + 1, n - 2) == 0)
+                return SIZE_MAX;
+            mask &= mask - 1;
+        }
+    }
+    return i;
+}
+#endif
+
+#if defined(__SSE2__)
+size_t scanSse2(const char *h, size_t positions, const char *needle, size_t n)
+{
+    const __m128i first = _mm_set1_epi8(needle[0]);
+    const __m128i last = _mm_set1_epi8(needle[n - 1]);
+    size_t i = 0;
+    for (; i + 16 <= positions; i += 16) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + n - 1));
+        unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
+        while (mask) {
+            const unsigned bit = unsigned(__builtin_ctz(mask));
+            if (std::memcmp(h + i + bit + 1, needle + 1, n - 2) == 0)
+                return SIZE_MAX;
+            mask &= mask - 1;
+        }
+    }
+    return i;
+}
+#endif
+
+size_t scan(const char *h, size_t positions, const char *needle, size_t n)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return scanAvx2(h, positions, needle, n);
+#endif
+#if defined(__SSE2__)
+    return scanSse2(h, positions, needle, n);
+#else
+    Q_UNUSED(h);
+    Q_UNUSED(positions);
+    Q_UNUSED(needle);
+    Q_UNUSED(n);
+    return 0;
+#endif
+}
+
+} // namespace
+
 bool contains(std::string_view haystack, std::string_view needle)
 {
     const size_t n = needle.size();
@@ -154,29 +224,21 @@ bool contains(std::string_view haystack, std::string_view needle)
     const char *h = haystack.data();
     if (n == 1)
         return std::memchr(h, needle[0], haystack.size()) != nullptr;
-    const char *rest = needle.data() + 1;
-    const size_t restLength = n - 2; // between the first and the last byte
+    // Positions where the needle may start. Long texts: many positions at
+    // once on the first and last bytes; the rest (and short texts, such as
+    // most fields) jump from one first byte to the next.
     const size_t positions = haystack.size() - n + 1;
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(needle[0]);
-    const __m128i last = _mm_set1_epi8(needle[n - 1]);
-    for (; i + 16 <= positions; i += 16) {
-        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
-        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + n - 1));
-        unsigned mask = unsigned(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
-        while (mask) {
-            const unsigned bit = unsigned(__builtin_ctz(mask));
-            if (std::memcmp(h + i + bit + 1, rest, restLength) == 0)
-                return true;
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; i < positions; ++i) {
-        if (h[i] == needle[0] && h[i + n - 1] == needle[n - 1] && std::memcmp(h + i + 1, rest, restLength) == 0)
+    size_t i = positions >= 32 ? scan(h, positions, needle.data(), n) : 0;
+    if (i == SIZE_MAX)
+        return true;
+    while (i < positions) {
+        const void *at = std::memchr(h + i, needle[0], positions - i);
+        if (!at)
+            return false;
+        i = size_t(static_cast<const char *>(at) - h);
+        if (h[i + n - 1] == needle[n - 1] && std::memcmp(h + i + 1, needle.data() + 1, n - 2) == 0)
             return true;
+        ++i;
     }
     return false;
 }

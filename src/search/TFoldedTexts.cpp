@@ -39,35 +39,37 @@ void TFoldedTexts::fold(TGridRow *row, Entry &entry)
 {
     entry.row = row;
     entry.revision = row->Values.revision();
-    entry.start = quint32(m_text.size());
+    entry.start = quint32(m_fieldText.size());
     const TRowValues &values = row->Values;
     for (size_t f = 0; f < m_fields.size(); ++f) {
         const int index = m_fields[f];
         if (index < values.size())
-            TFilterText::appendFolded(m_text, values.value(index));
-        entry.fieldEnd[f] = quint32(m_text.size());
-        m_text.push_back('\n');
+            TFilterText::appendFolded(m_fieldText, values.value(index));
+        entry.fieldEnd[f] = quint32(m_fieldText.size());
+        m_fieldText.push_back('\n');
     }
+    entry.end = quint32(m_fieldText.size());
+    entry.restStart = quint32(m_restText.size());
     for (int index = 0; index < values.size(); ++index) {
-        if (std::find(m_fields.cbegin(), m_fields.cend(), index) != m_fields.cend() || values.isEmpty(index))
+        if (values.isEmpty(index) || std::find(m_fields.cbegin(), m_fields.cend(), index) != m_fields.cend())
             continue;
-        TFilterText::appendFolded(m_text, values.value(index));
-        m_text.push_back('\n');
+        TFilterText::appendFolded(m_restText, values.value(index));
+        m_restText.push_back('\n');
     }
-    entry.end = quint32(m_text.size());
+    entry.restEnd = quint32(m_restText.size());
 }
 
 std::string_view TFoldedTexts::fields(int slot, int first, int last) const
 {
     const Entry &entry = m_entries[size_t(slot)];
     const quint32 begin = first == 0 ? entry.start : entry.fieldEnd[size_t(first - 1)] + 1;
-    return std::string_view(m_text.data() + begin, entry.fieldEnd[size_t(last)] - begin);
+    return std::string_view(m_fieldText.data() + begin, entry.fieldEnd[size_t(last)] - begin);
 }
 
-std::string_view TFoldedTexts::whole(int slot) const
+std::string_view TFoldedTexts::rest(int slot) const
 {
     const Entry &entry = m_entries[size_t(slot)];
-    return std::string_view(m_text.data() + entry.start, entry.end - entry.start);
+    return std::string_view(m_restText.data() + entry.restStart, entry.restEnd - entry.restStart);
 }
 
 qsizetype TFoldedTexts::liveTextBytes(const QList<TGridRow *> &rows) const
@@ -76,7 +78,7 @@ qsizetype TFoldedTexts::liveTextBytes(const QList<TGridRow *> &rows) const
     for (const TGridRow *row : rows) {
         if (isCurrent(row)) {
             const Entry &entry = m_entries[size_t(row->FilterSlot)];
-            live += entry.end - entry.start;
+            live += (entry.end - entry.start) + (entry.restEnd - entry.restStart);
         }
     }
     return live;
@@ -85,24 +87,28 @@ qsizetype TFoldedTexts::liveTextBytes(const QList<TGridRow *> &rows) const
 void TFoldedTexts::compact(const QList<TGridRow *> &rows)
 {
     const qsizetype live = liveTextBytes(rows);
+    const qsizetype held = qsizetype(m_fieldText.size() + m_restText.size());
     const bool fewEntries = m_entries.size() <= size_t(rows.size()) + size_t(rows.size()) / 2 + 64;
-    if (qsizetype(m_text.size()) <= 2 * live + (1 << 20) && fewEntries)
+    if (held <= 2 * live + (1 << 20) && fewEntries)
         return;
     std::vector<Entry> entries;
     entries.reserve(size_t(rows.size()));
-    std::string text;
-    text.reserve(size_t(live));
+    std::string fieldText;
+    std::string restText;
     for (TGridRow *row : rows) {
-        if (!isCurrent(row)) {
+        if (!isCurrent(row))
             continue;
-        }
         Entry entry = m_entries[size_t(row->FilterSlot)];
-        const quint32 shift = entry.start - quint32(text.size());
-        text.append(m_text, entry.start, entry.end - entry.start);
+        const quint32 shift = entry.start - quint32(fieldText.size());
+        fieldText.append(m_fieldText, entry.start, entry.end - entry.start);
         entry.start -= shift;
-        for (quint32 &end : entry.fieldEnd)
-            end -= shift;
+        for (size_t f = 0; f < m_fields.size(); ++f)
+            entry.fieldEnd[f] -= shift;
         entry.end -= shift;
+        const quint32 restShift = entry.restStart - quint32(restText.size());
+        restText.append(m_restText, entry.restStart, entry.restEnd - entry.restStart);
+        entry.restStart -= restShift;
+        entry.restEnd -= restShift;
         row->FilterSlot = int(entries.size());
         entries.push_back(entry);
     }
@@ -112,18 +118,21 @@ void TFoldedTexts::compact(const QList<TGridRow *> &rows)
             row->FilterSlot = -1;
     }
     m_entries = std::move(entries);
-    m_text = std::move(text);
+    m_fieldText = std::move(fieldText);
+    m_restText = std::move(restText);
 }
 
 void TFoldedTexts::clear()
 {
     m_entries.clear();
     m_entries.shrink_to_fit();
-    m_text.clear();
-    m_text.shrink_to_fit();
+    m_fieldText.clear();
+    m_fieldText.shrink_to_fit();
+    m_restText.clear();
+    m_restText.shrink_to_fit();
 }
 
 qsizetype TFoldedTexts::bytes() const
 {
-    return qsizetype(m_text.capacity() + m_entries.capacity() * sizeof(Entry));
+    return qsizetype(m_fieldText.capacity() + m_restText.capacity() + m_entries.capacity() * sizeof(Entry));
 }

@@ -15,12 +15,13 @@ class TGridRow;
 // when the row is first seen and again only after they changed
 // (TRowValues::revision()).
 //
-// A row's texts lie back to back in one buffer: first the searched fields in
-// the order given at construction, then every other value, each followed by
-// a line break, so that the fields are ranges of the whole record and words
-// (which hold no line break) never match across two values. The row finds
-// its entry through TGridRow::FilterSlot. Texts of rows that changed or went
-// stay in the buffer until compact() drops them.
+// Two buffers hold the texts, each value followed by a line break so that
+// words (which hold no line break) never match across two values: one has
+// the searched fields of every row back to back, in the order given at
+// construction, so that a keystroke reads one compact run of memory; the
+// other has every other value, read only when the whole record is searched.
+// The row finds its entry through TGridRow::FilterSlot. Texts of rows that
+// changed or went stay in the buffers until compact() drops them.
 class TFoldedTexts
 {
 public:
@@ -39,8 +40,8 @@ public:
     // Field f of the entry, or the fields first..last as one range.
     std::string_view field(int slot, int f) const { return fields(slot, f, f); }
     std::string_view fields(int slot, int first, int last) const;
-    // Every value of the row.
-    std::string_view whole(int slot) const;
+    // Every value of the row that is not a searched field.
+    std::string_view rest(int slot) const;
 
     // Keeps only the entries of rows, when the dead texts outweigh the live ones.
     void compact(const QList<TGridRow *> &rows);
@@ -55,14 +56,19 @@ private:
     {
         const TGridRow *row = nullptr;
         quint32 revision = 0;
+        // In m_fieldText: where the first field starts, where each ends (its
+        // line break excluded), and where the entry ends.
         quint32 start = 0;
-        // End of each field (its line break excluded); the whole ends at end.
         std::array<quint32, MaxFields> fieldEnd{};
         quint32 end = 0;
+        // In m_restText.
+        quint32 restStart = 0;
+        quint32 restEnd = 0;
     };
     void fold(TGridRow *row, Entry &entry);
 
     std::vector<int> m_fields;
     std::vector<Entry> m_entries;
-    std::string m_text;
+    std::string m_fieldText;
+    std::string m_restText;
 };

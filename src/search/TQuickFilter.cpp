@@ -72,6 +72,23 @@ struct TQuickFilter::Pass
         return true;
     }
 
+    // A word in one of the spans (the fields tried, joined where adjacent).
+    bool inSpans(int slot, const std::string &word) const
+    {
+        for (const Range &span : spans) {
+            if (TFilterText::contains(folded->fields(slot, span.first, span.last), word))
+                return true;
+        }
+        return false;
+    }
+
+    // A word anywhere in the record.
+    bool inWhole(int slot, const std::string &word) const
+    {
+        return TFilterText::contains(folded->fields(slot, 0, folded->fieldCount() - 1), word)
+               || TFilterText::contains(folded->rest(slot), word);
+    }
+
     bool test(int slot) const
     {
         const std::vector<std::string> &list = *words;
@@ -81,23 +98,34 @@ struct TQuickFilter::Pass
             return andOperator;
         if (list.size() == 1 || !andOperator) {
             for (const std::string &word : list) {
-                if (all) {
-                    if (TFilterText::contains(folded->whole(slot), word))
-                        return true;
-                    continue;
-                }
-                for (const Range &span : spans) {
-                    if (TFilterText::contains(folded->fields(slot, span.first, span.last), word))
-                        return true;
-                }
+                if (all ? inWhole(slot, word) : inSpans(slot, word))
+                    return true;
             }
             return false;
         }
-        for (int f : fields) {
-            if (allWordsIn(folded->field(slot, f)))
-                return true;
+        // AND of several words: all of them in one field, else (AllFilter)
+        // all of them in the record. Most records lack some word
+        // everywhere, which one search over the fields tells.
+        bool inFields = true;
+        for (const std::string &word : list) {
+            if (!inSpans(slot, word)) {
+                inFields = false;
+                break;
+            }
         }
-        return all && allWordsIn(folded->whole(slot));
+        if (inFields) {
+            for (int f : fields) {
+                if (allWordsIn(folded->field(slot, f)))
+                    return true;
+            }
+        }
+        if (!all)
+            return false;
+        for (const std::string &word : list) {
+            if (!inWhole(slot, word))
+                return false;
+        }
+        return true;
     }
 };
 
