@@ -16,6 +16,7 @@
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridView.h"
+#include "ui/search/TQuickFilterBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -157,17 +158,23 @@ void TMain::buildToolBar()
             a->setIcon(style()->standardIcon(f.icon));
     }
 
-    m_ui->zdsFilter->setToolTip(TMainActions::notAvailableTip());
     m_ui->btnClearFilter->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-    connect(m_ui->btnClearFilter, &QToolButton::clicked, this, [this] {
-        m_ui->zdsFilter->clear();
-        m_ui->pcPrincipal->setFocus();
-    });
-    // The controls of the tab panels belong to the quick filter's flag and
-    // loan toggles and to the picture view, which this version does not have
-    // yet: present, disabled, and saying so.
-    for (QToolButton *button : {m_ui->btnBooksPictureGrid, m_ui->btnAuthorsPictureGrid, m_ui->btnLoanReturned,
-                                m_ui->btnLoanCurrent, m_ui->btnBooksSearchPictureGrid})
+    TQuickFilterBar::Controls filter;
+    filter.box = m_ui->zdsFilter;
+    filter.clear = m_ui->btnClearFilter;
+    filter.flags[0] = m_ui->chkFlag1;
+    filter.flags[1] = m_ui->chkFlag2;
+    filter.flags[2] = m_ui->chkFlag3;
+    filter.flags[3] = m_ui->chkFlag4;
+    filter.oldLoans = m_ui->btnFilterOldLoan;
+    filter.currentLoans = m_ui->btnFilterCurrentLoan;
+    filter.focusAfterClear = m_ui->pcPrincipal;
+    m_filterBar = new TQuickFilterBar(filter, m_library.configuration(), this);
+    connect(m_filterBar, &TQuickFilterBar::filterRequested, this, &TMain::applyQuickFilter);
+    // The picture/list switches belong to the picture view, which this
+    // version does not have yet: present, disabled, and saying so.
+    for (QToolButton *button :
+         {m_ui->btnBooksPictureGrid, m_ui->btnAuthorsPictureGrid, m_ui->btnBooksSearchPictureGrid})
         button->setToolTip(button->toolTip() + QStringLiteral("\n") + TMainActions::notAvailableTip());
     auto panelAction = [toolBar](QWidget *panel) {
         for (QAction *a : toolBar->actions()) {
@@ -225,10 +232,9 @@ void TMain::refreshState()
     m_filterPanel->setVisible(tab != QLatin1String("tsSearch"));
     const TDatabaseOptions &options = m_library.configuration().Database;
     QCheckBox *flags[] = {m_ui->chkFlag1, m_ui->chkFlag2, m_ui->chkFlag3, m_ui->chkFlag4};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         flags[i]->setIcon(options.FlagPictures[i].isEmpty() ? QIcon() : QIcon(options.FlagPictures[i]));
-        flags[i]->setToolTip(options.FlagLabels[i] + QStringLiteral("\n") + TMainActions::notAvailableTip());
-    }
+    m_filterBar->applyFlagLabels();
     m_tabPanels[0]->setVisible(tab == QLatin1String("tsBook"));
     m_tabPanels[1]->setVisible(tab == QLatin1String("tsAuthor"));
     m_tabPanels[2]->setVisible(tab == QLatin1String("tsLoan") || tab == QLatin1String("tsBorrower"));
@@ -393,10 +399,45 @@ void TMain::fillRows(TGridKind kind)
     case TGridKind::BooksSearch:
         break; // the search results arrive with the advanced search
     }
+    // The main lists and the loans of the current borrower show what the
+    // quick filter lets through.
+    TQuickFilter::Lists filtered;
+    switch (kind) {
+    case TGridKind::Books: filtered.books = &rows; break;
+    case TGridKind::Authors: filtered.authors = &rows; break;
+    case TGridKind::Loans: filtered.loans = &rows; break;
+    case TGridKind::Borrowers: filtered.borrowers = &rows; break;
+    case TGridKind::BorrowerLoans: filtered.borrowerLoans = &rows; break;
+    default: break;
+    }
+    m_filterBar->filter().ApplyQuickFilter(filtered);
     TGrid &grid = *m_lists[size_t(kind)].grid;
     grid.SetRows(&rows);
     grid.MarkGroupsStale();
     grid.Refresh();
+}
+
+void TMain::applyQuickFilter(bool loansOnly)
+{
+    if (!hasLists())
+        return;
+    static const TGridKind kinds[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
+                                      TGridKind::BorrowerLoans};
+    TQuickFilter::Lists lists;
+    lists.books = &m_lists[size_t(TGridKind::Books)].rows;
+    lists.authors = &m_lists[size_t(TGridKind::Authors)].rows;
+    lists.loans = &m_lists[size_t(TGridKind::Loans)].rows;
+    lists.borrowers = &m_lists[size_t(TGridKind::Borrowers)].rows;
+    lists.borrowerLoans = &m_lists[size_t(TGridKind::BorrowerLoans)].rows;
+    const TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(lists, loansOnly);
+    // Only the lists whose records changed are rebuilt; each refresh keeps
+    // the selection on its records still shown and updates its details.
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        if (outcome.changed[k])
+            m_lists[size_t(kinds[k])].grid->Refresh();
+    }
+    m_filterBar->showOutcome(outcome.nothingLeft);
+    updateStatusBar();
 }
 
 void TMain::refreshLists()
@@ -410,6 +451,7 @@ void TMain::refreshLists()
     for (size_t k = 0; k < m_lists.size(); ++k)
         m_commands->readSelection(TGridKind(k));
     m_commands->refreshCommands();
+    applyQuickFilter();
 }
 
 void TMain::detachLists()

@@ -16,6 +16,7 @@ class QTabWidget;
 class TMainActions;
 class TMainCommands;
 class TMainGeometry;
+class TQuickFilterBar;
 class TDetailPanel;
 class TGridView;
 class TLibrary;
@@ -77,6 +78,11 @@ public:
     void applyDatabaseLabels();
     // Lets go of every record (they are about to be destroyed).
     void detachLists();
+    // The quick filter: recomputes which records the lists show (loansOnly:
+    // the loans only), refreshes the lists that changed, their details and
+    // the counters, and colours the filter box.
+    void applyQuickFilter(bool loansOnly = false);
+    TQuickFilterBar &quickFilter() const { return *m_filterBar; }
 
     // Shows the menus of the active tab, enables and shows the commands for
     // the counts, selections, modes and locks, and refreshes the status bar.
@@ -123,6 +129,7 @@ private:
     TMainActions *m_actions = nullptr;
     TMainCommands *m_commands = nullptr;
     TMainGeometry *m_geometry = nullptr;
+    TQuickFilterBar *m_filterBar = nullptr;
     QAction *m_filterPanel = nullptr;
     QList<QAction *> m_tabPanels;
     QTimer m_utlCheck;
