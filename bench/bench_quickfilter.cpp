@@ -6,6 +6,7 @@
 // folded beforehand by the benchmark itself, for the same words with
 // std::string_view::find, field by field as the filter tries them. The
 // memory the folded texts add is printed per book.
+#include "BenchFilterFloor.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
 #include "data/TBook.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,28 +47,6 @@ const Case Cases[] = {
     {"NoMatch", "xylophone", true, {"xylophone"}},
 };
 
-// The floor's own folding: the accented letters of Latin-1 to their plain
-// letter, A-Z lowered, in UTF-8.
-std::string plainFold(const QString &text)
-{
-    static const char16_t from[] = u"ÀÁÂÃÄÅàáâãäåÇçÈÉÊËèéêëÌÍÎÏìíîïÑñÒÓÔÕÖòóôõöÙÚÛÜùúûüÝý";
-    static const char16_t to[] = u"aaaaaaaaaaaacceeeeeeeeiiiiiiiinnoooooooooouuuuuuuuyy";
-    QString folded = text;
-    for (QChar &c : folded) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-        else if (c.unicode() >= 0xC0 && c.unicode() <= 0xFF) {
-            for (size_t i = 0; from[i]; ++i) {
-                if (from[i] == c.unicode()) {
-                    c = QChar(to[i]);
-                    break;
-                }
-            }
-        }
-    }
-    return folded.toStdString();
-}
-
 struct Library
 {
     explicit Library(int count)
@@ -87,20 +67,8 @@ struct Library
         grid.SelectionModel().SetCurrentRow(2);
         grid.SelectionModel().SetRowSelected(2, true);
         lists.books = &rows;
+        plain.emplace(rows);
 
-        // The floor's texts: the fields the filter tries, in its order.
-        const BookColumn searched[] = {BookColumn::AuthorsText, BookColumn::Title,   BookColumn::OriginalTitle,
-                                       BookColumn::Comments,    BookColumn::Summary, BookColumn::Keywords};
-        for (int i = 0; i < books.count(); ++i) {
-            std::vector<std::string> fields;
-            for (BookColumn column : searched) {
-                const std::string folded = plainFold(books.at(i)->Text(column));
-                textBytes += qsizetype(folded.size());
-                fields.push_back(folded);
-            }
-            plain.push_back(std::move(fields));
-        }
-        visible.resize(plain.size());
         // The filter folds its texts once, as at the first keystroke.
         filter.Text = QStringLiteral("x");
         filter.ApplyQuickFilter(lists);
@@ -117,9 +85,8 @@ struct Library
     TGrid grid;
     TQuickFilter filter;
     TQuickFilter::Lists lists;
-    std::vector<std::vector<std::string>> plain;
-    std::vector<char> visible;
-    qsizetype textBytes = 0;
+    // The floor's texts: the fields the filter tries, in its order.
+    std::optional<BenchFilterFloor::Texts> plain;
 };
 
 Library &library(int count)
@@ -131,31 +98,9 @@ Library &library(int count)
     return *slot;
 }
 
-// The plain floor: every book, field by field, each word with find.
 int plainSearch(Library &lib, const Case &c)
 {
-    int shown = 0;
-    for (size_t b = 0; b < lib.plain.size(); ++b) {
-        bool pass = false;
-        for (const std::string &field : lib.plain[b]) {
-            const std::string_view text(field);
-            bool match = c.andOperator;
-            for (const std::string &word : c.words) {
-                const bool found = text.find(word) != std::string_view::npos;
-                if (found != c.andOperator) {
-                    match = found;
-                    break;
-                }
-            }
-            if (match) {
-                pass = true;
-                break;
-            }
-        }
-        lib.visible[b] = pass;
-        shown += pass;
-    }
-    return shown;
+    return lib.plain->search(c.words, c.andOperator);
 }
 
 void BM_Floor(benchmark::State &state, const Case &c)
@@ -164,7 +109,7 @@ void BM_Floor(benchmark::State &state, const Case &c)
     int shown = 0;
     for (auto _ : state) {
         shown = plainSearch(lib, c);
-        benchmark::DoNotOptimize(lib.visible.data());
+        benchmark::DoNotOptimize(lib.plain->visible.data());
     }
     state.counters["shown"] = shown;
 }
@@ -302,7 +247,7 @@ int main(int argc, char **argv)
     for (int count : {10000, 100000}) {
         Library &lib = library(count);
         std::printf("  %7d books: %.0f bytes per book (the floor's six searched fields alone: %.0f)\n", count,
-                    double(lib.filter.FoldedBytes()) / count, double(lib.textBytes) / count);
+                    double(lib.filter.FoldedBytes()) / count, double(lib.plain->bytes) / count);
     }
     benchmark::Shutdown();
     return 0;

@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -274,14 +275,23 @@ void TMain::buildLists()
                 [this, kind] { showRelatedRecord(kind, TGridKind::Books); });
         connect(list.detail, &TDetailPanel::showBorrowerRequested, this,
                 [this, kind] { showRelatedRecord(kind, TGridKind::Borrowers); });
-        connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] { currentRecordChanged(kind); });
-        connect(list.grid.get(), &TGrid::selectionChanged, this, [this, kind] { m_commands->selectionChanged(kind); });
+        connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] {
+            if (!m_quietLists)
+                currentRecordChanged(kind);
+        });
+        connect(list.grid.get(), &TGrid::selectionChanged, this, [this, kind] {
+            if (!m_quietLists)
+                m_commands->selectionChanged(kind);
+        });
         connect(list.view, &TGridView::rowDoubleClicked, this, [this, kind] { m_commands->listDoubleClicked(kind); });
         list.view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list.view, &QWidget::customContextMenuRequested, this, [this, kind](const QPoint &position) {
             m_commands->showPopup(kind, m_lists[size_t(kind)].view->viewport()->mapToGlobal(position));
         });
-        connect(list.grid.get(), &TGrid::rowSelected, this, [this, kind] { currentRecordChanged(kind); });
+        connect(list.grid.get(), &TGrid::rowSelected, this, [this, kind] {
+            if (!m_quietLists)
+                currentRecordChanged(kind);
+        });
     }
 
     // Each tab: its list (or two lists one above the other) and the detail
@@ -431,10 +441,22 @@ void TMain::applyQuickFilter(bool loansOnly)
     lists.borrowerLoans = &m_lists[size_t(TGridKind::BorrowerLoans)].rows;
     const TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(lists, loansOnly);
     // Only the lists whose records changed are rebuilt; each refresh keeps
-    // the selection on its records still shown and updates its details.
+    // the selection on its records still shown. The details and the second
+    // lists follow only when the current or selected records changed.
     for (size_t k = 0; k < std::size(kinds); ++k) {
-        if (outcome.changed[k])
-            m_lists[size_t(kinds[k])].grid->Refresh();
+        if (!outcome.changed[k])
+            continue;
+        const TGridKind kind = kinds[k];
+        TGrid &grid = *m_lists[size_t(kind)].grid;
+        const TGridRow *current = grid.RecordAt(grid.SelectionModel().CurrentRow());
+        const TGridRowList selected = grid.SelectionModel().SelectedRecords();
+        {
+            const QScopedValueRollback quiet(m_quietLists, true);
+            grid.Refresh();
+        }
+        if (grid.RecordAt(grid.SelectionModel().CurrentRow()) != current
+            || grid.SelectionModel().SelectedRecords() != selected)
+            currentRecordChanged(kind);
     }
     m_filterBar->showOutcome(outcome.nothingLeft);
     updateStatusBar();

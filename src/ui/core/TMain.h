@@ -154,5 +154,8 @@ private:
     bool m_updateCheckDone = false;
     // Reading the files at start: the lists are filled once, at the end.
     bool m_starting = false;
+    // A list refreshes after the quick filter: its details and second list
+    // wait to see whether its current or selected records changed.
+    bool m_quietLists = false;
     bool m_abandoned = false;
 };
