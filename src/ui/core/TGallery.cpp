@@ -8,6 +8,7 @@
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
 #include "ui/grid/TGridGallery.h"
+#include "ui/search/TFilterRoleForm.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -76,6 +77,10 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();
+    TFilterRoleForm roles(TRoleFilter::UsedRoles(library.collections().books()),
+                          library.configuration().Database.DisplayedRoles, interaction, &main);
+    ok &= save(roles, folder, QStringLiteral("filter-roles"));
+    roles.hide();
 
     // Recent databases, manage mode: the open library, a second real database
     // and one whose file is gone.
