@@ -72,24 +72,11 @@ std::string_view TFoldedTexts::rest(int slot) const
     return std::string_view(m_restText.data() + entry.restStart, entry.restEnd - entry.restStart);
 }
 
-qsizetype TFoldedTexts::liveTextBytes(const QList<TGridRow *> &rows) const
-{
-    qsizetype live = 0;
-    for (const TGridRow *row : rows) {
-        if (isCurrent(row)) {
-            const Entry &entry = m_entries[size_t(row->FilterSlot)];
-            live += (entry.end - entry.start) + (entry.restEnd - entry.restStart);
-        }
-    }
-    return live;
-}
-
 void TFoldedTexts::compact(const QList<TGridRow *> &rows)
 {
-    const qsizetype live = liveTextBytes(rows);
+    // Told without walking the rows, so that a keystroke does not pay for it.
     const qsizetype held = qsizetype(m_fieldText.size() + m_restText.size());
-    const bool fewEntries = m_entries.size() <= size_t(rows.size()) + size_t(rows.size()) / 2 + 64;
-    if (held <= 2 * live + (1 << 20) && fewEntries)
+    if (held <= 2 * m_keptBytes + (1 << 20) && qsizetype(m_entries.size()) <= 2 * m_keptEntries + 64)
         return;
     std::vector<Entry> entries;
     entries.reserve(size_t(rows.size()));
@@ -120,6 +107,8 @@ void TFoldedTexts::compact(const QList<TGridRow *> &rows)
     m_entries = std::move(entries);
     m_fieldText = std::move(fieldText);
     m_restText = std::move(restText);
+    m_keptBytes = qsizetype(m_fieldText.size() + m_restText.size());
+    m_keptEntries = qsizetype(m_entries.size());
 }
 
 void TFoldedTexts::clear()
@@ -130,6 +119,8 @@ void TFoldedTexts::clear()
     m_fieldText.shrink_to_fit();
     m_restText.clear();
     m_restText.shrink_to_fit();
+    m_keptBytes = 0;
+    m_keptEntries = 0;
 }
 
 qsizetype TFoldedTexts::bytes() const

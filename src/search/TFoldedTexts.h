@@ -43,13 +43,13 @@ public:
     // Every value of the row that is not a searched field.
     std::string_view rest(int slot) const;
 
-    // Keeps only the entries of rows, when the dead texts outweigh the live ones.
+    // Keeps only the entries of rows, once the texts held have grown to
+    // twice what the last compaction kept (the texts of rows that changed or
+    // went are dead weight by then).
     void compact(const QList<TGridRow *> &rows);
     void clear();
     // Bytes held by the texts and the entries (capacity).
     qsizetype bytes() const;
-    // Bytes of texts held for live rows only.
-    qsizetype liveTextBytes(const QList<TGridRow *> &rows) const;
 
 private:
     struct Entry
@@ -71,4 +71,7 @@ private:
     std::vector<Entry> m_entries;
     std::string m_fieldText;
     std::string m_restText;
+    // What the last compaction kept: texts and entries.
+    qsizetype m_keptBytes = 0;
+    qsizetype m_keptEntries = 0;
 };

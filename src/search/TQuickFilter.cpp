@@ -286,6 +286,29 @@ bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, Tex
     return changed;
 }
 
+void TQuickFilter::Prepare(const Lists &lists)
+{
+    const TConfiguration &config = m_config;
+    const struct
+    {
+        QList<TGridRow *> *rows;
+        TFoldedTexts *folded;
+        bool inUse;
+    } targets[] = {
+        {lists.books, &m_books, true},
+        {lists.authors, &m_authors, config.ModeAuteur},
+        {lists.loans, &m_loans, config.ModePret},
+        {lists.borrowers, &m_borrowers, config.ModeEmprunteur},
+    };
+    for (const auto &target : targets) {
+        if (!target.rows || !target.inUse)
+            continue;
+        for (TGridRow *row : std::as_const(*target.rows))
+            target.folded->slotOf(row);
+        target.folded->compact(*target.rows);
+    }
+}
+
 TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool loansOnly)
 {
     const TConfiguration &config = m_config;

@@ -69,6 +69,10 @@ public:
     // only).
     Outcome ApplyQuickFilter(const Lists &lists, bool loansOnly = false);
 
+    // Folds the searched texts of the lists in use that are not folded yet
+    // (after loading), so that the first keystroke only searches.
+    void Prepare(const Lists &lists);
+
     // The box holds a real filter text.
     bool HasText() const { return !Text.isEmpty(); }
 

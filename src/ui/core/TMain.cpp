@@ -433,13 +433,7 @@ void TMain::applyQuickFilter(bool loansOnly)
         return;
     static const TGridKind kinds[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
                                       TGridKind::BorrowerLoans};
-    TQuickFilter::Lists lists;
-    lists.books = &m_lists[size_t(TGridKind::Books)].rows;
-    lists.authors = &m_lists[size_t(TGridKind::Authors)].rows;
-    lists.loans = &m_lists[size_t(TGridKind::Loans)].rows;
-    lists.borrowers = &m_lists[size_t(TGridKind::Borrowers)].rows;
-    lists.borrowerLoans = &m_lists[size_t(TGridKind::BorrowerLoans)].rows;
-    const TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(lists, loansOnly);
+    const TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(quickFilterLists(), loansOnly);
     // Only the lists whose records changed are rebuilt; each refresh keeps
     // the selection on its records still shown. The details and the second
     // lists follow only when the current or selected records changed.
@@ -473,7 +467,21 @@ void TMain::refreshLists()
     for (size_t k = 0; k < m_lists.size(); ++k)
         m_commands->readSelection(TGridKind(k));
     m_commands->refreshCommands();
+    // The quick filter folds the new records' texts now rather than at the
+    // next keystroke.
+    m_filterBar->filter().Prepare(quickFilterLists());
     applyQuickFilter();
+}
+
+TQuickFilter::Lists TMain::quickFilterLists()
+{
+    TQuickFilter::Lists lists;
+    lists.books = &m_lists[size_t(TGridKind::Books)].rows;
+    lists.authors = &m_lists[size_t(TGridKind::Authors)].rows;
+    lists.loans = &m_lists[size_t(TGridKind::Loans)].rows;
+    lists.borrowers = &m_lists[size_t(TGridKind::Borrowers)].rows;
+    lists.borrowerLoans = &m_lists[size_t(TGridKind::BorrowerLoans)].rows;
+    return lists;
 }
 
 void TMain::detachLists()

@@ -3,6 +3,7 @@
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 #include "library/TCommandState.h"
+#include "search/TQuickFilter.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -111,6 +112,7 @@ private:
     // record related to the current one of that list, selected in its tab.
     void showRelatedRecord(TGridKind kind, TGridKind target);
     void connectDatabaseHooks();
+    TQuickFilter::Lists quickFilterLists();
     void tabChanged();
     QString counterText() const;
     void firstShow();
