@@ -4,8 +4,9 @@
 // words with OR and a word found nowhere. Each figure is printed as a ratio
 // to the plain floor of the same run: a loop that searches the same texts,
 // folded beforehand by the benchmark itself, for the same words with
-// std::string_view::find, field by field as the filter tries them. The
-// memory the folded texts add is printed per book.
+// std::string_view::find, field by field as the filter tries them. Folding
+// after loading is compared with the floor's own folding of the same fields.
+// The memory the folded texts add is printed per book.
 #include "BenchFilterFloor.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
@@ -69,10 +70,8 @@ struct Library
         lists.books = &rows;
         plain.emplace(rows);
 
-        // The filter folds its texts once, as at the first keystroke.
-        filter.Text = QStringLiteral("x");
-        filter.ApplyQuickFilter(lists);
-        filter.Text.clear();
+        // The filter folds its texts once, as the window does after loading.
+        filter.Prepare(lists);
         filter.ApplyQuickFilter(lists);
         grid.Refresh();
     }
@@ -178,6 +177,29 @@ void BM_NarrowingKeystroke(benchmark::State &state)
     lib.grid.Refresh();
 }
 
+// Folding the texts of every book, as after loading, against the floor's
+// own folding of the same six fields.
+void BM_Fold(benchmark::State &state)
+{
+    Library &lib = library(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        lib.filter.clearFolded();
+        state.ResumeTiming();
+        lib.filter.Prepare(lib.lists);
+    }
+    state.counters["bytes_per_book"] = double(lib.filter.FoldedBytes()) / double(lib.rows.size());
+}
+
+void BM_FoldFloor(benchmark::State &state)
+{
+    Library &lib = library(int(state.range(0)));
+    for (auto _ : state) {
+        BenchFilterFloor::Texts texts(lib.rows);
+        benchmark::DoNotOptimize(texts.plain.data());
+    }
+}
+
 void registerAll()
 {
     for (const Case &c : Cases) {
@@ -195,6 +217,9 @@ void registerAll()
             b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
         }
     }
+    for (auto *b : {benchmark::RegisterBenchmark("BM_FoldFloor", BM_FoldFloor),
+                    benchmark::RegisterBenchmark("BM_Fold", BM_Fold)})
+        b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NarrowingKeystroke", BM_NarrowingKeystroke)
         ->Arg(10000)
         ->Arg(100000)
@@ -237,13 +262,18 @@ int main(int argc, char **argv)
                     std::printf("  %-10s %-12s %7s books: %6.2fx\n", kind, c.name, size, it->second / floor->second);
             }
         }
+        const auto fold = reporter.times.find(std::string("BM_Fold/") + size);
+        const auto foldFloor = reporter.times.find(std::string("BM_FoldFloor/") + size);
+        if (fold != reporter.times.end() && foldFloor != reporter.times.end() && foldFloor->second > 0)
+            std::printf("  %-23s %7s books: %6.2fx (of the floor's folding of the same fields)\n", "Fold", size,
+                        fold->second / foldFloor->second);
         const auto narrowing = reporter.times.find(std::string("BM_NarrowingKeystroke/") + size);
         const auto floor = reporter.times.find(std::string("BM_Floor_OneWord/") + size);
         if (narrowing != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
             std::printf("  %-23s %7s books: %6.2fx (of the one-word floor)\n", "NarrowingKeystroke", size,
                         narrowing->second / floor->second);
     }
-    std::printf("\nMemory of the folded texts (texts and entries, every value of the book):\n");
+    std::printf("\nMemory of the folded texts (texts and entries; the searched fields, the other values only while the whole record is searched):\n");
     for (int count : {10000, 100000}) {
         Library &lib = library(count);
         std::printf("  %7d books: %.0f bytes per book (the floor's six searched fields alone: %.0f)\n", count,

@@ -80,13 +80,20 @@ QString fold(QStringView text)
 void appendFolded(std::string &out, QStringView text)
 {
     const qsizetype n = text.size();
+    if (n == 0)
+        return;
     const char16_t *in = text.utf16();
+    // Room for the worst case (three bytes per unit), written through a
+    // pointer, then cut to what was written.
+    const size_t start = out.size();
+    out.resize(start + size_t(n) * 3);
+    char *p = out.data() + start;
     qsizetype i = 0;
     while (i < n) {
-        // Runs of ASCII, the common case, go straight through.
         const char16_t c = in[i];
+        // Runs of ASCII, the common case, go straight through.
         if (c < 0x80) {
-            out.push_back(char(Table.units[c]));
+            *p++ = char(Table.units[c]);
             ++i;
             continue;
         }
@@ -99,21 +106,23 @@ void appendFolded(std::string &out, QStringView text)
         }
         ++i;
         if (code < 0x80) {
-            out.push_back(char(code));
+            *p++ = char(code);
         } else if (code < 0x800) {
-            out.push_back(char(0xC0 | (code >> 6)));
-            out.push_back(char(0x80 | (code & 0x3F)));
+            *p++ = char(0xC0 | (code >> 6));
+            *p++ = char(0x80 | (code & 0x3F));
         } else if (code < 0x10000) {
-            out.push_back(char(0xE0 | (code >> 12)));
-            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (code & 0x3F)));
+            *p++ = char(0xE0 | (code >> 12));
+            *p++ = char(0x80 | ((code >> 6) & 0x3F));
+            *p++ = char(0x80 | (code & 0x3F));
         } else {
-            out.push_back(char(0xF0 | (code >> 18)));
-            out.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (code & 0x3F)));
+            // Two units in: four bytes out, within the room of six.
+            *p++ = char(0xF0 | (code >> 18));
+            *p++ = char(0x80 | ((code >> 12) & 0x3F));
+            *p++ = char(0x80 | ((code >> 6) & 0x3F));
+            *p++ = char(0x80 | (code & 0x3F));
         }
     }
+    out.resize(size_t(p - out.data()));
 }
 
 std::vector<std::string> words(QStringView filter)

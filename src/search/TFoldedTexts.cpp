@@ -50,7 +50,7 @@ void TFoldedTexts::fold(TGridRow *row, Entry &entry)
     }
     entry.end = quint32(m_fieldText.size());
     entry.restStart = quint32(m_restText.size());
-    for (int index = 0; index < values.size(); ++index) {
+    for (int index = 0; m_withRest && index < values.size(); ++index) {
         if (values.isEmpty(index) || std::find(m_fields.cbegin(), m_fields.cend(), index) != m_fields.cend())
             continue;
         TFilterText::appendFolded(m_restText, values.value(index));
@@ -72,16 +72,63 @@ std::string_view TFoldedTexts::rest(int slot) const
     return std::string_view(m_restText.data() + entry.restStart, entry.restEnd - entry.restStart);
 }
 
+void TFoldedTexts::foldAll(const QList<TGridRow *> &rows)
+{
+    // Room for the new texts: folding keeps the length of ASCII and adds a
+    // byte or two per other character, a few of them per text at most.
+    size_t fieldChars = 0;
+    size_t restChars = 0;
+    size_t newRows = 0;
+    for (const TGridRow *row : rows) {
+        if (isCurrent(row))
+            continue;
+        ++newRows;
+        const TRowValues &values = row->Values;
+        for (int index = 0; index < values.size(); ++index) {
+            const bool searched = std::find(m_fields.cbegin(), m_fields.cend(), index) != m_fields.cend();
+            (searched ? fieldChars : restChars) += size_t(values.length(index)) + 1;
+        }
+    }
+    if (newRows == 0)
+        return;
+    const bool wasEmpty = m_entries.empty();
+    m_entries.reserve(m_entries.size() + newRows);
+    m_fieldText.reserve(m_fieldText.size() + fieldChars + fieldChars / 8 + m_fields.size() * newRows);
+    if (m_withRest)
+        m_restText.reserve(m_restText.size() + restChars + restChars / 8);
+    for (TGridRow *row : rows)
+        slotOf(row);
+    // Nothing is dead in buffers filled from empty.
+    if (wasEmpty) {
+        m_keptBytes = qsizetype(m_fieldText.size() + m_restText.size());
+        m_keptEntries = qsizetype(m_entries.size());
+    }
+}
+
 void TFoldedTexts::compact(const QList<TGridRow *> &rows)
 {
     // Told without walking the rows, so that a keystroke does not pay for it.
     const qsizetype held = qsizetype(m_fieldText.size() + m_restText.size());
     if (held <= 2 * m_keptBytes + (1 << 20) && qsizetype(m_entries.size()) <= 2 * m_keptEntries + 64)
         return;
+    // The texts kept, in exact-size buffers.
+    size_t fieldBytes = 0;
+    size_t restBytes = 0;
+    size_t kept = 0;
+    for (const TGridRow *row : rows) {
+        if (isCurrent(row)) {
+            const Entry &entry = m_entries[size_t(row->FilterSlot)];
+            fieldBytes += entry.end - entry.start;
+            restBytes += entry.restEnd - entry.restStart;
+            ++kept;
+        }
+    }
     std::vector<Entry> entries;
-    entries.reserve(size_t(rows.size()));
+    entries.reserve(kept);
     std::string fieldText;
+    fieldText.reserve(fieldBytes);
     std::string restText;
+    restText.reserve(restBytes);
     for (TGridRow *row : rows) {
         if (!isCurrent(row))
             continue;
@@ -109,6 +156,14 @@ void TFoldedTexts::compact(const QList<TGridRow *> &rows)
     m_restText = std::move(restText);
     m_keptBytes = qsizetype(m_fieldText.size() + m_restText.size());
     m_keptEntries = qsizetype(m_entries.size());
+}
+
+void TFoldedTexts::setWithRest(bool withRest)
+{
+    if (withRest == m_withRest)
+        return;
+    m_withRest = withRest;
+    clear();
 }
 
 void TFoldedTexts::clear()

@@ -32,6 +32,12 @@ public:
 
     int fieldCount() const { return int(m_fields.size()); }
 
+    // Whether the values other than the searched fields are kept too (only
+    // a search of the whole record reads them). Changing it drops every
+    // entry: the rows fold again when next seen.
+    void setWithRest(bool withRest);
+    bool withRest() const { return m_withRest; }
+
     // Makes the row's entry current (folding when needed) and returns its
     // slot. The views below stay valid until the next call of slotOf or compact.
     int slotOf(TGridRow *row);
@@ -40,9 +46,13 @@ public:
     // Field f of the entry, or the fields first..last as one range.
     std::string_view field(int slot, int f) const { return fields(slot, f, f); }
     std::string_view fields(int slot, int first, int last) const;
-    // Every value of the row that is not a searched field.
+    // Every value of the row that is not a searched field (empty unless
+    // withRest()).
     std::string_view rest(int slot) const;
 
+    // Folds every row of rows that has no current entry, into buffers grown
+    // once to the size needed (after loading).
+    void foldAll(const QList<TGridRow *> &rows);
     // Keeps only the entries of rows, once the texts held have grown to
     // twice what the last compaction kept (the texts of rows that changed or
     // went are dead weight by then).
@@ -74,4 +84,5 @@ private:
     // What the last compaction kept: texts and entries.
     qsizetype m_keptBytes = 0;
     qsizetype m_keptEntries = 0;
+    bool m_withRest = false;
 };

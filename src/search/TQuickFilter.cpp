@@ -219,6 +219,9 @@ bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, Tex
     if (loans)
         now.others = (ShowReturnedLoans ? 1u : 0u) | (HideCurrentLoans ? 2u : 0u);
 
+    // The values beyond the searched fields are kept only while the whole
+    // record is searched.
+    folded.setWithRest(config.AllFilter);
     Pass pass;
     pass.folded = &folded;
     pass.words = &now.words;
@@ -303,8 +306,8 @@ void TQuickFilter::Prepare(const Lists &lists)
     for (const auto &target : targets) {
         if (!target.rows || !target.inUse)
             continue;
-        for (TGridRow *row : std::as_const(*target.rows))
-            target.folded->slotOf(row);
+        target.folded->setWithRest(config.AllFilter);
+        target.folded->foldAll(*target.rows);
         target.folded->compact(*target.rows);
     }
 }

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void modesAndLoansOnly();
     void nothingLeftTurnsTheBoxRed();
     void changedRecordsAreSearchedAgain();
+    void wholeRecordSwitchedOnLater();
     void typingWordByWordAgreesWithAFreshFilter();
 
 private:
@@ -588,6 +589,29 @@ void TestQuickFilter::changedRecordsAreSearchedAgain()
     QVERIFY2(quick.FoldedBytes() < 4 << 20, qPrintable(QString::number(quick.FoldedBytes())));
     QVERIFY(other->Visible);
     QVERIFY(!book->Visible);
+}
+
+// The values beyond the searched fields are folded only while the whole
+// record is searched: switching it on, then off, searches what it should.
+void TestQuickFilter::wholeRecordSwitchedOnLater()
+{
+    TBook *book = addBook(u"Victor Hugo"_s, u"Notre-Dame de Paris"_s);
+    book->SetPublisher(u"Hetzel"_s);
+    TQuickFilter quick(*m_config);
+    quick.Text = u"hetzel"_s;
+    quick.ApplyQuickFilter(lists());
+    QVERIFY(!book->Visible);
+    const qsizetype fieldsOnly = quick.FoldedBytes();
+    m_config->AllFilter = true;
+    quick.ApplyQuickFilter(lists());
+    QVERIFY(book->Visible);
+    QVERIFY(quick.FoldedBytes() > fieldsOnly);
+    m_config->AllFilter = false;
+    quick.ApplyQuickFilter(lists());
+    QVERIFY(!book->Visible);
+    quick.Text = u"hugo"_s;
+    quick.ApplyQuickFilter(lists());
+    QVERIFY(book->Visible);
 }
 
 void TestQuickFilter::typingWordByWordAgreesWithAFreshFilter()
