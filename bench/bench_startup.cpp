@@ -10,7 +10,14 @@
 // start divided by the number of books. The "cpu_" figures are the same in
 // processor time of the whole process, steadier on a busy machine.
 //
+// BM_WindowKeystroke: in the started window, one keystroke in the quick
+// filter box (the box's text changes; every list is filtered, the lists that
+// changed are rebuilt with their details and counters, the events this posts
+// are handled and the books list is painted at once), against the plain search of the same words over the books'
+// searched fields folded beforehand (BenchFilterFloor.h), timed right after.
+//
 //   bench_startup [--benchmark_filter=...]     (TOMARY_BENCH_BOOKS: default 100000)
+#include "BenchFilterFloor.h"
 #include "BenchFloor.h"
 #include "core/TConfiguration.h"
 #include "core/TLineScrambler.h"
@@ -26,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -215,9 +223,79 @@ void BM_Start(benchmark::State &state)
     state.counters["bytes_per_book"] = grown * 1024 * 1024 / bookCount();
 }
 
+const struct
+{
+    const char *text;
+    bool andOperator;
+    std::vector<std::string> words;
+} KeystrokeCases[] = {
+    {"rivière", true, {"riviere"}},
+    {"forêt perdu", true, {"foret", "perdu"}},
+    {"lighthouse orchard", false, {"lighthouse", "orchard"}},
+    {"xylophone", true, {"xylophone"}},
+};
+
+void BM_WindowKeystroke(benchmark::State &state)
+{
+    const auto &c = KeystrokeCases[state.range(0)];
+    programFlags() = TProgramFlags();
+    programFlags().switches.databasePath = fixture().files[0];
+    TGuiInteraction interaction;
+    TLibrary library(fixture().dir.path(), interaction);
+    TMain main(library);
+    library.configuration().FilterLogicalOperator = c.andOperator;
+    PaintWatch watch;
+    QWidget *viewport = main.gridView(TGridKind::Books)->viewport();
+    viewport->installEventFilter(&watch);
+    main.show();
+    // Until the books list has painted (a change that leaves it as it was
+    // paints nothing: two seconds at most).
+    auto paint = [&watch] {
+        watch.painted = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!watch.painted && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    paint();
+    auto *box = main.findChild<QLineEdit *>(QStringLiteral("zdsFilter"));
+    BenchFilterFloor::Texts plain(main.grid(TGridKind::Books).Records());
+    double keystrokeTotal = 0, floorTotal = 0;
+    int shown = 0;
+    for (auto _ : state) {
+        box->clear();
+        paint();
+        QElapsedTimer t;
+        t.start();
+        box->setText(QString::fromUtf8(c.text));
+        // The posted work, then the books list painted at once (waiting for
+        // the platform's next frame would time the wait, not the work).
+        QCoreApplication::sendPostedEvents();
+        viewport->repaint();
+        const double seconds = double(t.nsecsElapsed()) / 1e9;
+        paint();
+        state.SetIterationTime(seconds);
+        keystrokeTotal += seconds;
+        t.start();
+        shown = plain.search(c.words, c.andOperator);
+        floorTotal += double(t.nsecsElapsed()) / 1e9;
+    }
+    if (shown != main.grid(TGridKind::Books).VisibleRecordCount())
+        state.SkipWithError("the window and the floor disagree");
+    const double n = double(state.iterations());
+    state.SetLabel(c.text);
+    state.counters["keystroke_ms"] = keystrokeTotal / n * 1000;
+    state.counters["floor_ms"] = floorTotal / n * 1000;
+    state.counters["ratio"] = keystrokeTotal / floorTotal;
+    state.counters["shown"] = shown;
+    viewport->removeEventFilter(&watch);
+    main.quitWithoutSaving();
+}
+
 } // namespace
 
 BENCHMARK(BM_Start)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowKeystroke)->DenseRange(0, 3)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -30,11 +30,29 @@ void TBorrowerLoansCollection::clear()
 void TBorrowerLoansCollection::Rebuild(const QList<TBorrower *> &selected, const TLoanCollection &loans)
 {
     clear();
-    // The loans of each borrower name, in list order: one pass.
+    // The loans of each borrower name, in list order: one pass. A few
+    // borrowers (the usual case: the current one) compare their names with
+    // each loan's; many go through an index of every loan by name.
     QHash<QString, QList<TLoan *>> byName;
-    for (int i = 0; i < loans.count(); ++i) {
-        TLoan *loan = loans.at(i);
-        byName[loan->BorrowerLastName() + QChar(0x1F) + loan->BorrowerFirstName()].append(loan);
+    constexpr qsizetype FewBorrowers = 8;
+    if (selected.size() <= FewBorrowers) {
+        for (int i = 0; i < loans.count(); ++i) {
+            TLoan *loan = loans.at(i);
+            const QStringView last = loan->View(LoanColumn::BorrowerLastName);
+            const QStringView first = loan->View(LoanColumn::BorrowerFirstName);
+            for (const TBorrower *borrower : selected) {
+                if (borrower->View(BorrowerColumn::LastName) == last
+                    && borrower->View(BorrowerColumn::FirstName) == first) {
+                    byName[loan->BorrowerLastName() + QChar(0x1F) + loan->BorrowerFirstName()].append(loan);
+                    break;
+                }
+            }
+        }
+    } else {
+        for (int i = 0; i < loans.count(); ++i) {
+            TLoan *loan = loans.at(i);
+            byName[loan->BorrowerLastName() + QChar(0x1F) + loan->BorrowerFirstName()].append(loan);
+        }
     }
     QStringList summary;
     for (TBorrower *borrower : selected) {

@@ -269,6 +269,7 @@ bool TGrid::SetRows(TGridRowList *rows)
     }
     m_rows = rows;
     m_groupRangesValid = false;
+    m_groupsCurrent = false;
     for (TGridRow *row : *m_rows)
         row->Grid = this;
     MarkGroupsStale();
@@ -289,6 +290,7 @@ void TGrid::ClearRows()
     m_empty = true;
     m_sortValid = false;
     m_groupRangesValid = false;
+    m_groupsCurrent = false;
     Q_EMIT layoutRebuilt();
 }
 
@@ -298,6 +300,7 @@ void TGrid::AddRow(TGridRow *row)
     m_ownRows.append(row);
     m_sortValid = false;
     m_groupRangesValid = false;
+    m_groupsCurrent = false;
 }
 
 int TGrid::VisibleRecordCount() const
@@ -333,6 +336,7 @@ int TGrid::DisplayRowOf(const TGridRow *record) const
 
 void TGrid::ForgetRecord(TGridRow *record)
 {
+    m_groupsCurrent = false;
     for (DisplayRow &entry : m_layout) {
         if (entry.Record == record)
             entry.Record = nullptr;
@@ -414,7 +418,24 @@ void TGrid::BuildGroups()
         return index < row->Values.size() && index < row->Overrides.size() ? row->cellText(index) : QStringView();
     };
 
-    if (m_groups.isEmpty()) {
+    if (m_groupsCurrent && !m_groups.isEmpty()) {
+        // Only visibility changed since the groups were made: the rows keep
+        // their groups; a row shown for the first time whose key has no
+        // group yet gets one.
+        const qsizetype before = m_groups.size();
+        for (TGridRow *row : std::as_const(*m_rows)) {
+            if (row->Visible && !row->Group)
+                row->Group = groupFor(TGridCompare::Lowered(valueOf(row)));
+        }
+        // Hidden rows of those new keys join them (the other hidden rows
+        // without a group have keys that still have none).
+        if (m_groups.size() != before) {
+            for (TGridRow *row : std::as_const(*m_rows)) {
+                if (!row->Group)
+                    row->Group = m_groupsByKey.value(TGridCompare::Lowered(valueOf(row)));
+            }
+        }
+    } else if (m_groups.isEmpty()) {
         // Groups for the keys of the visible rows; the other rows join them
         // when their key has one.
         QHash<QStringView, TGridGroup *> byValue;
@@ -483,6 +504,7 @@ void TGrid::BuildGroups()
         group->Stale = false;
         group->HasVisibleRows = group->VisibleCount > 0;
     }
+    m_groupsCurrent = true;
 }
 
 void TGrid::MarkGroupsStale()
@@ -490,6 +512,7 @@ void TGrid::MarkGroupsStale()
     for (TGridGroup *group : std::as_const(m_groups))
         group->Stale = true;
     m_sortValid = false;
+    m_groupsCurrent = false;
 }
 
 void TGrid::ClearGroups()
@@ -501,6 +524,7 @@ void TGrid::ClearGroups()
     qDeleteAll(m_groups);
     m_groups.clear();
     m_groupsByKey.clear();
+    m_groupsCurrent = false;
     for (TGridRow *row : std::as_const(*m_rows))
         row->Group = nullptr;
 }
@@ -633,11 +657,22 @@ bool TGrid::Refresh()
     m_selectionModel.placeRows(current, oldTop >= 1 && oldTop <= LastRow() ? oldTop : 1);
     bool selectionMoved = false;
     if (hadSelection) {
+        // The rows of the selected records, in one walk of the layout that
+        // looks each row up among the few selected records only.
         QHash<const TGridRow *, int> rowOf;
-        rowOf.reserve(qsizetype(m_layout.size()));
-        for (size_t i = 0; i < m_layout.size(); ++i) {
-            if (!m_layout[i].Group && m_layout[i].Record)
-                rowOf.insert(m_layout[i].Record, int(i) + 1);
+        for (const Selected &item : selected) {
+            if (!item.group)
+                rowOf.insert(item.record, 0);
+        }
+        qsizetype left = rowOf.size();
+        for (size_t i = 0; i < m_layout.size() && left > 0; ++i) {
+            if (m_layout[i].Group || !m_layout[i].Record)
+                continue;
+            const auto it = rowOf.find(m_layout[i].Record);
+            if (it != rowOf.end() && it.value() == 0) {
+                it.value() = int(i) + 1;
+                --left;
+            }
         }
         QList<int> rows;
         QSet<int> held;

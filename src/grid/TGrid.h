@@ -190,7 +190,11 @@ public:
     // MarkGroupsStale, ClearGroups or InvalidateSort (the owner calls one of
     // them after changing records). SortRecords always sorts.
     void SortRecords();
-    void InvalidateSort() { m_sortValid = false; }
+    void InvalidateSort()
+    {
+        m_sortValid = false;
+        m_groupsCurrent = false;
+    }
     // Rebuilds the display. false when a row does not fit the columns
     // (display left as it was, see LastError). Ignored while running.
     bool Refresh();
@@ -276,6 +280,9 @@ private:
     qsizetype m_sortedCount = -1;
     bool m_groupRangesValid = false;
     qsizetype m_rangesCount = -1;
+    // Every row's Group is right for its key since the last BuildGroups:
+    // nothing but visibility changed (a filter), so regrouping only counts.
+    bool m_groupsCurrent = false;
 
     TGridSelectionModel m_selectionModel{*this};
     TGridChooser m_chooser{*this};

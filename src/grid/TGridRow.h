@@ -48,6 +48,9 @@ public:
     TRowValues Overrides;
     // The row passes the current filter.
     bool Visible = true;
+    // Where the quick filter keeps the folded texts of this row (-1: none
+    // yet); only the filter reads and writes it.
+    int FilterSlot = -1;
     // Grid showing the row, if any.
     TGrid *Grid = nullptr;
     // Group the row belongs to while its grid is grouped.

@@ -17,6 +17,9 @@ quint32 *TRowValues::allocate(quint32 count, quint32 capacity)
     return d;
 }
 
+// The revision lives in the padding after the count: a row costs no more.
+static_assert(sizeof(void *) != 8 || sizeof(TRowValues) == 16);
+
 TRowValues::TRowValues(int count)
     : m_count(quint32(qMax(0, count)))
 {
@@ -56,6 +59,8 @@ TRowValues &TRowValues::operator=(TRowValues &&other) noexcept
         m_d = other.m_d;
         m_count = other.m_count;
         other.m_d = nullptr;
+        ++m_revision;
+        ++other.m_revision;
     }
     return *this;
 }
@@ -93,6 +98,7 @@ void TRowValues::reserveChars(quint32 needed)
 
 void TRowValues::set(int index, QStringView text)
 {
+    ++m_revision;
     Q_ASSERT(index >= 0 && quint32(index) < m_count);
     if (!m_d && text.isEmpty())
         return;
@@ -143,6 +149,7 @@ void TRowValues::removeAt(int index)
 
 void TRowValues::splice(int index, int removeCount, const QStringView *texts, int textCount)
 {
+    ++m_revision;
     Q_ASSERT(index >= 0 && removeCount >= 0 && textCount >= 0 && quint32(index + removeCount) <= m_count);
     const quint32 newCount = m_count - quint32(removeCount) + quint32(textCount);
     const quint32 total = used();
@@ -186,6 +193,7 @@ void TRowValues::splice(int index, int removeCount, const QStringView *texts, in
 
 void TRowValues::resize(int count)
 {
+    ++m_revision;
     count = qMax(0, count);
     if (quint32(count) == m_count)
         return;
@@ -212,6 +220,7 @@ void TRowValues::resize(int count)
 
 void TRowValues::clear()
 {
+    ++m_revision;
     std::free(m_d);
     m_d = nullptr;
 }
@@ -239,6 +248,7 @@ void TRowValues::assign(const QStringList &texts)
 
 void TRowValues::assign(const QStringView *texts, int count)
 {
+    ++m_revision;
     const quint32 n = quint32(qMax(0, count));
     qsizetype total = 0;
     for (quint32 k = 0; k < n; ++k)

@@ -80,6 +80,10 @@ public:
     void squeeze();
     // Heap bytes held (the block only; not the malloc bookkeeping).
     qsizetype allocatedBytes() const;
+    // Changes with every change of the texts (never with squeeze()), so that
+    // what is kept from them elsewhere (the quick filter's folded texts) can
+    // tell when it is out of date. Starts at 0; a copy starts afresh.
+    quint32 revision() const { return m_revision; }
 
     friend bool operator==(const TRowValues &a, const TRowValues &b);
     friend bool operator!=(const TRowValues &a, const TRowValues &b) { return !(a == b); }
@@ -94,4 +98,5 @@ private:
 
     quint32 *m_d = nullptr; // [0] capacity in characters, [1..count] end offsets, then the characters
     quint32 m_count = 0;
+    quint32 m_revision = 0; // fills the padding after m_count
 };

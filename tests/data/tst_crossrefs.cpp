@@ -444,6 +444,17 @@ void TestCrossRefs::borrowerLoans()
     // Three distinct dates, the latest by date (not by text).
     QCOMPARE(anne->ReminderText, s("Relance #3 = 10/10/2017"));
     QCOMPARE(list.ReminderSummary, anne->FullName() + s(" : Relance #3 = 10/10/2017"));
+
+    // Many borrowers at once (an index of the loans by name instead of a
+    // comparison per borrower): the same loans, in list order.
+    QList<TBorrower *> many;
+    for (const char *name : {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9"})
+        many << addBorrower(name, "X");
+    many << anne;
+    list.Rebuild(many, m_c->loans());
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.at(0)->Original, l1);
+    QCOMPARE(list.at(1)->Original, l2);
 }
 
 // The drop-downs' values: trimmed, non-empty, once each, sorted without

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void resortsOnlyWhenNeeded();
     void groupIgnoresCase();
     void groupLifecycle();
+    void filterRefreshOnlyRecounts();
     void groupCaptions_data();
     void groupCaptions();
     void collapsedGroupsAndMapping();
@@ -288,6 +289,50 @@ void TestGrid::groupIgnoresCase()
     QCOMPARE(f.grid.DisplayText(2, 0), QString());
     QCOMPARE(f.grid.DisplayText(2, 1), QStringLiteral("A"));
     QCOMPARE(f.grid.RecordAt(2)->Values.text(Author), QStringLiteral("DUPONT"));
+}
+
+// After a filter (visibility alone changed) the refresh keeps each row's
+// group and only counts again; what it shows must be what a full regroup of
+// the same rows shows, through keys hidden at first, emptied groups and
+// groups that come back, and the selection stays on its records.
+void TestGrid::filterRefreshOnlyRecounts()
+{
+    Fixture f;
+    const char *const authors[] = {"Alpha", "alpha", "Beta", "Gamma", "DELTA", "Delta", "Epsilon"};
+    for (int i = 0; i < 60; ++i)
+        f.add(QString::fromUtf8(authors[i % 7]), QString::number(100 + i));
+    for (int i = 0; i < 60; ++i)
+        f.rows[i]->Visible = i % 7 != 2 && i % 7 != 6; // Beta and Epsilon hidden: no group yet
+    f.attach();
+    f.grid.NumberInGroup = true;
+    f.groupOn(Author);
+    auto shown = [&f] {
+        QStringList out = f.layout();
+        for (int row = 1; row <= f.grid.LastRow(); ++row) {
+            if (f.grid.IsGroupRow(row))
+                out << f.grid.DisplayText(row, 1);
+        }
+        return out;
+    };
+    TGridRow *kept = f.grid.RecordAt(2);
+    QVERIFY(kept);
+    f.selection.SetRowSelected(2, true);
+    quint32 seed = 7;
+    for (int round = 0; round < 12; ++round) {
+        for (TGridRow *row : std::as_const(f.rows)) {
+            seed = seed * 1103515245u + 12345u;
+            row->Visible = row == kept || (seed >> 16) % 3 != 0 || round == 5;
+            if (round == 8)
+                row->Visible = row == kept; // every other group emptied
+        }
+        QVERIFY(f.grid.Refresh());
+        const QStringList quick = shown();
+        const QList<int> selection = f.selection.Selection();
+        QCOMPARE(selection, QList<int>{f.grid.DisplayRowOf(kept)});
+        f.grid.MarkGroupsStale();
+        QVERIFY(f.grid.Refresh());
+        QCOMPARE(quick, shown());
+    }
 }
 
 void TestGrid::groupLifecycle()

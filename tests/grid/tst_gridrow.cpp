@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 class TPlainRow : public TGridRow
 {
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void insertRemoveResize();
     void assignFromOneBuffer();
     void copyAndCompare();
+    void everyChangeMovesTheRevision();
     void rowDefaults();
     void overrideWinsForDisplay();
     void effectiveStyle_data();
@@ -202,6 +205,38 @@ void TestGridRow::effectiveStyle()
     const TDisplayStyle &s = loan.effectiveStyle();
     const TColor colours[] = {0x445566, 0x112233, 0x8080FF};
     QCOMPARE(s.Color, colours[expected]);
+}
+
+// What keeps copies of the texts (the quick filter's folded texts) tells a
+// change by the revision: every change moves it, giving back room does not.
+void TestGridRow::everyChangeMovesTheRevision()
+{
+    TRowValues values(4);
+    const QStringView texts[] = {u"a", u"bb", u"", u"d"};
+    const std::function<void(TRowValues &)> changes[] = {
+        [](TRowValues &v) { v.set(1, u"x"); },
+        [](TRowValues &v) { v.insert(0, u"y"); },
+        [](TRowValues &v) { v.removeAt(0); },
+        [](TRowValues &v) { v.resize(5); },
+        [&texts](TRowValues &v) { v.assign(texts, 4); },
+        [](TRowValues &v) { v.assign(QStringList{QStringLiteral("p"), QStringLiteral("q")}); },
+        [](TRowValues &v) { v = TRowValues(3); },
+        [](TRowValues &v) {
+            TRowValues other(2);
+            other.set(0, u"z");
+            v = other;
+        },
+        [](TRowValues &v) { v.clear(); },
+    };
+    for (const auto &change : changes) {
+        const quint32 before = values.revision();
+        change(values);
+        QVERIFY(values.revision() != before);
+    }
+    values.set(0, u"keep");
+    const quint32 before = values.revision();
+    values.squeeze();
+    QCOMPARE(values.revision(), before);
 }
 
 QTEST_GUILESS_MAIN(TestGridRow)

@@ -19,6 +19,7 @@
 #include "ui/media/TMediaGallery.h"
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
+#include "ui/search/TFilterRoleForm.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -138,6 +139,10 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();
+    TFilterRoleForm roles(TRoleFilter::UsedRoles(library.collections().books()),
+                          library.configuration().Database.DisplayedRoles, interaction, &main);
+    ok &= save(roles, folder, QStringLiteral("filter-roles"));
+    roles.hide();
 
     // Recent databases, manage mode: the open library, a second real database
     // and one whose file is gone.

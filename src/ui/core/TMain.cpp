@@ -21,6 +21,7 @@
 #include "ui/grid/TGridPicture.h"
 #include "ui/grid/TGridView.h"
 #include "ui/options/TOptionsForm.h"
+#include "ui/search/TQuickFilterBar.h"
 
 #include <QAbstractButton>
 #include <QStackedWidget>
@@ -39,6 +40,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -166,17 +168,19 @@ void TMain::buildToolBar()
             a->setIcon(style()->standardIcon(f.icon));
     }
 
-    m_ui->zdsFilter->setToolTip(TMainActions::notAvailableTip());
     m_ui->btnClearFilter->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-    connect(m_ui->btnClearFilter, &QToolButton::clicked, this, [this] {
-        m_ui->zdsFilter->clear();
-        m_ui->pcPrincipal->setFocus();
-    });
-    // The controls of the tab panels belong to the quick filter's flag and
-    // loan toggles and to the picture view, which this version does not have
-    // yet: present, disabled, and saying so.
-    for (QToolButton *button : {m_ui->btnLoanReturned, m_ui->btnLoanCurrent})
-        button->setToolTip(button->toolTip() + QStringLiteral("\n") + TMainActions::notAvailableTip());
+    TQuickFilterBar::Controls filter;
+    filter.box = m_ui->zdsFilter;
+    filter.clear = m_ui->btnClearFilter;
+    filter.flags[0] = m_ui->chkFlag1;
+    filter.flags[1] = m_ui->chkFlag2;
+    filter.flags[2] = m_ui->chkFlag3;
+    filter.flags[3] = m_ui->chkFlag4;
+    filter.oldLoans = m_ui->btnFilterOldLoan;
+    filter.currentLoans = m_ui->btnFilterCurrentLoan;
+    filter.focusAfterClear = m_ui->pcPrincipal;
+    m_filterBar = new TQuickFilterBar(filter, m_library.configuration(), this);
+    connect(m_filterBar, &TQuickFilterBar::filterRequested, this, &TMain::applyQuickFilter);
     const std::pair<QToolButton *, TGridKind> pictureButtons[] = {{m_ui->btnBooksPictureGrid, TGridKind::Books},
                                                                   {m_ui->btnAuthorsPictureGrid, TGridKind::Authors},
                                                                   {m_ui->btnBooksSearchPictureGrid, TGridKind::BooksSearch}};
@@ -241,10 +245,9 @@ void TMain::refreshState()
     m_filterPanel->setVisible(tab != QLatin1String("tsSearch"));
     const TDatabaseOptions &options = m_library.configuration().Database;
     QCheckBox *flags[] = {m_ui->chkFlag1, m_ui->chkFlag2, m_ui->chkFlag3, m_ui->chkFlag4};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         flags[i]->setIcon(options.FlagPictures[i].isEmpty() ? QIcon() : QIcon(options.FlagPictures[i]));
-        flags[i]->setToolTip(options.FlagLabels[i] + QStringLiteral("\n") + TMainActions::notAvailableTip());
-    }
+    m_filterBar->applyFlagLabels();
     m_tabPanels[0]->setVisible(tab == QLatin1String("tsBook"));
     m_tabPanels[1]->setVisible(tab == QLatin1String("tsAuthor"));
     m_tabPanels[2]->setVisible(tab == QLatin1String("tsLoan") || tab == QLatin1String("tsBorrower"));
@@ -285,14 +288,23 @@ void TMain::buildLists()
                 [this, kind] { showRelatedRecord(kind, TGridKind::Books); });
         connect(list.detail, &TDetailPanel::showBorrowerRequested, this,
                 [this, kind] { showRelatedRecord(kind, TGridKind::Borrowers); });
-        connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] { currentRecordChanged(kind); });
-        connect(list.grid.get(), &TGrid::selectionChanged, this, [this, kind] { m_commands->selectionChanged(kind); });
+        connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] {
+            if (!m_quietLists)
+                currentRecordChanged(kind);
+        });
+        connect(list.grid.get(), &TGrid::selectionChanged, this, [this, kind] {
+            if (!m_quietLists)
+                m_commands->selectionChanged(kind);
+        });
         connect(list.view, &TGridView::rowDoubleClicked, this, [this, kind] { m_commands->listDoubleClicked(kind); });
         list.view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list.view, &QWidget::customContextMenuRequested, this, [this, kind](const QPoint &position) {
             m_commands->showPopup(kind, m_lists[size_t(kind)].view->viewport()->mapToGlobal(position));
         });
-        connect(list.grid.get(), &TGrid::rowSelected, this, [this, kind] { currentRecordChanged(kind); });
+        connect(list.grid.get(), &TGrid::rowSelected, this, [this, kind] {
+            if (!m_quietLists)
+                currentRecordChanged(kind);
+        });
     }
 
     // The books, authors and search results can show as a picture wall.
@@ -430,10 +442,51 @@ void TMain::fillRows(TGridKind kind)
     case TGridKind::BooksSearch:
         break; // the search results arrive with the advanced search
     }
+    // The main lists and the loans of the current borrower show what the
+    // quick filter lets through.
+    TQuickFilter::Lists filtered;
+    switch (kind) {
+    case TGridKind::Books: filtered.books = &rows; break;
+    case TGridKind::Authors: filtered.authors = &rows; break;
+    case TGridKind::Loans: filtered.loans = &rows; break;
+    case TGridKind::Borrowers: filtered.borrowers = &rows; break;
+    case TGridKind::BorrowerLoans: filtered.borrowerLoans = &rows; break;
+    default: break;
+    }
+    m_filterBar->filter().ApplyQuickFilter(filtered);
     TGrid &grid = *m_lists[size_t(kind)].grid;
     grid.SetRows(&rows);
     grid.MarkGroupsStale();
     grid.Refresh();
+}
+
+void TMain::applyQuickFilter(bool loansOnly)
+{
+    if (!hasLists())
+        return;
+    static const TGridKind kinds[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
+                                      TGridKind::BorrowerLoans};
+    const TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(quickFilterLists(), loansOnly);
+    // Only the lists whose records changed are rebuilt; each refresh keeps
+    // the selection on its records still shown. The details and the second
+    // lists follow only when the current or selected records changed.
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        if (!outcome.changed[k])
+            continue;
+        const TGridKind kind = kinds[k];
+        TGrid &grid = *m_lists[size_t(kind)].grid;
+        const TGridRow *current = grid.RecordAt(grid.SelectionModel().CurrentRow());
+        const TGridRowList selected = grid.SelectionModel().SelectedRecords();
+        {
+            const QScopedValueRollback quiet(m_quietLists, true);
+            grid.Refresh();
+        }
+        if (grid.RecordAt(grid.SelectionModel().CurrentRow()) != current
+            || grid.SelectionModel().SelectedRecords() != selected)
+            currentRecordChanged(kind);
+    }
+    m_filterBar->showOutcome(outcome.nothingLeft);
+    updateStatusBar();
 }
 
 void TMain::refreshLists()
@@ -447,6 +500,21 @@ void TMain::refreshLists()
     for (size_t k = 0; k < m_lists.size(); ++k)
         m_commands->readSelection(TGridKind(k));
     m_commands->refreshCommands();
+    // The quick filter folds the new records' texts now rather than at the
+    // next keystroke.
+    m_filterBar->filter().Prepare(quickFilterLists());
+    applyQuickFilter();
+}
+
+TQuickFilter::Lists TMain::quickFilterLists()
+{
+    TQuickFilter::Lists lists;
+    lists.books = &m_lists[size_t(TGridKind::Books)].rows;
+    lists.authors = &m_lists[size_t(TGridKind::Authors)].rows;
+    lists.loans = &m_lists[size_t(TGridKind::Loans)].rows;
+    lists.borrowers = &m_lists[size_t(TGridKind::Borrowers)].rows;
+    lists.borrowerLoans = &m_lists[size_t(TGridKind::BorrowerLoans)].rows;
+    return lists;
 }
 
 void TMain::detachLists()
@@ -564,8 +632,10 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
     }
     for (int i = 0; i < tabs->count() && i < m_tabIcons.size(); ++i)
         tabs->setTabIcon(i, config.ImageOnglet ? m_tabIcons.at(i) : QIcon());
-    // 6. The database's labels and captions; the lists shown again.
+    // 6. The database's labels and captions; the quick filter only when it
+    //    has fields to look at; the lists shown again.
     applyDatabaseLabels();
+    m_ui->zdsFilter->setEnabled(config.FiltreAuteur || config.FiltreTitre || config.FiltreCommentaire);
     if (!keepLists)
         refreshLists();
     // 10. Window mode and detail panels.

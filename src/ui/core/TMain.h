@@ -3,6 +3,7 @@
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 #include "library/TCommandState.h"
+#include "search/TQuickFilter.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -16,6 +17,7 @@ class QTabWidget;
 class TMainActions;
 class TMainCommands;
 class TMainGeometry;
+class TQuickFilterBar;
 class TDetailPanel;
 class TGridView;
 class TGridPicture;
@@ -84,6 +86,11 @@ public:
     void applyDatabaseLabels();
     // Lets go of every record (they are about to be destroyed).
     void detachLists();
+    // The quick filter: recomputes which records the lists show (loansOnly:
+    // the loans only), refreshes the lists that changed, their details and
+    // the counters, and colours the filter box.
+    void applyQuickFilter(bool loansOnly = false);
+    TQuickFilterBar &quickFilter() const { return *m_filterBar; }
 
     // Shows the menus of the active tab, enables and shows the commands for
     // the counts, selections, modes and locks, and refreshes the status bar.
@@ -122,6 +129,7 @@ private:
     // record related to the current one of that list, selected in its tab.
     void showRelatedRecord(TGridKind kind, TGridKind target);
     void connectDatabaseHooks();
+    TQuickFilter::Lists quickFilterLists();
     void tabChanged();
     QString counterText() const;
     void firstShow();
@@ -144,6 +152,7 @@ private:
     TMainActions *m_actions = nullptr;
     TMainCommands *m_commands = nullptr;
     TMainGeometry *m_geometry = nullptr;
+    TQuickFilterBar *m_filterBar = nullptr;
     QAction *m_filterPanel = nullptr;
     QList<QAction *> m_tabPanels;
     QTimer m_utlCheck;
@@ -170,5 +179,8 @@ private:
     bool m_updateCheckDone = false;
     // Reading the files at start: the lists are filled once, at the end.
     bool m_starting = false;
+    // A list refreshes after the quick filter: its details and second list
+    // wait to see whether its current or selected records changed.
+    bool m_quietLists = false;
     bool m_abandoned = false;
 };

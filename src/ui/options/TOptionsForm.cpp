@@ -6,11 +6,11 @@
 #include "data/TChoiceLists.h"
 #include "library/TLibrary.h"
 #include "ui/core/TGradientBackground.h"
-#include "ui/core/TMainActions.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/drawing/TGradiantForm.h"
 #include "ui/grid/TColorResolver.h"
+#include "ui/search/TFilterRoleForm.h"
 #include "ui/options/TOptionsMailForm.h"
 #include "ui/options/TOptionsProxyForm.h"
 
@@ -66,9 +66,11 @@ TOptionsForm::TOptionsForm(TLibrary &library, TOptionsModel::Page page, QWidget 
     ui->setupUi(this);
     TGradientBackground::apply(this, TGradientBackground::Surface::OtherDialog, library.configuration());
     ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    // The role filter comes with the quick filter.
-    ui->btnRoleFilter->setToolTip(TMainActions::notAvailableTip());
-    ui->btnRoleFilter->setEnabled(false);
+    connect(ui->btnRoleFilter, &QPushButton::clicked, this, [this] {
+        if (const auto roles = TFilterRoleForm::run(m_library.books().allRoles(), m_model.database.DisplayedRoles,
+                                                    m_library.interaction(), this))
+            m_model.database.DisplayedRoles = *roles;
+    });
     for (const char *name : {"Group", "LoanOverdue", "OldLoan", "BookOverdue", "BookLoaned", "BookReserved"})
         control(QString::fromLatin1(name))
             ->setToolTip(tr("Cliquez pour modifier les couleurs de fond et\nla couleur et le style de la fonte"));
