@@ -121,13 +121,28 @@ bool TLoan::IsOpen() const
     return View(LoanColumn::ReturnedDate).isEmpty();
 }
 
+qint64 TLoan::dueDay() const
+{
+    if (!m_dueKnown || m_dueRevision != Values.revision()) {
+        const QStringView text = View(LoanColumn::DueDate);
+        const QDate due = text.isEmpty() ? QDate() : parseDate(text);
+        m_dueDay = text.isEmpty() ? 0 : due.isValid() ? due.toJulianDay() : -1;
+        m_dueRevision = Values.revision();
+        m_dueKnown = true;
+    }
+    return m_dueDay;
+}
+
 bool TLoan::IsOverdue() const
 {
-    if (!IsOpen() || View(LoanColumn::DueDate).isEmpty())
+    if (!IsOpen())
         return false;
-    const QDate due = parseDate(View(LoanColumn::DueDate));
-    if (!due.isValid())
+    const qint64 day = dueDay();
+    if (day == 0)
+        return false;
+    if (day < 0)
         return true; // day 0 is long past
+    const QDate due = QDate::fromJulianDay(day);
     // After the start of the due day, told from the local date and time
     // (QDate::startOfDay() asks the C library for the time zone on every
     // call, which costs more than the rest of a loan's load).

@@ -134,7 +134,13 @@ public:
 
 private:
     void refreshBorrowerName();
+    // The due date as a day number (0: none, -1: unreadable), read again
+    // only when the values changed: the state colours of every book ask it.
+    qint64 dueDay() const;
 
     QString m_bookId;
+    mutable qint64 m_dueDay = 0;
+    mutable quint32 m_dueRevision = 0;
+    mutable bool m_dueKnown = false;
     const TConfiguration *m_config = nullptr;
 };

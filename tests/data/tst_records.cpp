@@ -156,6 +156,11 @@ void TestRecords::loanStates()
     QTEST(loan.IsOverdue(), "overdue");
     const TLoanState &state = loan;
     QCOMPARE(state.IsOverdue(), loan.IsOverdueLoan());
+    // A due date changed after being asked is read again.
+    loan.SetDueDate(QStringLiteral("01/01/2999"));
+    QVERIFY(!loan.IsOverdue());
+    loan.SetDueDate(QStringLiteral("01/01/2000"));
+    QCOMPARE(loan.IsOverdue(), loan.IsOpen());
 }
 
 void TestRecords::loanColoursFollowReturn()
