@@ -207,3 +207,15 @@ void TCollections::BookChanged(TBook &book)
     }
     m_books.setModified(true);
 }
+
+void TCollections::RefreshBookCopies(const QList<TBook *> &books)
+{
+    if (m_authorBooks.isEmpty() || books.isEmpty())
+        return;
+    const QSet<const TBook *> changed(books.begin(), books.end());
+    for (int i = 0; i < m_authorBooks.count(); ++i) {
+        TBook *copy = m_authorBooks.at(i);
+        if (copy->Original && changed.contains(copy->Original))
+            copy->AssignFrom(*copy->Original);
+    }
+}
