@@ -364,3 +364,29 @@ QString TBookEditor::firstFreeNumber() const
 {
     return QString::number(m_c.books().firstFreeNumber());
 }
+
+QString TBookEditor::duplicateQuestion(int count)
+{
+    return tr("Souhaitez-vous dupliquer %1 entrées de la base des livres ?\nRemarque : Si vous ne sélectionnez "
+              "qu'une seule entrée de la base, vous pourrez la modifier pendant sa duplication.")
+        .arg(count);
+}
+
+QList<TBook *> TBookEditor::duplicateBooks(TCollections &collections, const QList<TBook *> &books)
+{
+    if (books.isEmpty() || !collections.interaction().confirm(duplicateQuestion(int(books.size()))))
+        return {};
+    QList<TBook *> copies;
+    copies.reserve(books.size());
+    for (const TBook *original : books) {
+        TBook *copy = collections.books().addNew();
+        copy->AssignFrom(*original);
+        // The loan stays with the book that was lent.
+        copy->Lent = false;
+        copy->CurrentLoan = nullptr;
+        copy->UpdateAlertStyle(collections.books().displayMode);
+        collections.BookChanged(*copy);
+        copies << copy;
+    }
+    return copies;
+}

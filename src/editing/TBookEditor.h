@@ -109,6 +109,12 @@ public:
     // "Recherche le premier numéro libre".
     QString firstFreeNumber() const;
 
+    // Duplicating several books: the question, then an exact copy of each
+    // book appended (a fresh identifier; the copy is not lent). Returns the
+    // copies, none when the user said No.
+    static QString duplicateQuestion(int count);
+    static QList<TBook *> duplicateBooks(TCollections &collections, const QList<TBook *> &books);
+
     // The texts stored for the fields: the cost and the quote keep digits and
     // the decimal separator, the pages digits only.
     static QString digitsOnly(const QString &text);

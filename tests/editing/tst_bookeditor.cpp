@@ -44,6 +44,7 @@ private Q_SLOTS:
     void addAndOkAgain();
     void duplicateAndLentBook();
     void previousNextSkipsGroupHeaders();
+    void duplicateSeveral();
     void multiEditShowsProgress();
     void codeRules_data();
     void codeRules();
@@ -460,6 +461,33 @@ void TestBookEditor::duplicateAndLentBook()
     editor.setText(BookColumn::Title, s("Les Misérables, tome 1"));
     editor.store();
     QCOMPARE(loan->BookTitle(), s("Les Misérables, tome 1"));
+}
+
+void TestBookEditor::duplicateSeveral()
+{
+    TBook *a = addBook("Hugo", "Victor", "Un", "1");
+    TBook *b = addBook("Zola", "Émile", "Deux", "2");
+    TLoan *loan = m_c->loans().addNew();
+    loan->SetBookId(a->Id());
+    loan->SetLoanDate(s("01/10/2017"));
+    m_c->loans().LinkRecords();
+    QVERIFY(a->Lent);
+
+    m_ui.expect(s("Souhaitez-vous dupliquer 2 entrées de la base des livres ?"), Answer::No);
+    QVERIFY(TBookEditor::duplicateBooks(*m_c, {a, b}).isEmpty());
+    QCOMPARE(m_c->books().count(), 2);
+
+    m_ui.expect(s("Remarque : Si vous ne sélectionnez qu'une seule entrée"), Answer::Yes);
+    const QList<TBook *> copies = TBookEditor::duplicateBooks(*m_c, {a, b});
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(m_c->books().count(), 4);
+    QCOMPARE(copies.at(0)->Title(), s("Un"));
+    QCOMPARE(copies.at(1)->Number(), s("2"));
+    QVERIFY(copies.at(0)->Id() != a->Id());
+    // The copy of a lent book is not lent: the loan is the original's.
+    QVERIFY(!copies.at(0)->Lent);
+    QCOMPARE(copies.at(0)->CurrentLoan, nullptr);
+    QVERIFY(m_c->books().isModified());
 }
 
 void TestBookEditor::previousNextSkipsGroupHeaders()
