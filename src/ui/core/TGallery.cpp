@@ -7,6 +7,7 @@
 #include "TMain.h"
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
+#include "ui/editing/TEditorGallery.h"
 #include "ui/grid/TGridGallery.h"
 #include "core/TProgramFlags.h"
 
@@ -73,6 +74,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         main.tabs()->setCurrentIndex(i);
         ok &= save(main, folder, tabNames.at(i));
     }
+    ok &= renderEditorGallery(folder, library.collections(), &main);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();
