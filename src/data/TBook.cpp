@@ -517,23 +517,37 @@ void TBook::IntersectWith(const TBook &other)
     if (&other == this)
         return;
     const QStringList marker{TMultipleValues};
+    // Entry by entry, without joining the lists into texts.
+    auto same = [](const TBookStringList &a, const TBookStringList &b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i) {
+            if (a.view(i) != b.view(i))
+                return false;
+        }
+        return true;
+    };
+    // A list that already stands for differing values stays so: a working
+    // copy of many books checks it once, not once per book.
+    auto isMarker = [](const TBookStringList &list) { return list.size() == 1 && isMultipleValues(list.view(0)); };
 
-    if (AuthorLastNames.text() != other.AuthorLastNames.text()
-        || AuthorFirstNames.text() != other.AuthorFirstNames.text()
-        || AuthorNickNames.text() != other.AuthorNickNames.text()
-        || AuthorRoles.text() != other.AuthorRoles.text()) {
+    const bool authorsMarked = isMarker(AuthorLastNames) && isMarker(AuthorFirstNames) && isMarker(AuthorNickNames)
+        && isMarker(AuthorRoles);
+    if (!authorsMarked
+        && (!same(AuthorLastNames, other.AuthorLastNames) || !same(AuthorFirstNames, other.AuthorFirstNames)
+            || !same(AuthorNickNames, other.AuthorNickNames) || !same(AuthorRoles, other.AuthorRoles))) {
         AuthorLastNames.assign(marker);
         AuthorFirstNames.assign(marker);
         AuthorNickNames.assign(marker);
         AuthorRoles.assign(marker);
     }
-    if (Pictures.text() != other.Pictures.text())
+    if (!isMarker(Pictures) && !same(Pictures, other.Pictures))
         Pictures.assign(marker);
-    if (Links.text() != other.Links.text())
+    if (!isMarker(Links) && !same(Links, other.Links))
         Links.assign(marker);
 
     for (BookColumn c : IntersectedColumns) {
-        if (View(c) != other.View(c))
+        if (!isMultipleValues(View(c)) && View(c) != other.View(c))
             SetText(c, TMultipleValues);
     }
 
@@ -543,16 +557,16 @@ void TBook::IntersectWith(const TBook &other)
                              BookColumn::ReservationFirstName}) {
             if (View(c).isEmpty())
                 SetText(c, other.Text(c));
-            else if (View(c) != other.View(c))
+            else if (!isMultipleValues(View(c)) && View(c) != other.View(c))
                 SetText(c, TMultipleValues);
         }
     }
 
     for (int n = 1; n <= 4; ++n) {
-        if (Flag(n) != other.Flag(n))
+        if (!DiffersFlags[DiffersFlag1 + n - 1] && Flag(n) != other.Flag(n))
             DiffersFlags[DiffersFlag1 + n - 1] = true;
     }
-    if (Reserved() != other.Reserved())
+    if (!DiffersFlags[DiffersReserved] && Reserved() != other.Reserved())
         DiffersFlags[DiffersReserved] = true;
     if (Style != other.Style)
         DiffersFlags[DiffersStyle] = true;

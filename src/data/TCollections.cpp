@@ -198,7 +198,9 @@ void TCollections::BookChanged(TBook &book)
                 loan->SetBookTitle(book.Title());
         }
     }
-    if (book.AuthorListsConsistent()) {
+    // Automatic creation is asked first: a change to many books costs nothing
+    // here while it is off.
+    if (m_config.AuthorCreationAuto && m_config.ModeAuteur && book.AuthorListsConsistent()) {
         for (int a = 0; a < book.AuthorCount(); ++a) {
             if (book.IsRoleDisplayed(a))
                 m_authors.EnsureAuthor(book.AuthorLastNames.at(a), book.AuthorFirstNames.at(a),

@@ -90,6 +90,7 @@ void TBookEditor::clear()
     m_authors.clear();
     m_current = nullptr;
     m_books.clear();
+    m_copy.reset();
     m_sourceGrid = nullptr;
     m_browseRow = 0;
     m_source = BooksList;
@@ -128,11 +129,11 @@ void TBookEditor::openModify(const QList<TBook *> &books, int source, TGrid *sou
         }
     } else if (books.size() > 1) {
         // The working copy: differing values read "...".
-        TBook copy(&m_config, false);
-        copy.AssignFrom(*books.first());
+        m_copy = std::make_unique<TBook>(&m_config, false);
+        m_copy->AssignFrom(*books.first());
         for (int i = 1; i < books.size(); ++i)
-            copy.IntersectWith(*books.at(i));
-        fillFrom(copy);
+            m_copy->IntersectWith(*books.at(i));
+        fillFrom(*m_copy);
     }
     open(Mode::Modify, source);
 }
@@ -213,51 +214,118 @@ QString TBookEditor::amountOnly(const QString &text, QChar decimalSeparator)
 {
     QString out;
     for (QChar c : text) {
-        if (c.isDigit() || c == decimalSeparator)
+        // Either separator is kept: a price stored with the other one (read
+        // from a file or an import) must not lose its decimals.
+        if (c.isDigit() || c == decimalSeparator || c == QLatin1Char('.') || c == QLatin1Char(','))
             out += c;
     }
     return out;
 }
 
-void TBookEditor::writeFields(TBook &book, bool multi) const
+QString TBookEditor::storedValue(BookColumn column, bool multi) const
 {
+    QString value = text(column);
+    if (isMultipleValues(value) && (multi || column == BookColumn::Rating))
+        return {}; // left alone
+    if (column == BookColumn::Rating)
+        return value;
+    if (column == BookColumn::PagesNb)
+        value = digitsOnly(value);
+    else if (column == BookColumn::Cost || column == BookColumn::Quote)
+        value = amountOnly(value, decimalSeparator);
+    if (takesReplacement(column))
+        value = replaceEmptyField(m_config, value);
+    return value;
+}
+
+namespace {
+bool sameList(const TBookStringList &list, const QStringList &texts)
+{
+    if (list.size() != texts.size())
+        return false;
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.view(i) != texts.at(i))
+            return false;
+    }
+    return true;
+}
+bool isMarkerList(const QStringList &list)
+{
+    return list.size() == 1 && isMultipleValues(list.first());
+}
+} // namespace
+
+TBookEditor::WritePlan TBookEditor::plan(bool multi, const TBook *copy) const
+{
+    // In a multi-edit, a value that does not read "..." is the same in every
+    // book (the working copy has it): only what the user changed is written.
+    WritePlan p;
     for (BookColumn column : editedColumns()) {
-        QString value = text(column);
-        if (multi && isMultipleValues(value))
+        const QString value = storedValue(column, multi);
+        if (value.isNull())
             continue;
-        if (column == BookColumn::Rating) {
-            if (isMultipleValues(value))
-                continue;
-            book.SetRating(value);
+        if (copy && copy->View(column) == value)
             continue;
-        }
-        if (column == BookColumn::PagesNb)
-            value = digitsOnly(value);
-        else if (column == BookColumn::Cost || column == BookColumn::Quote)
-            value = amountOnly(value, decimalSeparator);
-        if (takesReplacement(column))
-            value = replaceEmptyField(m_config, value);
-        book.SetText(column, value);
+        p.values.append({column, value});
     }
     for (int n = 1; n <= 4; ++n) {
         const FlagState state = m_flags[size_t(n - 1)];
-        if (state != FlagState::Grayed)
-            book.SetFlag(n, state == FlagState::Checked);
+        if (state == FlagState::Grayed)
+            continue;
+        const bool value = state == FlagState::Checked;
+        if (copy && !copy->DiffersFlags[size_t(TBook::DiffersFlag1 + n - 1)] && copy->Flag(n) == value)
+            continue;
+        p.flags[size_t(n - 1)] = value ? 1 : 0;
     }
-    auto differs = [](const QStringList &list) { return list.size() == 1 && isMultipleValues(list.first()); };
-    if (!(multi && differs(pictures)))
+    p.pictures = !(multi && isMarkerList(pictures)) && !(copy && sameList(copy->Pictures, pictures));
+    p.links = !(multi && isMarkerList(links)) && !(copy && sameList(copy->Links, links));
+    p.style = !(multi && styleDiffers) && !(copy && !copy->DiffersFlags[TBook::DiffersStyle] && copy->Style == style);
+    p.authors = true;
+    if (copy) {
+        const TAuthorEntry &f = m_authors.fields;
+        if (!m_authors.severalAuthors() && isMultipleValues(f.lastName) && isMultipleValues(f.firstName)
+            && isMultipleValues(f.nickName) && isMultipleValues(f.role)) {
+            p.authors = false; // nothing typed over differing authors
+        } else if (m_authors.severalAuthors() || !f.hasMultipleValues()) {
+            const QList<TAuthorEntry> result = m_authors.result();
+            bool same = copy->AuthorListsConsistent() && copy->AuthorCount() == result.size();
+            for (int i = 0; same && i < result.size(); ++i) {
+                const TAuthorEntry &a = result.at(i);
+                same = copy->AuthorLastNames.view(i) == a.lastName && copy->AuthorFirstNames.view(i) == a.firstName
+                    && copy->AuthorNickNames.view(i) == a.nickName && copy->AuthorRoles.view(i) == a.role;
+            }
+            p.authors = !same;
+        }
+    }
+    return p;
+}
+
+void TBookEditor::apply(TBook &book, const WritePlan &p, bool multi) const
+{
+    if (p.authors)
+        m_authors.writeTo(book, multi);
+    for (const auto &[column, value] : p.values) {
+        // Values that do not change are not stored again.
+        if (book.View(column) != value)
+            book.SetText(column, value);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const int value = p.flags[size_t(n - 1)];
+        if (value >= 0 && book.Flag(n) != (value == 1))
+            book.SetFlag(n, value == 1);
+    }
+    if (p.pictures && !sameList(book.Pictures, pictures))
         book.Pictures.assign(pictures);
-    if (!(multi && differs(links)))
+    if (p.links && !sameList(book.Links, links))
         book.Links.assign(links);
-    if (!(multi && styleDiffers))
+    if (p.style)
         book.Style = style;
 }
 
 TBook *TBookEditor::createBook()
 {
     TBook *book = m_c.books().addNew();
-    m_authors.writeTo(*book, false);
-    writeFields(*book, false);
+    apply(*book, plan(false, nullptr), false);
     finishChange(*book);
     return book;
 }
@@ -265,14 +333,19 @@ TBook *TBookEditor::createBook()
 void TBookEditor::writeBack(TBook &book)
 {
     const bool multi = multiEdit();
-    m_authors.writeTo(book, multi);
-    writeFields(book, multi);
+    apply(book, plan(multi, multi ? m_copy.get() : nullptr), multi);
 }
 
 void TBookEditor::finishChange(TBook &book)
 {
-    if (!book.Pictures.isEmpty())
-        book.AdoptPictures(false);
+    // Pictures still in the download cache move into the picture folder.
+    const QString cache = m_config.cacheFolder();
+    for (int i = 0; i < book.Pictures.size() && !cache.isEmpty(); ++i) {
+        if (book.Pictures.view(i).contains(cache)) {
+            book.AdoptPictures(false);
+            break;
+        }
+    }
     book.UpdateAlertStyle(m_c.books().displayMode);
     // Loan texts, automatic authors, the modified mark.
     m_c.BookChanged(book);
@@ -290,8 +363,10 @@ QList<TBook *> TBookEditor::store()
     const int stride = qMax(1, n / 100);
     if (progress)
         ui.progressShow(tr("Modification des livres"), 0, n, false);
+    const bool multi = multiEdit();
+    const WritePlan writing = plan(multi, multi ? m_copy.get() : nullptr);
     for (int i = 0; i < n; ++i) {
-        writeBack(*changed.at(i));
+        apply(*changed.at(i), writing, multi);
         finishChange(*changed.at(i));
         if (progress && (i + 1) % stride == 0)
             ui.progressStep(i + 1);

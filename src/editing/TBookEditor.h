@@ -116,14 +116,28 @@ public:
     static QList<TBook *> duplicateBooks(TCollections &collections, const QList<TBook *> &books);
 
     // The texts stored for the fields: the cost and the quote keep digits and
-    // the decimal separator, the pages digits only.
+    // the decimal separator (the point and the comma both), the pages digits only.
     static QString digitsOnly(const QString &text);
     static QString amountOnly(const QString &text, QChar decimalSeparator);
     QChar decimalSeparator = QLatin1Char(',');
 
 private:
+    // What a write-back changes: the same for every book of a multi-edit.
+    struct WritePlan
+    {
+        QList<std::pair<BookColumn, QString>> values;
+        std::array<int, 4> flags{-1, -1, -1, -1}; // -1 left alone, else 0 or 1
+        bool authors = true;
+        bool pictures = true;
+        bool links = true;
+        bool style = true;
+    };
+    // The text a field stores (null: left alone).
+    QString storedValue(BookColumn column, bool multi) const;
+    // Everything, or with the working copy of a multi-edit only what differs from it.
+    WritePlan plan(bool multi, const TBook *copy) const;
+    void apply(TBook &book, const WritePlan &plan, bool multi) const;
     void open(Mode mode, int source);
-    void writeFields(TBook &book, bool multi) const;
     void finishChange(TBook &book);
     TBook *bookAtRow(int row) const;
 
@@ -132,6 +146,8 @@ private:
     Mode m_mode = Mode::Add;
     int m_source = BooksList;
     QList<TBook *> m_books;
+    // The working copy of a multi-edit.
+    std::unique_ptr<TBook> m_copy;
     TBook *m_current = nullptr;
     TGrid *m_sourceGrid = nullptr;
     int m_browseRow = 0;

@@ -206,6 +206,14 @@ QList<TAuthorEntry> TEditorAuthors::result() const
 void TEditorAuthors::writeTo(TBook &book, bool multiEdit) const
 {
     auto assign = [&book](const QList<TAuthorEntry> &authors) {
+        bool same = book.AuthorListsConsistent() && book.AuthorCount() == authors.size();
+        for (int i = 0; same && i < authors.size(); ++i) {
+            const TAuthorEntry &a = authors.at(i);
+            same = book.AuthorLastNames.view(i) == a.lastName && book.AuthorFirstNames.view(i) == a.firstName
+                && book.AuthorNickNames.view(i) == a.nickName && book.AuthorRoles.view(i) == a.role;
+        }
+        if (same)
+            return;
         book.ClearAuthors();
         for (const TAuthorEntry &a : authors)
             book.AppendAuthor(a.lastName, a.firstName, a.nickName, a.role);
@@ -223,8 +231,10 @@ void TEditorAuthors::writeTo(TBook &book, bool multiEdit) const
     auto spread = [](TBookStringList &list, const QString &value) {
         if (isMultipleValues(value))
             return;
-        for (int i = 0; i < list.size(); ++i)
-            list.replace(i, value);
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.view(i) != value)
+                list.replace(i, value);
+        }
     };
     spread(book.AuthorLastNames, fields.lastName);
     spread(book.AuthorFirstNames, fields.firstName);

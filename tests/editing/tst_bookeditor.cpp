@@ -41,6 +41,7 @@ private Q_SLOTS:
     void numberCheck();
     void createdBookValues();
     void emptyRatingBecomesUndefined();
+    void storedAmountsKeepTheirPoint();
     void addAndOkAgain();
     void duplicateAndLentBook();
     void previousNextSkipsGroupHeaders();
@@ -381,7 +382,7 @@ void TestBookEditor::createdBookValues()
     QCOMPARE(m_c->books().count(), 1);
     QCOMPARE(book->Cost(), s("12,5"));
     QCOMPARE(book->CostWithCurrency(), s("12,5 €"));
-    QCOMPARE(book->Quote(), s("720"));
+    QCOMPARE(book->Quote(), s("7.20"));
     QCOMPARE(book->PagesNb(), s("320"));
     QCOMPARE(book->Rating(), s("Bien"));
     // The empty title takes the replacement text; the comments stay empty.
@@ -403,6 +404,33 @@ void TestBookEditor::emptyRatingBecomesUndefined()
     QCOMPARE(editor.text(BookColumn::Rating), s("Non défini"));
     editor.store();
     QCOMPARE(book->Rating(), s("Non défini"));
+}
+
+void TestBookEditor::storedAmountsKeepTheirPoint()
+{
+    // Books read from older files or imports may hold "12.50" while the
+    // interface types "12,50": opening and saving such a book must not turn
+    // its price into 1250.
+    TBook *a = addBook("Hugo", "Victor", "Un");
+    TBook *b = addBook("Hugo", "Victor", "Deux");
+    for (TBook *book : {a, b}) {
+        book->SetCost(s("12.50"));
+        book->SetQuote(s("7,5"));
+    }
+    TBookEditor single(*m_c);
+    single.decimalSeparator = QLatin1Char(',');
+    single.openModify({a}, TBookEditor::BooksList);
+    single.store();
+    QCOMPARE(a->Cost(), s("12.50"));
+    QCOMPARE(a->Quote(), s("7,5"));
+
+    TBookEditor multi(*m_c);
+    multi.decimalSeparator = QLatin1Char(',');
+    multi.openModify({a, b}, TBookEditor::BooksList);
+    multi.setText(BookColumn::Location, s("Salon"));
+    multi.store();
+    QCOMPARE(b->Cost(), s("12.50"));
+    QCOMPARE(b->Location(), s("Salon"));
 }
 
 void TestBookEditor::addAndOkAgain()

@@ -1,0 +1,144 @@
+// The book editor over a large synthetic library.
+//
+// Multi-edit: every book selected, one field (the location) changed, from the
+// working copy of all the books to the write-back into each. Its "ratio" is
+// its time over a floor measured in the same run: a plain loop that sets the
+// location of every book through its setter, nothing else.
+//
+// Opening: the editor's drop-downs filled in one pass over the books, with
+// its ratio over a plain loop that reads the same columns of every book.
+#include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
+#include "data/TChoiceLists.h"
+#include "data/TCollections.h"
+#include "data/TSyntheticLibrary.h"
+#include "editing/TBookEditor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    TConfiguration config{dir.path()};
+    TSilentInteraction ui;
+    std::unique_ptr<TCollections> collections;
+    int size = 0;
+
+    TCollections &library(int books)
+    {
+        if (size != books) {
+            collections = std::make_unique<TCollections>(config, ui);
+            TSyntheticLibrary::generate(collections->books(), books, 2017);
+            size = books;
+        }
+        return *collections;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_MultiEditAll(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    TBookCollection &books = c.books();
+    QList<TBook *> all;
+    for (int i = 0; i < books.count(); ++i)
+        all << books.at(i);
+    double seconds = 0;
+    double floor = 0;
+    double opening = 0;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        // The floor: the field set on every book, plainly.
+        const QString plain = QStringLiteral("Étagère %1").arg(round);
+        QElapsedTimer f;
+        f.start();
+        for (int i = 0; i < books.count(); ++i)
+            books.at(i)->SetLocation(plain);
+        floor += f.nsecsElapsed() / 1e9;
+
+        const QString edited = QStringLiteral("Grenier %1").arg(round);
+        QElapsedTimer t;
+        t.start();
+        TBookEditor editor(c);
+        editor.openModify(all, TBookEditor::BooksList);
+        opening += t.nsecsElapsed() / 1e9;
+        editor.setText(BookColumn::Location, edited);
+        editor.store();
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+        if (books.at(books.count() - 1)->Location() != edited)
+            state.SkipWithError("the multi-edit did not reach the last book");
+    }
+    state.counters["ratio"] = seconds / floor;
+    // Of which the working copy of every book (the opening).
+    state.counters["open_ratio"] = opening / floor;
+}
+
+void BM_EditorOpening(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    const TBookCollection &books = c.books();
+    const std::vector<BookColumn> columns = {
+        BookColumn::Format,    BookColumn::Collection,     BookColumn::Category,       BookColumn::Size,
+        BookColumn::Publisher, BookColumn::PublishedPlace, BookColumn::Cycle,          BookColumn::Location,
+        BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName, BookColumn::AuthorRole};
+    double seconds = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        // The floor: every value read once, nothing kept.
+        QElapsedTimer f;
+        f.start();
+        qsizetype characters = 0;
+        for (int i = 0; i < books.count(); ++i) {
+            for (BookColumn column : columns)
+                characters += books.at(i)->View(column).size();
+        }
+        benchmark::DoNotOptimize(characters);
+        floor += f.nsecsElapsed() / 1e9;
+
+        QElapsedTimer t;
+        t.start();
+        const std::vector<QStringList> values = bookChoices(books, columns);
+        benchmark::DoNotOptimize(values.data());
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio"] = seconds / floor;
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_MultiEditAll)->Apply(sizes);
+BENCHMARK(BM_EditorOpening)->Apply(sizes);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
