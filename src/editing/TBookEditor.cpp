@@ -131,8 +131,7 @@ void TBookEditor::openModify(const QList<TBook *> &books, int source, TGrid *sou
         // The working copy: differing values read "...".
         m_copy = std::make_unique<TBook>(&m_config, false);
         m_copy->AssignFrom(*books.first());
-        for (int i = 1; i < books.size(); ++i)
-            m_copy->IntersectWith(*books.at(i));
+        m_copy->IntersectWithAll(books.mid(1));
         fillFrom(*m_copy);
     }
     open(Mode::Modify, source);
@@ -326,7 +325,7 @@ TBook *TBookEditor::createBook()
 {
     TBook *book = m_c.books().addNew();
     apply(*book, plan(false, nullptr), false);
-    finishChange(*book);
+    finishChange(*book, true);
     return book;
 }
 
@@ -336,11 +335,11 @@ void TBookEditor::writeBack(TBook &book)
     apply(book, plan(multi, multi ? m_copy.get() : nullptr), multi);
 }
 
-void TBookEditor::finishChange(TBook &book)
+void TBookEditor::finishChange(TBook &book, bool picturesWritten)
 {
     // Pictures still in the download cache move into the picture folder.
-    const QString cache = m_config.cacheFolder();
-    for (int i = 0; i < book.Pictures.size() && !cache.isEmpty(); ++i) {
+    const QString cache = picturesWritten ? m_config.cacheFolder() : QString();
+    for (int i = 0; !cache.isEmpty() && i < book.Pictures.size(); ++i) {
         if (book.Pictures.view(i).contains(cache)) {
             book.AdoptPictures(false);
             break;
@@ -367,7 +366,7 @@ QList<TBook *> TBookEditor::store()
     const WritePlan writing = plan(multi, multi ? m_copy.get() : nullptr);
     for (int i = 0; i < n; ++i) {
         apply(*changed.at(i), writing, multi);
-        finishChange(*changed.at(i));
+        finishChange(*changed.at(i), writing.pictures);
         if (progress && (i + 1) % stride == 0)
             ui.progressStep(i + 1);
     }
@@ -415,7 +414,7 @@ bool TBookEditor::go(int delta)
     while (!bookAtRow(row))
         row += delta;
     writeBack(*m_current);
-    finishChange(*m_current);
+    finishChange(*m_current, true);
     m_c.RefreshBookCopies({m_current});
     const Mode mode = m_mode;
     const int source = m_source;

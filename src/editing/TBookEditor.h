@@ -138,7 +138,10 @@ private:
     WritePlan plan(bool multi, const TBook *copy) const;
     void apply(TBook &book, const WritePlan &plan, bool multi) const;
     void open(Mode mode, int source);
-    void finishChange(TBook &book);
+    // After a book was written: pictures still in the download cache adopted
+    // (when the pictures were written), state colours, loan, authors, the
+    // modified mark.
+    void finishChange(TBook &book, bool picturesWritten);
     TBook *bookAtRow(int row) const;
 
     TCollections &m_c;
