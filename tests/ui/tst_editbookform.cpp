@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void multiEdit();
     void previousNext();
     void duplicateOne();
+    void savedAndDumped();
 
 private:
     TTestHome m_home;
@@ -293,6 +295,62 @@ void TestEditBookForm::duplicateOne()
     QCOMPARE(w.library.collections().books().count(), 2);
     QCOMPARE(w.currentBook()->Title(), s("Un, tome 2"));
     QCOMPARE(w.currentBook()->Number(), s("5"));
+}
+
+// Add, edit three at once, duplicate, save: the book file holds the values,
+// as tomary-cli reads them.
+void TestEditBookForm::savedAndDumped()
+{
+    Window w(m_folder->path());
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.combo("cbxLastName")->setEditText(s("Hugo"));
+        f.line("edtTitle")->setText(s("Les Contemplations"));
+        f.line("edtNumber")->setText(s("17"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookAdd");
+    TBook *added = w.currentBook();
+    TBook *b = w.addBook("Zola", "Germinal");
+    TBook *c = w.addBook("Verne", "Michel Strogoff");
+    w.select({added, b, c});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.combo("cbxLocation")->setEditText(s("Bibliothèque du salon"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    w.select({b});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.line("edtTitle")->setText(s("Germinal (poche)"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookDuplicate");
+    QCOMPARE(w.library.collections().books().count(), 4);
+
+    const QString path = m_folder->path() + QStringLiteral("/Essai.LIV");
+    QVERIFY(w.library.collections().books().SaveFile(path, false, true) == TBookFile::SaveResult::Saved);
+    QProcess cli;
+    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("dump"), path});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    auto line = [&lines](const QString &title) {
+        for (const QString &l : lines) {
+            if (l.contains(QLatin1Char('\t') + title + QLatin1Char('\t')))
+                return l;
+        }
+        return QString();
+    };
+    QVERIFY(line(s("Les Contemplations")).contains(s("Hugo")));
+    QVERIFY(line(s("Les Contemplations")).contains(s("\t17\t")));
+    QVERIFY(line(s("Michel Strogoff")).contains(s("Bibliothèque du salon")));
+    QVERIFY(line(s("Germinal")).contains(s("Bibliothèque du salon")));
+    QVERIFY(line(s("Germinal (poche)")).contains(s("Bibliothèque du salon")));
 }
 
 QTEST_MAIN(TestEditBookForm)
