@@ -5,6 +5,10 @@
 // its time over a floor measured in the same run: a plain loop that sets the
 // location of every book through its setter, nothing else.
 //
+// Duplicate warning: the first look-up builds the index of codes and of
+// titles with first authors over every book; its ratio is over a plain loop
+// that copies the same four texts of every book into a hash.
+//
 // Opening: the editor's drop-downs filled in one pass over the books, with
 // its ratio over a plain loop that reads the same columns of every book.
 #include "core/TConfiguration.h"
@@ -13,9 +17,11 @@
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
 #include "editing/TBookEditor.h"
+#include "editing/TBookFieldRules.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -123,6 +129,37 @@ void BM_EditorOpening(benchmark::State &state)
     state.counters["ratio"] = seconds / floor;
 }
 
+void BM_DuplicateIndex(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    const TBookCollection &books = c.books();
+    double seconds = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        QElapsedTimer f;
+        f.start();
+        QHash<QString, const TBook *> plain;
+        plain.reserve(books.count() * 2);
+        for (int i = 0; i < books.count(); ++i) {
+            const TBook *b = books.at(i);
+            plain.insert(b->Code(), b);
+            plain.insert(b->Title() + b->AuthorLastName() + b->AuthorFirstName(), b);
+        }
+        benchmark::DoNotOptimize(plain.size());
+        floor += f.nsecsElapsed() / 1e9;
+
+        QElapsedTimer t;
+        t.start();
+        TDuplicateFinder finder(books, c.configuration());
+        benchmark::DoNotOptimize(finder.find(QStringLiteral("2070360024"), QStringLiteral("Titre"),
+                                             QStringLiteral("Nom"), QString(), QString()));
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio"] = seconds / floor;
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -132,6 +169,7 @@ void sizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_MultiEditAll)->Apply(sizes);
 BENCHMARK(BM_EditorOpening)->Apply(sizes);
+BENCHMARK(BM_DuplicateIndex)->Apply(sizes);
 
 int main(int argc, char **argv)
 {

@@ -144,14 +144,16 @@ void TDuplicateFinder::build() const
 const TBook *TDuplicateFinder::find(const QString &code, const QString &title, const QString &lastName,
                                     const QString &firstName, const QString &nickName) const
 {
+    const QString c = codeKey(code);
+    const QString n = nameKey(title, lastName, firstName, nickName);
+    if (c.isEmpty() && n.isEmpty())
+        return nullptr; // nothing typed yet: no index needed
     if (!m_built)
         build();
-    const QString c = codeKey(code);
     if (!c.isEmpty()) {
         if (const TBook *book = m_byCode.value(c))
             return book;
     }
-    const QString n = nameKey(title, lastName, firstName, nickName);
     return n.isEmpty() ? nullptr : m_byName.value(n);
 }
 

@@ -1,6 +1,6 @@
 #include "TEditBookForm.h"
 
-#include "TAuthorForm.h"
+#include "TEditBookAuthors.h"
 #include "core/TChoiceList.h"
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
@@ -64,7 +64,9 @@ QIcon markIcon(const QColor &color)
     return QIcon(pixmap);
 }
 
-void setBase(QWidget *widget, const QColor &color)
+} // namespace
+
+void TEditBookForm::setBase(QWidget *widget, const QColor &color)
 {
     QWidget *target = widget;
     if (auto *box = qobject_cast<QComboBox *>(widget); box && box->lineEdit())
@@ -79,6 +81,8 @@ void setBase(QWidget *widget, const QColor &color)
     if (target != widget)
         widget->setPalette(palette);
 }
+
+namespace {
 
 const QStringList &currencies()
 {
@@ -95,7 +99,7 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
     , m_editor(editor)
 {
     ui->setupUi(this);
-    m_authorBoxes = {ui->cbxLastName, ui->cbxFirstName, ui->cbxNickName, ui->cbxRole};
+    m_authors = new TEditBookAuthors(*ui, m_editor, this, [this] { updateMarks(); });
     buildFields();
     fillChoices();
     fillRatings();
@@ -189,46 +193,6 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
         ui->edtNumber->setText(m_editor.firstFreeNumber());
         updateMarks();
     });
-
-    // Authors.
-    for (int part = 0; part < 4; ++part) {
-        QComboBox *box = m_authorBoxes[size_t(part)];
-        box->lineEdit()->setMaxLength(50);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, part] { authorTyped(part); });
-        connect(box, &QComboBox::activated, this, [this, part] { authorTyped(part); });
-    }
-    connect(ui->btnSwapNames, &QToolButton::clicked, this, [this] {
-        const QString last = ui->cbxLastName->currentText();
-        ui->cbxLastName->setEditText(ui->cbxFirstName->currentText());
-        ui->cbxFirstName->setEditText(last);
-        updateMarks();
-    });
-    connect(ui->chkSeveralAuthors, &QCheckBox::clicked, this, [this](bool checked) { setSeveralAuthors(checked); });
-    connect(ui->btnAuthorAdd, &QPushButton::clicked, this, [this] { addAuthor(); });
-    connect(ui->lstAuthors, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { editAuthor(ui->lstAuthors->row(item)); });
-    connect(ui->lstAuthors, &QListWidget::currentRowChanged, this, [this] { showAuthors(); });
-    connect(ui->btnAuthorDelete, &QPushButton::clicked, this, [this] {
-        m_editor.authors().removeEntry(ui->lstAuthors->currentRow());
-        showAuthors();
-    });
-    connect(ui->btnAuthorUp, &QPushButton::clicked, this, [this] {
-        const int row = ui->lstAuthors->currentRow();
-        m_editor.authors().moveEntry(row, -1);
-        showAuthors();
-        ui->lstAuthors->setCurrentRow(row - 1);
-    });
-    connect(ui->btnAuthorDown, &QPushButton::clicked, this, [this] {
-        const int row = ui->lstAuthors->currentRow();
-        m_editor.authors().moveEntry(row, 1);
-        showAuthors();
-        ui->lstAuthors->setCurrentRow(row + 1);
-    });
-    auto *clearAll = new QAction(tr("Effacer tout"), ui->lstAuthors);
-    clearAll->setObjectName(QStringLiteral("actAuthorsClearAll"));
-    ui->lstAuthors->addAction(clearAll);
-    connect(clearAll, &QAction::triggered, this, [this] { setSeveralAuthors(false); });
 
     // Buttons.
     ui->btnOkAgain->setToolTip(tr("Prise en compte des modifications puis réouverture de la fenêtre"));
@@ -338,8 +302,7 @@ void TEditBookForm::fillChoices()
         m_authorChoices[size_t(part)] = merged.values();
     }
     m_authorChoices[3] = values[11];
-    for (int part = 0; part < 4; ++part)
-        m_authorBoxes[size_t(part)]->addItems(m_authorChoices[size_t(part)]);
+    m_authors->setChoices(m_authorChoices);
     QStringList money = currencies();
     if (!money.contains(m_editor.configuration().Monaie))
         money.prepend(m_editor.configuration().Monaie);
@@ -373,11 +336,6 @@ void TEditBookForm::fillRatings()
     if (choices.editable)
         ui->cbxRating->lineEdit()->setMaxLength(50);
     ui->cbxRating->setIconSize(QSize(60, 12));
-}
-
-std::array<QStringList, 4> TEditBookForm::authorChoices() const
-{
-    return m_authorChoices;
 }
 
 QString TEditBookForm::fieldText(const Field &f) const
@@ -445,8 +403,7 @@ void TEditBookForm::showFields()
                                     : state == TBookEditor::FlagState::Checked ? Qt::Checked
                                                                                : Qt::Unchecked);
     }
-    showAuthorFields();
-    showAuthors();
+    m_authors->show();
     m_showing = false;
     ui->btnPrevious->setEnabled(m_editor.canGo(-1));
     ui->btnNext->setEnabled(m_editor.canGo(1));
@@ -464,109 +421,7 @@ void TEditBookForm::readFields()
                             : state == Qt::Checked        ? TBookEditor::FlagState::Checked
                                                           : TBookEditor::FlagState::Unchecked);
     }
-    readAuthorFields();
-}
-
-void TEditBookForm::readAuthorFields()
-{
-    TAuthorEntry &fields = m_editor.authors().fields;
-    fields = {ui->cbxLastName->currentText(), ui->cbxFirstName->currentText(), ui->cbxNickName->currentText(),
-              ui->cbxRole->currentText()};
-}
-
-void TEditBookForm::showAuthorFields()
-{
-    const TAuthorEntry &fields = m_editor.authors().fields;
-    const QString texts[] = {fields.lastName, fields.firstName, fields.nickName, fields.role};
-    for (int part = 0; part < 4; ++part) {
-        QComboBox *box = m_authorBoxes[size_t(part)];
-        if (box->currentText() != texts[part])
-            box->setEditText(texts[part]);
-    }
-}
-
-void TEditBookForm::showAuthors()
-{
-    const TEditorAuthors &authors = m_editor.authors();
-    const bool several = authors.severalAuthors();
-    ui->chkSeveralAuthors->setChecked(several);
-    ui->pnlAuthor->setVisible(!several);
-    ui->pnlAuthors->setVisible(several);
-    // Swapping names is for one existing author.
-    ui->btnSwapNames->setVisible(m_editor.mode() == TBookEditor::Mode::Modify && !m_editor.multiEdit());
-    const int current = ui->lstAuthors->currentRow();
-    QStringList texts;
-    for (int i = 0; i < authors.count(); ++i)
-        texts << authors.entryText(i);
-    QStringList shown;
-    for (int i = 0; i < ui->lstAuthors->count(); ++i)
-        shown << ui->lstAuthors->item(i)->text();
-    if (shown != texts) {
-        const QSignalBlocker block(ui->lstAuthors);
-        ui->lstAuthors->clear();
-        ui->lstAuthors->addItems(texts);
-        ui->lstAuthors->setCurrentRow(qMin(current, authors.count() - 1));
-    }
-    const int row = ui->lstAuthors->currentRow();
-    ui->btnAuthorDelete->setEnabled(row >= 0);
-    ui->btnAuthorUp->setEnabled(authors.canMove(row, -1));
-    ui->btnAuthorDown->setEnabled(authors.canMove(row, 1));
-    updateMarks();
-}
-
-void TEditBookForm::authorTyped(int part)
-{
-    if (m_showing)
-        return;
-    readAuthorFields();
-    TEditorAuthors &authors = m_editor.authors();
-    const bool multi = m_editor.multiEdit();
-    if (part == 0)
-        authors.lastNameChanged(multi);
-    else if (part == 1)
-        authors.firstNameChanged(multi);
-    else
-        authors.nickNameOrRoleChanged(multi);
-    m_showing = true;
-    showAuthorFields();
-    m_showing = false;
-    updateMarks();
-}
-
-void TEditBookForm::setSeveralAuthors(bool several)
-{
-    readAuthorFields();
-    m_editor.authors().setSeveralAuthors(several, m_editor.multiEdit());
-    m_showing = true;
-    showAuthorFields();
-    m_showing = false;
-    showAuthors();
-    if (several)
-        ui->lstAuthors->setFocus();
-    else
-        ui->cbxLastName->setFocus();
-}
-
-void TEditBookForm::addAuthor()
-{
-    TAuthorForm form(m_editor.authors(), m_editor.multiEdit(), authorChoices(), this);
-    form.setEntry({QString(), QString(), QString(), tr("Auteur")}, false);
-    if (!form.run())
-        return;
-    if (m_editor.authors().addEntry(form.entry())) {
-        showAuthors();
-        ui->lstAuthors->setCurrentRow(m_editor.authors().count() - 1);
-    }
-}
-
-void TEditBookForm::editAuthor(int row)
-{
-    if (row < 0 || row >= m_editor.authors().count())
-        return;
-    TAuthorForm form(m_editor.authors(), m_editor.multiEdit(), authorChoices(), this);
-    form.setEntry(m_editor.authors().entry(row), true);
-    if (form.run() && m_editor.authors().replaceEntry(row, form.entry()))
-        showAuthors();
+    m_authors->read();
 }
 
 void TEditBookForm::updateMarks()
@@ -589,17 +444,9 @@ void TEditBookForm::updateMarks()
         if (storage.isEmpty())
             storage = TBookFieldRules::storageNote(text);
     }
-    for (int part = 0; part < 4; ++part) {
-        QComboBox *box = m_authorBoxes[size_t(part)];
-        setBase(box, multi && isMultipleValues(box->currentText()) ? multipleValuesColor() : window);
-        if (storage.isEmpty())
-            storage = TBookFieldRules::storageNote(box->currentText());
-    }
-    for (const TAuthorEntry &e : m_editor.authors().entries()) {
-        if (storage.isEmpty())
-            storage = TBookFieldRules::storageNote(e.lastName + e.firstName + e.nickName + e.role);
-    }
-    setBase(ui->lstAuthors, m_editor.authors().authorsDiffer() ? multipleValuesColor() : window);
+    const QString authorNote = m_authors->updateMarks(window);
+    if (storage.isEmpty())
+        storage = authorNote;
     ui->lblStorage->setText(storage);
     ui->lblStorage->setVisible(!storage.isEmpty());
 

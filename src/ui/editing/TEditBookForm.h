@@ -43,6 +43,8 @@ public:
     // fails the checks.
     static QColor multipleValuesColor();
     static QColor badCodeColor();
+    // Paints a field's background (an editable drop-down's line too).
+    static void setBase(QWidget *widget, const QColor &color);
     // The OK button that stores and clears for the next book (Shift held in
     // add mode).
     void showOkAgain(bool shown);
@@ -66,24 +68,16 @@ private:
     // Widgets to editor and back.
     void readFields();
     void showFields();
-    void showAuthors();
-    void readAuthorFields();
-    void showAuthorFields();
-    void authorTyped(int part);
     // The backgrounds, the code colour, the notes under the pages.
     void updateMarks();
     void ok();
     void okAgain();
     void go(int delta);
-    void addAuthor();
-    void editAuthor(int row);
-    void setSeveralAuthors(bool several);
-    std::array<QStringList, 4> authorChoices() const;
 
     std::unique_ptr<Ui::TEditBookForm> ui;
     TBookEditor &m_editor;
     QList<Field> m_fields;
-    std::array<QComboBox *, 4> m_authorBoxes{};
+    class TEditBookAuthors *m_authors = nullptr;
     std::array<QStringList, 4> m_authorChoices;
     QList<TBook *> m_changed;
     std::unique_ptr<TDuplicateFinder> m_duplicates;
