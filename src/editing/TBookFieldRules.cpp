@@ -35,17 +35,36 @@ bool allDigits(const QString &text)
     return !text.isEmpty();
 }
 
-// Lower case without accents, blanks trimmed.
+// The base letters of U+00C0 to U+00FF, lower case (0: no plain form).
+constexpr char Latin1Base[64 + 1] = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts"
+                                    "aaaaaaaceeeeiiiidnooooo\0ouuuuyty";
+
+// Lower case without accents, blanks trimmed. Texts in Latin letters take a
+// table; any other text goes through the Unicode decomposition.
 QString folded(const QString &text)
 {
-    const QString decomposed = text.trimmed().normalized(QString::NormalizationForm_D);
+    const QString trimmed = text.trimmed();
     QString out;
-    out.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c;
+    out.reserve(trimmed.size());
+    for (QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out += QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+        } else if (u >= 0xC0 && u <= 0xFF && Latin1Base[u - 0xC0] != 0) {
+            out += QLatin1Char(Latin1Base[u - 0xC0]);
+        } else {
+            // Beyond the table: the slow way, for the whole text.
+            const QString decomposed = trimmed.normalized(QString::NormalizationForm_D);
+            QString slow;
+            slow.reserve(decomposed.size());
+            for (QChar d : decomposed) {
+                if (d.category() != QChar::Mark_NonSpacing)
+                    slow += d;
+            }
+            return slow.toCaseFolded();
+        }
     }
-    return out.toCaseFolded();
+    return out;
 }
 
 } // namespace
@@ -126,11 +145,18 @@ QString TDuplicateFinder::nameKey(const QString &title, const QString &lastName,
 
 void TDuplicateFinder::build() const
 {
-    m_built = true;
-    m_byCode.reserve(m_books.count());
-    m_byName.reserve(m_books.count());
-    for (int i = 0; i < m_books.count(); ++i) {
-        const TBook *book = m_books.at(i);
+    buildStep(m_books.count());
+}
+
+bool TDuplicateFinder::buildStep(int count) const
+{
+    if (m_indexed == 0) {
+        m_byCode.reserve(m_books.count());
+        m_byName.reserve(m_books.count());
+    }
+    const int end = int(qMin<qint64>(m_books.count(), qint64(m_indexed) + count));
+    for (; m_indexed < end; ++m_indexed) {
+        const TBook *book = m_books.at(m_indexed);
         const QString code = codeKey(book->Code());
         if (!code.isEmpty() && !m_byCode.contains(code))
             m_byCode.insert(code, book);
@@ -139,6 +165,8 @@ void TDuplicateFinder::build() const
         if (!name.isEmpty() && !m_byName.contains(name))
             m_byName.insert(name, book);
     }
+    m_built = m_indexed >= m_books.count();
+    return m_built;
 }
 
 const TBook *TDuplicateFinder::find(const QString &code, const QString &title, const QString &lastName,

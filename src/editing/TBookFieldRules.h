@@ -32,12 +32,19 @@ QString storageNote(const QString &text);
 // Finds a book that is probably the one being added again: the same code (an
 // ISBN-10 and its ISBN-13 count as one; compared in EAN form) or the same
 // title and first author (letter case and accents ignored). The index is
-// made on the first look-up, in one pass over the books.
+// made on the first look-up, in one pass over the books, or ahead of it in
+// steps.
 class TDuplicateFinder
 {
 public:
     TDuplicateFinder(const TBookCollection &books, const TConfiguration &config);
 
+    // Builds the index a part at a time (the window stays responsive on a
+    // large library): indexes up to `count` more books; true once complete.
+    bool buildStep(int count) const;
+    bool isBuilt() const { return m_built; }
+
+    // Completes the index first when needed.
     const TBook *find(const QString &code, const QString &title, const QString &lastName,
                       const QString &firstName, const QString &nickName) const;
     // The quiet line naming that book; empty when there is none.
@@ -55,6 +62,7 @@ private:
     const TBookCollection &m_books;
     const TConfiguration &m_config;
     mutable bool m_built = false;
+    mutable int m_indexed = 0; // books indexed so far
     mutable QHash<QString, const TBook *> m_byCode;
     mutable QHash<QString, const TBook *> m_byName;
 };

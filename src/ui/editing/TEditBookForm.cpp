@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidgetAction>
 
@@ -380,8 +381,20 @@ void TEditBookForm::load()
     ui->btnPrevious->setVisible(browse);
     ui->btnNext->setVisible(browse);
     const bool duplicateCheck = m_editor.mode() != TBookEditor::Mode::Modify;
-    if (duplicateCheck && !m_duplicates)
+    if (duplicateCheck && !m_duplicates) {
         m_duplicates = std::make_unique<TDuplicateFinder>(m_editor.collections().books(), m_editor.configuration());
+        // The index of a large library is made in steps while the dialog is
+        // shown; the line appears once it is complete.
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer] {
+            if (m_duplicates->buildStep(5000)) {
+                timer->stop();
+                timer->deleteLater();
+                updateMarks();
+            }
+        });
+        timer->start(0);
+    }
     showFields();
     ui->pgcBook->setCurrentIndex(0);
     if (m_editor.authors().severalAuthors())
@@ -451,7 +464,7 @@ void TEditBookForm::updateMarks()
     ui->lblStorage->setVisible(!storage.isEmpty());
 
     QString duplicate;
-    if (m_duplicates) {
+    if (m_duplicates && m_duplicates->isBuilt()) {
         const TEditorAuthors &authors = m_editor.authors();
         TAuthorEntry first = authors.severalAuthors()
                                  ? (authors.count() > 0 ? authors.entry(0) : TAuthorEntry())
