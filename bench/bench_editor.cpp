@@ -9,6 +9,11 @@
 // titles with first authors over every book; its ratio is over a plain loop
 // that copies the same four texts of every book into a hash.
 //
+// Re-placing an edited book: after the title of one book changed, the books
+// list (sorted on author then title, as it starts) puts that row in place
+// and rebuilds its display rows. Its ratio is over a plain sort of the same
+// rows on the same two texts with the same collator, written here.
+//
 // Opening: the editor's drop-downs filled in one pass over the books, with
 // its ratio over a plain loop that reads the same columns of every book.
 #include "core/TConfiguration.h"
@@ -18,7 +23,10 @@
 #include "data/TSyntheticLibrary.h"
 #include "editing/TBookEditor.h"
 #include "editing/TBookFieldRules.h"
+#include "grid/TGrid.h"
+#include "grid/TGridColumnSets.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -27,6 +35,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -160,6 +169,51 @@ void BM_DuplicateIndex(benchmark::State &state)
     state.counters["ratio"] = seconds / floor;
 }
 
+void BM_PlaceEditedRow(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    TBookCollection &books = c.books();
+    TGrid grid(TGridColumnSets::ObjectName(TGridKind::Books));
+    TGridColumnSets::DefineColumns(grid, TGridKind::Books, c.configuration());
+    TGridColumnSets::ApplyDefaultSorts(grid, TGridKind::Books);
+    TGridRowList rows;
+    for (int i = 0; i < books.count(); ++i)
+        rows.append(books.at(i));
+    grid.SetRows(&rows);
+    grid.Refresh();
+    QCollator collator(TGrid::CollationLocale());
+    double seconds = 0;
+    double floor = 0;
+    int round = 0;
+    for (auto _ : state) {
+        // The floor: the rows sorted on author text, then title.
+        std::vector<TBook *> plain;
+        plain.reserve(size_t(books.count()));
+        for (int i = 0; i < books.count(); ++i)
+            plain.push_back(books.at(i));
+        QElapsedTimer f;
+        f.start();
+        std::sort(plain.begin(), plain.end(), [&collator](const TBook *a, const TBook *b) {
+            const int c = collator.compare(a->View(BookColumn::AuthorsText), b->View(BookColumn::AuthorsText));
+            return c != 0 ? c < 0 : collator.compare(a->View(BookColumn::Title), b->View(BookColumn::Title)) < 0;
+        });
+        floor += f.nsecsElapsed() / 1e9;
+        benchmark::DoNotOptimize(plain.data());
+
+        TBook *edited = books.at((round * 7919) % books.count());
+        edited->SetTitle(QStringLiteral("Titre modifié %1").arg(++round));
+        QElapsedTimer t;
+        t.start();
+        grid.PlaceRecords({edited});
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio"] = seconds / floor;
+    TGridRowList none;
+    grid.SetRows(&none);
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -170,6 +224,7 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_MultiEditAll)->Apply(sizes);
 BENCHMARK(BM_EditorOpening)->Apply(sizes);
 BENCHMARK(BM_DuplicateIndex)->Apply(sizes);
+BENCHMARK(BM_PlaceEditedRow)->Apply(sizes);
 
 int main(int argc, char **argv)
 {

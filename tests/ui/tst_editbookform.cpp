@@ -107,6 +107,7 @@ private Q_SLOTS:
     void previousNext();
     void duplicateOne();
     void savedAndDumped();
+    void duplicateSeveral();
 
 private:
     TTestHome m_home;
@@ -351,6 +352,27 @@ void TestEditBookForm::savedAndDumped()
     QVERIFY(line(s("Michel Strogoff")).contains(s("Bibliothèque du salon")));
     QVERIFY(line(s("Germinal")).contains(s("Bibliothèque du salon")));
     QVERIFY(line(s("Germinal (poche)")).contains(s("Bibliothèque du salon")));
+}
+
+void TestEditBookForm::duplicateSeveral()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Un");
+    TBook *b = w.addBook("Zola", "Deux");
+    w.select({a, b});
+    w.answers.expect(s("Souhaitez-vous dupliquer 2 entrées"), TUserInteraction::Answer::Yes);
+    w.trigger("actBookDuplicate");
+    TGrid &grid = w.main->grid(TGridKind::Books);
+    QCOMPARE(grid.RecordCount(), 4);
+    QCOMPARE(grid.DisplayRowCount(), 4);
+    // The copies are in the list; the originals stay selected.
+    const TBookCollection &books = w.library.collections().books();
+    QVERIFY(grid.DisplayRowOf(books.at(2)) > 0);
+    QVERIFY(grid.DisplayRowOf(books.at(3)) > 0);
+    const TGridRowList selected = grid.SelectionModel().SelectedRecords();
+    QCOMPARE(selected.size(), 2);
+    QVERIFY(selected.contains(a) && selected.contains(b));
+    QVERIFY(w.answers.done());
 }
 
 QTEST_MAIN(TestEditBookForm)

@@ -77,7 +77,7 @@ void TBookCommands::addBook()
     TEditBookForm form(editor, &m_main);
     form.load();
     form.run();
-    showChanged(form.changedBooks(), TGridKind::Books);
+    showChanged(form.changedBooks(), form.changedBooks(), TGridKind::Books);
 }
 
 void TBookCommands::editBooks(TGridKind list)
@@ -94,7 +94,7 @@ void TBookCommands::editBooks(TGridKind list)
         return;
     // Every book of a multi-edit stays selected; after Previous/Next, the
     // last one shown.
-    showChanged(books.size() > 1 ? books : QList<TBook *>{form.changedBooks().last()}, list);
+    showChanged(form.changedBooks(), books.size() > 1 ? books : QList<TBook *>{form.changedBooks().last()}, list);
 }
 
 void TBookCommands::duplicateBooks(TGridKind list)
@@ -110,7 +110,7 @@ void TBookCommands::duplicateBooks(TGridKind list)
         form.load();
         form.run();
         copies = form.changedBooks();
-        showChanged(copies, TGridKind::Books);
+        showChanged(copies, copies, TGridKind::Books);
         return;
     }
     copies = TBookEditor::duplicateBooks(m_library.collections(), books);
@@ -118,14 +118,26 @@ void TBookCommands::duplicateBooks(TGridKind list)
         return;
     // From the books list the originals stay selected; from another list the
     // books tab shows the new books.
-    showChanged(list == TGridKind::Books ? books : copies, TGridKind::Books);
+    showChanged(copies, list == TGridKind::Books ? books : copies, TGridKind::Books);
 }
 
-void TBookCommands::showChanged(const QList<TBook *> &books, TGridKind list)
+void TBookCommands::showChanged(const QList<TBook *> &changed, const QList<TBook *> &books, TGridKind list)
 {
-    if (books.isEmpty())
+    if (changed.isEmpty() || books.isEmpty())
         return;
-    m_main.refreshLists();
+    // The books list puts the changed books in place without sorting it all
+    // again; the other lists (small, or touched through the books' authors
+    // and loans) are filled again.
+    for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
+        if (TGridKind(k) != TGridKind::Books)
+            m_main.fillRows(TGridKind(k));
+    }
+    m_main.grid(TGridKind::Books).PlaceRecords(TGridRowList(changed.begin(), changed.end()));
+    for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
+        m_main.currentRecordChanged(TGridKind(k));
+        m_main.commands().readSelection(TGridKind(k));
+    }
+    m_main.commands().refreshCommands();
     if (list == TGridKind::Books)
         m_main.tabs()->setCurrentIndex(int(TCommandState::Tab::Books));
     const QSet<const TBook *> wanted(books.begin(), books.end());

@@ -31,9 +31,10 @@ public:
 
 private:
     QList<TBook *> selectedBooks(TGridKind list) const;
-    // After books were created or changed: the lists refreshed, the books
-    // selected in `list` (brought to the front) and the first scrolled into view.
-    void showChanged(const QList<TBook *> &books, TGridKind list);
+    // After books were created or changed (`changed`): the lists refreshed,
+    // `books` selected in `list` (the books list brought to the front) and
+    // the current one scrolled into view.
+    void showChanged(const QList<TBook *> &changed, const QList<TBook *> &books, TGridKind list);
 
     TMain &m_main;
     TLibrary &m_library;
