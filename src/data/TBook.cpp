@@ -514,48 +514,96 @@ void TBook::AssignFrom(const TBook &source)
 
 void TBook::IntersectWith(const TBook &other)
 {
-    if (&other == this)
-        return;
+    const TBook *one = &other;
+    intersectWithAll(&one, 1);
+}
+
+void TBook::IntersectWithAll(const QList<TBook *> &others)
+{
+    static_assert(sizeof(TBook *) == sizeof(const TBook *));
+    intersectWithAll(const_cast<const TBook *const *>(others.constData()), others.size());
+}
+
+void TBook::intersectWithAll(const TBook *const *others, qsizetype count)
+{
     const QStringList marker{TMultipleValues};
-
-    if (AuthorLastNames.text() != other.AuthorLastNames.text()
-        || AuthorFirstNames.text() != other.AuthorFirstNames.text()
-        || AuthorNickNames.text() != other.AuthorNickNames.text()
-        || AuthorRoles.text() != other.AuthorRoles.text()) {
-        AuthorLastNames.assign(marker);
-        AuthorFirstNames.assign(marker);
-        AuthorNickNames.assign(marker);
-        AuthorRoles.assign(marker);
-    }
-    if (Pictures.text() != other.Pictures.text())
-        Pictures.assign(marker);
-    if (Links.text() != other.Links.text())
-        Links.assign(marker);
-
-    for (BookColumn c : IntersectedColumns) {
-        if (View(c) != other.View(c))
-            SetText(c, TMultipleValues);
-    }
-
-    if (other.Reserved()) {
-        ++ReservedCount;
-        for (BookColumn c : {BookColumn::ReservationDate, BookColumn::ReservationLastName,
-                             BookColumn::ReservationFirstName}) {
-            if (View(c).isEmpty())
-                SetText(c, other.Text(c));
-            else if (View(c) != other.View(c))
-                SetText(c, TMultipleValues);
+    // Entry by entry, without joining the lists into texts.
+    auto same = [](const TBookStringList &a, const TBookStringList &b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i) {
+            if (a.view(i) != b.view(i))
+                return false;
         }
+        return true;
+    };
+    auto isMarker = [](const TBookStringList &list) { return list.size() == 1 && isMultipleValues(list.view(0)); };
+
+    // What still may hold a common value: a value marked as differing stays
+    // so, and is not compared again (a working copy of many books compares
+    // less and less as it goes).
+    bool authorsOpen = !(isMarker(AuthorLastNames) && isMarker(AuthorFirstNames) && isMarker(AuthorNickNames)
+                         && isMarker(AuthorRoles));
+    bool picturesOpen = !isMarker(Pictures);
+    bool linksOpen = !isMarker(Links);
+    std::array<BookColumn, std::size(IntersectedColumns)> open{};
+    size_t openCount = 0;
+    for (BookColumn c : IntersectedColumns) {
+        if (!isMultipleValues(View(c)))
+            open[openCount++] = c;
     }
 
-    for (int n = 1; n <= 4; ++n) {
-        if (Flag(n) != other.Flag(n))
-            DiffersFlags[DiffersFlag1 + n - 1] = true;
+    for (qsizetype i = 0; i < count; ++i) {
+        const TBook &other = *others[i];
+        if (&other == this)
+            continue;
+        if (authorsOpen
+            && (!same(AuthorLastNames, other.AuthorLastNames) || !same(AuthorFirstNames, other.AuthorFirstNames)
+                || !same(AuthorNickNames, other.AuthorNickNames) || !same(AuthorRoles, other.AuthorRoles))) {
+            AuthorLastNames.assign(marker);
+            AuthorFirstNames.assign(marker);
+            AuthorNickNames.assign(marker);
+            AuthorRoles.assign(marker);
+            authorsOpen = false;
+        }
+        if (picturesOpen && !same(Pictures, other.Pictures)) {
+            Pictures.assign(marker);
+            picturesOpen = false;
+        }
+        if (linksOpen && !same(Links, other.Links)) {
+            Links.assign(marker);
+            linksOpen = false;
+        }
+        for (size_t k = 0; k < openCount;) {
+            const BookColumn c = open[k];
+            if (View(c) != other.View(c)) {
+                SetText(c, TMultipleValues);
+                open[k] = open[--openCount];
+            } else {
+                ++k;
+            }
+        }
+
+        const bool otherReserved = other.Reserved();
+        if (otherReserved) {
+            ++ReservedCount;
+            for (BookColumn c : {BookColumn::ReservationDate, BookColumn::ReservationLastName,
+                                 BookColumn::ReservationFirstName}) {
+                if (View(c).isEmpty())
+                    SetText(c, other.Text(c));
+                else if (!isMultipleValues(View(c)) && View(c) != other.View(c))
+                    SetText(c, TMultipleValues);
+            }
+        }
+        for (int n = 1; n <= 4; ++n) {
+            if (!DiffersFlags[DiffersFlag1 + n - 1] && Flag(n) != other.Flag(n))
+                DiffersFlags[DiffersFlag1 + n - 1] = true;
+        }
+        if (!DiffersFlags[DiffersReserved] && Reserved() != otherReserved)
+            DiffersFlags[DiffersReserved] = true;
+        if (!DiffersFlags[DiffersStyle] && Style != other.Style)
+            DiffersFlags[DiffersStyle] = true;
     }
-    if (Reserved() != other.Reserved())
-        DiffersFlags[DiffersReserved] = true;
-    if (Style != other.Style)
-        DiffersFlags[DiffersStyle] = true;
 }
 
 void TBook::RestoreOriginal()

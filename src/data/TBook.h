@@ -217,6 +217,9 @@ public:
     // Turns this working copy into the common view of itself and other:
     // differing values become the multiple-values marker.
     void IntersectWith(const TBook &other);
+    // The same as IntersectWith with each book in turn (this one skipped),
+    // in one pass that stops comparing a value once it differs.
+    void IntersectWithAll(const QList<TBook *> &others);
     // AssignFrom(*Original) when Original is set.
     void RestoreOriginal();
 
@@ -303,6 +306,7 @@ private:
     // AuthorsText(), appended to result.
     void appendAuthorsText(QString &result, bool nicknameInParentheses, bool allRoles) const;
     void refreshDerivedOf(BookColumn column);
+    void intersectWithAll(const TBook *const *others, qsizetype count);
     void setValue(BookColumn column, QStringView text);
     bool intValueNonZero(BookColumn column) const;
 

@@ -198,7 +198,9 @@ void TCollections::BookChanged(TBook &book)
                 loan->SetBookTitle(book.Title());
         }
     }
-    if (book.AuthorListsConsistent()) {
+    // Automatic creation is asked first: a change to many books costs nothing
+    // here while it is off.
+    if (m_config.AuthorCreationAuto && m_config.ModeAuteur && book.AuthorListsConsistent()) {
         for (int a = 0; a < book.AuthorCount(); ++a) {
             if (book.IsRoleDisplayed(a))
                 m_authors.EnsureAuthor(book.AuthorLastNames.at(a), book.AuthorFirstNames.at(a),
@@ -206,4 +208,16 @@ void TCollections::BookChanged(TBook &book)
         }
     }
     m_books.setModified(true);
+}
+
+void TCollections::RefreshBookCopies(const QList<TBook *> &books)
+{
+    if (m_authorBooks.isEmpty() || books.isEmpty())
+        return;
+    const QSet<const TBook *> changed(books.begin(), books.end());
+    for (int i = 0; i < m_authorBooks.count(); ++i) {
+        TBook *copy = m_authorBooks.at(i);
+        if (copy->Original && changed.contains(copy->Original))
+            copy->AssignFrom(*copy->Original);
+    }
 }

@@ -73,6 +73,9 @@ public:
     // author text and title, displayed-role authors are created when
     // missing, and the book database is modified.
     void BookChanged(TBook &book);
+    // The copies of these books shown in the books of the current author
+    // take their values again (each keeps the role it shows).
+    void RefreshBookCopies(const QList<TBook *> &books);
 
 private:
     bool confirmDeletion(int count, const QString &baseName);

@@ -603,6 +603,42 @@ void TGrid::SortRecords()
     m_sortedCount = m_rows->size();
 }
 
+bool TGrid::PlaceRecords(const TGridRowList &records)
+{
+    // Many records: one sort of everything costs less than placing each.
+    const bool sorted = m_sortValid && m_sortSignature == sortSignature() && m_sortedCount == m_rows->size()
+                        && records.size() <= MaxPlacedRecords;
+    if (!sorted) {
+        for (TGridRow *record : records) {
+            if (record->Grid != this)
+                m_rows->append(record); // not given to this grid yet
+            record->Grid = this;
+        }
+        m_sortValid = false;
+        return Refresh();
+    }
+    // Take the moving records out (one pass), then put each back by binary
+    // search in the order of the sort.
+    TGridRowList &rows = *m_rows;
+    const QSet<const TGridRow *> moving(records.cbegin(), records.cend());
+    // Records not given to this grid yet are not in the rows.
+    rows.removeIf([&moving](const TGridRow *row) { return moving.contains(row); });
+    const QList<TGridSorter::Level> levels = sortLevels();
+    const TGridSorter sorter(QCollator(CollationLocale()), m_ratingType);
+    for (TGridRow *record : records) {
+        record->Grid = this;
+        const auto at = std::lower_bound(rows.begin(), rows.end(), record, [&](const TGridRow *a, const TGridRow *b) {
+            return sorter.CompareRows(a, b, levels) < 0;
+        });
+        rows.insert(at, record);
+    }
+    m_sortedCount = rows.size();
+    m_groupRangesValid = false;
+    // Their group keys may have changed too: the groups are made again.
+    m_groupsCurrent = false;
+    return Refresh();
+}
+
 // ---------------------------------------------------------------- Refresh
 
 bool TGrid::Refresh()

@@ -195,6 +195,13 @@ public:
         m_sortValid = false;
         m_groupsCurrent = false;
     }
+    // Some records changed, or are new (not given to this grid yet: their
+    // Grid is not this one; they join the rows): each one is moved to its
+    // place in the sorted rows without sorting them all again, then the
+    // groups and the display rows follow (Refresh). Falls back to a whole
+    // sort when the rows were not sorted as they are now asked to be.
+    bool PlaceRecords(const TGridRowList &records);
+    static constexpr qsizetype MaxPlacedRecords = 256;
     // Rebuilds the display. false when a row does not fit the columns
     // (display left as it was, see LastError). Ignored while running.
     bool Refresh();

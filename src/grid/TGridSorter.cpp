@@ -323,3 +323,36 @@ int TGridSorter::rank(const int *rows, int count, int levelIndex)
         m_ranks[size_t(i)] = rankOf[size_t(slot[size_t(i)])];
     return distinct;
 }
+
+int TGridSorter::CompareRows(const TGridRow *a, const TGridRow *b, const QList<Level> &levels) const
+{
+    if (a == b)
+        return 0;
+    auto cell = [](const TGridRow *row, int index) {
+        return index >= 0 && index < row->Values.size() && index < row->Overrides.size() ? row->cellText(index)
+                                                                                         : QStringView();
+    };
+    for (const Level &level : levels) {
+        QStringView va = cell(a, level.Index);
+        QStringView vb = cell(b, level.Index);
+        // Group keys compare lowered, and lowered texts that differ never tie.
+        QString la, lb;
+        if (level.GroupKey) {
+            la = TGridCompare::Lowered(va);
+            lb = TGridCompare::Lowered(vb);
+            va = la;
+            vb = lb;
+        }
+        int c = 0;
+        if (level.Kind == ckText)
+            c = m_collator.compare(va, vb);
+        else
+            c = TGridCompare::CompareKeys(TGridCompare::MakeKey(level.Kind, va, m_ratingType),
+                                          TGridCompare::MakeKey(level.Kind, vb, m_ratingType));
+        if (c == 0 && level.GroupKey)
+            c = va.compare(vb);
+        if (c != 0)
+            return level.Descending ? -c : c;
+    }
+    return std::less<const TGridRow *>()(a, b) ? -1 : 1;
+}

@@ -37,6 +37,9 @@ public:
     TGridSorter(const QCollator &collator, int ratingType);
 
     void Sort(QList<TGridRow *> &rows, const QList<Level> &levels);
+    // Two rows in the order Sort gives them: negative, zero (the same row) or
+    // positive. For placing a few rows into a list already sorted.
+    int CompareRows(const TGridRow *a, const TGridRow *b, const QList<Level> &levels) const;
 
 private:
     // rows: indices into m_rows.

@@ -3,6 +3,9 @@
 #include "core/TDates.h"
 #include "core/TNames.h"
 #include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "data/TSyntheticLibrary.h"
+#include "core/TUserInteraction.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +49,7 @@ class TestBook : public QObject
 private Q_SLOTS:
     void cleanup() { QDir::setCurrent(m_startFolder); }
     void construction();
+    void intersectWithAllMatchesOneByOne();
     void lengthCut_data();
     void lengthCut();
     void derivedColumns_data();
@@ -767,6 +771,48 @@ void TestBook::typicalBookMemory()
     qInfo("TBook object %d bytes, heap %lld bytes (%lld characters of values)", int(sizeof(TBook)),
           qint64(heap), qint64(book.Values.totalLength()));
     QVERIFY(heap < 1024);
+}
+
+// The working copy of many books in one pass gives what intersecting them one
+// by one gives, whatever the mix of equal and differing values.
+void TestBook::intersectWithAllMatchesOneByOne()
+{
+    QTemporaryDir dir;
+    TConfiguration config(dir.path());
+    TSilentInteraction ui;
+    TBookCollection books(config, ui);
+    TSyntheticLibrary::generate(books, 40, 7);
+    QList<TBook *> all;
+    for (int i = 0; i < books.count(); ++i) {
+        TBook *b = books.at(i);
+        // Values shared by every book, by some, and a reservation or two.
+        b->SetCategory(QStringLiteral("Roman"));
+        b->SetKeywords(i < 20 ? QStringLiteral("a") : QStringLiteral("b"));
+        b->SetFlag(2, i % 7 == 3);
+        if (i % 13 == 5) {
+            b->SetReserved(true);
+            b->SetReservationLastName(QStringLiteral("Durand"));
+            b->SetReservationDate(i < 20 ? QStringLiteral("01/02/2017") : QStringLiteral("03/04/2017"));
+        }
+        all << b;
+    }
+    for (const QList<TBook *> &selection : {all, all.mid(0, 2), all.mid(0, 1), all.mid(5, 9)}) {
+        TBook oneByOne(&config, false);
+        oneByOne.AssignFrom(*selection.first());
+        for (int i = 1; i < selection.size(); ++i)
+            oneByOne.IntersectWith(*selection.at(i));
+        TBook inOnePass(&config, false);
+        inOnePass.AssignFrom(*selection.first());
+        inOnePass.IntersectWithAll(selection.mid(1));
+        for (int c = 0; c < BookColumnCount; ++c)
+            QCOMPARE(inOnePass.Values.text(c), oneByOne.Values.text(c));
+        QCOMPARE(inOnePass.AuthorLastNames.toStringList(), oneByOne.AuthorLastNames.toStringList());
+        QCOMPARE(inOnePass.AuthorRoles.toStringList(), oneByOne.AuthorRoles.toStringList());
+        QCOMPARE(inOnePass.Pictures.toStringList(), oneByOne.Pictures.toStringList());
+        QCOMPARE(inOnePass.Links.toStringList(), oneByOne.Links.toStringList());
+        QCOMPARE(inOnePass.DiffersFlags, oneByOne.DiffersFlags);
+        QCOMPARE(inOnePass.ReservedCount, oneByOne.ReservedCount);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBook)

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void placeRecordsMatchesFullSort_data();
+    void placeRecordsMatchesFullSort();
 
     void emptyGridShowsOneBlankRow_data();
     void emptyGridShowsOneBlankRow();
@@ -422,6 +424,54 @@ void TestGrid::groupCaptions()
     QCOMPARE(f.grid.DisplayText(1, 1), caption);
     f.grid.NumberInGroup = false;
     QVERIFY(!f.grid.DisplayText(1, 1).endsWith(u')'));
+}
+
+void TestGrid::placeRecordsMatchesFullSort_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<bool>("descending");
+    QTest::newRow("sorted") << false << false;
+    QTest::newRow("descending") << false << true;
+    QTest::newRow("grouped") << true << false;
+}
+
+// Records changed (or added) after a sort and put back in place one by one
+// end in the rows a whole new sort gives, groups and headers included.
+void TestGrid::placeRecordsMatchesFullSort()
+{
+    QFETCH(bool, grouped);
+    QFETCH(bool, descending);
+    const char *authors[] = {"Zola", "hugo", "Hugo", "Ésope", "Balzac", "verne", "Dumas", ""};
+    Fixture placed;
+    Fixture sorted;
+    for (Fixture *f : {&placed, &sorted}) {
+        for (int i = 0; i < 40; ++i)
+            f->add(QString::fromUtf8(authors[i % 8]), QStringLiteral("T%1").arg((i * 7) % 13), QString::number(i % 5));
+        f->grid.ColumnByDataIndex(Volume + 1)->Sort = 3;
+        f->grid.ColumnByDataIndex(Title + 1)->Descending = descending;
+        if (grouped)
+            f->groupOn(Author);
+        f->attach();
+    }
+    // Edits: a new author, a new title, one row moved to a new group; and a
+    // row added.
+    auto edit = [](Fixture &f) {
+        f.rows.at(3)->Values.set(Author, QStringLiteral("Aragon"));
+        f.rows.at(17)->Values.set(Title, QStringLiteral("A0"));
+        f.rows.at(25)->Values.set(Author, QStringLiteral("Zweig"));
+    };
+    // The same edits on the rows of each fixture (equal rows, in the same
+    // order), and a new row: the grid adds it to the placed rows itself.
+    edit(placed);
+    edit(sorted);
+    auto *added = new Row(QStringLiteral("Camus"), QStringLiteral("T1"));
+    TGridRowList changed{placed.rows.at(3), placed.rows.at(17), placed.rows.at(25), added};
+    QVERIFY(placed.grid.PlaceRecords(changed));
+    QCOMPARE(placed.rows.size(), 41);
+    sorted.add(QStringLiteral("Camus"), QStringLiteral("T1"));
+    sorted.grid.MarkGroupsStale();
+    QVERIFY(sorted.grid.Refresh());
+    QCOMPARE(placed.layout(), sorted.layout());
 }
 
 void TestGrid::collapsedGroupsAndMapping()

@@ -19,9 +19,12 @@
 #include "ui/core/TMainActions.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/core/TMainGeometry.h"
+#include "ui/core/TModalRunner.h"
 #include "ui/grid/TGridView.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,7 +248,8 @@ void TestMain::keys_data()
     QTest::newRow("Ctrl+F1 on books") << 0 << int(Qt::Key_F1) << ctrl << false << QString() << false << 0;
     QTest::newRow("Ctrl+NumPad1 on books")
         << 0 << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::KeypadModifier) << false << QString() << false << 0;
-    QTest::newRow("Ctrl+A on books (no editor)") << 0 << int(Qt::Key_A) << ctrl << false << QString() << false << 0;
+    // The book editor opens and is cancelled.
+    QTest::newRow("Ctrl+A on books") << 0 << int(Qt::Key_A) << ctrl << false << QString() << false << 0;
 }
 
 void TestMain::keys()
@@ -259,6 +263,12 @@ void TestMain::keys()
     QTemporaryDir folder;
     copyDataSet(folder);
     DataSetWindow w(folder.path());
+    QStringList dialogs;
+    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
+        dialogs << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    const auto noDriver = qScopeGuard([] { TModalRunner::setDriver({}); });
     if (booksLocked) {
         w.library.configuration().LockActive = true;
         w.library.configuration().LockBookDatabase = true;
@@ -277,6 +287,8 @@ void TestMain::keys()
         w.answers.expect(question, yes ? TUserInteraction::Answer::Yes : TUserInteraction::Answer::No);
 
     QTest::keyClick(w.main->gridView(kind), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(dialogs, key == Qt::Key_A && modifiers == int(Qt::ControlModifier) ? QStringList{QStringLiteral("TEditBookForm")}
+                                                                              : QStringList());
     QVERIFY(w.answers.done());
     QCOMPARE(w.answers.questions.size(), question.isEmpty() ? 0 : 1);
     QTEST(before - list.RecordCount(), "deleted");

@@ -7,6 +7,7 @@
 #include "TMain.h"
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
+#include "ui/editing/TEditorGallery.h"
 #include "ui/grid/TGridGallery.h"
 #include "ui/grid/TGridPicture.h"
 #include "ui/grid/TThumbnailCache.h"
@@ -136,6 +137,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         ok &= save(main, folder, QStringLiteral("main-books-wall"));
         main.showPictures(TGridKind::Books, false);
     }
+    ok &= renderEditorGallery(folder, library.collections(), &main);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

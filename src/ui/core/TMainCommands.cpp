@@ -12,6 +12,7 @@
 #include "data/TLoan.h"
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
+#include "ui/editing/TBookCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
 
@@ -72,6 +73,8 @@ void TMainCommands::connectCommands()
     };
     m_loanCommands = new TLoanCommands(m_main, m_library, m_actions, std::move(hooks));
     m_loanCommands->connectCommands();
+    m_bookCommands = new TBookCommands(m_main, m_library, m_actions);
+    m_bookCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()
@@ -495,9 +498,17 @@ void TMainCommands::listDoubleClicked(TGridKind kind)
     case TCommandState::DoubleClick::SelectInLoans:
         selectRecord(TGridKind::Loans, static_cast<const TLoan *>(record)->Original);
         break;
-    case TCommandState::DoubleClick::View:
     case TCommandState::DoubleClick::Editor:
-        // The read-only views and the editors are not part of this version.
+        if (kind == TGridKind::Books)
+            runIfEnabled(QStringLiteral("actBookUpdate"));
+        else if (kind == TGridKind::AuthorBooks)
+            runIfEnabled(QStringLiteral("actAuthorBookUpdate"));
+        else if (kind == TGridKind::BooksSearch)
+            runIfEnabled(QStringLiteral("actSearchUpdate"));
+        // The other editors are not part of this version.
+        break;
+    case TCommandState::DoubleClick::View:
+        // The read-only views are not part of this version.
         break;
     }
 }

@@ -11,6 +11,7 @@
 class QKeyEvent;
 class QPoint;
 class QWidget;
+class TBookCommands;
 class TGridRow;
 class TInformationsForm;
 class TLibrary;
@@ -66,6 +67,7 @@ private:
     TInformationsForm *m_informations = nullptr;
     // Lending, returning and reserving.
     TLoanCommands *m_loanCommands = nullptr;
+    TBookCommands *m_bookCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

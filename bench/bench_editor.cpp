@@ -1,0 +1,237 @@
+// The book editor over a large synthetic library.
+//
+// Multi-edit: every book selected, one field (the location) changed, from the
+// working copy of all the books to the write-back into each. Its "ratio" is
+// its time over a floor measured in the same run: a plain loop that sets the
+// location of every book through its setter, nothing else.
+//
+// Duplicate warning: the first look-up builds the index of codes and of
+// titles with first authors over every book; its ratio is over a plain loop
+// that copies the same four texts of every book into a hash.
+//
+// Re-placing an edited book: after the title of one book changed, the books
+// list (sorted on author then title, as it starts) puts that row in place
+// and rebuilds its display rows. Its ratio is over a plain sort of the same
+// rows on the same two texts with the same collator, written here.
+//
+// Opening: the editor's drop-downs filled in one pass over the books, with
+// its ratio over a plain loop that reads the same columns of every book.
+#include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
+#include "data/TChoiceLists.h"
+#include "data/TCollections.h"
+#include "data/TSyntheticLibrary.h"
+#include "editing/TBookEditor.h"
+#include "editing/TBookFieldRules.h"
+#include "grid/TGrid.h"
+#include "grid/TGridColumnSets.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    TConfiguration config{dir.path()};
+    TSilentInteraction ui;
+    std::unique_ptr<TCollections> collections;
+    int size = 0;
+
+    TCollections &library(int books)
+    {
+        if (size != books) {
+            collections = std::make_unique<TCollections>(config, ui);
+            TSyntheticLibrary::generate(collections->books(), books, 2017);
+            size = books;
+        }
+        return *collections;
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_MultiEditAll(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    TBookCollection &books = c.books();
+    QList<TBook *> all;
+    for (int i = 0; i < books.count(); ++i)
+        all << books.at(i);
+    double seconds = 0;
+    double floor = 0;
+    double opening = 0;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        // The floor: the field set on every book, plainly.
+        const QString plain = QStringLiteral("Étagère %1").arg(round);
+        QElapsedTimer f;
+        f.start();
+        for (int i = 0; i < books.count(); ++i)
+            books.at(i)->SetLocation(plain);
+        floor += f.nsecsElapsed() / 1e9;
+
+        const QString edited = QStringLiteral("Grenier %1").arg(round);
+        QElapsedTimer t;
+        t.start();
+        TBookEditor editor(c);
+        editor.openModify(all, TBookEditor::BooksList);
+        opening += t.nsecsElapsed() / 1e9;
+        editor.setText(BookColumn::Location, edited);
+        editor.store();
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+        if (books.at(books.count() - 1)->Location() != edited)
+            state.SkipWithError("the multi-edit did not reach the last book");
+    }
+    state.counters["ratio"] = seconds / floor;
+    // Of which the working copy of every book (the opening).
+    state.counters["open_ratio"] = opening / floor;
+}
+
+void BM_EditorOpening(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    const TBookCollection &books = c.books();
+    const std::vector<BookColumn> columns = {
+        BookColumn::Format,    BookColumn::Collection,     BookColumn::Category,       BookColumn::Size,
+        BookColumn::Publisher, BookColumn::PublishedPlace, BookColumn::Cycle,          BookColumn::Location,
+        BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName, BookColumn::AuthorRole};
+    double seconds = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        // The floor: every value read once, nothing kept.
+        QElapsedTimer f;
+        f.start();
+        qsizetype characters = 0;
+        for (int i = 0; i < books.count(); ++i) {
+            for (BookColumn column : columns)
+                characters += books.at(i)->View(column).size();
+        }
+        benchmark::DoNotOptimize(characters);
+        floor += f.nsecsElapsed() / 1e9;
+
+        QElapsedTimer t;
+        t.start();
+        const std::vector<QStringList> values = bookChoices(books, columns);
+        benchmark::DoNotOptimize(values.data());
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio"] = seconds / floor;
+}
+
+void BM_DuplicateIndex(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    const TBookCollection &books = c.books();
+    double seconds = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        QElapsedTimer f;
+        f.start();
+        QHash<QString, const TBook *> plain;
+        plain.reserve(books.count() * 2);
+        for (int i = 0; i < books.count(); ++i) {
+            const TBook *b = books.at(i);
+            plain.insert(b->Code(), b);
+            plain.insert(b->Title() + b->AuthorLastName() + b->AuthorFirstName(), b);
+        }
+        benchmark::DoNotOptimize(plain.size());
+        floor += f.nsecsElapsed() / 1e9;
+
+        QElapsedTimer t;
+        t.start();
+        TDuplicateFinder finder(books, c.configuration());
+        benchmark::DoNotOptimize(finder.find(QStringLiteral("2070360024"), QStringLiteral("Titre"),
+                                             QStringLiteral("Nom"), QString(), QString()));
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio"] = seconds / floor;
+}
+
+void BM_PlaceEditedRow(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    TBookCollection &books = c.books();
+    TGrid grid(TGridColumnSets::ObjectName(TGridKind::Books));
+    TGridColumnSets::DefineColumns(grid, TGridKind::Books, c.configuration());
+    TGridColumnSets::ApplyDefaultSorts(grid, TGridKind::Books);
+    TGridRowList rows;
+    for (int i = 0; i < books.count(); ++i)
+        rows.append(books.at(i));
+    grid.SetRows(&rows);
+    grid.Refresh();
+    QCollator collator(TGrid::CollationLocale());
+    double seconds = 0;
+    double floor = 0;
+    int round = 0;
+    for (auto _ : state) {
+        // The floor: the rows sorted on author text, then title.
+        std::vector<TBook *> plain;
+        plain.reserve(size_t(books.count()));
+        for (int i = 0; i < books.count(); ++i)
+            plain.push_back(books.at(i));
+        QElapsedTimer f;
+        f.start();
+        std::sort(plain.begin(), plain.end(), [&collator](const TBook *a, const TBook *b) {
+            const int c = collator.compare(a->View(BookColumn::AuthorsText), b->View(BookColumn::AuthorsText));
+            return c != 0 ? c < 0 : collator.compare(a->View(BookColumn::Title), b->View(BookColumn::Title)) < 0;
+        });
+        floor += f.nsecsElapsed() / 1e9;
+        benchmark::DoNotOptimize(plain.data());
+
+        TBook *edited = books.at((round * 7919) % books.count());
+        edited->SetTitle(QStringLiteral("Titre modifié %1").arg(++round));
+        QElapsedTimer t;
+        t.start();
+        grid.PlaceRecords({edited});
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["ratio"] = seconds / floor;
+    TGridRowList none;
+    grid.SetRows(&none);
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_MultiEditAll)->Apply(sizes);
+BENCHMARK(BM_EditorOpening)->Apply(sizes);
+BENCHMARK(BM_DuplicateIndex)->Apply(sizes);
+BENCHMARK(BM_PlaceEditedRow)->Apply(sizes);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "TAuthorForm.h"
+
+#include "ui/core/TModalRunner.h"
+#include "ui_TAuthorForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+TAuthorForm::TAuthorForm(const TEditorAuthors &authors, bool multiEdit, const std::array<QStringList, 4> &choices,
+                         QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TAuthorForm>())
+    , m_authors(authors)
+    , m_multiEdit(multiEdit)
+{
+    ui->setupUi(this);
+    QComboBox *boxes[] = {ui->cbxLastName, ui->cbxFirstName, ui->cbxNickName, ui->cbxRole};
+    for (int part = 0; part < 4; ++part) {
+        boxes[part]->addItems(choices[size_t(part)]);
+        boxes[part]->lineEdit()->setMaxLength(50);
+        boxes[part]->setInsertPolicy(QComboBox::NoInsert);
+        connect(boxes[part]->lineEdit(), &QLineEdit::textEdited, this, [this, part] { complete(part); });
+        connect(boxes[part], &QComboBox::activated, this, [this, part] { complete(part); });
+    }
+    ui->cbxRole->setEditText(tr("Auteur"));
+    ui->btnSwapNames->hide();
+    connect(ui->btnSwapNames, &QToolButton::clicked, this, [this] {
+        const QString last = ui->cbxLastName->currentText();
+        ui->cbxLastName->setEditText(ui->cbxFirstName->currentText());
+        ui->cbxFirstName->setEditText(last);
+    });
+    connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TAuthorForm::~TAuthorForm() = default;
+
+void TAuthorForm::setEntry(const TAuthorEntry &entry, bool existing)
+{
+    ui->cbxLastName->setEditText(entry.lastName);
+    ui->cbxFirstName->setEditText(entry.firstName);
+    ui->cbxNickName->setEditText(entry.nickName);
+    ui->cbxRole->setEditText(entry.role);
+    ui->btnSwapNames->setVisible(existing);
+}
+
+TAuthorEntry TAuthorForm::entry() const
+{
+    return {ui->cbxLastName->currentText(), ui->cbxFirstName->currentText(), ui->cbxNickName->currentText(),
+            ui->cbxRole->currentText()};
+}
+
+void TAuthorForm::complete(int part)
+{
+    if (m_completing)
+        return;
+    m_completing = true;
+    TAuthorEntry e = entry();
+    if (part == 0)
+        m_authors.completeLastName(e, m_multiEdit);
+    else if (part == 1)
+        m_authors.completeFirstName(e, m_multiEdit);
+    else
+        m_authors.completeNickName(e, m_multiEdit);
+    // Only the other fields change: the one typed in keeps its cursor.
+    if (part != 0 && e.lastName != ui->cbxLastName->currentText())
+        ui->cbxLastName->setEditText(e.lastName);
+    if (part != 1 && e.firstName != ui->cbxFirstName->currentText())
+        ui->cbxFirstName->setEditText(e.firstName);
+    if (part != 2 && e.nickName != ui->cbxNickName->currentText())
+        ui->cbxNickName->setEditText(e.nickName);
+    m_completing = false;
+}
+
+bool TAuthorForm::run()
+{
+    return TModalRunner::exec(*this) == QDialog::Accepted;
+}

@@ -1,0 +1,169 @@
+#include "TBookCommands.h"
+
+#include "TEditBookForm.h"
+#include "editing/TBookEditor.h"
+#include "library/TLibrary.h"
+#include "ui/core/TMain.h"
+#include "ui/core/TMainActions.h"
+#include "ui/core/TMainCommands.h"
+#include "ui/grid/TGridView.h"
+
+#include <QAction>
+#include <QSet>
+#include <QTabWidget>
+
+TBookCommands::TBookCommands(TMain &main, TLibrary &library, TMainActions &actions)
+    : QObject(&main)
+    , m_main(main)
+    , m_library(library)
+    , m_actions(actions)
+{
+}
+
+void TBookCommands::connectCommands()
+{
+    const struct
+    {
+        const char16_t *name;
+        std::function<void()> run;
+    } commands[] = {
+        {u"actBookAdd", [this] { addBook(); }},
+        {u"actBookUpdate", [this] { editBooks(TGridKind::Books); }},
+        {u"actAuthorBookUpdate", [this] { editBooks(TGridKind::AuthorBooks); }},
+        {u"actSearchUpdate", [this] { editBooks(TGridKind::BooksSearch); }},
+        {u"actBookDuplicate", [this] { duplicateBooks(TGridKind::Books); }},
+        {u"actAuthorBookDuplicate", [this] { duplicateBooks(TGridKind::AuthorBooks); }},
+        {u"actSearchDuplicate", [this] { duplicateBooks(TGridKind::BooksSearch); }},
+    };
+    for (const auto &c : commands) {
+        const QString name = QString::fromUtf16(c.name);
+        m_actions.setAvailable(name);
+        connect(m_actions.action(name), &QAction::triggered, this, c.run);
+    }
+}
+
+int TBookCommands::sourceOf(TGridKind list)
+{
+    switch (list) {
+    case TGridKind::AuthorBooks:
+        return TBookEditor::AuthorBooksList;
+    case TGridKind::BooksSearch:
+        return TBookEditor::SearchList;
+    default:
+        return TBookEditor::BooksList;
+    }
+}
+
+QList<TBook *> TBookCommands::selectedBooks(TGridKind list) const
+{
+    QList<TBook *> books;
+    if (!m_main.hasLists())
+        return books;
+    for (TGridRow *row : m_main.grid(list).SelectionModel().SelectedRecords()) {
+        auto *book = static_cast<TBook *>(row);
+        // The books of an author and the search results are copies.
+        if (list != TGridKind::Books)
+            book = book->Original;
+        if (book)
+            books << book;
+    }
+    return books;
+}
+
+void TBookCommands::addBook()
+{
+    TBookEditor editor(m_library.collections());
+    editor.openAdd();
+    TEditBookForm form(editor, &m_main);
+    form.load();
+    form.run();
+    showChanged(form.changedBooks(), form.changedBooks(), TGridKind::Books);
+}
+
+void TBookCommands::editBooks(TGridKind list)
+{
+    const QList<TBook *> books = selectedBooks(list);
+    if (books.isEmpty())
+        return;
+    TBookEditor editor(m_library.collections());
+    editor.openModify(books, sourceOf(list), books.size() == 1 ? &m_main.grid(list) : nullptr);
+    TEditBookForm form(editor, &m_main);
+    form.load();
+    form.run();
+    if (form.changedBooks().isEmpty())
+        return;
+    // Every book of a multi-edit stays selected; after Previous/Next, the
+    // last one shown.
+    showChanged(form.changedBooks(), books.size() > 1 ? books : QList<TBook *>{form.changedBooks().last()}, list);
+}
+
+void TBookCommands::duplicateBooks(TGridKind list)
+{
+    const QList<TBook *> books = selectedBooks(list);
+    if (books.isEmpty())
+        return;
+    QList<TBook *> copies;
+    if (books.size() == 1) {
+        TBookEditor editor(m_library.collections());
+        editor.openDuplicate(*books.first(), sourceOf(list));
+        TEditBookForm form(editor, &m_main);
+        form.load();
+        form.run();
+        copies = form.changedBooks();
+        showChanged(copies, copies, TGridKind::Books);
+        return;
+    }
+    copies = TBookEditor::duplicateBooks(m_library.collections(), books);
+    if (copies.isEmpty())
+        return;
+    // From the books list the originals stay selected; from another list the
+    // books tab shows the new books.
+    showChanged(copies, list == TGridKind::Books ? books : copies, TGridKind::Books);
+}
+
+void TBookCommands::showChanged(const QList<TBook *> &changed, const QList<TBook *> &books, TGridKind list)
+{
+    if (changed.isEmpty() || books.isEmpty())
+        return;
+    // The books list puts the changed books in place without sorting it all
+    // again; the other lists (small, or touched through the books' authors
+    // and loans) are filled again.
+    for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
+        if (TGridKind(k) != TGridKind::Books)
+            m_main.fillRows(TGridKind(k));
+    }
+    m_main.grid(TGridKind::Books).PlaceRecords(TGridRowList(changed.begin(), changed.end()));
+    for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
+        m_main.currentRecordChanged(TGridKind(k));
+        m_main.commands().readSelection(TGridKind(k));
+    }
+    m_main.commands().refreshCommands();
+    if (list == TGridKind::Books)
+        m_main.tabs()->setCurrentIndex(int(TCommandState::Tab::Books));
+    const QSet<const TBook *> wanted(books.begin(), books.end());
+    TGrid &grid = m_main.grid(list);
+    QList<int> rows;
+    int first = -1;
+    for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
+        const auto *record = static_cast<const TBook *>(grid.RecordAt(row));
+        if (!record)
+            continue;
+        const TBook *book = list == TGridKind::Books ? record : record->Original;
+        if (wanted.contains(book)) {
+            rows << row;
+            // The last book named (the one just stored) is the current one.
+            if (book == books.last() || first < 0)
+                first = row;
+        }
+    }
+    if (rows.isEmpty())
+        return;
+    grid.SelectionModel().SetCurrentRow(first);
+    grid.SelectionModel().SetSelection(rows);
+    if (TGridView *view = m_main.gridView(list)) {
+        view->viewport()->update();
+        view->setFocus();
+    }
+    m_main.currentRecordChanged(list);
+    m_main.refreshState();
+}

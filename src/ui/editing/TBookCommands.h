@@ -1,0 +1,42 @@
+#pragma once
+
+#include "grid/TGridColumnSets.h"
+
+#include <QList>
+#include <QObject>
+
+class TBook;
+class TLibrary;
+class TMain;
+class TMainActions;
+
+// The commands that open the book editor: add a book, modify the selected
+// books of a list and duplicate them, from the books list, the books of the
+// current author and the search results.
+class TBookCommands : public QObject
+{
+    Q_OBJECT
+public:
+    TBookCommands(TMain &main, TLibrary &library, TMainActions &actions);
+
+    // Connects actBookAdd and the Update and Duplicate commands of the three book lists.
+    void connectCommands();
+
+    void addBook();
+    void editBooks(TGridKind list);
+    void duplicateBooks(TGridKind list);
+
+    // The view code of a book list (0 books, 4 books of the author, 9 search results).
+    static int sourceOf(TGridKind list);
+
+private:
+    QList<TBook *> selectedBooks(TGridKind list) const;
+    // After books were created or changed (`changed`): the lists refreshed,
+    // `books` selected in `list` (the books list brought to the front) and
+    // the current one scrolled into view.
+    void showChanged(const QList<TBook *> &changed, const QList<TBook *> &books, TGridKind list);
+
+    TMain &m_main;
+    TLibrary &m_library;
+    TMainActions &m_actions;
+};

@@ -1,0 +1,540 @@
+#include "TEditBookForm.h"
+
+#include "TEditBookAuthors.h"
+#include "core/TChoiceList.h"
+#include "core/TConfiguration.h"
+#include "core/TDates.h"
+#include "core/TNames.h"
+#include "core/TRatings.h"
+#include "data/TChoiceLists.h"
+#include "data/TCollections.h"
+#include "ui/core/TMainActions.h"
+#include "ui/core/TModalRunner.h"
+#include "ui_TEditBookForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidgetAction>
+
+#include <cmath>
+
+namespace {
+
+// A row of small stars, the pictures of the rating list.
+QIcon starsIcon(int stars)
+{
+    const int size = 12;
+    QPixmap pixmap(size * 5, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int s = 0; s < stars; ++s) {
+        QPainterPath star;
+        for (int k = 0; k < 10; ++k) {
+            const double r = k % 2 == 0 ? size / 2.0 - 0.5 : size / 4.5;
+            const double a = M_PI / 2 + k * M_PI / 5;
+            const QPointF point(s * size + size / 2.0 + r * std::cos(a), size / 2.0 - r * std::sin(a) + 0.5);
+            if (k == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
+        }
+        star.closeSubpath();
+        p.fillPath(star, QColor(0xE8, 0xA3, 0x17));
+    }
+    return QIcon(pixmap);
+}
+
+QIcon markIcon(const QColor &color)
+{
+    QPixmap pixmap(60, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(color);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(1, 1, 10, 10));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void TEditBookForm::setBase(QWidget *widget, const QColor &color)
+{
+    QWidget *target = widget;
+    if (auto *box = qobject_cast<QComboBox *>(widget); box && box->lineEdit())
+        target = box->lineEdit();
+    QPalette palette = target->palette();
+    if (palette.color(QPalette::Base) == color && palette.color(QPalette::Button) == color)
+        return;
+    palette.setColor(QPalette::Base, color);
+    if (!qobject_cast<QComboBox *>(widget) || !static_cast<QComboBox *>(widget)->isEditable())
+        palette.setColor(QPalette::Button, color);
+    target->setPalette(palette);
+    if (target != widget)
+        widget->setPalette(palette);
+}
+
+namespace {
+
+const QStringList &currencies()
+{
+    static const QStringList list = {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("¥"),
+                                     QStringLiteral("£"), QStringLiteral("C$"), QStringLiteral("F")};
+    return list;
+}
+
+} // namespace
+
+TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TEditBookForm>())
+    , m_editor(editor)
+{
+    ui->setupUi(this);
+    m_authors = new TEditBookAuthors(*ui, m_editor, this, [this] { updateMarks(); });
+    buildFields();
+    fillChoices();
+    fillRatings();
+
+    const TConfiguration &config = m_editor.configuration();
+    ui->lblPublishedPlace->setText(config.Database.CustomFieldLabel);
+    QCheckBox *flags[] = {ui->chkFlag1, ui->chkFlag2, ui->chkFlag3, ui->chkFlag4};
+    for (int i = 0; i < 4; ++i) {
+        flags[i]->setText(config.Database.FlagLabels[i]);
+        flags[i]->setVisible(!config.Database.FlagLabels[i].isEmpty());
+        connect(flags[i], &QCheckBox::stateChanged, this, [this] { updateMarks(); });
+    }
+
+    // What other parts of the program will bring: their places, for now.
+    for (QLabel *place : {ui->lblPicturesPlace, ui->lblLinksPlace, ui->lblKeywordsPlace}) {
+        place->setText(TMainActions::notAvailableTip());
+        place->setWordWrap(true);
+        place->setEnabled(false);
+    }
+    for (QPushButton *later : {ui->btnWeb, ui->btnStyle}) {
+        later->setEnabled(false);
+        later->setToolTip(TMainActions::notAvailableTip());
+    }
+    QPalette quiet = ui->lblDuplicate->palette();
+    quiet.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+    ui->lblDuplicate->setPalette(quiet);
+    ui->lblDuplicate->setWordWrap(true);
+    QPalette warn = ui->lblStorage->palette();
+    warn.setColor(QPalette::WindowText, QColor(0xB0, 0x30, 0x00));
+    ui->lblStorage->setPalette(warn);
+    ui->lblStorage->setWordWrap(true);
+
+    // The calendar of the acquisition date.
+    auto *calendarMenu = new QMenu(this);
+    auto *calendar = new QCalendarWidget(calendarMenu);
+    auto *calendarAction = new QWidgetAction(calendarMenu);
+    calendarAction->setDefaultWidget(calendar);
+    calendarMenu->addAction(calendarAction);
+    ui->btnCalendar->setMenu(calendarMenu);
+    connect(calendarMenu, &QMenu::aboutToShow, this, [this, calendar] {
+        const QDate date = parseDate(ui->edtAcquisitionDate->text());
+        calendar->setSelectedDate(date.isValid() ? date : QDate::currentDate());
+    });
+    connect(calendar, &QCalendarWidget::activated, this, [this, calendarMenu](QDate date) {
+        ui->edtAcquisitionDate->setText(formatDate(date));
+        calendarMenu->close();
+        updateMarks();
+    });
+
+    // Title menus: the letter cases, then the usual editing actions.
+    using TBookFieldRules::TitleCase;
+    for (QLineEdit *title : {ui->edtTitle, ui->edtOriginalTitle}) {
+        title->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(title, &QLineEdit::customContextMenuRequested, this, [this, title](const QPoint &at) {
+            QMenu *menu = title->createStandardContextMenu();
+            menu->addSeparator();
+            const struct
+            {
+                const char *text;
+                TitleCase letterCase;
+            } cases[] = {{"C&lassique", TitleCase::Sentence},
+                         {"&Majuscule", TitleCase::Upper},
+                         {"M&inuscule", TitleCase::Lower},
+                         {"Mi&xte", TitleCase::Mixed}};
+            // The original title when the title does not have the focus.
+            QLineEdit *target = ui->edtTitle->hasFocus() || title == ui->edtTitle ? title : ui->edtOriginalTitle;
+            for (const auto &c : cases) {
+                menu->addAction(tr(c.text), this, [this, target, letterCase = c.letterCase] {
+                    target->setText(TBookFieldRules::applyTitleCase(target->text(), letterCase));
+                    updateMarks();
+                });
+            }
+            menu->exec(title->mapToGlobal(at));
+            delete menu;
+        });
+    }
+    // The code: "Convertir en code EAN".
+    ui->edtCode->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->edtCode, &QLineEdit::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu *menu = ui->edtCode->createStandardContextMenu();
+        menu->addSeparator();
+        QAction *ean = menu->addAction(tr("Convertir en code EAN"), this, [this] {
+            ui->edtCode->setText(TBookFieldRules::toEan(ui->edtCode->text()));
+            updateMarks();
+        });
+        ean->setEnabled(TBookFieldRules::canConvertToEan(ui->edtCode->text()));
+        menu->exec(ui->edtCode->mapToGlobal(at));
+        delete menu;
+    });
+    connect(ui->btnFirstFreeNumber, &QToolButton::clicked, this, [this] {
+        ui->edtNumber->setText(m_editor.firstFreeNumber());
+        updateMarks();
+    });
+
+    // Buttons.
+    ui->btnOkAgain->setToolTip(tr("Prise en compte des modifications puis réouverture de la fenêtre"));
+    ui->btnOkAgain->hide();
+    connect(ui->btnOk, &QPushButton::clicked, this, [this] { ok(); });
+    connect(ui->btnOkAgain, &QPushButton::clicked, this, [this] { okAgain(); });
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnPrevious, &QToolButton::clicked, this, [this] { go(-1); });
+    connect(ui->btnNext, &QToolButton::clicked, this, [this] { go(1); });
+    connect(ui->btnHelp, &QToolButton::clicked, this, [this] {
+        QToolTip::showText(ui->btnHelp->mapToGlobal(QPoint(0, ui->btnHelp->height())), okAgainHelp(), ui->btnHelp);
+    });
+    qApp->installEventFilter(this);
+}
+
+TEditBookForm::~TEditBookForm() = default;
+
+QColor TEditBookForm::multipleValuesColor()
+{
+    return QColor(0xFF, 0xFF, 0xAA); // 0xAAFFFF as the program writes colours (blue first)
+}
+
+QColor TEditBookForm::badCodeColor()
+{
+    return QColor(0xFF, 0x80, 0x80); // 0x8080FF
+}
+
+QString TEditBookForm::okAgainHelp()
+{
+    return tr("Maintenez la touche Maj enfoncée : le bouton OK enregistre alors ce livre puis rouvre la fenêtre, "
+              "vide, pour en saisir un autre.");
+}
+
+void TEditBookForm::buildFields()
+{
+    m_fields = {
+        {BookColumn::Title, ui->edtTitle},
+        {BookColumn::OriginalTitle, ui->edtOriginalTitle},
+        {BookColumn::Format, ui->cbxFormat},
+        {BookColumn::Collection, ui->cbxCollection},
+        {BookColumn::Rating, ui->cbxRating},
+        {BookColumn::Category, ui->cbxCategory},
+        {BookColumn::Code, ui->edtCode},
+        {BookColumn::Number, ui->edtNumber},
+        {BookColumn::Size, ui->cbxSize},
+        {BookColumn::PublishedYear, ui->edtYear},
+        {BookColumn::Publisher, ui->cbxPublisher},
+        {BookColumn::PublishedPlace, ui->cbxPublishedPlace},
+        {BookColumn::Cycle, ui->cbxCycle},
+        {BookColumn::Volume, ui->edtVolume},
+        {BookColumn::PagesNb, ui->edtPages},
+        {BookColumn::AcquisitionDate, ui->edtAcquisitionDate},
+        {BookColumn::Cost, ui->edtCost},
+        {BookColumn::Currency, ui->cbxCurrency},
+        {BookColumn::Quote, ui->edtQuote},
+        {BookColumn::QuoteCurrency, ui->cbxQuoteCurrency},
+        {BookColumn::Location, ui->cbxLocation},
+        {BookColumn::Comments, ui->memComments},
+        {BookColumn::Summary, ui->memSummary},
+        {BookColumn::Dimensions, ui->edtDimensions},
+        {BookColumn::Weight, ui->edtWeight},
+    };
+    // The typed lengths; the year's mask is its own limit.
+    const struct
+    {
+        QComboBox *box;
+        int length;
+    } lengths[] = {{ui->cbxFormat, 50},    {ui->cbxCollection, 50},     {ui->cbxCategory, 50}, {ui->cbxSize, 50},
+                   {ui->cbxPublisher, 50}, {ui->cbxPublishedPlace, 50}, {ui->cbxCycle, 50},    {ui->cbxLocation, 100},
+                   {ui->cbxCurrency, 6},   {ui->cbxQuoteCurrency, 6}};
+    for (const auto &l : lengths) {
+        l.box->lineEdit()->setMaxLength(l.length);
+        l.box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    for (const Field &f : m_fields) {
+        if (auto *line = qobject_cast<QLineEdit *>(f.widget))
+            connect(line, &QLineEdit::textChanged, this, [this] { updateMarks(); });
+        else if (auto *box = qobject_cast<QComboBox *>(f.widget)) {
+            connect(box, &QComboBox::currentTextChanged, this, [this] { updateMarks(); });
+            connect(box, &QComboBox::currentIndexChanged, this, [this] { updateMarks(); });
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(f.widget))
+            connect(memo, &QPlainTextEdit::textChanged, this, [this] { updateMarks(); });
+    }
+}
+
+void TEditBookForm::fillChoices()
+{
+    // Every drop-down of the books in one pass over the books; the author
+    // base adds its names.
+    const std::vector<BookColumn> columns = {
+        BookColumn::Format,    BookColumn::Collection,     BookColumn::Category,       BookColumn::Size,
+        BookColumn::Publisher, BookColumn::PublishedPlace, BookColumn::Cycle,          BookColumn::Location,
+        BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName, BookColumn::AuthorRole};
+    TCollections &c = m_editor.collections();
+    const std::vector<QStringList> values = bookChoices(c.books(), columns);
+    QComboBox *boxes[] = {ui->cbxFormat, ui->cbxCollection, ui->cbxCategory, ui->cbxSize,
+                          ui->cbxPublisher, ui->cbxPublishedPlace, ui->cbxCycle, ui->cbxLocation};
+    for (size_t i = 0; i < std::size(boxes); ++i)
+        boxes[i]->addItems(values[i]);
+    const AuthorColumn authorColumns[] = {AuthorColumn::LastName, AuthorColumn::FirstName, AuthorColumn::NickName};
+    for (int part = 0; part < 3; ++part) {
+        TChoiceList merged;
+        for (const QString &v : values[size_t(8 + part)])
+            merged.add(v);
+        for (const QString &v : ::authorChoices(c.authors(), authorColumns[part]))
+            merged.add(v);
+        m_authorChoices[size_t(part)] = merged.values();
+    }
+    m_authorChoices[3] = values[11];
+    m_authors->setChoices(m_authorChoices);
+    QStringList money = currencies();
+    if (!money.contains(m_editor.configuration().Monaie))
+        money.prepend(m_editor.configuration().Monaie);
+    ui->cbxCurrency->addItems(money);
+    ui->cbxQuoteCurrency->addItems(money);
+}
+
+void TEditBookForm::fillRatings()
+{
+    const TConfiguration &config = m_editor.configuration();
+    const TRatingChoices choices =
+        ratingChoices(config, config.RatingType == 2 ? bookChoices(m_editor.collections().books(), BookColumn::Rating)
+                                                     : QStringList());
+    ui->cbxRating->setEditable(choices.editable);
+    for (const TRatingChoice &choice : choices.items) {
+        switch (choice.picture) {
+        case TRatingPicture::Stars:
+            ui->cbxRating->addItem(starsIcon(choice.stars), choice.text);
+            break;
+        case TRatingPicture::Nul:
+            ui->cbxRating->addItem(markIcon(QColor(0xC0, 0x40, 0x40)), choice.text);
+            break;
+        case TRatingPicture::Undefined:
+            ui->cbxRating->addItem(markIcon(QColor(0xB0, 0xB0, 0xB0)), choice.text);
+            break;
+        case TRatingPicture::None:
+            ui->cbxRating->addItem(choice.text);
+            break;
+        }
+    }
+    if (choices.editable)
+        ui->cbxRating->lineEdit()->setMaxLength(50);
+    ui->cbxRating->setIconSize(QSize(60, 12));
+}
+
+QString TEditBookForm::fieldText(const Field &f) const
+{
+    if (auto *line = qobject_cast<QLineEdit *>(f.widget)) {
+        // The year's mask leaves blanks where nothing was typed.
+        return f.column == BookColumn::PublishedYear ? line->text().trimmed() : line->text();
+    }
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(f.widget))
+        return memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    auto *box = static_cast<QComboBox *>(f.widget);
+    if (!box->isEditable())
+        return box->currentIndex() < 0 ? TMultipleValues : box->currentText();
+    return box->currentText();
+}
+
+void TEditBookForm::setFieldText(const Field &f, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(f.widget)) {
+        line->setText(text);
+        line->setCursorPosition(0);
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(f.widget)) {
+        memo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else {
+        auto *box = static_cast<QComboBox *>(f.widget);
+        if (!box->isEditable())
+            box->setCurrentIndex(isMultipleValues(text) ? -1 : box->findText(text));
+        else
+            box->setEditText(text);
+    }
+}
+
+void TEditBookForm::load()
+{
+    setWindowTitle(m_editor.caption());
+    const bool adding = m_editor.mode() == TBookEditor::Mode::Add;
+    const bool multi = m_editor.multiEdit();
+    ui->btnOk->setToolTip(adding ? okAgainHelp() : QString());
+    ui->btnHelp->setVisible(adding);
+    ui->btnWeb->setVisible(!multi);
+    const bool browse = m_editor.mode() == TBookEditor::Mode::Modify && !multi && m_editor.browseRow() > 0;
+    ui->btnPrevious->setVisible(browse);
+    ui->btnNext->setVisible(browse);
+    const bool duplicateCheck = m_editor.mode() != TBookEditor::Mode::Modify;
+    if (duplicateCheck && !m_duplicates) {
+        m_duplicates = std::make_unique<TDuplicateFinder>(m_editor.collections().books(), m_editor.configuration());
+        // The index of a large library is made in steps while the dialog is
+        // shown; the line appears once it is complete.
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer] {
+            if (m_duplicates->buildStep(5000)) {
+                timer->stop();
+                timer->deleteLater();
+                updateMarks();
+            }
+        });
+        timer->start(0);
+    }
+    showFields();
+    ui->pgcBook->setCurrentIndex(0);
+    if (m_editor.authors().severalAuthors())
+        ui->lstAuthors->setFocus();
+    else
+        ui->cbxLastName->setFocus();
+}
+
+void TEditBookForm::showFields()
+{
+    m_showing = true;
+    for (const Field &f : m_fields)
+        setFieldText(f, m_editor.text(f.column));
+    QCheckBox *flags[] = {ui->chkFlag1, ui->chkFlag2, ui->chkFlag3, ui->chkFlag4};
+    for (int n = 1; n <= 4; ++n) {
+        const TBookEditor::FlagState state = m_editor.flag(n);
+        flags[n - 1]->setTristate(state == TBookEditor::FlagState::Grayed);
+        flags[n - 1]->setCheckState(state == TBookEditor::FlagState::Grayed    ? Qt::PartiallyChecked
+                                    : state == TBookEditor::FlagState::Checked ? Qt::Checked
+                                                                               : Qt::Unchecked);
+    }
+    m_authors->show();
+    m_showing = false;
+    ui->btnPrevious->setEnabled(m_editor.canGo(-1));
+    ui->btnNext->setEnabled(m_editor.canGo(1));
+    updateMarks();
+}
+
+void TEditBookForm::readFields()
+{
+    for (const Field &f : m_fields)
+        m_editor.setText(f.column, fieldText(f));
+    QCheckBox *flags[] = {ui->chkFlag1, ui->chkFlag2, ui->chkFlag3, ui->chkFlag4};
+    for (int n = 1; n <= 4; ++n) {
+        const Qt::CheckState state = flags[n - 1]->checkState();
+        m_editor.setFlag(n, state == Qt::PartiallyChecked ? TBookEditor::FlagState::Grayed
+                            : state == Qt::Checked        ? TBookEditor::FlagState::Checked
+                                                          : TBookEditor::FlagState::Unchecked);
+    }
+    m_authors->read();
+}
+
+void TEditBookForm::updateMarks()
+{
+    if (m_showing)
+        return;
+    const bool multi = m_editor.multiEdit();
+    const QColor window = palette().color(QPalette::Base);
+    const bool list = m_editor.configuration().RatingType == 0;
+    QString storage;
+    for (const Field &f : m_fields) {
+        const QString text = fieldText(f);
+        bool marked = multi && isMultipleValues(text);
+        if (f.column == BookColumn::Rating && !(multi && list))
+            marked = multi && isMultipleValues(text) && ui->cbxRating->isEditable();
+        QColor color = marked ? multipleValuesColor() : window;
+        if (f.column == BookColumn::Code && TBookFieldRules::codeLooksWrong(m_editor.configuration(), text))
+            color = badCodeColor();
+        setBase(f.widget, color);
+        if (storage.isEmpty())
+            storage = TBookFieldRules::storageNote(text);
+    }
+    const QString authorNote = m_authors->updateMarks(window);
+    if (storage.isEmpty())
+        storage = authorNote;
+    ui->lblStorage->setText(storage);
+    ui->lblStorage->setVisible(!storage.isEmpty());
+
+    QString duplicate;
+    if (m_duplicates && m_duplicates->isBuilt()) {
+        const TEditorAuthors &authors = m_editor.authors();
+        TAuthorEntry first = authors.severalAuthors()
+                                 ? (authors.count() > 0 ? authors.entry(0) : TAuthorEntry())
+                                 : TAuthorEntry{ui->cbxLastName->currentText(), ui->cbxFirstName->currentText(),
+                                                ui->cbxNickName->currentText(), QString()};
+        duplicate = m_duplicates->warning(ui->edtCode->text(), ui->edtTitle->text(), first.lastName, first.firstName,
+                                          first.nickName);
+    }
+    ui->lblDuplicate->setText(duplicate);
+    ui->lblDuplicate->setVisible(!duplicate.isEmpty());
+}
+
+void TEditBookForm::ok()
+{
+    readFields();
+    switch (m_editor.checkOnOk()) {
+    case TBookEditor::OkOutcome::Store:
+        m_changed << m_editor.store();
+        accept();
+        break;
+    case TBookEditor::OkOutcome::Close:
+        reject();
+        break;
+    case TBookEditor::OkOutcome::StayOpen:
+        break;
+    }
+}
+
+void TEditBookForm::okAgain()
+{
+    readFields();
+    m_changed << m_editor.storeAndClear();
+    showOkAgain(false);
+    load();
+}
+
+void TEditBookForm::go(int delta)
+{
+    readFields();
+    TBook *left = m_editor.currentBook();
+    if (!m_editor.go(delta))
+        return;
+    if (!m_changed.contains(left))
+        m_changed << left;
+    showFields();
+}
+
+void TEditBookForm::showOkAgain(bool shown)
+{
+    const bool adding = m_editor.mode() == TBookEditor::Mode::Add;
+    ui->btnOkAgain->setVisible(shown && adding);
+    ui->btnOk->setVisible(!(shown && adding));
+}
+
+bool TEditBookForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isVisible()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Shift)
+                showOkAgain(true);
+            else if (event->type() == QEvent::KeyRelease)
+                showOkAgain(false);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int TEditBookForm::run()
+{
+    return TModalRunner::exec(*this);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/TBook.h"
+#include "editing/TBookEditor.h"
+#include "editing/TBookFieldRules.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QListWidgetItem;
+class QPlainTextEdit;
+
+namespace Ui {
+class TEditBookForm;
+}
+
+// The book editor: adds, modifies (one book or several at once) and
+// duplicates books. The rules are TBookEditor's; this window shows its values
+// and hands back what is typed.
+class TEditBookForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TEditBookForm(TBookEditor &editor, QWidget *parent = nullptr);
+    ~TEditBookForm() override;
+
+    // Shows the editor's values: call after one of the editor's open*().
+    void load();
+    // Runs the dialog (TModalRunner::exec).
+    int run();
+    // The books created or changed while the dialog was open: OK, OK-again,
+    // Previous/Next. The last one is the one OK stored, if any.
+    const QList<TBook *> &changedBooks() const { return m_changed; }
+
+    Ui::TEditBookForm *form() const { return ui.get(); }
+
+    // The backgrounds: a field standing for differing values, a code that
+    // fails the checks.
+    static QColor multipleValuesColor();
+    static QColor badCodeColor();
+    // Paints a field's background (an editable drop-down's line too).
+    static void setBase(QWidget *widget, const QColor &color);
+    // The OK button that stores and clears for the next book (Shift held in
+    // add mode).
+    void showOkAgain(bool shown);
+    // The explanation of OK-again (OK's tool tip and the help balloon).
+    static QString okAgainHelp();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Field
+    {
+        BookColumn column;
+        QWidget *widget;
+    };
+    void buildFields();
+    void fillChoices();
+    void fillRatings();
+    QString fieldText(const Field &field) const;
+    void setFieldText(const Field &field, const QString &text);
+    // Widgets to editor and back.
+    void readFields();
+    void showFields();
+    // The backgrounds, the code colour, the notes under the pages.
+    void updateMarks();
+    void ok();
+    void okAgain();
+    void go(int delta);
+
+    std::unique_ptr<Ui::TEditBookForm> ui;
+    TBookEditor &m_editor;
+    QList<Field> m_fields;
+    class TEditBookAuthors *m_authors = nullptr;
+    std::array<QStringList, 4> m_authorChoices;
+    QList<TBook *> m_changed;
+    std::unique_ptr<TDuplicateFinder> m_duplicates;
+    bool m_showing = false;
+};

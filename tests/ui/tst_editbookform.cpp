@@ -1,0 +1,379 @@
+#include "core/TNames.h"
+#include "core/TProgramFlags.h"
+#include "data/TCollections.h"
+#include "library/TLibrary.h"
+#include "support/TScriptedInteraction.h"
+#include "support/TTestHome.h"
+#include "ui/core/TMain.h"
+#include "ui/core/TMainActions.h"
+#include "ui/core/TMainCommands.h"
+#include "ui/core/TModalRunner.h"
+#include "ui/editing/TEditBookForm.h"
+#include "ui/grid/TGridView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The main window over an empty library, with a few books.
+struct Window
+{
+    explicit Window(const QString &folder)
+        : library(folder, answers)
+    {
+        main = std::make_unique<TMain>(library);
+        main->show();
+    }
+    ~Window()
+    {
+        TModalRunner::setDriver({});
+        if (main->isVisible())
+            main->quitWithoutSaving();
+    }
+    TBook *addBook(const char *last, const char *title, const char *number = "")
+    {
+        TBook *b = library.collections().books().addNew();
+        b->AppendAuthor(s(last), QString(), QString(), s("Auteur"));
+        b->SetTitle(s(title));
+        b->SetNumber(s(number));
+        return b;
+    }
+    void select(const QList<TBook *> &books)
+    {
+        main->refreshLists();
+        TGrid &grid = main->grid(TGridKind::Books);
+        QList<int> rows;
+        for (TBook *b : books)
+            rows << grid.DisplayRowOf(b);
+        grid.SelectionModel().SetCurrentRow(rows.first());
+        grid.SelectionModel().SetSelection(rows);
+        main->commands().selectionChanged(TGridKind::Books);
+    }
+    TBook *currentBook() const
+    {
+        const TGrid &grid = main->grid(TGridKind::Books);
+        return static_cast<TBook *>(grid.RecordAt(grid.SelectionModel().CurrentRow()));
+    }
+    void trigger(const char *action) { main->actions().action(QString::fromLatin1(action))->trigger(); }
+
+    TScriptedInteraction answers;
+    TLibrary library;
+    std::unique_ptr<TMain> main;
+};
+
+// The editor's widgets by their names.
+struct Form
+{
+    QDialog &dialog;
+    template <typename T>
+    T *find(const char *name) const
+    {
+        T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QLineEdit *line(const char *name) const { return find<QLineEdit>(name); }
+    QComboBox *combo(const char *name) const { return find<QComboBox>(name); }
+    QAbstractButton *button(const char *name) const { return find<QAbstractButton>(name); }
+    QLabel *label(const char *name) const { return find<QLabel>(name); }
+};
+
+} // namespace
+
+// The book editor driven as a user would, through the main window's commands.
+class TestEditBookForm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void addBook();
+    void okAgain();
+    void multiEdit();
+    void previousNext();
+    void duplicateOne();
+    void savedAndDumped();
+    void duplicateSeveral();
+
+private:
+    TTestHome m_home;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestEditBookForm::init()
+{
+    programFlags() = TProgramFlags();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(m_folder->path() + QStringLiteral("/Livre"));
+    QDir().mkpath(m_folder->path() + QStringLiteral("/Auteur"));
+}
+
+void TestEditBookForm::addBook()
+{
+    Window w(m_folder->path());
+    w.addBook("Zola", "Germinal");
+    w.library.configuration().AuthorCreationAuto = true;
+    w.main->refreshLists();
+    bool stayed = false;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QCOMPARE(dialog.windowTitle(), s("Ajout d'un nouveau livre"));
+            QVERIFY(f.button("btnHelp")->isVisible());
+            QVERIFY(!f.button("btnOkAgain")->isVisible());
+            QCOMPARE(f.combo("cbxRole")->currentText(), s("Auteur"));
+            QCOMPARE(f.line("edtTitle")->maxLength(), 100);
+            QCOMPARE(f.line("edtVolume")->maxLength(), 7);
+            // Drop-downs from the books.
+            QVERIFY(f.combo("cbxLastName")->findText(s("Zola")) >= 0);
+            QVERIFY(!f.button("btnWeb")->isEnabled());
+            QTest::keyClicks(f.combo("cbxLastName")->lineEdit(), s("Hugo"));
+            f.line("edtTitle")->setText(s("Łódź"));
+            // The character the book file cannot keep is told at once.
+            QVERIFY(f.label("lblStorage")->isVisible());
+            QVERIFY(f.label("lblStorage")->text().contains(s("?ód?")));
+            f.line("edtTitle")->setText(s("Les Misérables"));
+            QVERIFY(!f.label("lblStorage")->isVisible());
+            // A bad date keeps the dialog open.
+            f.line("edtAcquisitionDate")->setText(s("31/02/2001"));
+            w.answers.expect(QString(), TUserInteraction::Answer::Ok);
+            f.button("btnOk")->click();
+            stayed = dialog.isVisible() && dialog.result() == 0;
+            f.line("edtAcquisitionDate")->setText(s("12/05/2001"));
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookAdd");
+    QVERIFY(stayed);
+    QCOMPARE(w.answers.messages, QStringList{s("E:Le format de la date d'achat est incorrect (31/02/2001).")});
+    QCOMPARE(w.library.collections().books().count(), 2);
+    TBook *book = w.currentBook();
+    QVERIFY(book);
+    QCOMPARE(book->Title(), s("Les Misérables"));
+    QCOMPARE(book->AuthorsText(), s("Hugo"));
+    QCOMPARE(book->AcquisitionDate(), s("12/05/2001"));
+    QVERIFY(w.library.collections().books().isModified());
+    QVERIFY(w.library.collections().authors().FindByNames(s("Hugo"), QString(), QString()));
+}
+
+void TestEditBookForm::okAgain()
+{
+    Window w(m_folder->path());
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            f.line("edtTitle")->setText(s("Premier"));
+            QTest::keyPress(f.line("edtTitle"), Qt::Key_Shift, Qt::ShiftModifier);
+            QVERIFY(f.button("btnOkAgain")->isVisible());
+            QVERIFY(!f.button("btnOk")->isVisible());
+            f.button("btnOkAgain")->click();
+            QTest::keyRelease(f.line("edtTitle"), Qt::Key_Shift);
+            QVERIFY(f.button("btnOk")->isVisible());
+            // Cleared for the next book, still open.
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(f.line("edtTitle")->text(), QString());
+            QCOMPARE(dialog.windowTitle(), s("Ajout d'un nouveau livre"));
+            f.line("edtTitle")->setText(s("Second"));
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookAdd");
+    QCOMPARE(w.library.collections().books().count(), 2);
+    QCOMPARE(w.library.collections().books().at(0)->Title(), s("Premier"));
+    QCOMPARE(w.currentBook()->Title(), s("Second"));
+}
+
+void TestEditBookForm::multiEdit()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Un");
+    TBook *b = w.addBook("Hugo", "Deux");
+    TBook *c = w.addBook("Hugo", "Trois");
+    w.addBook("Zola", "Autre");
+    w.select({a, b, c});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QCOMPARE(dialog.windowTitle(), s("Modification des livres"));
+            QCOMPARE(f.line("edtTitle")->text(), s("..."));
+            QCOMPARE(f.line("edtTitle")->palette().color(QPalette::Base), TEditBookForm::multipleValuesColor());
+            QVERIFY(f.combo("cbxLastName")->lineEdit()->palette().color(QPalette::Base) != TEditBookForm::multipleValuesColor());
+            QVERIFY(!f.button("btnPrevious")->isVisible());
+            QVERIFY(!f.button("btnWeb")->isVisible());
+            // Typing re-evaluates the background.
+            f.combo("cbxCategory")->setEditText(s("Roman"));
+            f.line("edtNumber")->setText(s("..."));
+            QCOMPARE(f.line("edtNumber")->palette().color(QPalette::Base), TEditBookForm::multipleValuesColor());
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    QCOMPARE(a->Title(), s("Un"));
+    QCOMPARE(c->Title(), s("Trois"));
+    for (TBook *book : {a, b, c})
+        QCOMPARE(book->Category(), s("Roman"));
+    // The edited books stay selected.
+    QCOMPARE(w.main->grid(TGridKind::Books).SelectionModel().SelectedRecords().size(), size_t(3));
+    QVERIFY(w.library.collections().books().isModified());
+}
+
+void TestEditBookForm::previousNext()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Auteur A", "A");
+    TBook *b = w.addBook("Auteur B", "B");
+    TBook *c = w.addBook("Auteur C", "C");
+    w.select({a});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QCOMPARE(dialog.windowTitle(), s("Modification du livre"));
+            QVERIFY(f.button("btnPrevious")->isVisible());
+            QVERIFY(!f.button("btnPrevious")->isEnabled());
+            QVERIFY(f.button("btnNext")->isEnabled());
+            QVERIFY(f.button("btnSwapNames")->isVisible());
+            f.line("edtPages")->setText(s("100"));
+            f.button("btnNext")->click();
+            QCOMPARE(f.line("edtTitle")->text(), s("B"));
+            QVERIFY(f.button("btnPrevious")->isEnabled());
+            f.line("edtPages")->setText(s("200"));
+            f.button("btnNext")->click();
+            QCOMPARE(f.line("edtTitle")->text(), s("C"));
+            QVERIFY(!f.button("btnNext")->isEnabled());
+            f.line("edtPages")->setText(s("300"));
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    // A double click on the books list opens the editor when details are shown.
+    w.library.configuration().ShowDetails = true;
+    w.main->commands().listDoubleClicked(TGridKind::Books);
+    QCOMPARE(a->PagesNb(), s("100"));
+    QCOMPARE(b->PagesNb(), s("200"));
+    QCOMPARE(c->PagesNb(), s("300"));
+    QCOMPARE(w.currentBook(), c);
+}
+
+void TestEditBookForm::duplicateOne()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Un", "5");
+    a->SetCode(s("2070360024"));
+    w.select({a});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QCOMPARE(dialog.windowTitle(), s("Duplication du livre"));
+            QCOMPARE(f.line("edtTitle")->text(), s("Un"));
+            // The book it comes from is named, quietly.
+            QVERIFY(f.label("lblDuplicate")->isVisible());
+            QVERIFY(f.label("lblDuplicate")->text().contains(s("« Un »")));
+            f.line("edtCode")->setText(QString());
+            f.line("edtTitle")->setText(s("Un, tome 2"));
+            QVERIFY(!f.label("lblDuplicate")->isVisible());
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookDuplicate");
+    QCOMPARE(w.library.collections().books().count(), 2);
+    QCOMPARE(w.currentBook()->Title(), s("Un, tome 2"));
+    QCOMPARE(w.currentBook()->Number(), s("5"));
+}
+
+// Add, edit three at once, duplicate, save: the book file holds the values,
+// as tomary-cli reads them.
+void TestEditBookForm::savedAndDumped()
+{
+    Window w(m_folder->path());
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.combo("cbxLastName")->setEditText(s("Hugo"));
+        f.line("edtTitle")->setText(s("Les Contemplations"));
+        f.line("edtNumber")->setText(s("17"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookAdd");
+    TBook *added = w.currentBook();
+    TBook *b = w.addBook("Zola", "Germinal");
+    TBook *c = w.addBook("Verne", "Michel Strogoff");
+    w.select({added, b, c});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.combo("cbxLocation")->setEditText(s("Bibliothèque du salon"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    w.select({b});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.line("edtTitle")->setText(s("Germinal (poche)"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookDuplicate");
+    QCOMPARE(w.library.collections().books().count(), 4);
+
+    const QString path = m_folder->path() + QStringLiteral("/Essai.LIV");
+    QVERIFY(w.library.collections().books().SaveFile(path, false, true) == TBookFile::SaveResult::Saved);
+    QProcess cli;
+    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("dump"), path});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    auto line = [&lines](const QString &title) {
+        for (const QString &l : lines) {
+            if (l.contains(QLatin1Char('\t') + title + QLatin1Char('\t')))
+                return l;
+        }
+        return QString();
+    };
+    QVERIFY(line(s("Les Contemplations")).contains(s("Hugo")));
+    QVERIFY(line(s("Les Contemplations")).contains(s("\t17\t")));
+    QVERIFY(line(s("Michel Strogoff")).contains(s("Bibliothèque du salon")));
+    QVERIFY(line(s("Germinal")).contains(s("Bibliothèque du salon")));
+    QVERIFY(line(s("Germinal (poche)")).contains(s("Bibliothèque du salon")));
+}
+
+void TestEditBookForm::duplicateSeveral()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Un");
+    TBook *b = w.addBook("Zola", "Deux");
+    w.select({a, b});
+    w.answers.expect(s("Souhaitez-vous dupliquer 2 entrées"), TUserInteraction::Answer::Yes);
+    w.trigger("actBookDuplicate");
+    TGrid &grid = w.main->grid(TGridKind::Books);
+    QCOMPARE(grid.RecordCount(), 4);
+    QCOMPARE(grid.DisplayRowCount(), 4);
+    // The copies are in the list; the originals stay selected.
+    const TBookCollection &books = w.library.collections().books();
+    QVERIFY(grid.DisplayRowOf(books.at(2)) > 0);
+    QVERIFY(grid.DisplayRowOf(books.at(3)) > 0);
+    const TGridRowList selected = grid.SelectionModel().SelectedRecords();
+    QCOMPARE(selected.size(), 2);
+    QVERIFY(selected.contains(a) && selected.contains(b));
+    QVERIFY(w.answers.done());
+}
+
+QTEST_MAIN(TestEditBookForm)
+#include "tst_editbookform.moc"
