@@ -33,18 +33,22 @@
 #include <QTabWidget>
 #include <QTextStream>
 
-namespace {
-
-bool save(QWidget &widget, const QString &folder, const QString &name)
+bool TGallery::saveWidget(QWidget &widget, const QString &folder, const QString &name)
 {
     widget.show();
-    QApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool ok = widget.grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << '\n';
     return ok;
 }
 
+namespace {
+bool save(QWidget &widget, const QString &folder, const QString &name)
+{
+    return TGallery::saveWidget(widget, folder, name);
+}
 } // namespace
 
 int TGallery::render(const QString &folder, const QString &bookFile)

@@ -8,6 +8,7 @@
 #include "core/TRatings.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
+#include "ui/core/TGradientBackground.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TModalRunner.h"
 #include "ui_TEditBookForm.h"
@@ -100,6 +101,7 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
     , m_editor(editor)
 {
     ui->setupUi(this);
+    TGradientBackground::apply(this, TGradientBackground::Surface::BookDialog, editor.configuration());
     m_authors = new TEditBookAuthors(*ui, m_editor, this, [this] { updateMarks(); });
     buildFields();
     fillChoices();

@@ -1,5 +1,6 @@
 #include "TEditorGallery.h"
 
+#include "ui/core/TGallery.h"
 #include "TAuthorForm.h"
 #include "TEditBookForm.h"
 #include "data/TCollections.h"
@@ -15,12 +16,7 @@ namespace {
 
 bool save(QWidget &widget, const QString &folder, const QString &name)
 {
-    widget.show();
-    QApplication::processEvents();
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = widget.grab().save(path);
-    QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << '\n';
-    return ok;
+    return TGallery::saveWidget(widget, folder, name);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TMediaGallery.h"
 
+#include "ui/core/TGallery.h"
 #include "TChima.h"
 #include "TKeywordsForm.h"
 #include "TKeywordsFrame.h"
@@ -28,13 +29,7 @@ namespace {
 
 bool save(QWidget &widget, const QString &folder, const QString &name)
 {
-    widget.show();
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = widget.grab().save(path);
-    QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << '\n';
-    return ok;
+    return TGallery::saveWidget(widget, folder, name);
 }
 
 // A cover of a book: a coloured gradient with its title.
