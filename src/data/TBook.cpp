@@ -336,7 +336,12 @@ void TBook::SetFlag(int n, bool value)
 
 bool TBook::Reserved() const
 {
-    return intValueNonZero(BookColumn::Reserved);
+    if (!m_reservedKnown || m_reservedRevision != Values.revision()) {
+        m_reserved = intValueNonZero(BookColumn::Reserved);
+        m_reservedRevision = Values.revision();
+        m_reservedKnown = true;
+    }
+    return m_reserved;
 }
 
 void TBook::SetReserved(bool value)

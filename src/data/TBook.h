@@ -299,6 +299,11 @@ public:
 
 private:
     friend class TBookStringList;
+    // Reserved(), kept until the values change: the state colours of every
+    // book ask it without reading the book's texts.
+    mutable quint32 m_reservedRevision = 0;
+    mutable bool m_reservedKnown = false;
+    mutable bool m_reserved = false;
     void listChanged(const TBookStringList &list);
     void refreshAuthorsText();
     // Whether a role is one of the displayed roles.

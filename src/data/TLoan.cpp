@@ -118,7 +118,8 @@ void TLoan::SetBookId(const QString &id)
 
 bool TLoan::IsOpen() const
 {
-    return View(LoanColumn::ReturnedDate).isEmpty();
+    dueDay(); // reads both when the values changed
+    return m_open;
 }
 
 qint64 TLoan::dueDay() const
@@ -127,6 +128,7 @@ qint64 TLoan::dueDay() const
         const QStringView text = View(LoanColumn::DueDate);
         const QDate due = text.isEmpty() ? QDate() : parseDate(text);
         m_dueDay = text.isEmpty() ? 0 : due.isValid() ? due.toJulianDay() : -1;
+        m_open = View(LoanColumn::ReturnedDate).isEmpty();
         m_dueRevision = Values.revision();
         m_dueKnown = true;
     }

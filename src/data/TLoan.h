@@ -134,13 +134,15 @@ public:
 
 private:
     void refreshBorrowerName();
-    // The due date as a day number (0: none, -1: unreadable), read again
-    // only when the values changed: the state colours of every book ask it.
+    // The due date as a day number (0: none, -1: unreadable) and whether the
+    // loan is open, read again only when the values changed: the state
+    // colours of every book ask them.
     qint64 dueDay() const;
 
     QString m_bookId;
     mutable qint64 m_dueDay = 0;
     mutable quint32 m_dueRevision = 0;
     mutable bool m_dueKnown = false;
+    mutable bool m_open = true; // with m_dueRevision
     const TConfiguration *m_config = nullptr;
 };

@@ -8,11 +8,15 @@
 #include "ui/core/TMainActions.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/core/TModalRunner.h"
+#include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/editing/TEditBookForm.h"
+#include "ui/media/TKeywordsFrame.h"
+#include "ui/media/TLinkFrame.h"
 #include "ui/grid/TGridView.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +107,8 @@ private Q_SLOTS:
     void init();
     void addBook();
     void okAgain();
+    void framesInTheEditor();
+    void styleOfSeveralBooks();
     void multiEdit();
     void previousNext();
     void duplicateOne();
@@ -232,6 +238,66 @@ void TestEditBookForm::multiEdit()
     // The edited books stay selected.
     QCOMPARE(w.main->grid(TGridKind::Books).SelectionModel().SelectedRecords().size(), size_t(3));
     QVERIFY(w.library.collections().books().isModified());
+}
+
+void TestEditBookForm::framesInTheEditor()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Un");
+    TBook *b = w.addBook("Hugo", "Deux");
+    a->Links.assign({s("https://example.org/un")});
+    b->Links.assign({s("https://example.org/deux")});
+    a->SetKeywords(s("roman"));
+    // One book: the frames show its lists, and what is typed is kept.
+    w.select({a});
+    QStringList shown;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        shown = dialog.findChild<TLinkFrame *>()->Links();
+        dialog.findChild<TKeywordsFrame *>()->SetText(s("roman policier"));
+        const Form f{dialog};
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    QCOMPARE(shown, QStringList{s("https://example.org/un")});
+    QCOMPARE(a->Keywords(), s("roman policier"));
+    // Two books whose links differ: the links frame leaves them alone.
+    w.select({a, b});
+    bool several = false;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        several = dialog.findChild<TLinkFrame *>()->Multiple();
+        const Form f{dialog};
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    QVERIFY(several);
+    QCOMPARE(a->Links.at(0), s("https://example.org/un"));
+    QCOMPARE(b->Links.at(0), s("https://example.org/deux"));
+}
+
+void TestEditBookForm::styleOfSeveralBooks()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Un");
+    TBook *b = w.addBook("Hugo", "Deux");
+    a->Style.FontBold = true; // the two styles differ
+    w.select({a, b});
+    w.answers.expect(s("La modification des couleurs s'appliquera"), TUserInteraction::Answer::Yes);
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        if (auto *style = qobject_cast<TDisplayStyleForm *>(&dialog)) {
+            style->findChild<QCheckBox *>(QStringLiteral("chkItalic"))->setChecked(true);
+            return int(QDialog::Accepted);
+        }
+        const Form f{dialog};
+        f.button("btnStyle")->click();
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    QVERIFY(w.answers.done());
+    QVERIFY(a->Style.FontItalic);
+    QCOMPARE(a->Style, b->Style);
 }
 
 void TestEditBookForm::previousNext()

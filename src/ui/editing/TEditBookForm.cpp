@@ -3,6 +3,8 @@
 #include "TEditBookAuthors.h"
 #include "core/TChoiceList.h"
 #include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
+#include "editing/TKeywordText.h"
 #include "core/TDates.h"
 #include "core/TNames.h"
 #include "core/TRatings.h"
@@ -11,6 +13,11 @@
 #include "ui/core/TGradientBackground.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TModalRunner.h"
+#include "ui/drawing/TDisplayStyleForm.h"
+#include "ui/media/TKeywordsFrame.h"
+#include "ui/media/TLinkFrame.h"
+#include "ui/media/TMediaServices.h"
+#include "ui/media/TPictureFrame.h"
 #include "ui_TEditBookForm.h"
 
 #include <QAction>
@@ -117,15 +124,28 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
     }
 
     // What other parts of the program will bring: their places, for now.
-    for (QLabel *place : {ui->lblPicturesPlace, ui->lblLinksPlace, ui->lblKeywordsPlace}) {
-        place->setText(TMainActions::notAvailableTip());
-        place->setWordWrap(true);
-        place->setEnabled(false);
+    // The frames in their places.
+    m_media = std::make_unique<TMediaServices>(editor.configuration(), &editor.collections().interaction());
+    m_media->keywordsInUse = [this] { return keywordsInUse(m_editor.collections().books()); };
+    m_pictures = new TPictureFrame(*m_media, ui->frmPictures);
+    m_links = new TLinkFrame(*m_media, ui->frmLinks);
+    m_keywords = new TKeywordsFrame(*m_media, ui->frmKeywords);
+    const std::pair<QLabel *, QWidget *> places[] = {
+        {ui->lblPicturesPlace, m_pictures}, {ui->lblLinksPlace, m_links}, {ui->lblKeywordsPlace, m_keywords}};
+    for (const auto &[place, frame] : places) {
+        place->hide();
+        place->parentWidget()->layout()->addWidget(frame);
     }
-    for (QPushButton *later : {ui->btnWeb, ui->btnStyle}) {
-        later->setEnabled(false);
-        later->setToolTip(TMainActions::notAvailableTip());
-    }
+    m_pictures->SetEditMode(true);
+    m_links->SetEditMode(true);
+    m_keywords->SetEditMode(true);
+    // Their groups already say what they hold.
+    m_pictures->setLabelVisible(false);
+    m_links->setLabelVisible(false);
+    m_keywords->setLabelVisible(false);
+    ui->btnWeb->setEnabled(false);
+    ui->btnWeb->setToolTip(TMainActions::notAvailableTip());
+    connect(ui->btnStyle, &QPushButton::clicked, this, &TEditBookForm::chooseStyle);
     QPalette quiet = ui->lblDuplicate->palette();
     quiet.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
     ui->lblDuplicate->setPalette(quiet);
@@ -419,6 +439,9 @@ void TEditBookForm::showFields()
                                                                                : Qt::Unchecked);
     }
     m_authors->show();
+    m_pictures->fill(m_editor.pictures, m_editor.configuration().bookPictureFolder());
+    m_links->fill(m_editor.links);
+    m_keywords->SetText(m_editor.text(BookColumn::Keywords));
     m_showing = false;
     ui->btnPrevious->setEnabled(m_editor.canGo(-1));
     ui->btnNext->setEnabled(m_editor.canGo(1));
@@ -437,6 +460,12 @@ void TEditBookForm::readFields()
                                                           : TBookEditor::FlagState::Unchecked);
     }
     m_authors->read();
+    // A frame showing several books' differing lists leaves them alone.
+    if (!m_pictures->Multiple())
+        m_editor.pictures = m_pictures->Pictures();
+    if (!m_links->Multiple())
+        m_editor.links = m_links->Links();
+    m_editor.setText(BookColumn::Keywords, m_keywords->Text());
 }
 
 void TEditBookForm::updateMarks()
@@ -539,4 +568,31 @@ bool TEditBookForm::eventFilter(QObject *watched, QEvent *event)
 int TEditBookForm::run()
 {
     return TModalRunner::exec(*this);
+}
+
+void TEditBookForm::chooseStyle()
+{
+    if (m_editor.multiEdit() && m_editor.styleDiffers &&
+        !m_editor.collections().interaction().confirm(
+            tr("La modification des couleurs s'appliquera à l'ensemble des livres sélectionnés. Voulez-vous "
+               "continuer ?")))
+        return;
+    // The colours of the list the books come from.
+    const TConfiguration &config = m_editor.configuration();
+    TColor left = config.OtherColor, right = config.OtherColorTo;
+    switch (m_editor.source()) {
+    case 0:
+        left = config.BookColor, right = config.BookColorTo;
+        break;
+    case 4:
+        left = config.AuthorColor, right = config.AuthorColorTo;
+        break;
+    case 9:
+        left = config.SearchColor, right = config.SearchColorTo;
+        break;
+    default:
+        break;
+    }
+    if (TDisplayStyleForm::edit(m_editor.style, QString(), config.AfficherDegrade, false, left, right, this))
+        m_editor.styleDiffers = false;
 }

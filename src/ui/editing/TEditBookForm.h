@@ -10,6 +10,10 @@
 #include <array>
 #include <memory>
 
+class TMediaServices;
+class TPictureFrame;
+class TLinkFrame;
+class TKeywordsFrame;
 class QComboBox;
 class QLineEdit;
 class QListWidgetItem;
@@ -55,6 +59,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "Couleurs & format": the book's style in the display-style dialog.
+    void chooseStyle();
     struct Field
     {
         BookColumn column;
@@ -81,5 +87,10 @@ private:
     std::array<QStringList, 4> m_authorChoices;
     QList<TBook *> m_changed;
     std::unique_ptr<TDuplicateFinder> m_duplicates;
+    // The picture, link and keyword frames and what they need from here.
+    std::unique_ptr<TMediaServices> m_media;
+    TPictureFrame *m_pictures = nullptr;
+    TLinkFrame *m_links = nullptr;
+    TKeywordsFrame *m_keywords = nullptr;
     bool m_showing = false;
 };
