@@ -115,11 +115,18 @@ void TGradientBackground::apply(QWidget *widget, Surface surface, const TConfigu
     case Surface::OtherDialog:
         break;
     }
+    applyColours(widget, c.begin, c.middle, c.end, config.AfficherDegrade);
+}
+
+void TGradientBackground::applyColours(QWidget *widget, TColor begin, TColor middle, TColor end, bool on)
+{
+    if (!widget)
+        return;
     // A painter of the widget's own area: its children keep their own look
     // and show the gradient only where they are transparent.
     auto *painter = dynamic_cast<GradientPainter *>(
         widget->findChild<QObject *>(QStringLiteral("tomaryGradientPainter"), Qt::FindDirectChildrenOnly));
-    if (!config.AfficherDegrade) {
+    if (!on) {
         delete painter;
         widget->update();
         return;
@@ -128,6 +135,6 @@ void TGradientBackground::apply(QWidget *widget, Surface surface, const TConfigu
         painter = new GradientPainter(widget);
     const QPalette standard = QApplication::palette(widget);
     auto colour = [&standard](TColor t) { return TColorResolver::toQColor(t, standard); };
-    painter->setColours(colour(c.begin), c.middle == TColors::None ? QColor() : colour(c.middle), colour(c.end));
+    painter->setColours(colour(begin), middle == TColors::None ? QColor() : colour(middle), colour(end));
     widget->update();
 }

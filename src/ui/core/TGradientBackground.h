@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TDisplayStyle.h"
+
 class QWidget;
 class TConfiguration;
 
@@ -25,5 +27,8 @@ enum class Surface {
 
 // Gives the widget its background (or takes it away when gradients are off).
 void apply(QWidget *widget, Surface surface, const TConfiguration &config);
+// The same from given colours (middle: TColors::None for two stops); off
+// takes the gradient away.
+void applyColours(QWidget *widget, TColor begin, TColor middle, TColor end, bool on);
 
 } // namespace TGradientBackground

@@ -2,44 +2,12 @@
 
 #include "ui_TDisplayStyleForm.h"
 
+#include "ui/core/TGradientBackground.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/grid/TColorResolver.h"
 
 #include <QColorDialog>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
-
-namespace {
-// The dialog's own background, when the caller's gradients are on.
-class Background : public QObject
-{
-public:
-    Background(QWidget *widget, const QColor &begin, const QColor &end)
-        : QObject(widget)
-        , m_widget(widget)
-        , m_begin(begin)
-        , m_end(end)
-    {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Paint) {
-            QPainter painter(m_widget);
-            QLinearGradient gradient(0, 0, m_widget->width(), 0);
-            gradient.setColorAt(0, m_begin);
-            gradient.setColorAt(1, m_end);
-            painter.fillRect(m_widget->rect(), gradient);
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-    QColor m_begin, m_end;
-};
-} // namespace
 
 TDisplayStyleForm::TDisplayStyleForm(const TDisplayStyle &style, const QString &linksCaption, bool showGradient,
                                      bool groupStyle, TColor gradientBegin, TColor gradientEnd, QWidget *parent)
@@ -50,9 +18,7 @@ TDisplayStyleForm::TDisplayStyleForm(const TDisplayStyle &style, const QString &
 {
     ui->setupUi(this);
     ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    if (showGradient)
-        new Background(this, TColorResolver::toQColor(gradientBegin, palette()),
-                       TColorResolver::toQColor(gradientEnd, palette()));
+    TGradientBackground::applyColours(this, gradientBegin, TColors::None, gradientEnd, showGradient);
     ui->chkApplyOnLinks->setText(linksCaption);
     ui->chkApplyOnLinks->setVisible(!linksCaption.isEmpty());
     connect(ui->btnTop, &QPushButton::clicked, this, [this] { chooseColour(&TDisplayStyle::Color); });

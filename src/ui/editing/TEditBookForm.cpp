@@ -10,13 +10,13 @@
 #include "core/TRatings.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
-#include "ui/core/TGradientBackground.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/media/TKeywordsFrame.h"
 #include "ui/media/TLinkFrame.h"
 #include "ui/media/TMediaServices.h"
+#include "ui/media/TMediaSupport.h"
 #include "ui/media/TPictureFrame.h"
 #include "ui_TEditBookForm.h"
 
@@ -108,7 +108,6 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
     , m_editor(editor)
 {
     ui->setupUi(this);
-    TGradientBackground::apply(this, TGradientBackground::Surface::BookDialog, editor.configuration());
     m_authors = new TEditBookAuthors(*ui, m_editor, this, [this] { updateMarks(); });
     buildFields();
     fillChoices();
@@ -394,6 +393,9 @@ void TEditBookForm::setFieldText(const Field &f, const QString &text)
 void TEditBookForm::load()
 {
     setWindowTitle(m_editor.caption());
+    // The gradient of the list the books come from.
+    TMediaSupport::setGradientBackground(this, TMediaSupport::viewColours(m_editor.configuration(), m_editor.source()),
+                                         m_editor.configuration().AfficherDegrade);
     const bool adding = m_editor.mode() == TBookEditor::Mode::Add;
     const bool multi = m_editor.multiEdit();
     ui->btnOk->setToolTip(adding ? okAgainHelp() : QString());
@@ -579,20 +581,7 @@ void TEditBookForm::chooseStyle()
         return;
     // The colours of the list the books come from.
     const TConfiguration &config = m_editor.configuration();
-    TColor left = config.OtherColor, right = config.OtherColorTo;
-    switch (m_editor.source()) {
-    case 0:
-        left = config.BookColor, right = config.BookColorTo;
-        break;
-    case 4:
-        left = config.AuthorColor, right = config.AuthorColorTo;
-        break;
-    case 9:
-        left = config.SearchColor, right = config.SearchColorTo;
-        break;
-    default:
-        break;
-    }
+    const auto [left, right] = TMediaSupport::viewColours(config, m_editor.source());
     if (TDisplayStyleForm::edit(m_editor.style, QString(), config.AfficherDegrade, false, left, right, this))
         m_editor.styleDiffers = false;
 }

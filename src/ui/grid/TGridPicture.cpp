@@ -215,28 +215,28 @@ void TGridPicture::paintEvent(QPaintEvent *event)
         }
         const QString path = picturePath(cell);
         const QPoint at(r.left() + qRound(m_margin / 2.0), r.top() + qRound(m_margin / 2.0));
-        if (path.isEmpty() || m_cache->thumbnail(path, nullptr) == TThumbnailCache::State::Missing) {
+        QImage image;
+        const TThumbnailCache::State state =
+            path.isEmpty() ? TThumbnailCache::State::Missing : m_cache->thumbnail(path, &image);
+        switch (state) {
+        case TThumbnailCache::State::Ready:
+            painter.drawImage(at, image);
+            break;
+        case TThumbnailCache::State::Loading:
+            // On its way: a light frame where it will be.
+            painter.setPen(QPen(palette.color(QPalette::Mid), 1, Qt::DotLine));
+            painter.drawRect(QRect(at, thumbnail).adjusted(4, 4, -5, -5));
+            break;
+        case TThumbnailCache::State::Missing:
+        case TThumbnailCache::State::Failed: {
+            // No file name: NoPicture; a file missing or unreadable: BadPicture.
             const QImage &sheet = placeholder(!path.isEmpty());
             if (sheet.width() <= thumbnail.width() && sheet.height() <= thumbnail.height())
                 painter.drawImage(r.center() - QPoint(sheet.width() / 2, sheet.height() / 2), sheet);
             else
                 painter.drawImage(TPictureLayout::fit(sheet.size(), thumbnail).translated(at), sheet);
-            continue;
+            break;
         }
-        QImage image;
-        switch (m_cache->thumbnail(path, &image)) {
-        case TThumbnailCache::State::Ready:
-            painter.drawImage(at, image);
-            break;
-        case TThumbnailCache::State::Failed:
-            painter.drawImage(r.center() - QPoint(placeholder(true).width() / 2, placeholder(true).height() / 2),
-                              placeholder(true));
-            break;
-        default:
-            // On its way: a light frame where it will be.
-            painter.setPen(QPen(palette.color(QPalette::Mid), 1, Qt::DotLine));
-            painter.drawRect(QRect(at, thumbnail).adjusted(4, 4, -5, -5));
-            break;
         }
     }
     prefetch();

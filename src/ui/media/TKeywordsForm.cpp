@@ -82,7 +82,7 @@ void TKeywordsForm::setUnfolded(bool unfolded)
 
 bool TKeywordsForm::ChooseKeywords(QString &text, const QStringList &inUse, int viewCode)
 {
-    TMediaSupport::setGradientBackground(this, TMediaSupport::viewColours(m_config, viewCode));
+    TMediaSupport::setGradientBackground(this, TMediaSupport::viewColours(m_config, viewCode), m_config.AfficherDegrade);
     const QString start = isMultipleValues(text.trimmed()) ? QString() : text;
     const QStringList words = keywordWords(start);
     m_syncing = true;

@@ -96,7 +96,7 @@ void TLinkForm::updateButtons()
 bool TLinkForm::execute(const QString &caption, QString &link, TLinkType &type, int viewCode)
 {
     setWindowTitle(caption);
-    TMediaSupport::setGradientBackground(this, TMediaSupport::viewColours(m_config, viewCode));
+    TMediaSupport::setGradientBackground(this, TMediaSupport::viewColours(m_config, viewCode), m_config.AfficherDegrade);
     setLink(link);
     setType(type);
     (type == TLinkType::ltFile ? m_file : type == TLinkType::ltFolder ? m_folder : m_url)->setFocus();

@@ -13,20 +13,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-
-QToolButton *makeButton(QWidget *parent, const char *name, const QString &glyph, const QString &tip)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(glyph);
-    button->setToolTip(tip);
-    button->setAutoRaise(true);
-    return button;
-}
-
-} // namespace
-
 TLinkFrame::TLinkFrame(TMediaServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
@@ -43,11 +29,11 @@ TLinkFrame::TLinkFrame(TMediaServices &services, QWidget *parent)
     m_text->setToolTip(tr("Liens associés à ce livre (URL, fichier, dossier)"));
     m_text->installEventFilter(this);
     m_label->setBuddy(m_text);
-    m_add = makeButton(this, "btnAddLink", QStringLiteral("+"), tr("Ajouter un lien"));
-    m_remove = makeButton(this, "btnDeleteLink", QString(QChar(0x2212)), tr("Supprimer le lien"));
-    m_show = makeButton(this, "btnShowLink", QString(), tr("Affichage du lien"));
-    m_previous = makeButton(this, "btnPreviousLink", QString(QChar(0x25C0)), tr("Voir le lien précédent"));
-    m_next = makeButton(this, "btnNextLink", QString(QChar(0x25B6)), tr("Voir le lien suivant"));
+    m_add = TMediaSupport::makeButton(this, "btnAddLink", QStringLiteral("+"), tr("Ajouter un lien"));
+    m_remove = TMediaSupport::makeButton(this, "btnDeleteLink", QString(QChar(0x2212)), tr("Supprimer le lien"));
+    m_show = TMediaSupport::makeButton(this, "btnShowLink", QString(), tr("Affichage du lien"));
+    m_previous = TMediaSupport::makeButton(this, "btnPreviousLink", QString(QChar(0x25C0)), tr("Voir le lien précédent"));
+    m_next = TMediaSupport::makeButton(this, "btnNextLink", QString(QChar(0x25B6)), tr("Voir le lien suivant"));
     row->addWidget(m_label);
     row->addWidget(m_text, 1);
     for (QToolButton *b : {m_show, m_previous, m_next, m_add, m_remove})

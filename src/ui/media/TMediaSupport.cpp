@@ -1,8 +1,10 @@
 #include "TMediaSupport.h"
 
+#include "ui/core/TGradientBackground.h"
 #include "core/TConfiguration.h"
 #include "ui/grid/TColorResolver.h"
 
+#include <QToolButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStyle>
@@ -29,16 +31,19 @@ std::pair<TColor, TColor> viewColours(const TConfiguration &config, int viewCode
     }
 }
 
-void setGradientBackground(QWidget *widget, std::pair<TColor, TColor> colours)
+void setGradientBackground(QWidget *widget, std::pair<TColor, TColor> colours, bool on)
 {
-    QPalette palette = widget->palette();
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, TColorResolver::toQColor(colours.first, palette));
-    gradient.setColorAt(1, TColorResolver::toQColor(colours.second, palette));
-    palette.setBrush(QPalette::Window, QBrush(gradient));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    TGradientBackground::applyColours(widget, colours.first, TColors::None, colours.second, on);
+}
+
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &glyph, const QString &tip)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(glyph);
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
 }
 
 QString sizeText(qint64 bytes)

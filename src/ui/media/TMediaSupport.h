@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+class QToolButton;
 class QWidget;
 class TConfiguration;
 
@@ -18,8 +19,11 @@ namespace TMediaSupport {
 // The colour pair of a dialog opened from a list: 0 books, 1 and 4 authors,
 // 9 search results, anything else the other dialogs' pair.
 std::pair<TColor, TColor> viewColours(const TConfiguration &config, int viewCode);
-// Paints the widget's background as a vertical gradient between the two.
-void setGradientBackground(QWidget *widget, std::pair<TColor, TColor> colours);
+// Paints the widget's background as a gradient between the two (the same
+// painting as every window's, TGradientBackground); none when off.
+void setGradientBackground(QWidget *widget, std::pair<TColor, TColor> colours, bool on = true);
+// A small flat tool button of a frame.
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &glyph, const QString &tip);
 
 // A picture file read for showing: the picture, its description (the tool
 // tip of the frames and the viewer) and, when it cannot be read, nothing.

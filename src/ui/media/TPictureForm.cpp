@@ -90,7 +90,8 @@ std::optional<TPictureForm::Result> TPictureForm::execute(const QString &folder,
     m_progress->hide();
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(true);
     TMediaSupport::setGradientBackground(
-        this, TMediaSupport::viewColours(m_services.configuration(), m_services.activeViewCode()));
+        this, TMediaSupport::viewColours(m_services.configuration(), m_services.activeViewCode()),
+        m_services.configuration().AfficherDegrade);
     m_link->setFocus();
     TModalRunner::exec(*this);
     return m_result;

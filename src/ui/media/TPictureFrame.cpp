@@ -1,5 +1,6 @@
 #include "TPictureFrame.h"
 
+#include "ui/media/TMediaSupport.h"
 #include "TChima.h"
 #include "TMediaServices.h"
 #include "TPictureArea.h"
@@ -18,20 +19,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton *makeButton(QWidget *parent, const char *name, const QString &glyph, const QString &tip)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(glyph);
-    button->setToolTip(tip);
-    button->setAutoRaise(true);
-    return button;
-}
-
-} // namespace
-
 TPictureFrame::TPictureFrame(TMediaServices &services, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
@@ -49,15 +36,15 @@ TPictureFrame::TPictureFrame(TMediaServices &services, QWidget *parent)
     auto *row = new QHBoxLayout(m_navigation);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
-    m_show = makeButton(m_navigation, "btnShowPicture", QString(), tr("Afficher l'image"));
+    m_show = TMediaSupport::makeButton(m_navigation, "btnShowPicture", QString(), tr("Afficher l'image"));
     m_show->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_previous = makeButton(m_navigation, "btnPreviousPicture", QString(QChar(0x25C0)), tr("Voir l'image précédente"));
-    m_next = makeButton(m_navigation, "btnNextPicture", QString(QChar(0x25B6)), tr("Voir l'image suivante"));
-    m_add = makeButton(m_navigation, "btnAddPicture", QStringLiteral("+"), tr("Ajouter un lien"));
-    m_download = makeButton(m_navigation, "btnDownloadPicture", QString(QChar(0x2193)), tr("Ajouter un lien via Internet"));
-    m_remove = makeButton(m_navigation, "btnDeletePicture", QString(QChar(0x2212)), tr("Supprimer le lien"));
-    m_rename = makeButton(m_navigation, "btnRenamePicture", QStringLiteral("Aa"), tr("Renommer"));
-    m_reverse = makeButton(m_navigation, "btnReversePictures", QString(QChar(0x21C5)), tr("Inverser"));
+    m_previous = TMediaSupport::makeButton(m_navigation, "btnPreviousPicture", QString(QChar(0x25C0)), tr("Voir l'image précédente"));
+    m_next = TMediaSupport::makeButton(m_navigation, "btnNextPicture", QString(QChar(0x25B6)), tr("Voir l'image suivante"));
+    m_add = TMediaSupport::makeButton(m_navigation, "btnAddPicture", QStringLiteral("+"), tr("Ajouter un lien"));
+    m_download = TMediaSupport::makeButton(m_navigation, "btnDownloadPicture", QString(QChar(0x2193)), tr("Ajouter un lien via Internet"));
+    m_remove = TMediaSupport::makeButton(m_navigation, "btnDeletePicture", QString(QChar(0x2212)), tr("Supprimer le lien"));
+    m_rename = TMediaSupport::makeButton(m_navigation, "btnRenamePicture", QStringLiteral("Aa"), tr("Renommer"));
+    m_reverse = TMediaSupport::makeButton(m_navigation, "btnReversePictures", QString(QChar(0x21C5)), tr("Inverser"));
     for (QToolButton *b : {m_show, m_previous, m_next, m_add, m_download, m_remove, m_rename, m_reverse})
         row->addWidget(b);
     row->addStretch(1);
