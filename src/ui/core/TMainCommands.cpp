@@ -64,7 +64,8 @@ void TMainCommands::connectCommands()
     connectFileCommands();
     connectRecordCommands();
     TLoanCommands::Hooks hooks;
-    hooks.selected = [this](TGridKind kind) { return selectedRecords(kind); };
+    hooks.books = [this](TGridKind kind) { return selectedBooks(kind); };
+    hooks.loans = [this](TGridKind kind) { return selectedLoans(kind); };
     hooks.change = [this](const std::function<void()> &change) { changeRecords(change); };
     // Inside a change: the lists let go now and are rebuilt after it.
     hooks.refresh = [this] {
@@ -179,6 +180,33 @@ QList<TGridRow *> TMainCommands::selectedRecords(TGridKind kind) const
     return QList<TGridRow *>(selected.begin(), selected.end());
 }
 
+QList<TBook *> TMainCommands::selectedBooks(TGridKind kind) const
+{
+    QList<TBook *> books;
+    for (TGridRow *row : selectedRecords(kind)) {
+        auto *book = static_cast<TBook *>(row);
+        // The books of an author and the search results stand for real books.
+        if (kind != TGridKind::Books && book->Original)
+            book = book->Original;
+        books << book;
+    }
+    return books;
+}
+
+QList<TLoan *> TMainCommands::selectedLoans(TGridKind kind) const
+{
+    QList<TLoan *> loans;
+    for (TGridRow *row : selectedRecords(kind)) {
+        auto *loan = static_cast<TLoan *>(row);
+        // The loans of a borrower stand for real loans.
+        if (kind == TGridKind::BorrowerLoans)
+            loan = loan->Original;
+        if (loan)
+            loans << loan;
+    }
+    return loans;
+}
+
 void TMainCommands::changeRecords(const std::function<void()> &change)
 {
     // The lists keep showing their records while the user answers the
@@ -243,29 +271,8 @@ void TMainCommands::changeRecords(const std::function<void()> &change)
 void TMainCommands::connectRecordCommands()
 {
     TCollections &c = m_library.collections();
-    auto books = [this](TGridKind kind) {
-        QList<TBook *> books;
-        for (TGridRow *row : selectedRecords(kind)) {
-            auto *book = static_cast<TBook *>(row);
-            // The books of an author are working copies of the real ones.
-            if (kind == TGridKind::AuthorBooks)
-                book = book->Original;
-            if (book)
-                books << book;
-        }
-        return books;
-    };
-    auto loans = [this](TGridKind kind) {
-        QList<TLoan *> loans;
-        for (TGridRow *row : selectedRecords(kind)) {
-            auto *loan = static_cast<TLoan *>(row);
-            if (kind == TGridKind::BorrowerLoans)
-                loan = loan->Original;
-            if (loan)
-                loans << loan;
-        }
-        return loans;
-    };
+    auto books = [this](TGridKind kind) { return selectedBooks(kind); };
+    auto loans = [this](TGridKind kind) { return selectedLoans(kind); };
     // Each command reads its selection, then runs with the lists let go of
     // their records.
     using Change = std::function<void()>;

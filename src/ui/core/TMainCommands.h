@@ -16,6 +16,8 @@ class TGridRow;
 class TInformationsForm;
 class TLibrary;
 class TLoanCommands;
+class TBook;
+class TLoan;
 class TMain;
 class TMainActions;
 
@@ -46,6 +48,11 @@ public:
     void selectRecord(TGridKind kind, const TGridRow *record);
 
     static QString resetDimensionsQuestion();
+
+    // The real books and loans behind a list's selection (the books of an
+    // author, the search results and the loans of a borrower are copies).
+    QList<TBook *> selectedBooks(TGridKind kind) const;
+    QList<TLoan *> selectedLoans(TGridKind kind) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -56,18 +56,7 @@ int TBookCommands::sourceOf(TGridKind list)
 
 QList<TBook *> TBookCommands::selectedBooks(TGridKind list) const
 {
-    QList<TBook *> books;
-    if (!m_main.hasLists())
-        return books;
-    for (TGridRow *row : m_main.grid(list).SelectionModel().SelectedRecords()) {
-        auto *book = static_cast<TBook *>(row);
-        // The books of an author and the search results are copies.
-        if (list != TGridKind::Books)
-            book = book->Original;
-        if (book)
-            books << book;
-    }
-    return books;
+    return m_main.commands().selectedBooks(list);
 }
 
 void TBookCommands::addBook()

@@ -44,28 +44,12 @@ TBorrowerForm &TLoanCommands::chooser()
 
 QList<TBook *> TLoanCommands::books(TGridKind kind) const
 {
-    QList<TBook *> books;
-    for (TGridRow *row : m_hooks.selected(kind)) {
-        auto *book = static_cast<TBook *>(row);
-        // The books of an author and the search results stand for real books.
-        if (kind != TGridKind::Books && book->Original)
-            book = book->Original;
-        books << book;
-    }
-    return books;
+    return m_hooks.books(kind);
 }
 
 QList<TLoan *> TLoanCommands::loans(TGridKind kind) const
 {
-    QList<TLoan *> loans;
-    for (TGridRow *row : m_hooks.selected(kind)) {
-        auto *loan = static_cast<TLoan *>(row);
-        if (kind == TGridKind::BorrowerLoans)
-            loan = loan->Original;
-        if (loan)
-            loans << loan;
-    }
-    return loans;
+    return m_hooks.loans(kind);
 }
 
 void TLoanCommands::run(const std::function<bool()> &rule)

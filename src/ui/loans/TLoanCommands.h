@@ -28,8 +28,9 @@ class TLoanCommands : public QObject
 public:
     struct Hooks
     {
-        // The selected records of a list (the lists' own rows).
-        std::function<QList<TGridRow *>(TGridKind)> selected;
+        // The real books and loans behind a list's selection.
+        std::function<QList<TBook *>(TGridKind)> books;
+        std::function<QList<TLoan *>(TGridKind)> loans;
         // Runs a change with the lists let go of their records; refresh()
         // called inside it has the lists rebuilt, their selection kept.
         std::function<void(const std::function<void()> &)> change;
