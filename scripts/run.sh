@@ -16,6 +16,10 @@ for own in Exemple.LIV Exemple.PRE; do
     cp "resources/example/$own" "$program/Exemple/$own"
   fi
 done
+# The covers: the books name them relative to the program folder.
+if [ -d resources/example/Couvertures ] && [ ! -e "$program/Exemple/Couvertures" ]; then
+  cp -r resources/example/Couvertures "$program/Exemple/Couvertures"
+fi
 for shared in Tomary.aut Tomary.emp; do
   if [ -f "resources/example/$shared" ] && [ ! -e "$program/$shared" ]; then
     cp "resources/example/$shared" "$program/$shared"

@@ -157,7 +157,8 @@ int TCliBookCommands::example(const QStringList &arguments)
     // After "#" comments and a heading row: Id, authors ("Last, First
     // [Nickname] (Role); ..."), title, original title, year, publisher,
     // collection, category, code, pages, cycle, volume, summary ("\n" for a
-    // line break).
+    // line break) and, when there is a 14th column, the cover's path (kept as
+    // written: relative to the program's folder, or absolute).
     const QList<QByteArray> rows = source.readAll().split('\n');
     int lineNumber = 0;
     bool headingSeen = false;
@@ -171,8 +172,9 @@ int TCliBookCommands::example(const QStringList &arguments)
             continue;
         }
         const QStringList f = row.split(u'\t');
-        if (f.size() != 13) {
-            err() << arguments[0] << ':' << lineNumber << " : 13 colonnes attendues, " << f.size() << " lues\n";
+        if (f.size() != 13 && f.size() != 14) {
+            err() << arguments[0] << ':' << lineNumber << " : 13 ou 14 colonnes attendues, " << f.size()
+                  << " lues\n";
             return 1;
         }
         auto book = std::make_unique<TBook>(&s.config, false);
@@ -212,6 +214,8 @@ int TCliBookCommands::example(const QStringList &arguments)
         book->SetCycle(f[10]);
         book->SetVolume(f[11]);
         book->SetSummary(QString(f[12]).replace(QStringLiteral("\\n"), QStringLiteral("\r\n")));
+        if (f.size() == 14 && !f[13].trimmed().isEmpty())
+            book->Pictures.assign({f[13].trimmed()});
         book->SetNumber(QString::number(s.books.count() + 1));
         book->SetCurrency(QStringLiteral("€"));
         book->SetQuoteCurrency(QStringLiteral("€"));

@@ -427,13 +427,15 @@ int TCliRecordCommands::example(const QStringList &arguments)
     const int code = TCliBookCommands::example(arguments.mid(0, 2));
     if (code != 0)
         return code;
-    const QString table = arguments[0];
+    // Paths as the user gave them, before the session moves to its own folder.
+    const QString table = absolute(arguments[0]);
     const QString path = absolute(arguments[1]);
+    const QString fixedFolder = arguments.size() == 3 ? absolute(arguments[2]) : QString();
     Session s(path);
     s.config.LockActive = false;
     s.config.LockBorrowerDatabase = false;
-    if (arguments.size() == 3) {
-        s.config.FixedFolder = absolute(arguments[2]);
+    if (!fixedFolder.isEmpty()) {
+        s.config.FixedFolder = fixedFolder;
         s.config.computeDatabasePaths(false);
     }
     TCollections &c = s.collections;

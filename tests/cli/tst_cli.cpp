@@ -348,6 +348,20 @@ void TestCli::exampleLibrary()
              readBytes(source + QStringLiteral("Tomary.aut")));
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("fixed/Tomary.emp"))),
              readBytes(source + QStringLiteral("Tomary.emp")));
+    // Paths relative to where the command is typed, the output elsewhere:
+    // the tables beside the book table are still found.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("tables")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("out")));
+    for (const QString &table : {QStringLiteral("exemple.tsv"), QStringLiteral("exemple-auteurs.tsv"),
+                                 QStringLiteral("exemple-emprunteurs.tsv"), QStringLiteral("exemple-prets.tsv")})
+        QVERIFY(QFile::copy(source + table, dir.filePath(QStringLiteral("tables/") + table)));
+    QCOMPARE(cli({QStringLiteral("example"), QStringLiteral("tables/exemple.tsv"), QStringLiteral("out/g.LIV")},
+                 dir.path())
+                 .code,
+             0);
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("out/g.PRE"))), readBytes(source + QStringLiteral("Exemple.PRE")));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("out/Tomary.emp"))),
+             readBytes(source + QStringLiteral("Tomary.emp")));
 
     // Every author of the books, every loan linked to its book and its
     // borrower; the overdue loans stay overdue, the current ones are due

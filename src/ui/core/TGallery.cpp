@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -74,6 +73,13 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         const QString exampleFolder = QFileInfo(bookFile).absolutePath();
         for (const QString &shared : {QStringLiteral("Tomary.aut"), QStringLiteral("Tomary.emp")})
             QFile::copy(exampleFolder + QLatin1Char('/') + shared, programFolder + QLatin1Char('/') + shared);
+        // The covers, where the run script puts them: the books name them
+        // relative to the program folder.
+        const QString covers = exampleFolder + QStringLiteral("/Couvertures");
+        const QString placed = programFolder + QStringLiteral("/Exemple/Couvertures");
+        QDir().mkpath(placed);
+        for (const QString &name : QDir(covers).entryList(QDir::Files))
+            QFile::copy(covers + QLatin1Char('/') + name, placed + QLatin1Char('/') + name);
     }
     TLibrary library(programFolder, interaction);
     TMain main(library);
@@ -93,41 +99,12 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         main.tabs()->setCurrentIndex(i);
         ok &= save(main, folder, tabNames.at(i));
     }
-    // The wall of covers: covers drawn here for the first books.
+    // The wall of covers; the third book's cover file is gone, and the wall says so.
     {
-        const QString covers = programFolder + QStringLiteral("/covers");
-        QDir().mkpath(covers);
-        const QColor shades[] = {QColor(0x8B, 0x1E, 0x3F), QColor(0x1F, 0x4E, 0x79), QColor(0x2E, 0x6B, 0x30),
-                                 QColor(0x7A, 0x4E, 0x12), QColor(0x4B, 0x2C, 0x6B), QColor(0x20, 0x20, 0x20)};
+        const QString placed = programFolder + QStringLiteral("/Exemple/Couvertures");
         const TGrid &shown = main.grid(TGridKind::Books);
-        for (int i = 0; i < shown.DisplayRowCount() && i < 14; ++i) {
-            auto *book = static_cast<TBook *>(const_cast<TGridRow *>(shown.RecordAt(i + 1)));
-            if (!book)
-                continue;
-            QImage cover(600, 900, QImage::Format_RGB32);
-            cover.fill(shades[i % 6]);
-            QPainter p(&cover);
-            p.setPen(QPen(QColor(0xE8, 0xD8, 0x9A), 12));
-            p.drawRect(cover.rect().adjusted(30, 30, -30, -30));
-            QFont font = p.font();
-            font.setPixelSize(64);
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(QRect(60, 120, 480, 420), Qt::AlignCenter | Qt::TextWordWrap, book->Title());
-            font.setPixelSize(40);
-            font.setBold(false);
-            p.setFont(font);
-            p.drawText(QRect(60, 600, 480, 180), Qt::AlignCenter | Qt::TextWordWrap, book->AuthorsText());
-            p.end();
-            const QString file = covers + QStringLiteral("/cover%1.jpg").arg(i);
-            cover.save(file, "JPEG", 85);
-            // The third book's cover file is gone: the wall says so.
-            if (i != 2)
-                book->Pictures.assign({file});
-            else
-                book->Pictures.assign({covers + QStringLiteral("/parti.jpg")});
-        }
+        if (auto *third = static_cast<TBook *>(const_cast<TGridRow *>(shown.RecordAt(3))))
+            third->Pictures.assign({placed + QStringLiteral("/parti.jpg")});
         main.refreshLists();
         main.tabs()->setCurrentIndex(0);
         main.showPictures(TGridKind::Books, true);
