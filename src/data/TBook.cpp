@@ -559,6 +559,7 @@ void TBook::intersectWithAll(const TBook *const *others, qsizetype count)
     }
 
     for (qsizetype i = 0; i < count; ++i) {
+        PrefetchAhead(others, count, i);
         const TBook &other = *others[i];
         if (&other == this)
             continue;
@@ -581,7 +582,7 @@ void TBook::intersectWithAll(const TBook *const *others, qsizetype count)
         }
         for (size_t k = 0; k < openCount;) {
             const BookColumn c = open[k];
-            if (View(c) != other.View(c)) {
+            if (!Values.sameAs(toIndex(c), other.Values, toIndex(c))) {
                 SetText(c, TMultipleValues);
                 open[k] = open[--openCount];
             } else {

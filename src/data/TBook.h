@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 
 #include "data/TBookStringList.h"
 #include "data/TLoanState.h"
@@ -180,6 +181,20 @@ public:
     bool Reserved() const;
     void SetReserved(bool value);
 
+    // A walk over many books (a multi-edit's working copy and write-back)
+    // calls this at each step: the memory of the books a few steps ahead is
+    // asked for while the current one is worked on, first their objects, then
+    // (once those are there) their texts.
+    [[gnu::always_inline]] static void PrefetchAhead(const TBook *const *books, qsizetype count, qsizetype i)
+    {
+        if (i + 8 < count)
+            prefetchObject(reinterpret_cast<const char *>(books[i + 8]), std::make_index_sequence<(sizeof(TBook) + 63) / 64>());
+        if (i + 4 < count) {
+            books[i + 4]->Values.prefetch();
+            books[i + 4]->m_lists.prefetch();
+        }
+    }
+
     // Identity of the book, at most TRecordId::MaxLength characters.
     QString Id() const { return m_lists.text(IdEntry); }
     QStringView IdView() const { return m_lists.value(IdEntry); }
@@ -296,6 +311,15 @@ public:
     enum DiffersIndex { DiffersStyle = 0, DiffersFlag1, DiffersFlag2, DiffersFlag3, DiffersFlag4, DiffersReserved };
     std::array<bool, 6> DiffersFlags{};
     int ReservedCount = 0;
+
+private:
+    // Every cache line of an object, as separate calls (a loop of prefetches
+    // alone is removed by the compiler).
+    template <size_t... Line>
+    [[gnu::always_inline]] static void prefetchObject(const char *object, std::index_sequence<Line...>)
+    {
+        (__builtin_prefetch(object + Line * 64), ...);
+    }
 
 private:
     friend class TBookStringList;

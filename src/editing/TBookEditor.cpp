@@ -304,8 +304,10 @@ void TBookEditor::apply(TBook &book, const WritePlan &p, bool multi) const
     if (p.authors)
         m_authors.writeTo(book, multi);
     for (const auto &[column, value] : p.values) {
-        // Values that do not change are not stored again.
-        if (book.View(column) != value)
+        // Values that do not change are not stored again (the length decides
+        // most of the time, without comparing the characters).
+        const QStringView old = book.View(column);
+        if (old.size() != value.size() || (!old.isEmpty() && old != value))
             book.SetText(column, value);
     }
     for (int n = 1; n <= 4; ++n) {
@@ -364,7 +366,10 @@ QList<TBook *> TBookEditor::store()
         ui.progressShow(tr("Modification des livres"), 0, n, false);
     const bool multi = multiEdit();
     const WritePlan writing = plan(multi, multi ? m_copy.get() : nullptr);
+    static_assert(sizeof(TBook *) == sizeof(const TBook *));
+    const TBook *const *walk = const_cast<const TBook *const *>(changed.constData());
     for (int i = 0; i < n; ++i) {
+        TBook::PrefetchAhead(walk, n, i);
         apply(*changed.at(i), writing, multi);
         finishChange(*changed.at(i), writing.pictures);
         if (progress && (i + 1) % stride == 0)

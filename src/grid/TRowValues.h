@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstring>
+
 // The texts of one row, packed for rows that are mostly short or empty.
 //
 // Layout: one heap block made of a capacity word, the end offset of every
@@ -85,6 +87,40 @@ public:
     // tell when it is out of date. Starts at 0; a copy starts afresh.
     quint32 revision() const { return m_revision; }
 
+    // Whether entry index holds the same characters as entry otherIndex of
+    // other; the usual answers (lengths differ, both empty) without a call.
+    bool sameAs(int index, const TRowValues &other, int otherIndex) const
+    {
+        const int n = length(index);
+        if (n != other.length(otherIndex))
+            return false;
+        return n == 0
+            || std::memcmp(chars() + end(index - 1), other.chars() + other.end(otherIndex - 1),
+                           size_t(n) * sizeof(char16_t))
+            == 0;
+    }
+    // Asks the processor to bring the block into its cache ahead of a walk
+    // over many rows: its first 768 bytes (the offsets and the first texts).
+    // The calls are written out: a loop of prefetches alone is removed by
+    // the compiler. A prefetch past the block's end is harmless.
+    [[gnu::always_inline]] void prefetch() const
+    {
+        if (!m_d)
+            return;
+        const char *b = reinterpret_cast<const char *>(m_d);
+        __builtin_prefetch(b);
+        __builtin_prefetch(b + 64);
+        __builtin_prefetch(b + 128);
+        __builtin_prefetch(b + 192);
+        __builtin_prefetch(b + 256);
+        __builtin_prefetch(b + 320);
+        __builtin_prefetch(b + 384);
+        __builtin_prefetch(b + 448);
+        __builtin_prefetch(b + 512);
+        __builtin_prefetch(b + 576);
+        __builtin_prefetch(b + 640);
+        __builtin_prefetch(b + 704);
+    }
     friend bool operator==(const TRowValues &a, const TRowValues &b);
     friend bool operator!=(const TRowValues &a, const TRowValues &b) { return !(a == b); }
 
