@@ -119,6 +119,14 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
         break;
     }
     }
+    const std::pair<QToolButton *, const char *> names[] = {{m_showAuthor, "btnShowAuthor"},
+                                                            {m_showBook, "btnShowBook"},
+                                                            {m_showBorrower, "btnShowBorrower"},
+                                                            {m_showLoan, "btnShowLoan"}};
+    for (const auto &[button, name] : names) {
+        if (button)
+            button->setObjectName(QLatin1String(name));
+    }
     if (m_showAuthor)
         connect(m_showAuthor, &QToolButton::clicked, this, &TDetailPanel::showAuthorRequested);
     if (m_showBook)
