@@ -595,8 +595,8 @@ void TestMain::detailPanelButtonsSelectTheRelatedRecord()
     const auto *book = static_cast<const TBook *>(books.RecordAt(row));
     QToolButton *loanButton = button(TGridKind::Books, "fld42");
     QVERIFY(loanButton);
-    QVERIFY(!loanButton->isEnabled());
-    QVERIFY(loanButton->toolTip().contains(QStringLiteral("n'existe pas encore")));
+    // Enabled only for a book on loan (its view is tested with the views).
+    QCOMPARE(loanButton->isEnabled(), book->currentLoan() != nullptr);
     QToolButton *authorButton = button(TGridKind::Books, "fld0");
     QVERIFY(authorButton && authorButton->isEnabled());
     authorButton->click();

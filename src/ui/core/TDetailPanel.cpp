@@ -74,7 +74,7 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
             addField(toIndex(c), Shape::Line);
         for (C c : {C::Flag1, C::Flag2, C::Flag3, C::Flag4})
             addField(toIndex(c), Shape::Flag);
-        m_showLoan = addButton(tr("La fiche du prêt en lecture seule n'existe pas encore dans cette version"));
+        m_showLoan = addButton(tr("Voir le prêt en cours de ce livre"));
         addField(toIndex(C::ReservationName), Shape::Line, 0, m_showLoan);
         for (C c : {C::Comments, C::Summary})
             addField(toIndex(c), Shape::Memo, 1);
@@ -118,6 +118,14 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
         addField(toIndex(C::Comments), Shape::Memo);
         break;
     }
+    }
+    const std::pair<QToolButton *, const char *> names[] = {{m_showAuthor, "btnShowAuthor"},
+                                                            {m_showBook, "btnShowBook"},
+                                                            {m_showBorrower, "btnShowBorrower"},
+                                                            {m_showLoan, "btnShowLoan"}};
+    for (const auto &[button, name] : names) {
+        if (button)
+            button->setObjectName(QLatin1String(name));
     }
     if (m_showAuthor)
         connect(m_showAuthor, &QToolButton::clicked, this, &TDetailPanel::showAuthorRequested);
@@ -283,9 +291,12 @@ void TDetailPanel::refreshButtons(const TGridRow *record)
         m_showBorrower->setEnabled(record && static_cast<const TLoan *>(record)->Borrower());
     }
     if (m_showLoan) {
-        // The read-only loan view is not part of this version yet.
+        // The open loan of the book (a search result stands for its book).
+        const auto *book = static_cast<const TBook *>(record);
+        if (book && book->Original)
+            book = book->Original;
         m_showLoan->setVisible(c.ModePret);
-        m_showLoan->setEnabled(false);
+        m_showLoan->setEnabled(book && book->currentLoan());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "TSplashForm.h"
 #include "library/TLibrary.h"
 #include "ui/editing/TEditorGallery.h"
+#include "ui/editing/TViewGallery.h"
 #include "ui/grid/TGridGallery.h"
 #include "ui/grid/TGridPicture.h"
 #include "ui/grid/TThumbnailCache.h"
@@ -119,6 +120,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         main.showPictures(TGridKind::Books, false);
     }
     ok &= renderEditorGallery(folder, library.collections(), &main);
+    ok &= renderViewGallery(folder, library.collections(), &main);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

@@ -8,6 +8,7 @@
 #include "TGuiInteraction.h"
 #include "TMainActions.h"
 #include "TMainCommands.h"
+#include "TViewCommands.h"
 #include "TMainGeometry.h"
 #include "core/TPaths.h"
 #include "core/TProgramFlags.h"
@@ -288,6 +289,8 @@ void TMain::buildLists()
                 [this, kind] { showRelatedRecord(kind, TGridKind::Books); });
         connect(list.detail, &TDetailPanel::showBorrowerRequested, this,
                 [this, kind] { showRelatedRecord(kind, TGridKind::Borrowers); });
+        connect(list.detail, &TDetailPanel::showLoanRequested, this,
+                [this, kind] { m_commands->views().showBookLoan(kind); });
         connect(list.grid.get(), &TGrid::currentRowChanged, this, [this, kind] {
             if (!m_quietLists)
                 currentRecordChanged(kind);

@@ -5,6 +5,7 @@
 #include "TInformationsForm.h"
 #include "TMain.h"
 #include "TMainActions.h"
+#include "TViewCommands.h"
 #include "core/TUserInteraction.h"
 #include "data/TAuthor.h"
 #include "data/TBook.h"
@@ -31,6 +32,7 @@ TMainCommands::TMainCommands(TMain &main, TLibrary &library, TMainActions &actio
     , m_main(main)
     , m_library(library)
     , m_actions(actions)
+    , m_viewCommands(new TViewCommands(main, library))
 {
     qApp->installEventFilter(this);
 }
@@ -515,7 +517,7 @@ void TMainCommands::listDoubleClicked(TGridKind kind)
         // The other editors are not part of this version.
         break;
     case TCommandState::DoubleClick::View:
-        // The read-only views are not part of this version.
+        m_viewCommands->showCurrent(kind);
         break;
     }
 }

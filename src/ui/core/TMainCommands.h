@@ -20,6 +20,7 @@ class TBook;
 class TLoan;
 class TMain;
 class TMainActions;
+class TViewCommands;
 
 // The command layer of the main window: what each command does, which
 // commands are enabled and shown for the counts, selections, modes and locks,
@@ -54,6 +55,9 @@ public:
     QList<TBook *> selectedBooks(TGridKind kind) const;
     QList<TLoan *> selectedLoans(TGridKind kind) const;
 
+    // The read-only views of authors, borrowers, books and loans.
+    TViewCommands &views() const { return *m_viewCommands; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -75,6 +79,7 @@ private:
     // Lending, returning and reserving.
     TLoanCommands *m_loanCommands = nullptr;
     TBookCommands *m_bookCommands = nullptr;
+    TViewCommands *m_viewCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

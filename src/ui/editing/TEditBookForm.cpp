@@ -242,6 +242,21 @@ QColor TEditBookForm::badCodeColor()
     return QColor(0xFF, 0x80, 0x80); // 0x8080FF
 }
 
+QIcon TEditBookForm::ratingIcon(const TRatingChoice &choice)
+{
+    switch (choice.picture) {
+    case TRatingPicture::Stars:
+        return starsIcon(choice.stars);
+    case TRatingPicture::Nul:
+        return markIcon(QColor(0xC0, 0x40, 0x40));
+    case TRatingPicture::Undefined:
+        return markIcon(QColor(0xB0, 0xB0, 0xB0));
+    case TRatingPicture::None:
+        break;
+    }
+    return QIcon();
+}
+
 QString TEditBookForm::okAgainHelp()
 {
     return tr("Maintenez la touche Maj enfoncée : le bouton OK enregistre alors ce livre puis rouvre la fenêtre, "
@@ -339,22 +354,8 @@ void TEditBookForm::fillRatings()
         ratingChoices(config, config.RatingType == 2 ? bookChoices(m_editor.collections().books(), BookColumn::Rating)
                                                      : QStringList());
     ui->cbxRating->setEditable(choices.editable);
-    for (const TRatingChoice &choice : choices.items) {
-        switch (choice.picture) {
-        case TRatingPicture::Stars:
-            ui->cbxRating->addItem(starsIcon(choice.stars), choice.text);
-            break;
-        case TRatingPicture::Nul:
-            ui->cbxRating->addItem(markIcon(QColor(0xC0, 0x40, 0x40)), choice.text);
-            break;
-        case TRatingPicture::Undefined:
-            ui->cbxRating->addItem(markIcon(QColor(0xB0, 0xB0, 0xB0)), choice.text);
-            break;
-        case TRatingPicture::None:
-            ui->cbxRating->addItem(choice.text);
-            break;
-        }
-    }
+    for (const TRatingChoice &choice : choices.items)
+        ui->cbxRating->addItem(ratingIcon(choice), choice.text);
     if (choices.editable)
         ui->cbxRating->lineEdit()->setMaxLength(50);
     ui->cbxRating->setIconSize(QSize(60, 12));

@@ -11,6 +11,8 @@
 #include <memory>
 
 class TMediaServices;
+struct TRatingChoice;
+class QIcon;
 class TPictureFrame;
 class TLinkFrame;
 class TKeywordsFrame;
@@ -47,6 +49,9 @@ public:
     // fails the checks.
     static QColor multipleValuesColor();
     static QColor badCodeColor();
+    // The picture of a rating choice (stars, "Nul", "Non défini"); a null
+    // icon for the choices shown as text.
+    static QIcon ratingIcon(const TRatingChoice &choice);
     // Paints a field's background (an editable drop-down's line too).
     static void setBase(QWidget *widget, const QColor &color);
     // The OK button that stores and clears for the next book (Shift held in
