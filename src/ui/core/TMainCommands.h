@@ -11,6 +11,7 @@
 class QKeyEvent;
 class QPoint;
 class QWidget;
+class TAuthorBorrowerCommands;
 class TBookCommands;
 class TGridRow;
 class TInformationsForm;
@@ -75,6 +76,7 @@ private:
     // Lending, returning and reserving.
     TLoanCommands *m_loanCommands = nullptr;
     TBookCommands *m_bookCommands = nullptr;
+    TAuthorBorrowerCommands *m_peopleCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

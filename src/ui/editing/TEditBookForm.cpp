@@ -1,5 +1,6 @@
 #include "TEditBookForm.h"
 
+#include "TDateCalendar.h"
 #include "TEditBookAuthors.h"
 #include "core/TChoiceList.h"
 #include "core/TConfiguration.h"
@@ -22,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -30,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolTip>
-#include <QWidgetAction>
 
 #include <cmath>
 
@@ -155,21 +154,7 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
     ui->lblStorage->setWordWrap(true);
 
     // The calendar of the acquisition date.
-    auto *calendarMenu = new QMenu(this);
-    auto *calendar = new QCalendarWidget(calendarMenu);
-    auto *calendarAction = new QWidgetAction(calendarMenu);
-    calendarAction->setDefaultWidget(calendar);
-    calendarMenu->addAction(calendarAction);
-    ui->btnCalendar->setMenu(calendarMenu);
-    connect(calendarMenu, &QMenu::aboutToShow, this, [this, calendar] {
-        const QDate date = parseDate(ui->edtAcquisitionDate->text());
-        calendar->setSelectedDate(date.isValid() ? date : QDate::currentDate());
-    });
-    connect(calendar, &QCalendarWidget::activated, this, [this, calendarMenu](QDate date) {
-        ui->edtAcquisitionDate->setText(formatDate(date));
-        calendarMenu->close();
-        updateMarks();
-    });
+    attachDateCalendar(ui->btnCalendar, ui->edtAcquisitionDate, [this] { updateMarks(); });
 
     // Title menus: the letter cases, then the usual editing actions.
     using TBookFieldRules::TitleCase;
