@@ -1,5 +1,6 @@
 #include "core/TDates.h"
 #include "core/TNames.h"
+#include "core/TPaths.h"
 #include "core/TProgramFlags.h"
 #include "data/TCollections.h"
 #include "library/TLibrary.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +132,7 @@ private Q_SLOTS:
     void borrowerLockedElsewhere();
     void doubleClickOpensEditor();
     void deleteAll();
+    void savedAndDumped();
 
 private:
     TTestHome m_home;
@@ -480,6 +483,50 @@ void TestEditPeopleForms::deleteAll()
     w.trigger("actBorrowerDeleteAll");
     QCOMPARE(w.c().borrowers().count(), 1);
     QVERIFY(w.answers.done());
+}
+
+void TestEditPeopleForms::savedAndDumped()
+{
+    Window w(m_folder->path());
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.combo("cbxLastName")->setEditText(s("Verne"));
+        f.combo("cbxFirstName")->setEditText(s("Jules"));
+        f.line("edtBirthDate")->setText(s("08/02/1828"));
+        f.combo("cbxNationality")->setEditText(s("Française"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actAuthorAdd");
+    TBorrower *a = w.addBorrower("Petit", "Luc", "Nantes");
+    TBorrower *b = w.addBorrower("Durand", "Anne", "Lyon");
+    w.select(TGridKind::Borrowers, {a, b});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.line("edtPhone")->setText(s("0102030405"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBorrowerUpdate");
+
+    auto dump = [](const QString &what, const QString &path) {
+        QProcess cli;
+        cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("dump"), what, path});
+        if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(cli.readAllStandardOutput());
+    };
+    const QString authors = m_folder->path() + QStringLiteral("/Essai.aut");
+    QVERIFY(w.c().authors().SaveFile(authors) == TAuthorFile::SaveResult::Saved);
+    const QString authorDump = dump(QStringLiteral("--authors"), authors);
+    QVERIFY2(authorDump.contains(s("Verne")) && authorDump.contains(s("08/02/1828"))
+                 && authorDump.contains(s("Française")),
+             qPrintable(authorDump));
+    QVERIFY(w.c().borrowers().SaveFile() == TBorrowerFile::SaveResult::Saved);
+    const QString borrowerDump =
+        dump(QStringLiteral("--borrowers"), makeAbsolutePath(w.library.configuration().programFolder(), w.library.configuration().borrowerFile()));
+    QCOMPARE(borrowerDump.count(s("0102030405")), 2);
+    QVERIFY(borrowerDump.contains(s("Nantes")) && borrowerDump.contains(s("Lyon")));
 }
 
 QTEST_MAIN(TestEditPeopleForms)

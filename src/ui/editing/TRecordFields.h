@@ -9,7 +9,7 @@ class QComboBox;
 class QObject;
 class QWidget;
 
-// The fields of the author and borrower editors: line edits, editable
+// The fields of the record editors (books, authors, borrowers): line edits, editable
 // drop-downs and memos, read and written as the records' texts (a memo's
 // lines joined with CR LF).
 namespace TRecordFields {
