@@ -45,8 +45,9 @@ TEditAuthorForm::TEditAuthorForm(TAuthorEditor &editor, QWidget *parent)
     for (int i = 0; i < m_fields.size(); ++i)
         TRecordFields::onEdited(m_fields.at(i).widget, this, [this, i] { edited(m_fields.at(i)); });
     ui->lblPeriod->setText(editor.configuration().ChampPerso);
-    attachDateCalendar(ui->btnBirthCalendar, ui->edtBirthDate, [this] { edited(m_fields.at(3)); });
-    attachDateCalendar(ui->btnDeathCalendar, ui->edtDeathDate, [this] { edited(m_fields.at(5)); });
+    // A day picked changes the field's text, which the field reports.
+    attachDateCalendar(ui->btnBirthCalendar, ui->edtBirthDate, {});
+    attachDateCalendar(ui->btnDeathCalendar, ui->edtDeathDate, {});
 
     // The picture and link frames in their places.
     m_media = std::make_unique<TMediaServices>(editor.configuration(), &editor.collections().interaction());
