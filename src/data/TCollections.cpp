@@ -190,8 +190,8 @@ bool TCollections::DeleteBorrowers(const QList<TBorrower *> &borrowers)
 
 bool TCollections::DeleteAllAuthors()
 {
-    if (m_authors.isEmpty()
-        || !m_ui.confirm(tr("Tous les auteurs seront irrémédiablement effacés. Voulez-vous continuer ?")))
+    if (m_authors.isEmpty() ||
+        !m_ui.confirm(tr("Tous les auteurs seront irrémédiablement effacés. Voulez-vous continuer ?")))
         return false;
     QList<TAuthor *> all;
     all.reserve(m_authors.count());
@@ -205,8 +205,8 @@ bool TCollections::DeleteAllAuthors()
 
 bool TCollections::DeleteAllBorrowers()
 {
-    if (m_borrowers.isEmpty() || !m_borrowers.CanChange()
-        || !m_ui.confirm(tr("Tous les emprunteurs seront irrémédiablement effacés. Voulez-vous continuer ?")))
+    if (m_borrowers.isEmpty() || !m_borrowers.CanChange() ||
+        !m_ui.confirm(tr("Tous les emprunteurs seront irrémédiablement effacés. Voulez-vous continuer ?")))
         return false;
     QList<TBorrower *> all;
     all.reserve(m_borrowers.count());

@@ -23,9 +23,9 @@ TBorrowerEditor::TBorrowerEditor(TCollections &collections)
 const QList<BorrowerColumn> &TBorrowerEditor::editedColumns()
 {
     static const QList<BorrowerColumn> columns = {
-        BorrowerColumn::LastName, BorrowerColumn::FirstName, BorrowerColumn::Address,
-        BorrowerColumn::PostalCode, BorrowerColumn::City,    BorrowerColumn::Phone,
-        BorrowerColumn::Email,    BorrowerColumn::Code,      BorrowerColumn::Comments};
+        BorrowerColumn::LastName,   BorrowerColumn::FirstName, BorrowerColumn::Address,
+        BorrowerColumn::PostalCode, BorrowerColumn::City,      BorrowerColumn::Phone,
+        BorrowerColumn::Email,      BorrowerColumn::Code,      BorrowerColumn::Comments};
     return columns;
 }
 

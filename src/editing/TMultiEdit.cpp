@@ -2,8 +2,7 @@
 
 namespace TMultiEdit {
 
-std::optional<QString> storedText(const TConfiguration &config, const QString &typed, bool multiEdit,
-                                  bool replaceEmpty)
+std::optional<QString> storedText(const TConfiguration &config, const QString &typed, bool multiEdit, bool replaceEmpty)
 {
     if (multiEdit && isMultipleValues(typed))
         return std::nullopt;

@@ -20,7 +20,8 @@ class TConfiguration;
 namespace TMultiEdit {
 
 // The text a field stores; none when the records keep their own values.
-std::optional<QString> storedText(const TConfiguration &config, const QString &typed, bool multiEdit, bool replaceEmpty);
+std::optional<QString> storedText(const TConfiguration &config, const QString &typed, bool multiEdit,
+                                  bool replaceEmpty);
 // A list standing for several records' differing lists ("..." as its only entry).
 bool isMarkerList(const QStringList &list);
 
@@ -33,8 +34,7 @@ bool isMarkerList(const QStringList &list);
 //
 // Record provides Text/View/SetText by Column, AssignFrom, IntersectWith,
 // Style and StyleDiffers.
-template <typename Record, typename Column, int ColumnCount>
-class TRecordEditor
+template <typename Record, typename Column, int ColumnCount> class TRecordEditor
 {
 public:
     enum class Mode { Add, Modify };
@@ -58,8 +58,7 @@ protected:
         : m_config(config)
         , m_columns(std::move(columns))
         , m_asTyped(std::move(asTyped))
-    {
-    }
+    {}
     ~TRecordEditor() = default;
 
     void clearRecord()

@@ -92,17 +92,31 @@ void TestAuthorEditor::dateChecks_data()
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("death");
     QTest::addColumn<QString>("error");
-    QTest::newRow("both empty") << "" << "" << "";
-    QTest::newRow("bad birth first") << "31/02/2001" << "x" << s("Le format de la date de naissance est incorrect (31/02/2001).");
-    QTest::newRow("bad death") << "01/01/1900" << "1x/1950" << s("La format de la date du décès est incorrect (1x/1950).");
-    QTest::newRow("death before birth")
-        << "01/01/2000" << "31/12/1999" << s("La date du décès est antérieure à celle de naissance.");
-    QTest::newRow("same day") << "01/01/2000" << "01/01/2000" << "";
-    QTest::newRow("partial birth not compared") << "1950" << "01/01/1940" << "";
-    QTest::newRow("birth tomorrow") << "25/10/2017" << "" << s("La date de naissance est dans le futur.");
-    QTest::newRow("death tomorrow") << "01/01/1950" << "25/10/2017" << s("La date du décès est dans le futur.");
-    QTest::newRow("born and dead today") << "24/10/2017" << "24/10/2017" << "";
-    QTest::newRow("replacement text") << "--" << "--" << "";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "";
+    QTest::newRow("bad birth first") << "31/02/2001"
+                                     << "x" << s("Le format de la date de naissance est incorrect (31/02/2001).");
+    QTest::newRow("bad death") << "01/01/1900"
+                               << "1x/1950" << s("La format de la date du décès est incorrect (1x/1950).");
+    QTest::newRow("death before birth") << "01/01/2000"
+                                        << "31/12/1999" << s("La date du décès est antérieure à celle de naissance.");
+    QTest::newRow("same day") << "01/01/2000"
+                              << "01/01/2000"
+                              << "";
+    QTest::newRow("partial birth not compared") << "1950"
+                                                << "01/01/1940"
+                                                << "";
+    QTest::newRow("birth tomorrow") << "25/10/2017"
+                                    << "" << s("La date de naissance est dans le futur.");
+    QTest::newRow("death tomorrow") << "01/01/1950"
+                                    << "25/10/2017" << s("La date du décès est dans le futur.");
+    QTest::newRow("born and dead today") << "24/10/2017"
+                                         << "24/10/2017"
+                                         << "";
+    QTest::newRow("replacement text") << "--"
+                                      << "--"
+                                      << "";
 }
 
 void TestAuthorEditor::dateChecks()
@@ -123,12 +137,24 @@ void TestAuthorEditor::age_data()
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("death");
     QTest::addColumn<QString>("age");
-    QTest::newRow("alive") << "25/10/1950" << "" << "66";
-    QTest::newRow("dead") << "01/01/1900" << "31/12/1949" << "49";
-    QTest::newRow("year alone") << "1950" << "" << "67";
-    QTest::newRow("bad birth") << "1x50" << "" << "";
-    QTest::newRow("bad death") << "01/01/1900" << "32/01/1950" << "";
-    QTest::newRow("no birth") << "" << "01/01/1950" << "";
+    QTest::newRow("alive") << "25/10/1950"
+                           << ""
+                           << "66";
+    QTest::newRow("dead") << "01/01/1900"
+                          << "31/12/1949"
+                          << "49";
+    QTest::newRow("year alone") << "1950"
+                                << ""
+                                << "67";
+    QTest::newRow("bad birth") << "1x50"
+                               << ""
+                               << "";
+    QTest::newRow("bad death") << "01/01/1900"
+                               << "32/01/1950"
+                               << "";
+    QTest::newRow("no birth") << ""
+                              << "01/01/1950"
+                              << "";
 }
 
 void TestAuthorEditor::age()

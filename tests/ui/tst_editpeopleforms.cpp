@@ -92,8 +92,7 @@ struct Window
 struct Form
 {
     QDialog &dialog;
-    template <typename T>
-    T *find(const char *name) const
+    template <typename T> T *find(const char *name) const
     {
         T *widget = dialog.findChild<T *>(QString::fromLatin1(name));
         if (!widget)
@@ -201,11 +200,16 @@ void TestEditPeopleForms::dateRefusals_data()
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("death");
     QTest::addColumn<QString>("message");
-    QTest::newRow("birth") << "1x" << "" << s("Le format de la date de naissance est incorrect (1x).");
-    QTest::newRow("death") << "" << "32/01/1900" << s("La format de la date du décès est incorrect (32/01/1900).");
-    QTest::newRow("order") << "01/01/2000" << "31/12/1999" << s("La date du décès est antérieure à celle de naissance.");
-    QTest::newRow("future") << "01/01/2999" << "" << s("La date de naissance est dans le futur.");
-    QTest::newRow("death future") << "" << "01/01/2999" << s("La date du décès est dans le futur.");
+    QTest::newRow("birth") << "1x"
+                           << "" << s("Le format de la date de naissance est incorrect (1x).");
+    QTest::newRow("death") << ""
+                           << "32/01/1900" << s("La format de la date du décès est incorrect (32/01/1900).");
+    QTest::newRow("order") << "01/01/2000"
+                           << "31/12/1999" << s("La date du décès est antérieure à celle de naissance.");
+    QTest::newRow("future") << "01/01/2999"
+                            << "" << s("La date de naissance est dans le futur.");
+    QTest::newRow("death future") << ""
+                                  << "01/01/2999" << s("La date du décès est dans le futur.");
 }
 
 void TestEditPeopleForms::dateRefusals()
@@ -430,9 +434,8 @@ void TestEditPeopleForms::borrowerLockedElsewhere()
         borrowers.lock().setDataFile(m_folder->path() + QStringLiteral("/Tomary.emp"));
     QFile lock(borrowers.lock().lockPath());
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QStringLiteral("C:\\Vinylo\\Vinylo.exe\r\nAUTRE-PC\r\n%1\r\n")
-                   .arg(dayNumber(QDate::currentDate()))
-                   .toLatin1());
+    lock.write(
+        QStringLiteral("C:\\Vinylo\\Vinylo.exe\r\nAUTRE-PC\r\n%1\r\n").arg(dayNumber(QDate::currentDate())).toLatin1());
     lock.close();
     bool opened = false;
     TModalRunner::setDriver([&](QDialog &dialog) {
@@ -519,12 +522,13 @@ void TestEditPeopleForms::savedAndDumped()
     const QString authors = m_folder->path() + QStringLiteral("/Essai.aut");
     QVERIFY(w.c().authors().SaveFile(authors) == TAuthorFile::SaveResult::Saved);
     const QString authorDump = dump(QStringLiteral("--authors"), authors);
-    QVERIFY2(authorDump.contains(s("Verne")) && authorDump.contains(s("08/02/1828"))
-                 && authorDump.contains(s("Française")),
+    QVERIFY2(authorDump.contains(s("Verne")) && authorDump.contains(s("08/02/1828")) &&
+                 authorDump.contains(s("Française")),
              qPrintable(authorDump));
     QVERIFY(w.c().borrowers().SaveFile() == TBorrowerFile::SaveResult::Saved);
     const QString borrowerDump =
-        dump(QStringLiteral("--borrowers"), makeAbsolutePath(w.library.configuration().programFolder(), w.library.configuration().borrowerFile()));
+        dump(QStringLiteral("--borrowers"),
+             makeAbsolutePath(w.library.configuration().programFolder(), w.library.configuration().borrowerFile()));
     QCOMPARE(borrowerDump.count(s("0102030405")), 2);
     QVERIFY(borrowerDump.contains(s("Nantes")) && borrowerDump.contains(s("Lyon")));
 }

@@ -19,8 +19,7 @@ TAuthorBorrowerCommands::TAuthorBorrowerCommands(TMain &main, TLibrary &library,
     , m_library(library)
     , m_actions(actions)
     , m_hooks(std::move(hooks))
-{
-}
+{}
 
 void TAuthorBorrowerCommands::connectCommands()
 {

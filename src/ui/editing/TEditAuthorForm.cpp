@@ -34,11 +34,11 @@ TEditAuthorForm::TEditAuthorForm(TAuthorEditor &editor, QWidget *parent)
 {
     ui->setupUi(this);
     m_fields = {
-        {AuthorColumn::LastName, ui->cbxLastName},       {AuthorColumn::FirstName, ui->cbxFirstName},
-        {AuthorColumn::NickName, ui->cbxNickName},       {AuthorColumn::BirthDate, ui->edtBirthDate},
-        {AuthorColumn::BirthPlace, ui->edtBirthPlace},   {AuthorColumn::DeathDate, ui->edtDeathDate},
-        {AuthorColumn::DeathPlace, ui->edtDeathPlace},   {AuthorColumn::Nationality, ui->cbxNationality},
-        {AuthorColumn::Period, ui->cbxPeriod},           {AuthorColumn::Comments, ui->memComments},
+        {AuthorColumn::LastName, ui->cbxLastName},     {AuthorColumn::FirstName, ui->cbxFirstName},
+        {AuthorColumn::NickName, ui->cbxNickName},     {AuthorColumn::BirthDate, ui->edtBirthDate},
+        {AuthorColumn::BirthPlace, ui->edtBirthPlace}, {AuthorColumn::DeathDate, ui->edtDeathDate},
+        {AuthorColumn::DeathPlace, ui->edtDeathPlace}, {AuthorColumn::Nationality, ui->cbxNationality},
+        {AuthorColumn::Period, ui->cbxPeriod},         {AuthorColumn::Comments, ui->memComments},
     };
     for (QComboBox *box : {ui->cbxLastName, ui->cbxFirstName, ui->cbxNickName, ui->cbxNationality, ui->cbxPeriod})
         TRecordFields::prepareDropDown(box, 50);
@@ -86,8 +86,7 @@ void TEditAuthorForm::load()
 {
     setWindowTitle(m_editor.caption());
     const TConfiguration &config = m_editor.configuration();
-    TMediaSupport::setGradientBackground(this, TMediaSupport::viewColours(config, AuthorsView),
-                                         config.AfficherDegrade);
+    TMediaSupport::setGradientBackground(this, TMediaSupport::viewColours(config, AuthorsView), config.AfficherDegrade);
     fillChoices();
     showFields();
     ui->cbxLastName->setFocus();
