@@ -188,6 +188,36 @@ bool TCollections::DeleteBorrowers(const QList<TBorrower *> &borrowers)
     return true;
 }
 
+bool TCollections::DeleteAllAuthors()
+{
+    if (m_authors.isEmpty() ||
+        !m_ui.confirm(tr("Tous les auteurs seront irrémédiablement effacés. Voulez-vous continuer ?")))
+        return false;
+    QList<TAuthor *> all;
+    all.reserve(m_authors.count());
+    for (int i = 0; i < m_authors.count(); ++i)
+        all << m_authors.at(i);
+    aboutToRemove();
+    m_authorBooks.clear();
+    m_authors.DeleteAuthors(all);
+    return true;
+}
+
+bool TCollections::DeleteAllBorrowers()
+{
+    if (m_borrowers.isEmpty() || !m_borrowers.CanChange() ||
+        !m_ui.confirm(tr("Tous les emprunteurs seront irrémédiablement effacés. Voulez-vous continuer ?")))
+        return false;
+    QList<TBorrower *> all;
+    all.reserve(m_borrowers.count());
+    for (int i = 0; i < m_borrowers.count(); ++i)
+        all << m_borrowers.at(i);
+    aboutToRemove();
+    m_borrowerLoans.clear();
+    m_borrowers.DeleteBorrowers(all);
+    return true;
+}
+
 void TCollections::BookChanged(TBook &book)
 {
     if (m_config.ModePret && book.Lent) {

@@ -63,6 +63,10 @@ public:
     bool DeleteAuthors(const QList<TAuthor *> &authors);
     // Deletes borrowers when the borrower list may be changed, after the confirmation.
     bool DeleteBorrowers(const QList<TBorrower *> &borrowers);
+    // Every author / every borrower (when the borrower list may be changed),
+    // after the confirmation; books and loans keep the names.
+    bool DeleteAllAuthors();
+    bool DeleteAllBorrowers();
 
     // Called by the deletions once the user has answered every question and
     // before the first record is destroyed (whoever shows the records lets

@@ -1,5 +1,7 @@
 #include "TBookEditor.h"
 
+#include "TMultiEdit.h"
+
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
 #include "core/TNames.h"
@@ -221,20 +223,22 @@ QString TBookEditor::amountOnly(const QString &text, QChar decimalSeparator)
     return out;
 }
 
-QString TBookEditor::storedValue(BookColumn column, bool multi) const
+std::optional<QString> TBookEditor::storedValue(BookColumn column, bool multi) const
 {
     QString value = text(column);
-    if (isMultipleValues(value) && (multi || column == BookColumn::Rating))
-        return {}; // left alone
-    if (column == BookColumn::Rating)
+    if (column == BookColumn::Rating) {
+        // A rating reading "..." is left alone even for one book.
+        if (isMultipleValues(value))
+            return std::nullopt;
         return value;
+    }
+    if (multi && isMultipleValues(value))
+        return std::nullopt;
     if (column == BookColumn::PagesNb)
         value = digitsOnly(value);
     else if (column == BookColumn::Cost || column == BookColumn::Quote)
         value = amountOnly(value, decimalSeparator);
-    if (takesReplacement(column))
-        value = replaceEmptyField(m_config, value);
-    return value;
+    return TMultiEdit::storedText(m_config, value, multi, takesReplacement(column));
 }
 
 namespace {
@@ -248,10 +252,6 @@ bool sameList(const TBookStringList &list, const QStringList &texts)
     }
     return true;
 }
-bool isMarkerList(const QStringList &list)
-{
-    return list.size() == 1 && isMultipleValues(list.first());
-}
 } // namespace
 
 TBookEditor::WritePlan TBookEditor::plan(bool multi, const TBook *copy) const
@@ -260,12 +260,12 @@ TBookEditor::WritePlan TBookEditor::plan(bool multi, const TBook *copy) const
     // book (the working copy has it): only what the user changed is written.
     WritePlan p;
     for (BookColumn column : editedColumns()) {
-        const QString value = storedValue(column, multi);
-        if (value.isNull())
+        const std::optional<QString> value = storedValue(column, multi);
+        if (!value)
             continue;
-        if (copy && copy->View(column) == value)
+        if (copy && copy->View(column) == *value)
             continue;
-        p.values.append({column, value});
+        p.values.append({column, *value});
     }
     for (int n = 1; n <= 4; ++n) {
         const FlagState state = m_flags[size_t(n - 1)];
@@ -276,8 +276,8 @@ TBookEditor::WritePlan TBookEditor::plan(bool multi, const TBook *copy) const
             continue;
         p.flags[size_t(n - 1)] = value ? 1 : 0;
     }
-    p.pictures = !(multi && isMarkerList(pictures)) && !(copy && sameList(copy->Pictures, pictures));
-    p.links = !(multi && isMarkerList(links)) && !(copy && sameList(copy->Links, links));
+    p.pictures = !(multi && TMultiEdit::isMarkerList(pictures)) && !(copy && sameList(copy->Pictures, pictures));
+    p.links = !(multi && TMultiEdit::isMarkerList(links)) && !(copy && sameList(copy->Links, links));
     p.style = !(multi && styleDiffers) && !(copy && !copy->DiffersFlags[TBook::DiffersStyle] && copy->Style == style);
     p.authors = true;
     if (copy) {

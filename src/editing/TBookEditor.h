@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TCollections;
 class TConfiguration;
@@ -132,8 +133,8 @@ private:
         bool links = true;
         bool style = true;
     };
-    // The text a field stores (null: left alone).
-    QString storedValue(BookColumn column, bool multi) const;
+    // The text a field stores (none: left alone).
+    std::optional<QString> storedValue(BookColumn column, bool multi) const;
     // Everything, or with the working copy of a multi-edit only what differs from it.
     WritePlan plan(bool multi, const TBook *copy) const;
     void apply(TBook &book, const WritePlan &plan, bool multi) const;

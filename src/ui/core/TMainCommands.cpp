@@ -13,6 +13,7 @@
 #include "data/TLoan.h"
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
+#include "ui/editing/TAuthorBorrowerCommands.h"
 #include "ui/editing/TBookCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
@@ -78,6 +79,14 @@ void TMainCommands::connectCommands()
     m_loanCommands->connectCommands();
     m_bookCommands = new TBookCommands(m_main, m_library, m_actions);
     m_bookCommands->connectCommands();
+    TAuthorBorrowerCommands::Hooks peopleHooks;
+    peopleHooks.change = [this](const std::function<void()> &change) { changeRecords(change); };
+    peopleHooks.refresh = [this] {
+        if (const auto &detach = m_library.collections().beforeRemoval)
+            detach();
+    };
+    m_peopleCommands = new TAuthorBorrowerCommands(m_main, m_library, m_actions, std::move(peopleHooks));
+    m_peopleCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()
@@ -291,6 +300,8 @@ void TMainCommands::connectRecordCommands()
         {u"actBorrowerLoanDelete",
          [&c, loans] { return Change([&c, l = loans(TGridKind::BorrowerLoans)] { c.DeleteLoans(l); }); }},
         {u"actLoanDeleteAll", [&c] { return Change([&c] { c.DeleteAllLoans(); }); }},
+        {u"actAuthorDeleteAll", [&c] { return Change([&c] { c.DeleteAllAuthors(); }); }},
+        {u"actBorrowerDeleteAll", [&c] { return Change([&c] { c.DeleteAllBorrowers(); }); }},
         {u"actAuthorDelete",
          [this, &c] {
              QList<TAuthor *> authors;
@@ -514,7 +525,10 @@ void TMainCommands::listDoubleClicked(TGridKind kind)
             runIfEnabled(QStringLiteral("actAuthorBookUpdate"));
         else if (kind == TGridKind::BooksSearch)
             runIfEnabled(QStringLiteral("actSearchUpdate"));
-        // The other editors are not part of this version.
+        else if (kind == TGridKind::Authors)
+            runIfEnabled(QStringLiteral("actAuthorUpdate"));
+        else if (kind == TGridKind::Borrowers)
+            runIfEnabled(QStringLiteral("actBorrowerUpdate"));
         break;
     case TCommandState::DoubleClick::View:
         m_viewCommands->showCurrent(kind);

@@ -11,6 +11,7 @@
 class QKeyEvent;
 class QPoint;
 class QWidget;
+class TAuthorBorrowerCommands;
 class TBookCommands;
 class TGridRow;
 class TInformationsForm;
@@ -80,6 +81,7 @@ private:
     TLoanCommands *m_loanCommands = nullptr;
     TBookCommands *m_bookCommands = nullptr;
     TViewCommands *m_viewCommands = nullptr;
+    TAuthorBorrowerCommands *m_peopleCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

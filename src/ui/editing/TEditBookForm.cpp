@@ -1,6 +1,8 @@
 #include "TEditBookForm.h"
 
+#include "TDateCalendar.h"
 #include "TEditBookAuthors.h"
+#include "TRecordFields.h"
 #include "core/TChoiceList.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
@@ -22,7 +24,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -30,7 +31,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolTip>
-#include <QWidgetAction>
 
 #include <cmath>
 
@@ -155,21 +155,7 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
     ui->lblStorage->setWordWrap(true);
 
     // The calendar of the acquisition date.
-    auto *calendarMenu = new QMenu(this);
-    auto *calendar = new QCalendarWidget(calendarMenu);
-    auto *calendarAction = new QWidgetAction(calendarMenu);
-    calendarAction->setDefaultWidget(calendar);
-    calendarMenu->addAction(calendarAction);
-    ui->btnCalendar->setMenu(calendarMenu);
-    connect(calendarMenu, &QMenu::aboutToShow, this, [this, calendar] {
-        const QDate date = parseDate(ui->edtAcquisitionDate->text());
-        calendar->setSelectedDate(date.isValid() ? date : QDate::currentDate());
-    });
-    connect(calendar, &QCalendarWidget::activated, this, [this, calendarMenu](QDate date) {
-        ui->edtAcquisitionDate->setText(formatDate(date));
-        calendarMenu->close();
-        updateMarks();
-    });
+    attachDateCalendar(ui->btnCalendar, ui->edtAcquisitionDate, [this] { updateMarks(); });
 
     // Title menus: the letter cases, then the usual editing actions.
     using TBookFieldRules::TitleCase;
@@ -363,32 +349,20 @@ void TEditBookForm::fillRatings()
 
 QString TEditBookForm::fieldText(const Field &f) const
 {
-    if (auto *line = qobject_cast<QLineEdit *>(f.widget)) {
-        // The year's mask leaves blanks where nothing was typed.
-        return f.column == BookColumn::PublishedYear ? line->text().trimmed() : line->text();
-    }
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(f.widget))
-        return memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    auto *box = static_cast<QComboBox *>(f.widget);
-    if (!box->isEditable())
+    // The year's mask leaves blanks where nothing was typed.
+    if (f.column == BookColumn::PublishedYear)
+        return static_cast<const QLineEdit *>(f.widget)->text().trimmed();
+    if (auto *box = qobject_cast<const QComboBox *>(f.widget); box && !box->isEditable())
         return box->currentIndex() < 0 ? TMultipleValues : box->currentText();
-    return box->currentText();
+    return TRecordFields::text(f.widget);
 }
 
 void TEditBookForm::setFieldText(const Field &f, const QString &text)
 {
-    if (auto *line = qobject_cast<QLineEdit *>(f.widget)) {
-        line->setText(text);
-        line->setCursorPosition(0);
-    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(f.widget)) {
-        memo->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else {
-        auto *box = static_cast<QComboBox *>(f.widget);
-        if (!box->isEditable())
-            box->setCurrentIndex(isMultipleValues(text) ? -1 : box->findText(text));
-        else
-            box->setEditText(text);
-    }
+    if (auto *box = qobject_cast<QComboBox *>(f.widget); box && !box->isEditable())
+        box->setCurrentIndex(isMultipleValues(text) ? -1 : box->findText(text));
+    else
+        TRecordFields::setText(f.widget, text);
 }
 
 void TEditBookForm::load()

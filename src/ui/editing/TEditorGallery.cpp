@@ -2,9 +2,13 @@
 
 #include "ui/core/TGallery.h"
 #include "TAuthorForm.h"
+#include "TEditAuthorForm.h"
 #include "TEditBookForm.h"
+#include "TEditBorrowerForm.h"
 #include "data/TCollections.h"
+#include "editing/TAuthorEditor.h"
 #include "editing/TBookEditor.h"
+#include "editing/TBorrowerEditor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +21,49 @@ namespace {
 bool save(QWidget &widget, const QString &folder, const QString &name)
 {
     return TGallery::saveWidget(widget, folder, name);
+}
+
+// The author and borrower editors, on one record and on several.
+bool renderPeopleEditors(const QString &folder, TCollections &collections, QWidget *parent)
+{
+    bool ok = true;
+    TAuthorCollection &authors = collections.authors();
+    if (authors.count() >= 3) {
+        // The author with the most details.
+        TAuthor *author = authors.at(0);
+        for (int i = 0; i < authors.count(); ++i) {
+            if (!authors.at(i)->BirthDate().isEmpty() && !authors.at(i)->Comments().isEmpty()) {
+                author = authors.at(i);
+                break;
+            }
+        }
+        TAuthorEditor editor(collections);
+        editor.openModify({author});
+        TEditAuthorForm form(editor, parent);
+        form.load();
+        ok &= save(form, folder, QStringLiteral("editor-author-record"));
+        form.hide();
+        editor.openModify({authors.at(0), authors.at(1), authors.at(2)});
+        TEditAuthorForm several(editor, parent);
+        several.load();
+        ok &= save(several, folder, QStringLiteral("editor-authors-multi"));
+        several.hide();
+    }
+    TBorrowerCollection &borrowers = collections.borrowers();
+    if (borrowers.count() >= 2) {
+        TBorrowerEditor editor(collections);
+        editor.openModify({borrowers.at(0)});
+        TEditBorrowerForm form(editor, parent);
+        form.load();
+        ok &= save(form, folder, QStringLiteral("editor-borrower"));
+        form.hide();
+        editor.openModify({borrowers.at(0), borrowers.at(1)});
+        TEditBorrowerForm several(editor, parent);
+        several.load();
+        ok &= save(several, folder, QStringLiteral("editor-borrowers-multi"));
+        several.hide();
+    }
+    return ok;
 }
 
 } // namespace
@@ -74,5 +121,6 @@ bool renderEditorGallery(const QString &folder, TCollections &collections, QWidg
         author.hide();
         form.hide();
     }
+    ok &= renderPeopleEditors(folder, collections, parent);
     return ok;
 }
