@@ -190,8 +190,8 @@ public:
         if (i + 8 < count)
             prefetchObject(reinterpret_cast<const char *>(books[i + 8]), std::make_index_sequence<(sizeof(TBook) + 63) / 64>());
         if (i + 4 < count) {
-            books[i + 4]->Values.prefetch();
-            books[i + 4]->m_lists.prefetch();
+            books[i + 4]->Values.prefetch(4);
+            books[i + 4]->m_lists.prefetch(2);
         }
     }
 

@@ -99,27 +99,23 @@ public:
                            size_t(n) * sizeof(char16_t))
             == 0;
     }
-    // Asks the processor to bring the block into its cache ahead of a walk
-    // over many rows: its first 768 bytes (the offsets and the first texts).
-    // The calls are written out: a loop of prefetches alone is removed by
-    // the compiler. A prefetch past the block's end is harmless.
-    [[gnu::always_inline]] void prefetch() const
+    // Asks the processor to bring the start of the block (the offsets and
+    // the first texts) into its cache ahead of a walk over many rows; lines
+    // is 1 to 4. The calls are written out: a function of prefetches alone is
+    // dropped by the compiler unless it is inlined. A prefetch past the
+    // block's end is harmless.
+    [[gnu::always_inline]] void prefetch(int lines) const
     {
         if (!m_d)
             return;
         const char *b = reinterpret_cast<const char *>(m_d);
         __builtin_prefetch(b);
-        __builtin_prefetch(b + 64);
-        __builtin_prefetch(b + 128);
-        __builtin_prefetch(b + 192);
-        __builtin_prefetch(b + 256);
-        __builtin_prefetch(b + 320);
-        __builtin_prefetch(b + 384);
-        __builtin_prefetch(b + 448);
-        __builtin_prefetch(b + 512);
-        __builtin_prefetch(b + 576);
-        __builtin_prefetch(b + 640);
-        __builtin_prefetch(b + 704);
+        if (lines > 1)
+            __builtin_prefetch(b + 64);
+        if (lines > 2)
+            __builtin_prefetch(b + 128);
+        if (lines > 3)
+            __builtin_prefetch(b + 192);
     }
     friend bool operator==(const TRowValues &a, const TRowValues &b);
     friend bool operator!=(const TRowValues &a, const TRowValues &b) { return !(a == b); }
