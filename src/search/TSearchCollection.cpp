@@ -55,7 +55,7 @@ void TSearchCollection::Clear()
 TBook *TSearchCollection::AddCopyOf(TBook *original)
 {
     auto copy = std::make_unique<TBook>(&original->Config(), false);
-    copy->AssignFrom(*original);
+    copy->CopyFrom(*original);
     copy->Original = original;
     m_items.push_back(std::move(copy));
     return m_items.back().get();
@@ -106,7 +106,7 @@ void TSearchCollection::Refresh(const TBook *original)
 {
     for (const auto &item : m_items) {
         if (item->Original == original)
-            item->AssignFrom(*original);
+            item->CopyFrom(*original);
     }
 }
 
@@ -114,7 +114,7 @@ void TSearchCollection::RefreshAll()
 {
     for (const auto &item : m_items) {
         if (item->Original)
-            item->AssignFrom(*item->Original);
+            item->CopyFrom(*item->Original);
         else
             item->RefreshDerived();
     }
@@ -126,4 +126,16 @@ void TSearchCollection::RemoveOriginals(const QList<TBook *> &originals)
         return;
     QSet<const TBook *> gone(originals.begin(), originals.end());
     std::erase_if(m_items, [&gone](const std::unique_ptr<TBook> &item) { return gone.contains(item->Original); });
+}
+
+void TSearchCollection::KeepOnly(const TBookCollection &books)
+{
+    if (m_items.empty())
+        return;
+    QSet<const TBook *> present;
+    present.reserve(books.count());
+    for (int i = 0; i < books.count(); ++i)
+        present.insert(books.at(i));
+    std::erase_if(m_items,
+                  [&present](const std::unique_ptr<TBook> &item) { return !present.contains(item->Original); });
 }

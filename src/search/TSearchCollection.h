@@ -68,6 +68,9 @@ public:
     void RefreshAll();
     // Drops the copies of these catalogue books (being deleted).
     void RemoveOriginals(const QList<TBook *> &originals);
+    // Drops the copies whose catalogue book is no longer in books (deleted
+    // since the search).
+    void KeepOnly(const TBookCollection &books);
 
     static QString NothingFoundMessage();
 

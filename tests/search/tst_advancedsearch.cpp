@@ -9,6 +9,7 @@
 #include "data/TBookCollection.h"
 #include "data/TBorrower.h"
 #include "data/TLoan.h"
+#include "data/TSyntheticLibrary.h"
 #include "search/TBookMatcher.h"
 #include "search/TSavedSearches.h"
 #include "search/TSearchCollection.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void dateCheck();
     void newCompleteRefine();
     void refreshAndRemove();
+    void copiesAreAssignedCopies();
     void savedSearches();
     void savedSearchFileIsLenient();
 };
@@ -462,6 +464,29 @@ void TestAdvancedSearch::refreshAndRemove()
     QCOMPARE(lib.results.originalsOf(lib.results.rows()), (QList<TBook *>{prince, other}));
     lib.results.RemoveOriginals({prince});
     QCOMPARE(lib.titles(), QStringList{u"Le Prince"_s});
+}
+
+void TestAdvancedSearch::copiesAreAssignedCopies()
+{
+    Library lib;
+    TSyntheticLibrary::generate(lib.books, 200, 2017);
+    for (int i = 0; i < lib.books.count(); ++i) {
+        const TBook &source = *lib.books.at(i);
+        TBook assigned(&lib.config, false);
+        assigned.AssignFrom(source);
+        assigned.SetId(source.Id());
+        TBook copied(&lib.config, false);
+        copied.SetTitle(u"overwritten"_s);
+        copied.CopyFrom(source);
+        QCOMPARE(copied.Id(), source.Id());
+        for (int c = 0; c < BookColumnCount; ++c)
+            QCOMPARE(copied.Text(BookColumn(c)), assigned.Text(BookColumn(c)));
+        QCOMPARE(copied.Pictures.count(), assigned.Pictures.count());
+        QCOMPARE(copied.Links.count(), assigned.Links.count());
+        QCOMPARE(copied.AllAuthorsText(), assigned.AllAuthorsText());
+        QCOMPARE(copied.Reserved(), assigned.Reserved());
+        QCOMPARE(copied.ReservedCount, assigned.ReservedCount);
+    }
 }
 
 // ---- saved searches ---------------------------------------------------------
