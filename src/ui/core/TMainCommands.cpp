@@ -13,6 +13,7 @@
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
 #include "ui/editing/TBookCommands.h"
+#include "ui/search/TSearchCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
 
@@ -76,6 +77,8 @@ void TMainCommands::connectCommands()
     m_loanCommands->connectCommands();
     m_bookCommands = new TBookCommands(m_main, m_library, m_actions);
     m_bookCommands->connectCommands();
+    m_searchCommands = new TSearchCommands(m_main, m_library, m_actions);
+    m_searchCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()

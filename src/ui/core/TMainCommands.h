@@ -12,6 +12,7 @@ class QKeyEvent;
 class QPoint;
 class QWidget;
 class TBookCommands;
+class TSearchCommands;
 class TGridRow;
 class TInformationsForm;
 class TLibrary;
@@ -53,6 +54,7 @@ public:
     // author, the search results and the loans of a borrower are copies).
     QList<TBook *> selectedBooks(TGridKind kind) const;
     QList<TLoan *> selectedLoans(TGridKind kind) const;
+    TSearchCommands &searchCommands() const { return *m_searchCommands; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +77,7 @@ private:
     // Lending, returning and reserving.
     TLoanCommands *m_loanCommands = nullptr;
     TBookCommands *m_bookCommands = nullptr;
+    TSearchCommands *m_searchCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.
