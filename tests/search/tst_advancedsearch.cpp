@@ -464,6 +464,12 @@ void TestAdvancedSearch::refreshAndRemove()
     QCOMPARE(lib.results.originalsOf(lib.results.rows()), (QList<TBook *>{prince, other}));
     lib.results.RemoveOriginals({prince});
     QCOMPARE(lib.titles(), QStringList{u"Le Prince"_s});
+    // A book deleted from the catalogue takes its copies with it.
+    lib.results.Search(titleContains(u"petit"_s), false, lib.context());
+    QCOMPARE(lib.results.count(), 2);
+    lib.books.remove({other});
+    lib.results.KeepOnly(lib.books);
+    QCOMPARE(lib.titles(), QStringList{u"Le Petit Prince (édition 2)"_s});
 }
 
 void TestAdvancedSearch::copiesAreAssignedCopies()

@@ -16,6 +16,7 @@ TSearchExistsForm::TSearchExistsForm(QWidget *parent)
 {
     setObjectName(u"TSearchExistsForm"_s);
     setWindowTitle(u"Attention"_s);
+    setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
     auto *text = new QLabel(u"Il existe déjà une sélection de livre provenant d'une précédente recherche."_s, this);
     text->setWordWrap(true);
