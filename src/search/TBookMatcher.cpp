@@ -123,8 +123,9 @@ TBookMatcher::TBookMatcher(const TSearchCriteria &criteria, const TConfiguration
         if (!c.ticked || field == F::AuthorPresent || field == F::LoanPresent || field == F::BorrowerPresent)
             continue;
         const TSearchFieldInfo &info = searchFieldInfo(field);
+        const BookColumn column = bookColumn(field);
         Test test{field, TPreparedMatch(matchKind(info.kind), c.value, c.symbol, decimalSeparator, config.RatingType),
-                  c.checked};
+                  c.checked, column == BookColumn::Count ? -1 : toIndex(column)};
         switch (searchGroupHead(field)) {
         case F::Reserved:
             if (field == F::Reserved || m_reservationOn)
@@ -156,6 +157,12 @@ bool TBookMatcher::Matches(const TBook &book) const
     Outcome outcome = NotTested;
     for (const Test &t : m_book) {
         bool result = false;
+        if (t.column >= 0) {
+            if (!t.match(book.Values.value(t.column)))
+                return false;
+            outcome = True;
+            continue;
+        }
         switch (t.field) {
         case F::Author: result = t.match(book.AllAuthorsText()); break;
         case F::Flag1:
@@ -172,7 +179,7 @@ bool TBookMatcher::Matches(const TBook &book) const
             }
             result = t.match(m_links);
             break;
-        default: result = t.match(book.View(bookColumn(t.field))); break;
+        default: break;
         }
         note(outcome, result);
         if (outcome == False)

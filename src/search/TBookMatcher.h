@@ -41,6 +41,7 @@ private:
         TSearchField field;
         TPreparedMatch match;
         bool checked; // the value box, for yes/no and presence
+        int column;   // the book column read (BookColumn), or -1
     };
     enum Outcome { NotTested, True, False };
     static void note(Outcome &outcome, bool result)

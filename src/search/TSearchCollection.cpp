@@ -93,6 +93,7 @@ int TSearchCollection::Search(const TSearchCriteria &criteria, bool refine, cons
 
     if (refine)
         m_items.clear();
+    m_items.reserve(m_items.size() + found.size());
     for (TBook *book : found)
         AddCopyOf(book);
     if (context.ui)

@@ -148,8 +148,10 @@ void searchLowerInto(QStringView text, QString &out)
     out.resize(text.size());
     char16_t *to = reinterpret_cast<char16_t *>(out.data());
     const char16_t *from = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        to[i] = searchLower(from[i]);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = from[i];
+        to[i] = c < 0x80 ? char16_t(c + (unsigned(c - u'A') < 26u ? 0x20 : 0)) : searchLower(c);
+    }
 }
 
 QString searchLowered(QStringView text)
@@ -312,6 +314,9 @@ TPreparedMatch::TPreparedMatch(Kind kind, const QString &criterion, QStringView 
 
 bool TPreparedMatch::text(QStringView value) const
 {
+    // Lowering keeps the length: texts of different lengths are not equal.
+    if ((m_op == TSearchOperator::Equal || m_op == TSearchOperator::Different) && value.size() != m_lowered.size())
+        return m_op == TSearchOperator::Different;
     searchLowerInto(value, m_buffer);
     return textMatch(m_op, m_lowered, m_buffer);
 }
