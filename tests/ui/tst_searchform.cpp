@@ -163,6 +163,13 @@ void TestSearchForm::operatorsAndReset()
     QCOMPARE(op->ColumnItems().first(), u"contient"_s);
     QVERIFY(op->ColumnFont().bold());
     QCOMPARE(form.operatorBox(F::PagesNb)->PopupWidth(), 155);
+    // The open list shows every description whole, after the widest symbol.
+    TComboCol *numeric = form.operatorBox(F::PagesNb);
+    QVERIFY(numeric->effectiveStep() >= 20);
+    QVERIFY(numeric->effectiveStep() > QFontMetrics(numeric->font()).horizontalAdvance(u"<>"_s));
+    QVERIFY(numeric->effectiveStep()
+                + QFontMetrics(numeric->ColumnFont()).horizontalAdvance(u"est supérieur ou égal à"_s)
+            <= numeric->effectivePopupWidth());
     QCOMPARE(form.tickBox(F::Title)->toolTip(),
              u"Cliquez ici pour que la condition ci-contre soit testée lors de la recherche"_s);
     // The reservation page only with loans and reservations.

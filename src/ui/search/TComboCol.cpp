@@ -39,7 +39,7 @@ public:
         const QStringList items = m_box->ColumnItems();
         if (index.row() < items.size()) {
             painter->setFont(m_box->ColumnFont());
-            painter->drawText(r.adjusted(m_box->ColumnStep(), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+            painter->drawText(r.adjusted(m_box->effectiveStep(), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                               items[index.row()]);
         }
         painter->restore();
@@ -92,8 +92,26 @@ void TComboCol::reset()
     setSymbol(schemeResetSymbol(m_scheme));
 }
 
+int TComboCol::effectiveStep() const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    return std::max(m_columnStep, widest + 8);
+}
+
+int TComboCol::effectivePopupWidth() const
+{
+    const QFontMetrics metrics(m_columnFont);
+    int widest = 0;
+    for (const QString &item : m_columnItems)
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    return std::max(m_popupWidth, effectiveStep() + widest + 12);
+}
+
 void TComboCol::showPopup()
 {
-    view()->setMinimumWidth(m_popupWidth);
+    view()->setMinimumWidth(effectivePopupWidth());
     QComboBox::showPopup();
 }

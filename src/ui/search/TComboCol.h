@@ -36,6 +36,11 @@ public:
     void reset();
 
     void showPopup() override;
+    // Where the descriptions start: ColumnStep, or further when a symbol is
+    // wider in the box's font; and the width the open list takes: PopupWidth,
+    // or more when a description would be cut.
+    int effectiveStep() const;
+    int effectivePopupWidth() const;
 
 private:
     TItemsScheme m_scheme = TItemsScheme::isCustom;

@@ -11,6 +11,7 @@
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,6 +63,15 @@ bool renderSearchGallery(const QString &folder, TMain &main, TLibrary &library)
             form.bookPages()->setCurrentIndex(shot.page);
         }
         ok &= TGallery::saveWidget(form, folder, QString::fromLatin1(shot.name));
+    }
+    // An operator box opened: each symbol with its description.
+    form.mainTabs()->setCurrentIndex(0);
+    form.bookPages()->setCurrentIndex(1);
+    TComboCol *op = form.operatorBox(F::Cost);
+    op->showPopup();
+    if (QWidget *popup = op->view()->window(); popup && popup != &form) {
+        ok &= TGallery::saveWidget(*popup, folder, u"search-operators"_s);
+        op->hidePopup();
     }
     form.hide();
 
