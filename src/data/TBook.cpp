@@ -517,6 +517,22 @@ void TBook::AssignFrom(const TBook &source)
     squeeze();
 }
 
+void TBook::CopyFrom(const TBook &source)
+{
+    if (&source == this)
+        return;
+    Values = source.Values;
+    m_lists = source.m_lists;
+    m_listCounts = source.m_listCounts;
+    m_reservedKnown = false;
+    Style = source.Style;
+    AlertStyle = source.AlertStyle;
+    Lent = source.Lent;
+    CurrentLoan = source.CurrentLoan;
+    if (Reserved())
+        ReservedCount = 1;
+}
+
 void TBook::IntersectWith(const TBook &other)
 {
     const TBook *one = &other;

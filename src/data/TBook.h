@@ -229,6 +229,10 @@ public:
     // Makes this book a copy of source, except Id, Grid, Original and the
     // working-copy fields other than ReservedCount.
     void AssignFrom(const TBook &source);
+    // AssignFrom followed by SetId(source.Id()), for a book under the same
+    // settings (its derived columns are then the source's own), in two block
+    // copies: the search results make thousands of working copies at once.
+    void CopyFrom(const TBook &source);
     // Turns this working copy into the common view of itself and other:
     // differing values become the multiple-values marker.
     void IntersectWith(const TBook &other);

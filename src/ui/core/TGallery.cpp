@@ -22,6 +22,7 @@
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
 #include "ui/search/TFilterRoleForm.h"
+#include "ui/search/TSearchGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -121,6 +122,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     }
     ok &= renderEditorGallery(folder, library.collections(), &main);
     ok &= renderViewGallery(folder, library.collections(), &main);
+    ok &= renderSearchGallery(folder, main, library);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

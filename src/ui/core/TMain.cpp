@@ -19,6 +19,7 @@
 #include "library/TCounterText.h"
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
+#include "search/TSearchCollection.h"
 #include "ui/grid/TGridPicture.h"
 #include "ui/grid/TGridView.h"
 #include "ui/options/TOptionsForm.h"
@@ -59,6 +60,7 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     , m_ui(std::make_unique<Ui::TMain>())
     , m_library(library)
 {
+    m_searchResults = std::make_unique<TSearchCollection>();
     // The form's icons come from the theme.
     TMainActions::installIconTheme();
     m_ui->setupUi(this);
@@ -393,7 +395,11 @@ void TMain::showRelatedRecord(TGridKind kind, TGridKind target)
 void TMain::connectDatabaseHooks()
 {
     TDatabaseSet &databases = m_library.databases();
-    databases.hooks.detach = [this] { detachLists(); };
+    // The search results go with the database they came from.
+    databases.hooks.detach = [this] {
+        m_searchResults->Clear();
+        detachLists();
+    };
     // Open, New and Merge: the lists take the new database's records and
     // labels.
     databases.hooks.changed = [this] {
@@ -443,7 +449,14 @@ void TMain::fillRows(TGridKind kind)
         take(c.borrowerLoans());
         break;
     case TGridKind::BooksSearch:
-        break; // the search results arrive with the advanced search
+        // The copies take their books' values again (an edit, a loan, the
+        // options); copies of books deleted since go with them.
+        if (!m_searchResults->isEmpty()) {
+            m_searchResults->KeepOnly(c.books());
+            m_searchResults->RefreshAll();
+        }
+        rows = m_searchResults->rows();
+        break;
     }
     // The main lists and the loans of the current borrower show what the
     // quick filter lets through.

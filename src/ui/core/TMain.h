@@ -23,6 +23,7 @@ class TGridView;
 class TGridPicture;
 class QStackedWidget;
 class TLibrary;
+class TSearchCollection;
 
 namespace Ui {
 class TMain;
@@ -63,6 +64,8 @@ public:
     QTabWidget *tabs() const;
     TMainActions &actions() const { return *m_actions; }
     TMainCommands &commands() const { return *m_commands; }
+    // The advanced search's results, shown in the "Recherche" tab.
+    TSearchCollection &searchResults() const { return *m_searchResults; }
     // The seven lists: grids over the collections.
     TGrid &grid(TGridKind kind) const { return *m_lists[size_t(kind)].grid; }
     TGridView *gridView(TGridKind kind) const { return m_lists[size_t(kind)].view; }
@@ -149,6 +152,7 @@ private:
         QStackedWidget *stack = nullptr;
     };
     std::array<TList, 7> m_lists;
+    std::unique_ptr<TSearchCollection> m_searchResults;
     TMainActions *m_actions = nullptr;
     TMainCommands *m_commands = nullptr;
     TMainGeometry *m_geometry = nullptr;

@@ -15,6 +15,7 @@
 #include "library/TLibrary.h"
 #include "ui/editing/TAuthorBorrowerCommands.h"
 #include "ui/editing/TBookCommands.h"
+#include "ui/search/TSearchCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
 
@@ -87,6 +88,8 @@ void TMainCommands::connectCommands()
     };
     m_peopleCommands = new TAuthorBorrowerCommands(m_main, m_library, m_actions, std::move(peopleHooks));
     m_peopleCommands->connectCommands();
+    m_searchCommands = new TSearchCommands(m_main, m_library, m_actions);
+    m_searchCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()

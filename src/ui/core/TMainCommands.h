@@ -13,6 +13,7 @@ class QPoint;
 class QWidget;
 class TAuthorBorrowerCommands;
 class TBookCommands;
+class TSearchCommands;
 class TGridRow;
 class TInformationsForm;
 class TLibrary;
@@ -55,6 +56,7 @@ public:
     // author, the search results and the loans of a borrower are copies).
     QList<TBook *> selectedBooks(TGridKind kind) const;
     QList<TLoan *> selectedLoans(TGridKind kind) const;
+    TSearchCommands &searchCommands() const { return *m_searchCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
@@ -82,6 +84,7 @@ private:
     TBookCommands *m_bookCommands = nullptr;
     TViewCommands *m_viewCommands = nullptr;
     TAuthorBorrowerCommands *m_peopleCommands = nullptr;
+    TSearchCommands *m_searchCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

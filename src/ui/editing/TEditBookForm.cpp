@@ -2,6 +2,7 @@
 
 #include "TDateCalendar.h"
 #include "TEditBookAuthors.h"
+#include "TRatingBox.h"
 #include "TRecordFields.h"
 #include "core/TChoiceList.h"
 #include "core/TConfiguration.h"
@@ -27,53 +28,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
-
-namespace {
-
-// A row of small stars, the pictures of the rating list.
-QIcon starsIcon(int stars)
-{
-    const int size = 12;
-    QPixmap pixmap(size * 5, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int s = 0; s < stars; ++s) {
-        QPainterPath star;
-        for (int k = 0; k < 10; ++k) {
-            const double r = k % 2 == 0 ? size / 2.0 - 0.5 : size / 4.5;
-            const double a = M_PI / 2 + k * M_PI / 5;
-            const QPointF point(s * size + size / 2.0 + r * std::cos(a), size / 2.0 - r * std::sin(a) + 0.5);
-            if (k == 0)
-                star.moveTo(point);
-            else
-                star.lineTo(point);
-        }
-        star.closeSubpath();
-        p.fillPath(star, QColor(0xE8, 0xA3, 0x17));
-    }
-    return QIcon(pixmap);
-}
-
-QIcon markIcon(const QColor &color)
-{
-    QPixmap pixmap(60, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(color);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(1, 1, 10, 10));
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 void TEditBookForm::setBase(QWidget *widget, const QColor &color)
 {
@@ -228,21 +187,6 @@ QColor TEditBookForm::badCodeColor()
     return QColor(0xFF, 0x80, 0x80); // 0x8080FF
 }
 
-QIcon TEditBookForm::ratingIcon(const TRatingChoice &choice)
-{
-    switch (choice.picture) {
-    case TRatingPicture::Stars:
-        return starsIcon(choice.stars);
-    case TRatingPicture::Nul:
-        return markIcon(QColor(0xC0, 0x40, 0x40));
-    case TRatingPicture::Undefined:
-        return markIcon(QColor(0xB0, 0xB0, 0xB0));
-    case TRatingPicture::None:
-        break;
-    }
-    return QIcon();
-}
-
 QString TEditBookForm::okAgainHelp()
 {
     return tr("Maintenez la touche Maj enfoncée : le bouton OK enregistre alors ce livre puis rouvre la fenêtre, "
@@ -336,15 +280,9 @@ void TEditBookForm::fillChoices()
 void TEditBookForm::fillRatings()
 {
     const TConfiguration &config = m_editor.configuration();
-    const TRatingChoices choices =
-        ratingChoices(config, config.RatingType == 2 ? bookChoices(m_editor.collections().books(), BookColumn::Rating)
-                                                     : QStringList());
-    ui->cbxRating->setEditable(choices.editable);
-    for (const TRatingChoice &choice : choices.items)
-        ui->cbxRating->addItem(ratingIcon(choice), choice.text);
-    if (choices.editable)
-        ui->cbxRating->lineEdit()->setMaxLength(50);
-    ui->cbxRating->setIconSize(QSize(60, 12));
+    fillRatingBox(ui->cbxRating, config,
+                  config.RatingType == 2 ? bookChoices(m_editor.collections().books(), BookColumn::Rating)
+                                         : QStringList());
 }
 
 QString TEditBookForm::fieldText(const Field &f) const

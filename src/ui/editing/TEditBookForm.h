@@ -11,7 +11,6 @@
 #include <memory>
 
 class TMediaServices;
-struct TRatingChoice;
 class QIcon;
 class TPictureFrame;
 class TLinkFrame;
@@ -51,7 +50,6 @@ public:
     static QColor badCodeColor();
     // The picture of a rating choice (stars, "Nul", "Non défini"); a null
     // icon for the choices shown as text.
-    static QIcon ratingIcon(const TRatingChoice &choice);
     // Paints a field's background (an editable drop-down's line too).
     static void setBase(QWidget *widget, const QColor &color);
     // The OK button that stores and clears for the next book (Shift held in

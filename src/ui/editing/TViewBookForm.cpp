@@ -1,6 +1,7 @@
 #include "TViewBookForm.h"
 
 #include "TEditBookForm.h"
+#include "TRatingBox.h"
 #include "core/TConfiguration.h"
 #include "core/TRatings.h"
 #include "data/TBook.h"
@@ -111,7 +112,7 @@ void TViewBookForm::showRating(const QString &value)
     if (value.isEmpty())
         return;
     const TRatingChoice shown = ratingDisplay(m_config, value);
-    const QIcon icon = TEditBookForm::ratingIcon(shown);
+    const QIcon icon = ratingIcon(shown);
     if (icon.isNull()) {
         field->setText(shown.text);
     } else {

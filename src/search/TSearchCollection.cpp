@@ -1,0 +1,142 @@
+#include "search/TSearchCollection.h"
+
+#include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "search/TBookMatcher.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+TSearchCollection::TSearchCollection() = default;
+TSearchCollection::~TSearchCollection() = default;
+
+QString TSearchCollection::NothingFoundMessage()
+{
+    return u"Aucun livre ne correspond aux critères de recherche que vous avez spécifiés."_s;
+}
+
+QList<TGridRow *> TSearchCollection::rows() const
+{
+    QList<TGridRow *> out;
+    out.reserve(qsizetype(m_items.size()));
+    for (const auto &item : m_items)
+        out.append(item.get());
+    return out;
+}
+
+QList<TBook *> TSearchCollection::originalsOf(const QList<TGridRow *> &copies) const
+{
+    QSet<const TGridRow *> mine;
+    mine.reserve(qsizetype(m_items.size()));
+    for (const auto &item : m_items)
+        mine.insert(item.get());
+    QList<TBook *> out;
+    QSet<const TBook *> seen;
+    for (const TGridRow *row : copies) {
+        if (!mine.contains(row))
+            continue;
+        TBook *original = static_cast<const TBook *>(row)->Original;
+        if (original && !seen.contains(original)) {
+            seen.insert(original);
+            out.append(original);
+        }
+    }
+    return out;
+}
+
+void TSearchCollection::Clear()
+{
+    m_items.clear();
+}
+
+TBook *TSearchCollection::AddCopyOf(TBook *original)
+{
+    auto copy = std::make_unique<TBook>(&original->Config(), false);
+    copy->CopyFrom(*original);
+    copy->Original = original;
+    m_items.push_back(std::move(copy));
+    return m_items.back().get();
+}
+
+int TSearchCollection::Search(const TSearchCriteria &criteria, bool refine, const Context &context)
+{
+    const TConfiguration &config = context.config ? *context.config : TConfiguration::defaults();
+    const TBookMatcher matcher(criteria, config, context.authors, context.decimalSeparator);
+
+    // Refining tests the catalogue books behind the results: a copy mirrors
+    // its book, and the book's current loan is the one in force.
+    std::vector<TBook *> examined;
+    if (refine) {
+        for (const auto &item : m_items) {
+            if (item->Original)
+                examined.push_back(item->Original);
+        }
+    } else if (context.books) {
+        examined.reserve(size_t(context.books->count()));
+        for (int i = 0; i < context.books->count(); ++i)
+            examined.push_back(context.books->at(i));
+    }
+
+    if (context.ui)
+        context.ui->progressShow(u"Recherche de livres"_s, 0, int(examined.size()));
+    std::vector<TBook *> found;
+    for (size_t i = 0; i < examined.size(); ++i) {
+        if (matcher.Matches(*examined[i]))
+            found.push_back(examined[i]);
+        // The bar moves in steps of about a percent, not once per book.
+        if (context.ui && ((i + 1) % 1024 == 0 || i + 1 == examined.size()))
+            context.ui->progressStep(int(i + 1));
+    }
+
+    if (refine)
+        m_items.clear();
+    m_items.reserve(m_items.size() + found.size());
+    for (TBook *book : found)
+        AddCopyOf(book);
+    if (context.ui)
+        context.ui->progressHide();
+    if (found.empty() && (refine || m_items.empty()) && context.ui)
+        context.ui->information(NothingFoundMessage());
+    return int(found.size());
+}
+
+void TSearchCollection::Refresh(const TBook *original)
+{
+    for (const auto &item : m_items) {
+        if (item->Original == original)
+            item->CopyFrom(*original);
+    }
+}
+
+void TSearchCollection::RefreshAll()
+{
+    for (const auto &item : m_items) {
+        if (item->Original)
+            item->CopyFrom(*item->Original);
+        else
+            item->RefreshDerived();
+    }
+}
+
+void TSearchCollection::RemoveOriginals(const QList<TBook *> &originals)
+{
+    if (originals.isEmpty() || m_items.empty())
+        return;
+    QSet<const TBook *> gone(originals.begin(), originals.end());
+    std::erase_if(m_items, [&gone](const std::unique_ptr<TBook> &item) { return gone.contains(item->Original); });
+}
+
+void TSearchCollection::KeepOnly(const TBookCollection &books)
+{
+    if (m_items.empty())
+        return;
+    QSet<const TBook *> present;
+    present.reserve(books.count());
+    for (int i = 0; i < books.count(); ++i)
+        present.insert(books.at(i));
+    std::erase_if(m_items,
+                  [&present](const std::unique_ptr<TBook> &item) { return !present.contains(item->Original); });
+}

@@ -1,0 +1,139 @@
+#include "TSearchCommands.h"
+
+#include "TSearchExistsForm.h"
+#include "TSearchForm.h"
+#include "core/TConfiguration.h"
+#include "data/TChoiceLists.h"
+#include "data/TCollections.h"
+#include "editing/TKeywordText.h"
+#include "library/TLibrary.h"
+#include "search/TSavedSearches.h"
+#include "search/TSearchCollection.h"
+#include "ui/core/TMain.h"
+#include "ui/core/TMainActions.h"
+#include "ui/core/TMainCommands.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+TSearchCommands::TSearchCommands(TMain &main, TLibrary &library, TMainActions &actions)
+    : QObject(&main)
+    , m_main(main)
+    , m_library(library)
+    , m_actions(actions)
+{
+}
+
+TSearchCommands::~TSearchCommands() = default;
+
+void TSearchCommands::connectCommands()
+{
+    for (const char16_t *name : {u"actSearchSearchBook", u"actSearchDeleteAll"})
+        m_actions.setAvailable(QString::fromUtf16(name));
+    connect(m_actions.action(u"actSearchSearchBook"_s), &QAction::triggered, this, &TSearchCommands::searchBooks);
+    connect(m_actions.action(u"actSearchDeleteAll"_s), &QAction::triggered, this, &TSearchCommands::clearResults);
+}
+
+TSearchForm &TSearchCommands::form()
+{
+    if (!m_form) {
+        m_form = new TSearchForm(m_library.configuration(), m_library.interaction(), &m_main);
+        m_saved = std::make_unique<TSavedSearches>(TSavedSearches::defaultPath(m_library.configuration()));
+        m_saved->Load();
+        m_form->setSavedSearches(m_saved.get());
+    }
+    return *m_form;
+}
+
+TSearchExistsForm &TSearchCommands::existsForm()
+{
+    if (!m_existsForm)
+        m_existsForm = new TSearchExistsForm(&m_main);
+    return *m_existsForm;
+}
+
+void TSearchCommands::fillChoices()
+{
+    TCollections &c = m_library.collections();
+    TSearchForm &f = form();
+    using F = TSearchField;
+    const std::vector<BookColumn> columns{BookColumn::Format,   BookColumn::Collection,     BookColumn::Category,
+                                          BookColumn::Size,     BookColumn::Publisher,      BookColumn::PublishedPlace,
+                                          BookColumn::Cycle,    BookColumn::Location,       BookColumn::Currency,
+                                          BookColumn::QuoteCurrency, BookColumn::ReservationName};
+    const F fields[] = {F::Format, F::Collection,     F::Category,      F::Size,     F::Publisher,      F::PublishedPlace,
+                        F::Cycle,  F::Location, F::Currency, F::QuoteCurrency, F::ReservationName};
+    const std::vector<QStringList> lists = bookChoices(c.books(), columns);
+    for (size_t i = 0; i < lists.size(); ++i)
+        f.setChoices(fields[i], lists[i]);
+    f.setChoices(F::Author, bookChoices(c.books(), BookColumn::AuthorsText));
+    f.setChoices(F::Nationality, authorChoices(c.authors(), AuthorColumn::Nationality));
+    f.setChoices(F::Period, authorChoices(c.authors(), AuthorColumn::Period));
+    f.setChoices(F::LoanBorrower, borrowerNames(c.loans(), c.borrowers()));
+    f.setChoices(F::City, borrowerChoices(c.loans(), c.borrowers(), BorrowerColumn::City));
+    f.setKeywordsInUse(keywordsInUse(c.books()));
+}
+
+void TSearchCommands::searchBooks()
+{
+    TCollections &c = m_library.collections();
+    if (c.books().isEmpty())
+        return;
+    bool refine = false;
+    if (!m_main.searchResults().isEmpty()) {
+        TSearchExistsForm::Choice choice = TSearchExistsForm::NewSearch;
+        if (!existsForm().ask(choice))
+            return;
+        if (choice == TSearchExistsForm::NewSearch)
+            clearResults();
+        refine = choice == TSearchExistsForm::Refine;
+    }
+    runSearch(refine);
+}
+
+void TSearchCommands::runSearch(bool refine)
+{
+    TCollections &c = m_library.collections();
+    const TConfiguration &config = m_library.configuration();
+    TSearchForm &f = form();
+    f.Reset(config.RatingType == 2 ? bookChoices(c.books(), BookColumn::Rating) : QStringList());
+    fillChoices();
+    if (!f.run()) {
+        showResults(false);
+        return;
+    }
+    TSearchCriteria criteria = f.criteria();
+    criteria.CheckDates(config, m_library.interaction());
+    TSearchCollection::Context context;
+    context.books = &c.books();
+    context.authors = &c.authors();
+    context.config = &config;
+    context.ui = &m_library.interaction();
+    const QString point = QLocale().decimalPoint();
+    context.decimalSeparator = point.size() == 1 ? point.front() : u',';
+    m_main.searchResults().Search(criteria, refine, context);
+    showResults(true);
+}
+
+void TSearchCommands::clearResults()
+{
+    const bool had = !m_main.searchResults().isEmpty();
+    m_main.searchResults().Clear();
+    showResults(false);
+    if (had)
+        m_main.refreshState();
+}
+
+void TSearchCommands::showResults(bool bringToFront)
+{
+    m_main.fillRows(TGridKind::BooksSearch);
+    m_main.currentRecordChanged(TGridKind::BooksSearch);
+    m_main.commands().readSelection(TGridKind::BooksSearch);
+    m_main.commands().refreshCommands();
+    if (bringToFront)
+        m_main.tabs()->setCurrentIndex(int(TCommandState::Tab::Search));
+    m_main.updateStatusBar();
+}

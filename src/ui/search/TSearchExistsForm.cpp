@@ -1,0 +1,67 @@
+#include "TSearchExistsForm.h"
+
+#include "ui/core/TModalRunner.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TSearchExistsForm::TSearchExistsForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"TSearchExistsForm"_s);
+    setWindowTitle(u"Attention"_s);
+    setMinimumWidth(360);
+    auto *layout = new QVBoxLayout(this);
+    auto *text = new QLabel(u"Il existe déjà une sélection de livre provenant d'une précédente recherche."_s, this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto *group = new QGroupBox(u"Opération à réaliser"_s, this);
+    auto *groupLayout = new QVBoxLayout(group);
+    const QString captions[3] = {u"Effectuer une nouvelle recherche"_s, u"Compléter la sélection actuelle"_s,
+                                 u"Affiner la sélection actuelle"_s};
+    const char *names[3] = {"rbNewSearch", "rbComplete", "rbRefine"};
+    for (int i = 0; i < 3; ++i) {
+        m_options[i] = new QRadioButton(captions[i], group);
+        m_options[i]->setObjectName(QString::fromLatin1(names[i]));
+        groupLayout->addWidget(m_options[i]);
+    }
+    layout->addWidget(group);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"btnOk"_s);
+    ok->setDefault(true);
+    buttons->addButton(u"Annuler"_s, QDialogButtonBox::RejectRole)->setObjectName(u"btnCancel"_s);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setChoice(NewSearch);
+}
+
+TSearchExistsForm::Choice TSearchExistsForm::choice() const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (m_options[i]->isChecked())
+            return Choice(i);
+    }
+    return NewSearch;
+}
+
+void TSearchExistsForm::setChoice(Choice choice)
+{
+    m_options[choice]->setChecked(true);
+}
+
+bool TSearchExistsForm::ask(Choice &choice)
+{
+    setChoice(NewSearch);
+    if (TModalRunner::exec(*this) != QDialog::Accepted)
+        return false;
+    choice = this->choice();
+    return true;
+}
