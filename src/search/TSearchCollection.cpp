@@ -94,8 +94,13 @@ int TSearchCollection::Search(const TSearchCriteria &criteria, bool refine, cons
     if (refine)
         m_items.clear();
     m_items.reserve(m_items.size() + found.size());
-    for (TBook *book : found)
-        AddCopyOf(book);
+    // The books found are read again to be copied: ask for those a few
+    // steps ahead while the current one is copied.
+    const TBook *const *walk = found.data();
+    for (size_t i = 0; i < found.size(); ++i) {
+        TBook::PrefetchAhead(walk, qsizetype(found.size()), qsizetype(i));
+        AddCopyOf(found[i]);
+    }
     if (context.ui)
         context.ui->progressHide();
     if (found.empty() && (refine || m_items.empty()) && context.ui)
