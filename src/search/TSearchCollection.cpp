@@ -91,8 +91,17 @@ int TSearchCollection::Search(const TSearchCriteria &criteria, bool refine, cons
             context.ui->progressStep(int(i + 1));
     }
 
-    if (refine)
+    if (refine) {
         m_items.clear();
+    } else if (!m_items.empty()) {
+        // Completing adds the books not listed yet: a book already among the
+        // results is not listed a second time.
+        QSet<const TBook *> listed;
+        listed.reserve(qsizetype(m_items.size()));
+        for (const auto &item : m_items)
+            listed.insert(item->Original);
+        std::erase_if(found, [&listed](const TBook *book) { return listed.contains(book); });
+    }
     m_items.reserve(m_items.size() + found.size());
     // The books found are read again to be copied: ask for those a few
     // steps ahead while the current one is copied.

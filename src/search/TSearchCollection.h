@@ -45,12 +45,13 @@ public:
     // Appends a working copy of a catalogue book.
     TBook *AddCopyOf(TBook *original);
 
-    // Searches the book collection (Mode::New and Complete: the copies found
-    // are appended, with no check against those already there; New expects
+    // Searches the book collection (Mode::New and Complete: copies of the
+    // books found are appended, except of those already listed; New expects
     // the caller to have emptied the results when the user chose it) or the
     // results themselves (Refine: the results become the copies found).
     // The progress shows "Recherche de livres" and steps once per book; when
-    // nothing was found the user is told. Returns how many were found.
+    // nothing was found the user is told. Returns how many copies were added
+    // (refining: how many results remain).
     struct Context
     {
         const TBookCollection *books = nullptr;

@@ -418,17 +418,20 @@ void TestAdvancedSearch::newCompleteRefine()
     QCOMPARE(lib.results.at(0)->Original, prince);
     QVERIFY(lib.results.at(0) != prince);
 
-    // Complete: a book already there comes a second time.
-    QCOMPARE(lib.results.Search(titleContains(u"petit"_s), false, lib.context()), 1);
-    QCOMPARE(lib.titles(), (QStringList{u"Le Petit Prince"_s, u"Le Prince"_s, u"Le Petit Prince"_s}));
+    // Complete: a book already there is not listed twice; a new one is added.
+    QCOMPARE(lib.results.Search(titleContains(u"petit"_s), false, lib.context()), 0);
+    QCOMPARE(lib.titles(), (QStringList{u"Le Petit Prince"_s, u"Le Prince"_s}));
+    QVERIFY(lib.ui.messages.isEmpty());
+    QCOMPARE(lib.results.Search(titleContains(u"mis"_s), false, lib.context()), 1);
+    QCOMPARE(lib.titles(), (QStringList{u"Le Petit Prince"_s, u"Le Prince"_s, u"Les Misérables"_s}));
 
     // Refine works on the results.
     TSearchCriteria before2012 = titleContains(u"le"_s);
     before2012[F::AcquisitionDate].ticked = true;
     before2012[F::AcquisitionDate].symbol = u"<"_s;
     before2012[F::AcquisitionDate].value = u"01/01/2012"_s;
-    QCOMPARE(lib.results.Search(before2012, true, lib.context()), 2);
-    QCOMPARE(lib.titles(), (QStringList{u"Le Petit Prince"_s, u"Le Petit Prince"_s}));
+    QCOMPARE(lib.results.Search(before2012, true, lib.context()), 1);
+    QCOMPARE(lib.titles(), QStringList{u"Le Petit Prince"_s});
     QVERIFY(lib.ui.messages.isEmpty());
 
     // Refining to nothing empties the results and says so.
@@ -456,11 +459,9 @@ void TestAdvancedSearch::refreshAndRemove()
     TBook *prince = lib.add(u"Le Petit Prince"_s);
     TBook *other = lib.add(u"Le Prince"_s);
     lib.results.Search(titleContains(u"prince"_s), false, lib.context());
-    lib.results.Search(titleContains(u"petit"_s), false, lib.context());
     prince->SetTitle(u"Le Petit Prince (édition 2)"_s);
     lib.results.Refresh(prince);
-    QCOMPARE(lib.titles(),
-             (QStringList{u"Le Petit Prince (édition 2)"_s, u"Le Prince"_s, u"Le Petit Prince (édition 2)"_s}));
+    QCOMPARE(lib.titles(), (QStringList{u"Le Petit Prince (édition 2)"_s, u"Le Prince"_s}));
     QCOMPARE(lib.results.originalsOf(lib.results.rows()), (QList<TBook *>{prince, other}));
     lib.results.RemoveOriginals({prince});
     QCOMPARE(lib.titles(), QStringList{u"Le Prince"_s});

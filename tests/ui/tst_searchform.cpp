@@ -283,7 +283,8 @@ void TestSearchForm::fromTheMainWindow()
         QCOMPARE(main.grid(TGridKind::BooksSearch).RecordCount(), 2);
         QVERIFY(action(main, "actSearchDeleteAll")->isEnabled());
 
-        // Complete with the price at least 12,5: the Petit Prince a second time.
+        // Complete with the price at least 12,5: "Été" is added, the Petit
+        // Prince (also at that price) is not listed twice.
         TModalRunner::setDriver(choose("rbComplete", [](TSearchForm &f) {
             f.bookPages()->setCurrentIndex(1);
             QTest::keyClicks(edit(f, F::Cost), u"12,5"_s);
@@ -291,7 +292,7 @@ void TestSearchForm::fromTheMainWindow()
         }));
         action(main, "actSearchSearchBook")->trigger();
         QCOMPARE(resultTitles(main),
-                 (QStringList{u"Le Petit Prince"_s, u"Le Prince"_s, u"Le Petit Prince"_s, u"Été"_s}));
+                 (QStringList{u"Le Petit Prince"_s, u"Le Prince"_s, u"Été"_s}));
 
         // Edit a result: the catalogue book changes, the result follows.
         TGrid &grid = main.grid(TGridKind::BooksSearch);
