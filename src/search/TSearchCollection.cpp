@@ -117,12 +117,19 @@ int TSearchCollection::Search(const TSearchCriteria &criteria, bool refine, cons
     return int(found.size());
 }
 
-void TSearchCollection::Refresh(const TBook *original)
+QList<TBook *> TSearchCollection::Refresh(const QList<TBook *> &originals)
 {
+    QList<TBook *> refreshed;
+    if (originals.isEmpty() || m_items.empty())
+        return refreshed;
+    const QSet<const TBook *> changed(originals.begin(), originals.end());
     for (const auto &item : m_items) {
-        if (item->Original == original)
-            item->CopyFrom(*original);
+        if (item->Original && changed.contains(item->Original)) {
+            item->CopyFrom(*item->Original);
+            refreshed.append(item.get());
+        }
     }
+    return refreshed;
 }
 
 void TSearchCollection::RefreshAll()

@@ -62,8 +62,9 @@ public:
     };
     int Search(const TSearchCriteria &criteria, bool refine, const Context &context);
 
-    // The copies of this catalogue book take its values again.
-    void Refresh(const TBook *original);
+    // The copies of these catalogue books take their values again (one walk
+    // of the results); returns those copies.
+    QList<TBook *> Refresh(const QList<TBook *> &originals);
     // Every copy takes its catalogue book's values (styles and author texts
     // included), after the options were applied.
     void RefreshAll();

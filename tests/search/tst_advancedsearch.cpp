@@ -460,7 +460,7 @@ void TestAdvancedSearch::refreshAndRemove()
     TBook *other = lib.add(u"Le Prince"_s);
     lib.results.Search(titleContains(u"prince"_s), false, lib.context());
     prince->SetTitle(u"Le Petit Prince (édition 2)"_s);
-    lib.results.Refresh(prince);
+    QCOMPARE(lib.results.Refresh({prince}), QList<TBook *>{lib.results.at(0)});
     QCOMPARE(lib.titles(), (QStringList{u"Le Petit Prince (édition 2)"_s, u"Le Prince"_s}));
     QCOMPARE(lib.results.originalsOf(lib.results.rows()), (QList<TBook *>{prince, other}));
     lib.results.RemoveOriginals({prince});

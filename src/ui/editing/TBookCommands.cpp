@@ -3,6 +3,7 @@
 #include "TEditBookForm.h"
 #include "editing/TBookEditor.h"
 #include "library/TLibrary.h"
+#include "search/TSearchCollection.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TMainCommands.h"
@@ -114,14 +115,17 @@ void TBookCommands::showChanged(const QList<TBook *> &changed, const QList<TBook
 {
     if (changed.isEmpty() || books.isEmpty())
         return;
-    // The books list puts the changed books in place without sorting it all
-    // again; the other lists (small, or touched through the books' authors
-    // and loans) are filled again.
-    for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
+    // The books list and the search results put the changed books (their
+    // copies) in place without sorting all again; the other lists (small, or
+    // touched through the books' authors and loans) are filled again.
+    for (int k = 0; k < int(TGridKind::BooksSearch); ++k) {
         if (TGridKind(k) != TGridKind::Books)
             m_main.fillRows(TGridKind(k));
     }
     m_main.grid(TGridKind::Books).PlaceRecords(TGridRowList(changed.begin(), changed.end()));
+    const QList<TBook *> results = m_main.searchResults().Refresh(changed);
+    if (!results.isEmpty())
+        m_main.grid(TGridKind::BooksSearch).PlaceRecords(TGridRowList(results.begin(), results.end()));
     for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
         m_main.currentRecordChanged(TGridKind(k));
         m_main.commands().readSelection(TGridKind(k));
