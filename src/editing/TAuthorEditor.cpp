@@ -7,6 +7,7 @@
 #include "core/TUserInteraction.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
+#include "editing/TAuthorAge.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -16,12 +17,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TAuthorEditor", text);
-}
-
-// A text of the lenient date check that is not empty and fails it.
-bool badDate(const QString &text)
-{
-    return !text.isEmpty() && !isDateText(text, false);
 }
 
 } // namespace
@@ -97,11 +92,7 @@ QString TAuthorEditor::formattedName() const
 
 QString TAuthorEditor::age(QDate today) const
 {
-    const QString birth = text(AuthorColumn::BirthDate);
-    const QString death = text(AuthorColumn::DeathDate);
-    if (badDate(birth) || badDate(death))
-        return {};
-    return ageText(m_config, birth, death, today);
+    return authorAgeText(m_config, text(AuthorColumn::BirthDate), text(AuthorColumn::DeathDate), today);
 }
 
 std::array<QStringList, 3> TAuthorEditor::nameChoices() const
