@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <memory>
+#include <thread>
+
 namespace {
 using K = BookColumnKind;
 
@@ -539,13 +543,72 @@ void TBook::IntersectWith(const TBook &other)
     intersectWithAll(&one, 1);
 }
 
-void TBook::IntersectWithAll(const QList<TBook *> &others)
+void TBook::IntersectWithAll(const QList<TBook *> &others, qsizetype partMinimum)
 {
     static_assert(sizeof(TBook *) == sizeof(const TBook *));
-    intersectWithAll(const_cast<const TBook *const *>(others.constData()), others.size());
+    const TBook *const *books = const_cast<const TBook *const *>(others.constData());
+    const qsizetype count = others.size();
+    // Two parts at least, even on one processor, so that the same path runs
+    // everywhere.
+    const qsizetype threads = qsizetype(std::max(2u, std::thread::hardware_concurrency()));
+    const qsizetype parts = std::min(threads, count / std::max<qsizetype>(1, partMinimum));
+    // This book, when listed, is skipped: it must not be read while written.
+    if (parts <= 1 || std::find(books, books + count, this) != books + count) {
+        intersectWithAll(books, count);
+        return;
+    }
+    // Each further part becomes a working copy of its own, made from its first
+    // book and compared on a thread of its own; this one takes the first part,
+    // then the other copies in turn, which gives what one pass gives. Only the
+    // reservation texts depend on the order of the books: the parts list their
+    // reserved books, brought in here in order.
+    struct Part
+    {
+        qsizetype begin;
+        qsizetype end;
+        std::unique_ptr<TBook> copy;
+        std::vector<const TBook *> reserved;
+    };
+    std::vector<Part> rest;
+    for (qsizetype k = 1; k < parts; ++k)
+        rest.push_back({count * k / parts, count * (k + 1) / parts, nullptr, {}});
+    {
+        std::vector<std::jthread> workers;
+        for (Part &part : rest) {
+            workers.emplace_back([this, books, &part] {
+                const TBook &first = *books[part.begin];
+                part.copy = std::make_unique<TBook>(m_config, false);
+                part.copy->AssignFrom(first);
+                if (first.Reserved())
+                    part.reserved.push_back(&first);
+                part.copy->intersectWithAll(books + part.begin + 1, part.end - part.begin - 1, &part.reserved);
+            });
+        }
+        intersectWithAll(books, rest.front().begin);
+    }
+    for (Part &part : rest) {
+        const TBook *copy = part.copy.get();
+        std::vector<const TBook *> ignored;
+        intersectWithAll(&copy, 1, &ignored);
+        for (size_t d = 0; d < DiffersFlags.size(); ++d)
+            DiffersFlags[d] = DiffersFlags[d] || copy->DiffersFlags[d];
+        for (const TBook *book : part.reserved)
+            intersectReservation(*book);
+    }
 }
 
-void TBook::intersectWithAll(const TBook *const *others, qsizetype count)
+void TBook::intersectReservation(const TBook &other)
+{
+    ++ReservedCount;
+    for (BookColumn c : {BookColumn::ReservationDate, BookColumn::ReservationLastName, BookColumn::ReservationFirstName}) {
+        if (View(c).isEmpty())
+            SetText(c, other.Text(c));
+        else if (!isMultipleValues(View(c)) && View(c) != other.View(c))
+            SetText(c, TMultipleValues);
+    }
+}
+
+void TBook::intersectWithAll(const TBook *const *others, qsizetype count, std::vector<const TBook *> *reserved)
 {
     const QStringList marker{TMultipleValues};
     // Entry by entry, without joining the lists into texts.
@@ -608,14 +671,10 @@ void TBook::intersectWithAll(const TBook *const *others, qsizetype count)
 
         const bool otherReserved = other.Reserved();
         if (otherReserved) {
-            ++ReservedCount;
-            for (BookColumn c : {BookColumn::ReservationDate, BookColumn::ReservationLastName,
-                                 BookColumn::ReservationFirstName}) {
-                if (View(c).isEmpty())
-                    SetText(c, other.Text(c));
-                else if (!isMultipleValues(View(c)) && View(c) != other.View(c))
-                    SetText(c, TMultipleValues);
-            }
+            if (reserved)
+                reserved->push_back(&other);
+            else
+                intersectReservation(other);
         }
         for (int n = 1; n <= 4; ++n) {
             if (!DiffersFlags[DiffersFlag1 + n - 1] && Flag(n) != other.Flag(n))

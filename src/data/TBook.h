@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class TConfiguration;
 class TLoan;
@@ -237,8 +238,11 @@ public:
     // differing values become the multiple-values marker.
     void IntersectWith(const TBook &other);
     // The same as IntersectWith with each book in turn (this one skipped),
-    // in one pass that stops comparing a value once it differs.
-    void IntersectWithAll(const QList<TBook *> &others);
+    // in one pass that stops comparing a value once it differs. A list of at
+    // least twice partMinimum books is cut in parts compared at the same
+    // time, one thread each (below some tens of thousands of books a thread
+    // costs more than it saves).
+    void IntersectWithAll(const QList<TBook *> &others, qsizetype partMinimum = 25000);
     // AssignFrom(*Original) when Original is set.
     void RestoreOriginal();
 
@@ -339,7 +343,12 @@ private:
     // AuthorsText(), appended to result.
     void appendAuthorsText(QString &result, bool nicknameInParentheses, bool allRoles) const;
     void refreshDerivedOf(BookColumn column);
-    void intersectWithAll(const TBook *const *others, qsizetype count);
+    // With reserved given, the reserved books are listed there in order and
+    // neither counted nor their reservation texts compared (see below).
+    void intersectWithAll(const TBook *const *others, qsizetype count,
+                          std::vector<const TBook *> *reserved = nullptr);
+    // Counts a reserved book and brings its reservation texts in.
+    void intersectReservation(const TBook &other);
     void setValue(BookColumn column, QStringView text);
     bool intValueNonZero(BookColumn column) const;
 

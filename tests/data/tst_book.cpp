@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void cleanup() { QDir::setCurrent(m_startFolder); }
     void construction();
     void intersectWithAllMatchesOneByOne();
+    void intersectInPartsMatchesOnePass();
     void lengthCut_data();
     void lengthCut();
     void derivedColumns_data();
@@ -812,6 +814,62 @@ void TestBook::intersectWithAllMatchesOneByOne()
         QCOMPARE(inOnePass.Links.toStringList(), oneByOne.Links.toStringList());
         QCOMPARE(inOnePass.DiffersFlags, oneByOne.DiffersFlags);
         QCOMPARE(inOnePass.ReservedCount, oneByOne.ReservedCount);
+    }
+}
+
+// A long selection is compared in parts, one thread each, then put
+// together: the result is the one pass's, wherever the differing values, the
+// reserved books and their order fall (parts of a few books here).
+void TestBook::intersectInPartsMatchesOnePass()
+{
+    QTemporaryDir dir;
+    TConfiguration config(dir.path());
+    TSilentInteraction ui;
+    TBookCollection books(config, ui);
+    TSyntheticLibrary::generate(books, 41, 11);
+    QList<TBook *> all;
+    for (int i = 0; i < books.count(); ++i)
+        all << books.at(i);
+    TDisplayStyle bold;
+    bold.FontBold = true;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        QRandomGenerator random(seed);
+        // Rare changes, so that a value is as often common to every book as
+        // common to one part only.
+        auto rarely = [&random] { return random.bounded(40) == 0; };
+        for (TBook *b : all) {
+            b->SetCategory(rarely() ? QStringLiteral("Essai") : QStringLiteral("Roman"));
+            b->SetLocation(random.bounded(2) ? QStringLiteral("Salon") : QStringLiteral("Bureau"));
+            b->ClearAuthors();
+            b->AppendAuthor(rarely() ? QStringLiteral("Sand") : QStringLiteral("Hugo"), QStringLiteral("Victor"),
+                            QString(), QString());
+            b->Links.assign(rarely() ? QStringList{QStringLiteral("https://exemple.org")} : QStringList());
+            for (int n = 1; n <= 4; ++n)
+                b->SetFlag(n, n == 4 ? !rarely() : rarely());
+            b->Style = rarely() ? bold : TDisplayStyle();
+            const bool reserved = random.bounded(5) == 0;
+            b->SetReserved(reserved);
+            const QStringList names{QString(), QStringLiteral("Durand"), QStringLiteral("Martin")};
+            b->SetReservationLastName(reserved ? names.at(int(random.bounded(3))) : QString());
+            b->SetReservationDate(reserved && random.bounded(2) ? QStringLiteral("01/02/2017") : QString());
+        }
+        for (qsizetype partMinimum : {2, 3, 7}) {
+            TBook onePass(&config, false);
+            onePass.AssignFrom(*all.first());
+            onePass.IntersectWithAll(all.mid(1), all.size());
+            TBook inParts(&config, false);
+            inParts.AssignFrom(*all.first());
+            inParts.IntersectWithAll(all.mid(1), partMinimum);
+            const QByteArray where = QByteArray::number(seed) + '/' + QByteArray::number(partMinimum);
+            for (int c = 0; c < BookColumnCount; ++c) {
+                const QByteArray column = where + " column " + QByteArray::number(c);
+                QVERIFY2(inParts.Values.text(c) == onePass.Values.text(c), column.constData());
+            }
+            QVERIFY2(inParts.AuthorLastNames.toStringList() == onePass.AuthorLastNames.toStringList(), where.constData());
+            QVERIFY2(inParts.Links.toStringList() == onePass.Links.toStringList(), where.constData());
+            QVERIFY2(inParts.DiffersFlags == onePass.DiffersFlags, where.constData());
+            QVERIFY2(inParts.ReservedCount == onePass.ReservedCount, where.constData());
+        }
     }
 }
 
