@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -377,7 +376,7 @@ void Loader::readRecord(TBook &book, QByteArrayView start)
     m_text.clear();
     m_authors.clear();
     static_assert(std::is_trivially_copyable_v<Span>);
-    std::memset(m_values, 0, sizeof m_values); // every span empty
+    std::fill(std::begin(m_values), std::end(m_values), Span{}); // every span empty
     m_pictures.clear();
     m_links.clear();
     auto addAuthor = [this](Span last, Span first, Span nick, Span role) {
