@@ -110,6 +110,7 @@ private Q_SLOTS:
     void framesInTheEditor();
     void styleOfSeveralBooks();
     void multiEdit();
+    void multiEditYears();
     void previousNext();
     void duplicateOne();
     void savedAndDumped();
@@ -238,6 +239,67 @@ void TestEditBookForm::multiEdit()
     // The edited books stay selected.
     QCOMPARE(w.main->grid(TGridKind::Books).SelectionModel().SelectedRecords().size(), size_t(3));
     QVERIFY(w.library.collections().books().isModified());
+}
+
+// The year field is a four-digit masked edit, which cannot hold "...": books
+// whose years differ must keep them when another field is changed, and a
+// year typed over the marker goes to every book.
+void TestEditBookForm::multiEditYears()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Un");
+    TBook *b = w.addBook("Hugo", "Deux");
+    TBook *c = w.addBook("Hugo", "Trois");
+    a->SetPublishedYear(s("1856"));
+    b->SetPublishedYear(s("1862"));
+    w.select({a, b, c});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QCOMPARE(f.line("edtYear")->text(), s("..."));
+            QCOMPARE(f.line("edtYear")->palette().color(QPalette::Base), TEditBookForm::multipleValuesColor());
+            f.combo("cbxLocation")->setEditText(s("Grenier"));
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    QCOMPARE(a->PublishedYear(), s("1856"));
+    QCOMPARE(b->PublishedYear(), s("1862"));
+    QCOMPARE(c->PublishedYear(), QString());
+    QCOMPARE(c->Location(), s("Grenier"));
+
+    // Typed after the marker, the digits replace it.
+    w.select({a, b, c});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QLineEdit *year = f.line("edtYear");
+            year->setFocus();
+            year->end(false);
+            QTest::keyClicks(year, s("1901x2"));
+            QCOMPARE(year->text(), s("1901"));
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    for (TBook *book : {a, b, c})
+        QCOMPARE(book->PublishedYear(), s("1901"));
+
+    // One book again: the mask is back.
+    w.select({a});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QCOMPARE(f.line("edtYear")->inputMask(), s("9999"));
+            QCOMPARE(f.line("edtYear")->text(), s("1901"));
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    QCOMPARE(a->PublishedYear(), s("1901"));
 }
 
 void TestEditBookForm::framesInTheEditor()

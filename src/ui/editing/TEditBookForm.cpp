@@ -297,6 +297,10 @@ QString TEditBookForm::fieldText(const Field &f) const
 
 void TEditBookForm::setFieldText(const Field &f, const QString &text)
 {
+    if (f.column == BookColumn::PublishedYear) {
+        TRecordFields::setYear(static_cast<QLineEdit *>(f.widget), text);
+        return;
+    }
     if (auto *box = qobject_cast<QComboBox *>(f.widget); box && !box->isEditable())
         box->setCurrentIndex(isMultipleValues(text) ? -1 : box->findText(text));
     else

@@ -1,8 +1,41 @@
 #include "TRecordFields.h"
 
+#include "core/TNames.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QValidator>
+
+namespace {
+
+// "..." or up to four digits. The dots go as soon as anything is typed or
+// erased in them: a digit typed after "..." leaves that digit, a dot erased
+// leaves the field empty.
+class YearOrMarker : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        if (isMultipleValues(input))
+            return Acceptable;
+        if (input.contains(QLatin1Char('.'))) {
+            const int before = int(input.left(pos).count(QLatin1Char('.')));
+            input.remove(QLatin1Char('.'));
+            pos -= before;
+        }
+        if (input.size() > 4)
+            return Invalid;
+        for (QChar c : input) {
+            if (!c.isDigit())
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 namespace TRecordFields {
 
@@ -55,6 +88,22 @@ void setChoices(QComboBox *box, const QStringList &choices)
     box->clear();
     box->addItems(choices);
     box->setEditText(kept);
+}
+
+void setYear(QLineEdit *field, const QString &text)
+{
+    if (isMultipleValues(text)) {
+        field->setInputMask(QString());
+        if (!field->validator())
+            field->setValidator(new YearOrMarker(field));
+    } else {
+        if (const QValidator *validator = field->validator()) {
+            field->setValidator(nullptr);
+            delete validator;
+        }
+        field->setInputMask(QStringLiteral("9999"));
+    }
+    field->setText(text);
 }
 
 } // namespace TRecordFields

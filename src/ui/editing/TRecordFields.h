@@ -6,6 +6,7 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -22,5 +23,9 @@ void onEdited(QWidget *field, QObject *context, std::function<void()> edited);
 void prepareDropDown(QComboBox *box, int maxLength);
 // Replaces the list of a drop-down, keeping its text.
 void setChoices(QComboBox *box, const QStringList &choices);
+// A four-digit year field: masked while it shows a year; while it shows the
+// several-values marker "..." (which no digit mask can hold) it takes that
+// marker or up to four digits, typing over the marker replacing it.
+void setYear(QLineEdit *field, const QString &text);
 
 } // namespace TRecordFields
