@@ -1,6 +1,7 @@
 #include "core/TNames.h"
 #include "core/TProgramFlags.h"
 #include "data/TCollections.h"
+#include "data/TSyntheticLibrary.h"
 #include "library/TLibrary.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void styleOfSeveralBooks();
     void multiEdit();
     void multiEditYears();
+    void multiEditChangesOnlyWhatIsTyped();
     void previousNext();
     void duplicateOne();
     void savedAndDumped();
@@ -300,6 +302,45 @@ void TestEditBookForm::multiEditYears()
     });
     w.trigger("actBookUpdate");
     QCOMPARE(a->PublishedYear(), s("1901"));
+}
+
+// Books that differ in every field, edited together: OK after one change
+// leaves every other value of every book as it was (no field of the dialog
+// may turn "..." into something else on the way).
+void TestEditBookForm::multiEditChangesOnlyWhatIsTyped()
+{
+    Window w(m_folder->path());
+    TBookCollection &books = w.library.collections().books();
+    TSyntheticLibrary::generate(books, 30, 3);
+    QList<TBook *> all;
+    for (int i = 0; i < books.count(); ++i)
+        all << books.at(i);
+    auto snapshot = [&all] {
+        QList<QStringList> texts;
+        for (const TBook *b : all) {
+            QStringList values;
+            for (int c = 0; c < BookColumnCount; ++c)
+                values << b->Values.text(c);
+            values << b->Pictures.toStringList() << b->Links.toStringList();
+            values << QString::number(b->Style.Color) << QString::number(b->Style.FontBold);
+            texts << values;
+        }
+        return texts;
+    };
+    QList<QStringList> expected = snapshot();
+    for (QStringList &values : expected)
+        values[toIndex(BookColumn::Dimensions)] = s("10x20");
+    w.select(all);
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.line("edtDimensions")->setText(s("10x20"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    const QList<QStringList> after = snapshot();
+    for (int i = 0; i < all.size(); ++i)
+        QCOMPARE(after.at(i), expected.at(i));
 }
 
 void TestEditBookForm::framesInTheEditor()
