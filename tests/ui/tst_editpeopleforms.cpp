@@ -3,6 +3,8 @@
 #include "core/TPaths.h"
 #include "core/TProgramFlags.h"
 #include "data/TCollections.h"
+#include "data/TSyntheticLibrary.h"
+#include "data/TSyntheticRecords.h"
 #include "library/TLibrary.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
@@ -128,6 +130,7 @@ private Q_SLOTS:
     void renameReachesBooks();
     void addBorrower();
     void multiEditBorrowers();
+    void multiEditChangesOnlyWhatIsTyped();
     void borrowerLockedElsewhere();
     void doubleClickOpensEditor();
     void deleteAll();
@@ -419,6 +422,67 @@ void TestEditPeopleForms::multiEditBorrowers()
     QCOMPARE(b->Code(), s("CLUB"));
     QCOMPARE(loan->BorrowerCode(), s("CLUB"));
     QCOMPARE(w.selected(TGridKind::Borrowers).size(), 2);
+}
+
+// Generated authors and borrowers, which differ in nearly every field, edited
+// all together: OK after one change leaves every other value as it was (no
+// field of the dialogs may turn "..." into something else on the way).
+void TestEditPeopleForms::multiEditChangesOnlyWhatIsTyped()
+{
+    Window w(m_folder->path());
+    TSyntheticLibrary::generate(w.c().books(), 40, 5);
+    TSyntheticRecords::generateAuthors(w.c().authors(), w.c().books(), 5);
+    TSyntheticRecords::generateBorrowers(w.c().borrowers(), 300, 5);
+    const struct
+    {
+        TGridKind kind;
+        const char *action;
+        const char *field;
+        int column;
+        int columns;
+    } cases[] = {
+        {TGridKind::Authors, "actAuthorUpdate", "cbxPeriod", int(AuthorColumn::Period), AuthorColumnCount},
+        {TGridKind::Borrowers, "actBorrowerUpdate", "memComments", int(BorrowerColumn::Comments), BorrowerColumnCount},
+    };
+    for (const auto &c : cases) {
+        QList<TGridRow *> all;
+        const TGrid &grid = w.main->grid(c.kind);
+        w.main->refreshLists();
+        for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
+            if (TGridRow *record = grid.RecordAt(row))
+                all << record;
+        }
+        QVERIFY(all.size() > 5);
+        auto snapshot = [&all, &c] {
+            QList<QStringList> texts;
+            for (const TGridRow *r : all) {
+                QStringList values;
+                for (int k = 0; k < c.columns; ++k)
+                    values << r->Values.text(k);
+                values << QString::number(r->Style.Color) << QString::number(r->Style.FontBold);
+                texts << values;
+            }
+            return texts;
+        };
+        QList<QStringList> expected = snapshot();
+        for (QStringList &values : expected)
+            values[c.column] = s("Typé pour tous");
+        w.select(c.kind, all);
+        TModalRunner::setDriver([&](QDialog &dialog) {
+            const Form f{dialog};
+            QWidget *field = f.find<QWidget>(c.field);
+            if (auto *box = qobject_cast<QComboBox *>(field))
+                box->setEditText(s("Typé pour tous"));
+            else if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+                memo->setPlainText(s("Typé pour tous"));
+            f.button("btnOk")->click();
+            return dialog.result();
+        });
+        w.trigger(c.action);
+        const QList<QStringList> after = snapshot();
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(after.at(i), expected.at(i));
+    }
 }
 
 void TestEditPeopleForms::borrowerLockedElsewhere()
