@@ -14,7 +14,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -572,19 +574,26 @@ void TBook::IntersectWithAll(const QList<TBook *> &others, qsizetype partMinimum
     std::vector<Part> rest;
     for (qsizetype k = 1; k < parts; ++k)
         rest.push_back({count * k / parts, count * (k + 1) / parts, nullptr, {}});
+    auto compare = [this, books](Part &part) {
+        const TBook &first = *books[part.begin];
+        part.copy = std::make_unique<TBook>(m_config, false);
+        part.copy->AssignFrom(first);
+        if (first.Reserved())
+            part.reserved.push_back(&first);
+        part.copy->intersectWithAll(books + part.begin + 1, part.end - part.begin - 1, &part.reserved);
+    };
     {
         std::vector<std::jthread> workers;
         for (Part &part : rest) {
-            workers.emplace_back([this, books, &part] {
-                const TBook &first = *books[part.begin];
-                part.copy = std::make_unique<TBook>(m_config, false);
-                part.copy->AssignFrom(first);
-                if (first.Reserved())
-                    part.reserved.push_back(&first);
-                part.copy->intersectWithAll(books + part.begin + 1, part.end - part.begin - 1, &part.reserved);
-            });
+            try {
+                workers.emplace_back(compare, std::ref(part));
+            } catch (const std::system_error &) {
+                break; // no thread to be had: this part and the next are compared here
+            }
         }
         intersectWithAll(books, rest.front().begin);
+        for (size_t k = workers.size(); k < rest.size(); ++k)
+            compare(rest[k]);
     }
     for (Part &part : rest) {
         const TBook *copy = part.copy.get();
