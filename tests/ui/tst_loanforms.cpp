@@ -2,6 +2,8 @@
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
 #include "data/TCollections.h"
+#include "data/TSyntheticLibrary.h"
+#include "data/TSyntheticRecords.h"
 #include "support/TScriptedInteraction.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/loans/TBorrowerForm.h"
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void dayDifference();
     void returnDateDoubleClick();
     void modifySeveralLoans();
+    void modifySeveralChangesOnlyWhatIsTyped();
     void leavingABoxKeepsTheBook();
     void chooserChecks();
 
@@ -394,6 +397,42 @@ void TestLoanForms::modifySeveralLoans()
     QCOMPARE(second->BorrowerName(), s("Martin Paul"));
     QCOMPARE(first->ReturnedDate(), s("24/10/2017"));
     QVERIFY(!first->Book->Lent && !second->Book->Lent);
+}
+
+// Generated loans, differing in nearly every field, edited together: OK after
+// the comment was typed leaves every other value of every loan as it was.
+void TestLoanForms::modifySeveralChangesOnlyWhatIsTyped()
+{
+    TSyntheticLibrary::generate(m_c->books(), 60, 9);
+    TSyntheticRecords::generateBorrowers(m_c->borrowers(), 60, 9);
+    TSyntheticRecords::generateLoans(m_c->loans(), m_c->books(), m_c->borrowers(), m_clock.today(), 9);
+    QList<TLoan *> loans;
+    for (int i = 0; i < m_c->loans().count() && loans.size() < 12; ++i)
+        loans << m_c->loans().at(i);
+    QVERIFY(loans.size() > 3);
+    auto snapshot = [&loans] {
+        QList<QStringList> texts;
+        for (const TLoan *loan : loans) {
+            QStringList values;
+            for (int k = 0; k < LoanColumnCount; ++k)
+                values << loan->Values.text(k);
+            texts << values;
+        }
+        return texts;
+    };
+    QList<QStringList> expected = snapshot();
+    for (QStringList &values : expected)
+        values[int(LoanColumn::Comments)] = s("Relancé");
+    TModalRunner::setDriver([&](QDialog &dialog) -> int {
+        child<QPlainTextEdit>(dialog, "zdsComments")->setPlainText(s("Relancé"));
+        QTest::mouseClick(child<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
+        return dialog.result();
+    });
+    TEditLoanForm form(*m_c);
+    QVERIFY(form.edit(loans));
+    const QList<QStringList> after = snapshot();
+    for (int i = 0; i < loans.size(); ++i)
+        QCOMPARE(after.at(i), expected.at(i));
 }
 
 void TestLoanForms::leavingABoxKeepsTheBook()
