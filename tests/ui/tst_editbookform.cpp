@@ -243,9 +243,10 @@ void TestEditBookForm::multiEdit()
     QVERIFY(w.library.collections().books().isModified());
 }
 
-// The year field is a four-digit masked edit, which cannot hold "...": books
-// whose years differ must keep them when another field is changed, and a
-// year typed over the marker goes to every book.
+// The year field is a four-digit masked edit, which cannot hold "..." nor a
+// year stored otherwise: books whose years differ, or a book whose year is
+// not digits, keep them when another field is changed, and a year typed over
+// the marker goes to every book.
 void TestEditBookForm::multiEditYears()
 {
     Window w(m_folder->path());
@@ -302,6 +303,22 @@ void TestEditBookForm::multiEditYears()
     });
     w.trigger("actBookUpdate");
     QCOMPARE(a->PublishedYear(), s("1901"));
+
+    // A year stored otherwise than in digits is kept while it is not touched.
+    c->SetPublishedYear(s("XIXe"));
+    w.select({c});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QCOMPARE(f.line("edtYear")->text(), s("XIXe"));
+            f.line("edtTitle")->setText(s("Trois bis"));
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    QCOMPARE(c->Title(), s("Trois bis"));
+    QCOMPARE(c->PublishedYear(), s("XIXe"));
 }
 
 // Books that differ in every field, edited together: OK after one change

@@ -7,32 +7,44 @@
 #include <QPlainTextEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
-// "..." or up to four digits. The dots go as soon as anything is typed or
-// erased in them: a digit typed after "..." leaves that digit, a dot erased
-// leaves the field empty.
-class YearOrMarker : public QValidator
+// Up to four digits, or the text the field was given when that is something
+// else (the several-values marker "...", or a year stored otherwise, such as
+// "XIXe"), kept as long as it is not touched: anything typed or erased in
+// it leaves only its digits.
+class YearOrKept : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    YearOrKept(const QString &kept, QObject *parent)
+        : QValidator(parent)
+        , m_kept(kept)
+    {
+    }
     State validate(QString &input, int &pos) const override
     {
-        if (isMultipleValues(input))
+        if (input == m_kept)
             return Acceptable;
-        if (input.contains(QLatin1Char('.'))) {
-            const int before = int(input.left(pos).count(QLatin1Char('.')));
-            input.remove(QLatin1Char('.'));
-            pos -= before;
+        QString digits;
+        int newPos = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            if (input.at(i).isDigit()) {
+                digits += input.at(i);
+                if (i < pos)
+                    ++newPos;
+            }
         }
-        if (input.size() > 4)
+        if (digits.size() > 4)
             return Invalid;
-        for (QChar c : input) {
-            if (!c.isDigit())
-                return Invalid;
-        }
+        input = digits;
+        pos = newPos;
         return Acceptable;
     }
+
+private:
+    QString m_kept;
 };
 
 } // namespace
@@ -92,16 +104,16 @@ void setChoices(QComboBox *box, const QStringList &choices)
 
 void setYear(QLineEdit *field, const QString &text)
 {
-    if (isMultipleValues(text)) {
-        field->setInputMask(QString());
-        if (!field->validator())
-            field->setValidator(new YearOrMarker(field));
-    } else {
-        if (const QValidator *validator = field->validator()) {
-            field->setValidator(nullptr);
-            delete validator;
-        }
+    if (const QValidator *validator = field->validator()) {
+        field->setValidator(nullptr);
+        delete validator;
+    }
+    const bool year = text.size() <= 4 && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (year) {
         field->setInputMask(QStringLiteral("9999"));
+    } else {
+        field->setInputMask(QString());
+        field->setValidator(new YearOrKept(text, field));
     }
     field->setText(text);
 }

@@ -23,9 +23,10 @@ void onEdited(QWidget *field, QObject *context, std::function<void()> edited);
 void prepareDropDown(QComboBox *box, int maxLength);
 // Replaces the list of a drop-down, keeping its text.
 void setChoices(QComboBox *box, const QStringList &choices);
-// A four-digit year field: masked while it shows a year; while it shows the
-// several-values marker "..." (which no digit mask can hold) it takes that
-// marker or up to four digits, typing over the marker replacing it.
+// A four-digit year field: masked while it shows a year of up to four
+// digits. Any other text (the several-values marker "...", a year stored
+// otherwise such as "XIXe"), which no digit mask can hold, is shown and kept
+// as it is until it is touched; typing or erasing in it leaves its digits.
 void setYear(QLineEdit *field, const QString &text);
 
 } // namespace TRecordFields
