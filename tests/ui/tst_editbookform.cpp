@@ -2,6 +2,7 @@
 #include "core/TProgramFlags.h"
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
+#include "editing/TBookEditor.h"
 #include "library/TLibrary.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void multiEdit();
     void multiEditYears();
     void multiEditChangesOnlyWhatIsTyped();
+    void longestValuesKept();
     void previousNext();
     void duplicateOne();
     void savedAndDumped();
@@ -358,6 +360,39 @@ void TestEditBookForm::multiEditChangesOnlyWhatIsTyped()
     const QList<QStringList> after = snapshot();
     for (int i = 0; i < all.size(); ++i)
         QCOMPARE(after.at(i), expected.at(i));
+}
+
+// Every field of a book at the longest the book stores, then OK without a
+// change: no field of the dialog may cut a value shorter.
+void TestEditBookForm::longestValuesKept()
+{
+    Window w(m_folder->path());
+    TBook *b = w.addBook("Hugo", "Un");
+    for (BookColumn c : TBookEditor::editedColumns()) {
+        if (c != BookColumn::Rating)
+            b->SetText(c, QString(TBook::maxLength(toIndex(c)), QLatin1Char('7')));
+    }
+    b->SetAcquisitionDate(s("12/05/2001"));
+    // Names as long as a file may hold them.
+    b->ClearAuthors();
+    b->AppendAuthor(QString(80, QLatin1Char('A')), QString(80, QLatin1Char('B')), QString(80, QLatin1Char('C')),
+                    s("Auteur"));
+    const QStringList names{b->AuthorLastNames.at(0), b->AuthorFirstNames.at(0), b->AuthorNickNames.at(0)};
+    QStringList before;
+    for (int c = 0; c < BookColumnCount; ++c)
+        before << b->Values.text(c);
+    w.select({b});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        Form{dialog}.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger("actBookUpdate");
+    for (int c = 0; c < BookColumnCount; ++c) {
+        if (c != toIndex(BookColumn::Rating))
+            QCOMPARE(QString::fromLatin1(TBook::columnInfo(c).name) + u'=' + b->Values.text(c),
+                     QString::fromLatin1(TBook::columnInfo(c).name) + u'=' + before.at(c));
+    }
+    QCOMPARE((QStringList{b->AuthorLastNames.at(0), b->AuthorFirstNames.at(0), b->AuthorNickNames.at(0)}), names);
 }
 
 void TestEditBookForm::framesInTheEditor()

@@ -5,6 +5,8 @@
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
 #include "data/TSyntheticRecords.h"
+#include "editing/TAuthorEditor.h"
+#include "editing/TBorrowerEditor.h"
 #include "library/TLibrary.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
@@ -131,6 +133,7 @@ private Q_SLOTS:
     void addBorrower();
     void multiEditBorrowers();
     void multiEditChangesOnlyWhatIsTyped();
+    void longestValuesKept();
     void borrowerLockedElsewhere();
     void doubleClickOpensEditor();
     void deleteAll();
@@ -482,6 +485,45 @@ void TestEditPeopleForms::multiEditChangesOnlyWhatIsTyped()
         const QList<QStringList> after = snapshot();
         for (int i = 0; i < all.size(); ++i)
             QCOMPARE(after.at(i), expected.at(i));
+    }
+}
+
+// An author and a borrower with every field at the longest the record
+// stores, then OK without a change: no field of the dialogs may cut a value.
+void TestEditPeopleForms::longestValuesKept()
+{
+    Window w(m_folder->path());
+    auto longest = [](const TRecordColumnInfo &info) {
+        return QString(info.maxLength > 0 ? info.maxLength : 300, QLatin1Char('7'));
+    };
+    TAuthor *author = w.addAuthor("Hugo", "Victor");
+    for (AuthorColumn c : TAuthorEditor::editedColumns())
+        author->SetText(c, longest(TAuthor::columnInfo(int(c))));
+    author->SetBirthDate(s("12/05/1950"));
+    author->SetDeathDate(s("12/05/2001"));
+    TBorrower *borrower = w.addBorrower("Petit", "Luc");
+    for (BorrowerColumn c : TBorrowerEditor::editedColumns())
+        borrower->SetText(c, longest(TBorrower::columnInfo(int(c))));
+    const struct
+    {
+        TGridKind kind;
+        TGridRow *record;
+        const char *action;
+        int columns;
+    } cases[] = {{TGridKind::Authors, author, "actAuthorUpdate", AuthorColumnCount},
+                 {TGridKind::Borrowers, borrower, "actBorrowerUpdate", BorrowerColumnCount}};
+    for (const auto &c : cases) {
+        QStringList before;
+        for (int k = 0; k < c.columns; ++k)
+            before << c.record->Values.text(k);
+        w.select(c.kind, {c.record});
+        TModalRunner::setDriver([&](QDialog &dialog) {
+            Form{dialog}.button("btnOk")->click();
+            return dialog.result();
+        });
+        w.trigger(c.action);
+        for (int k = 0; k < c.columns; ++k)
+            QCOMPARE(QString::number(k) + u'=' + c.record->Values.text(k), QString::number(k) + u'=' + before.at(k));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "TAuthorForm.h"
 
+#include "TRecordFields.h"
 #include "ui/core/TModalRunner.h"
 #include "ui_TAuthorForm.h"
 
@@ -27,8 +28,8 @@ TAuthorForm::TAuthorForm(const TEditorAuthors &authors, bool multiEdit, const st
     ui->btnSwapNames->hide();
     connect(ui->btnSwapNames, &QToolButton::clicked, this, [this] {
         const QString last = ui->cbxLastName->currentText();
-        ui->cbxLastName->setEditText(ui->cbxFirstName->currentText());
-        ui->cbxFirstName->setEditText(last);
+        TRecordFields::setText(ui->cbxLastName, ui->cbxFirstName->currentText());
+        TRecordFields::setText(ui->cbxFirstName, last);
     });
     connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -38,10 +39,11 @@ TAuthorForm::~TAuthorForm() = default;
 
 void TAuthorForm::setEntry(const TAuthorEntry &entry, bool existing)
 {
-    ui->cbxLastName->setEditText(entry.lastName);
-    ui->cbxFirstName->setEditText(entry.firstName);
-    ui->cbxNickName->setEditText(entry.nickName);
-    ui->cbxRole->setEditText(entry.role);
+    // Names longer than what may be typed are shown whole.
+    TRecordFields::setText(ui->cbxLastName, entry.lastName);
+    TRecordFields::setText(ui->cbxFirstName, entry.firstName);
+    TRecordFields::setText(ui->cbxNickName, entry.nickName);
+    TRecordFields::setText(ui->cbxRole, entry.role);
     ui->btnSwapNames->setVisible(existing);
 }
 

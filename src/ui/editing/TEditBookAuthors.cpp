@@ -2,6 +2,7 @@
 
 #include "TAuthorForm.h"
 #include "TEditBookForm.h"
+#include "TRecordFields.h"
 #include "core/TNames.h"
 #include "editing/TBookEditor.h"
 #include "editing/TBookFieldRules.h"
@@ -29,7 +30,10 @@ TEditBookAuthors::TEditBookAuthors(Ui::TEditBookForm &ui, TBookEditor &editor, Q
     }
     connect(m_ui.btnSwapNames, &QToolButton::clicked, this, [this] {
         const QString last = m_ui.cbxLastName->currentText();
-        m_ui.cbxLastName->setEditText(m_ui.cbxFirstName->currentText());
+        const QString first = m_ui.cbxFirstName->currentText();
+        TRecordFields::fitLength(m_ui.cbxLastName->lineEdit(), first);
+        m_ui.cbxLastName->setEditText(first);
+        TRecordFields::fitLength(m_ui.cbxFirstName->lineEdit(), last);
         m_ui.cbxFirstName->setEditText(last);
         m_changed();
     });
@@ -108,8 +112,10 @@ void TEditBookAuthors::showFields()
     const QString texts[] = {fields.lastName, fields.firstName, fields.nickName, fields.role};
     for (int part = 0; part < 4; ++part) {
         QComboBox *box = m_boxes[size_t(part)];
-        if (box->currentText() != texts[part])
+        if (box->currentText() != texts[part]) {
+            TRecordFields::fitLength(box->lineEdit(), texts[part]);
             box->setEditText(texts[part]);
+        }
     }
 }
 

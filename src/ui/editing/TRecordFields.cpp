@@ -51,6 +51,15 @@ private:
 
 namespace TRecordFields {
 
+void fitLength(QLineEdit *line, const QString &text)
+{
+    static const char *const typed = "typedMaxLength";
+    if (!line->property(typed).isValid())
+        line->setProperty(typed, line->maxLength());
+    line->setMaxLength(std::max(line->property(typed).toInt(), int(text.size())));
+}
+
+
 QString text(const QWidget *field)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(field))
@@ -65,9 +74,12 @@ QString text(const QWidget *field)
 void setText(QWidget *field, const QString &text)
 {
     if (auto *line = qobject_cast<QLineEdit *>(field)) {
+        fitLength(line, text);
         line->setText(text);
         line->setCursorPosition(0);
     } else if (auto *box = qobject_cast<QComboBox *>(field)) {
+        if (box->lineEdit())
+            fitLength(box->lineEdit(), text);
         box->setEditText(text);
         if (box->lineEdit())
             box->lineEdit()->setCursorPosition(0);
