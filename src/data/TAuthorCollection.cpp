@@ -8,6 +8,8 @@
 #include "data/TLoan.h"
 #include "data/TLoanCollection.h"
 
+#include <array>
+
 namespace {
 QString folded(QStringView text)
 {
@@ -308,28 +310,48 @@ void TAuthorCollection::CompleteFromNickName(const QString &nickName, QString &l
 bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldLastName, const QString &oldFirstName,
                                       const QString &oldNickName)
 {
-    const QString newParts[3] = {author.LastName(), author.FirstName(), author.NickName()};
-    const QString oldParts[3] = {oldLastName, oldFirstName, oldNickName};
-    bool namesChanged = false;
-    for (int p = 0; p < 3; ++p) {
-        if (!isMultipleValues(newParts[p]) && newParts[p] != oldParts[p])
-            namesChanged = true;
+    return AuthorsRenamed({{&author, oldLastName, oldFirstName, oldNickName}});
+}
+
+bool TAuthorCollection::AuthorsRenamed(const QList<Rename> &renames)
+{
+    // The new names of each author whose names changed, found by the old ones
+    // with their case folded (as a comparison ignoring case folds them).
+    auto key = [](QStringView last, QStringView first, QStringView nick) {
+        QString k;
+        k.reserve(last.size() + first.size() + nick.size() + 2);
+        k.append(last).append(QChar(0x1F)).append(first).append(QChar(0x1F)).append(nick);
+        return k.toCaseFolded();
+    };
+    QHash<QString, std::array<QString, 3>> newNames;
+    for (const Rename &r : renames) {
+        const std::array<QString, 3> now{r.author->LastName(), r.author->FirstName(), r.author->NickName()};
+        const QString old[3] = {r.oldLastName, r.oldFirstName, r.oldNickName};
+        bool changed = false;
+        for (int p = 0; p < 3; ++p) {
+            if (!isMultipleValues(now[size_t(p)]) && now[size_t(p)] != old[p])
+                changed = true;
+        }
+        const QString k = key(old[0], old[1], old[2]);
+        if (changed && !newNames.contains(k))
+            newNames.insert(k, now);
     }
     bool booksChanged = false;
-    if (namesChanged && m_books) {
+    if (!newNames.isEmpty() && m_books) {
         for (int i = 0; i < m_books->count(); ++i) {
             TBook *book = m_books->at(i);
             if (!book->AuthorListsConsistent())
                 continue;
             for (int e = 0; e < book->AuthorCount(); ++e) {
-                if (!sameIgnoringCase(book->AuthorLastNames.view(e), oldLastName) ||
-                    !sameIgnoringCase(book->AuthorFirstNames.view(e), oldFirstName) ||
-                    !sameIgnoringCase(book->AuthorNickNames.view(e), oldNickName))
+                const auto found = newNames.constFind(
+                    key(book->AuthorLastNames.view(e), book->AuthorFirstNames.view(e), book->AuthorNickNames.view(e)));
+                if (found == newNames.cend())
                     continue;
                 TBookStringList *lists[3] = {&book->AuthorLastNames, &book->AuthorFirstNames, &book->AuthorNickNames};
                 for (int p = 0; p < 3; ++p) {
-                    if (!isMultipleValues(newParts[p]) && lists[p]->view(e) != newParts[p]) {
-                        lists[p]->replace(e, newParts[p]);
+                    const QString &name = (*found)[size_t(p)];
+                    if (!isMultipleValues(name) && lists[p]->view(e) != name) {
+                        lists[p]->replace(e, name);
                         booksChanged = true;
                     }
                 }
@@ -338,7 +360,7 @@ bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldL
         if (booksChanged)
             m_books->setModified(true);
     }
-    if (m_loans) {
+    if (m_loans && !renames.isEmpty()) {
         for (int i = 0; i < m_loans->count(); ++i) {
             TLoan *loan = m_loans->at(i);
             if (loan->Author && loan->View(LoanColumn::AuthorName) != loan->Author->View(AuthorColumn::FullName))

@@ -84,6 +84,17 @@ public:
     // name. True when a book changed (the book database is then modified).
     bool AuthorRenamed(const TAuthor &author, const QString &oldLastName, const QString &oldFirstName,
                        const QString &oldNickName);
+    // The same for several authors at once, in one walk over the books and
+    // one over the loans: each author entry follows the author whose old names
+    // it bears (the first one listed when several bore the same).
+    struct Rename
+    {
+        const TAuthor *author;
+        QString oldLastName;
+        QString oldFirstName;
+        QString oldNickName;
+    };
+    bool AuthorsRenamed(const QList<Rename> &renames);
 
     // Removes and frees these authors; loans that referred to them lose the
     // reference, books keep the names.

@@ -186,13 +186,13 @@ QList<TAuthor *> TAuthorEditor::store()
         return {authors.add(std::move(author))};
     }
     const bool multi = multiEdit();
+    QList<TAuthorCollection::Rename> renames;
+    renames.reserve(records().size());
     for (TAuthor *author : records()) {
-        const QString oldLast = author->LastName();
-        const QString oldFirst = author->FirstName();
-        const QString oldNick = author->NickName();
+        renames.append({author, author->LastName(), author->FirstName(), author->NickName()});
         writeTo(*author, multi);
-        // The books naming him and the loans' author texts follow.
-        authors.AuthorRenamed(*author, oldLast, oldFirst, oldNick);
     }
+    // The books naming them and the loans' author texts follow, in one walk.
+    authors.AuthorsRenamed(renames);
     return records();
 }

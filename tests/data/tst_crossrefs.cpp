@@ -26,6 +26,7 @@ private Q_SLOTS:
     void lastOpenLoanWins();
     void linksSurviveSaveAndLoad();
     void renameAuthorReachesBooksAndLoans();
+    void renameSeveralAuthorsAtOnce();
     void deleteAuthorKeepsBooks();
     void deleteBookWithLoan_data();
     void deleteBookWithLoan();
@@ -199,6 +200,31 @@ void TestCrossRefs::renameAuthorReachesBooksAndLoans()
     // The index follows the rename.
     QCOMPARE(m_c->authors().FindByNames(s("martineau"), s("jean"), QString()), jean);
     QCOMPARE(m_c->authors().FindByNames(s("Martin"), s("Jean"), QString()), nullptr);
+}
+
+// Several authors renamed in one call (a multi-edit of authors): each author
+// entry of the books follows the author it named before, a book with both
+// authors included; a name left as "..." keeps the entry's own.
+void TestCrossRefs::renameSeveralAuthorsAtOnce()
+{
+    TBook *jeanBook = addBook(s("1"), "Martin", "Jean", "Un");
+    TBook *paulBook = addBook(s("2"), "dupont", "paul", "Deux");
+    TBook *both = addBook(s("3"), "Martin", "Jean", "Trois");
+    both->AppendAuthor(s("Dupont"), s("Paul"), QString(), s("Auteur"));
+    TBook *other = addBook(s("4"), "Martin", "Paul", "Quatre");
+    TAuthor *jean = m_c->authors().addNew(s("Martin"), s("Jean"), QString());
+    TAuthor *paul = m_c->authors().addNew(s("Dupont"), s("Paul"), QString());
+    jean->SetLastName(s("Martineau"));
+    paul->SetLastName(s("Durand"));
+    QVERIFY(m_c->authors().AuthorsRenamed({{jean, s("Martin"), s("Jean"), QString()},
+                                           {paul, s("Dupont"), s("Paul"), QString()}}));
+    QCOMPARE(jeanBook->AuthorLastName(), s("Martineau"));
+    QCOMPARE(paulBook->AuthorLastName(), s("Durand"));
+    QCOMPARE(paulBook->AuthorFirstName(), s("Paul"));
+    QCOMPARE(both->AuthorLastNames.toStringList(), (QStringList{s("Martineau"), s("Durand")}));
+    QCOMPARE(other->AuthorLastName(), s("Martin"));
+    // Nothing renamed: nothing changes.
+    QVERIFY(!m_c->authors().AuthorsRenamed({{jean, s("Martineau"), s("Jean"), QString()}}));
 }
 
 void TestCrossRefs::deleteAuthorKeepsBooks()
