@@ -84,8 +84,14 @@ bool TAuthorBooksCollection::Rebuild(const QList<TAuthor *> &selected, const TAu
                 continue;
             added.insert(e.book);
             auto copy = std::make_unique<TBook>(&m_config, false);
-            copy->AssignFrom(*e.book);
-            copy->SetId(e.book->Id());
+            // Under the same settings the book's blocks are copied whole
+            // (thousands of copies when many authors are selected).
+            if (&e.book->Config() == &m_config) {
+                copy->CopyFrom(*e.book);
+            } else {
+                copy->AssignFrom(*e.book);
+                copy->SetId(e.book->Id());
+            }
             copy->Original = e.book;
             copy->Overrides.set(toIndex(BookColumn::AuthorRole), e.book->AuthorRoles.view(e.author));
             m_books.push_back(std::move(copy));

@@ -276,8 +276,8 @@ void TestOptionsModel::picturesFollowANewFolder()
     const QString third = m_dir.path() + QStringLiteral("/ailleurs");
     const QString target = m_dir.path() + QStringLiteral("/couvertures");
     QVERIFY(QDir().mkpath(third) && QDir().mkpath(target));
-    for (const QString &path : {third + QStringLiteral("/a.jpg"), third + QStringLiteral("/b.jpg"),
-                                target + QStringLiteral("/b.jpg")}) {
+    for (const QString &path : QStringList{third + QStringLiteral("/a.jpg"), third + QStringLiteral("/b.jpg"),
+                                           target + QStringLiteral("/b.jpg")}) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("x");
