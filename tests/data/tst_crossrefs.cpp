@@ -443,6 +443,14 @@ void TestCrossRefs::authorBooks()
     QCOMPARE(list.at(1)->Original, b2);
     QCOMPARE(list.at(1)->cellText(toIndex(BookColumn::AuthorRole)), QStringView(u"Traducteur"));
     QCOMPARE(list.at(0)->Title(), s("Un"));
+    // Each copy is its book: identifier, values and author lists.
+    for (int i = 0; i < list.count(); ++i) {
+        const TBook *copy = list.at(i);
+        QCOMPARE(copy->Id(), copy->Original->Id());
+        for (int c = 0; c < BookColumnCount; ++c)
+            QCOMPARE(copy->Values.text(c), copy->Original->Values.text(c));
+        QCOMPARE(copy->AuthorFirstNames.toStringList(), copy->Original->AuthorFirstNames.toStringList());
+    }
     // Same selection again: kept as it is.
     QVERIFY(!list.Rebuild({jean}, m_c->authors(), m_c->books()));
     QVERIFY(list.Rebuild({jean, hugo}, m_c->authors(), m_c->books()));
