@@ -210,12 +210,23 @@ void TBorrowerCollection::CompleteFromCode(const QString &code, QString &lastNam
 
 void TBorrowerCollection::BorrowerChanged(const TBorrower &borrower)
 {
-    if (!m_loans)
+    loansFollow({&borrower});
+}
+
+void TBorrowerCollection::BorrowersChanged(const QList<TBorrower *> &borrowers)
+{
+    loansFollow(QSet<const TGridRow *>(borrowers.begin(), borrowers.end()));
+}
+
+void TBorrowerCollection::loansFollow(const QSet<const TGridRow *> &changed)
+{
+    if (!m_loans || changed.isEmpty())
         return;
     for (int i = 0; i < m_loans->count(); ++i) {
         TLoan *loan = m_loans->at(i);
-        if (loan->LinkedRow != &borrower)
+        if (!loan->LinkedRow || !changed.contains(loan->LinkedRow))
             continue;
+        const auto &borrower = *static_cast<const TBorrower *>(loan->LinkedRow);
         if (loan->View(LoanColumn::BorrowerLastName) != borrower.View(BorrowerColumn::LastName))
             loan->SetBorrowerLastName(borrower.LastName());
         if (loan->View(LoanColumn::BorrowerFirstName) != borrower.View(BorrowerColumn::FirstName))

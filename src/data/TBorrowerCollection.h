@@ -63,6 +63,8 @@ public:
     // After a borrower was changed: the loans that refer to it take its
     // names and code.
     void BorrowerChanged(const TBorrower &borrower);
+    // The same for several borrowers, in one walk over the loans.
+    void BorrowersChanged(const QList<TBorrower *> &borrowers);
     // Removes and frees these borrowers; their loans keep the names and lose
     // the reference.
     void DeleteBorrowers(const QList<TBorrower *> &borrowers);
@@ -94,6 +96,8 @@ public:
     bool Updating = false;
 
 private:
+    // The loans linked to these borrowers take their names and codes.
+    void loansFollow(const QSet<const TGridRow *> &changed);
     friend class TBorrower;
     void nameChanging(TBorrower *borrower);
     void ensureIndex() const;

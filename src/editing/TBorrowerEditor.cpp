@@ -45,9 +45,9 @@ QList<TBorrower *> TBorrowerEditor::store()
         return {borrowers.add(std::move(borrower))};
     }
     const bool multi = multiEdit();
-    for (TBorrower *borrower : records()) {
+    for (TBorrower *borrower : records())
         writeFields(*borrower, multi);
-        borrowers.BorrowerChanged(*borrower);
-    }
+    // Their loans follow, in one walk.
+    borrowers.BorrowersChanged(records());
     return records();
 }
