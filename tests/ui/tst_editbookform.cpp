@@ -4,6 +4,7 @@
 #include "data/TSyntheticLibrary.h"
 #include "editing/TBookEditor.h"
 #include "library/TLibrary.h"
+#include "support/TRecordTexts.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
 #include "ui/core/TMain.h"
@@ -336,14 +337,8 @@ void TestEditBookForm::multiEditChangesOnlyWhatIsTyped()
         all << books.at(i);
     auto snapshot = [&all] {
         QList<QStringList> texts;
-        for (const TBook *b : all) {
-            QStringList values;
-            for (int c = 0; c < BookColumnCount; ++c)
-                values << b->Values.text(c);
-            values << b->Pictures.toStringList() << b->Links.toStringList();
-            values << QString::number(b->Style.Color) << QString::number(b->Style.FontBold);
-            texts << values;
-        }
+        for (const TBook *b : all)
+            texts << (recordTexts(*b, BookColumnCount) << b->Pictures.toStringList() << b->Links.toStringList());
         return texts;
     };
     QList<QStringList> expected = snapshot();

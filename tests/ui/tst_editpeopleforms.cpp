@@ -8,6 +8,7 @@
 #include "editing/TAuthorEditor.h"
 #include "editing/TBorrowerEditor.h"
 #include "library/TLibrary.h"
+#include "support/TRecordTexts.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
 #include "ui/core/TMain.h"
@@ -458,13 +459,8 @@ void TestEditPeopleForms::multiEditChangesOnlyWhatIsTyped()
         QVERIFY(all.size() > 5);
         auto snapshot = [&all, &c] {
             QList<QStringList> texts;
-            for (const TGridRow *r : all) {
-                QStringList values;
-                for (int k = 0; k < c.columns; ++k)
-                    values << r->Values.text(k);
-                values << QString::number(r->Style.Color) << QString::number(r->Style.FontBold);
-                texts << values;
-            }
+            for (const TGridRow *r : all)
+                texts << recordTexts(*r, c.columns);
             return texts;
         };
         QList<QStringList> expected = snapshot();

@@ -4,6 +4,7 @@
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
 #include "data/TSyntheticRecords.h"
+#include "support/TRecordTexts.h"
 #include "support/TScriptedInteraction.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/loans/TBorrowerForm.h"
@@ -412,12 +413,8 @@ void TestLoanForms::modifySeveralChangesOnlyWhatIsTyped()
     QVERIFY(loans.size() > 3);
     auto snapshot = [&loans] {
         QList<QStringList> texts;
-        for (const TLoan *loan : loans) {
-            QStringList values;
-            for (int k = 0; k < LoanColumnCount; ++k)
-                values << loan->Values.text(k);
-            texts << values;
-        }
+        for (const TLoan *loan : loans)
+            texts << recordTexts(*loan, LoanColumnCount);
         return texts;
     };
     QList<QStringList> expected = snapshot();
