@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void refusedOkStaysOnTheFaultyField();
     void descriptionReachesTheCaption();
     void cancelDropsWhatSubDialogsKept();
+    void okWithoutChangeKeepsEverySetting();
 
 private:
     // Runs the options of the window with a driver for the dialog.
@@ -167,6 +169,39 @@ void TestOptionsForm::cancelDropsWhatSubDialogsKept()
         });
     QVERIFY(proxyShown);
     QVERIFY(m_library->configuration().ProxyServer.isEmpty());
+}
+
+// OK on every page without touching anything: every setting and the
+// database's options read back as they were (no field of the dialog may
+// clamp, drop or rewrite a value on the way).
+void TestOptionsForm::okWithoutChangeKeepsEverySetting()
+{
+    auto settings = [this] {
+        m_library->saveConfiguration();
+        QFile ini(m_dir.path() + QStringLiteral("/Tomary.ini"));
+        if (!ini.open(QIODevice::ReadOnly))
+            return QStringList();
+        QStringList lines = QString::fromUtf8(ini.readAll()).split(QLatin1Char('\n'));
+        lines.sort();
+        return lines;
+    };
+    const QStringList before = settings();
+    QVERIFY(before.size() > 50);
+    QStringList pages;
+    runOptions(0, [&](TOptionsForm &form) {
+        // Every page shown once, as a user looking around would.
+        for (int p = 0; p < form.pages()->count(); ++p) {
+            form.pages()->setCurrentIndex(p);
+            pages << form.pages()->currentWidget()->objectName();
+        }
+        return clickOk(form);
+    });
+    QVERIFY(pages.size() > 3);
+    const QStringList after = settings();
+    for (const QString &line : before)
+        QVERIFY2(after.contains(line), qPrintable(QStringLiteral("lost or changed: ") + line));
+    for (const QString &line : after)
+        QVERIFY2(before.contains(line), qPrintable(QStringLiteral("new: ") + line));
 }
 
 QTEST_MAIN(TestOptionsForm)
