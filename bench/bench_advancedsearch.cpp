@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "BenchRatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -193,19 +195,6 @@ void BM_Search(benchmark::State &state)
         state.SkipWithError("the search and the floor disagree");
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

@@ -514,12 +514,7 @@ void TBook::AssignFrom(const TBook &source)
         if (Columns[c].settable)
             SetText(BookColumn(c), source.Text(BookColumn(c)));
     }
-    Style = source.Style;
-    AlertStyle = source.AlertStyle;
-    Lent = source.Lent;
-    CurrentLoan = source.CurrentLoan;
-    if (Reserved())
-        ReservedCount = 1;
+    copyStateFrom(source);
     squeeze();
 }
 
@@ -531,6 +526,11 @@ void TBook::CopyFrom(const TBook &source)
     m_lists = source.m_lists;
     m_listCounts = source.m_listCounts;
     m_reservedKnown = false;
+    copyStateFrom(source);
+}
+
+void TBook::copyStateFrom(const TBook &source)
+{
     Style = source.Style;
     AlertStyle = source.AlertStyle;
     Lent = source.Lent;

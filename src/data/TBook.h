@@ -347,6 +347,9 @@ private:
     // neither counted nor their reservation texts compared (see below).
     void intersectWithAll(const TBook *const *others, qsizetype count,
                           std::vector<const TBook *> *reserved = nullptr);
+    // The style, the loan state and the reserved count of a copy, after its
+    // values (AssignFrom, CopyFrom).
+    void copyStateFrom(const TBook &source);
     // Counts a reserved book and brings its reservation texts in.
     void intersectReservation(const TBook &other);
     void setValue(BookColumn column, QStringView text);

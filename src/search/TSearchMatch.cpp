@@ -249,34 +249,35 @@ bool MatchText(QStringView criterion, QStringView value, QStringView symbol)
     return textMatch(searchOperator(symbol), searchLowered(criterion), searchLowered(value));
 }
 
-bool MatchInteger(QStringView criterion, QStringView value, QStringView symbol)
+namespace {
+// An order comparison of two values read the same way; text order when
+// either does not read (-1) or the operator is not an order.
+template <typename Read>
+bool matchRead(QStringView criterion, QStringView value, QStringView symbol, Read read)
 {
     const TSearchOperator op = searchOperator(symbol);
-    const qint64 c = searchReadInteger(criterion);
-    const qint64 v = searchReadInteger(value);
+    const auto c = read(criterion);
+    const auto v = read(value);
     if (c == -1 || v == -1 || !isOrder(op))
         return MatchText(criterion, value, symbol);
     return compareWith(op, v, c);
+}
+} // namespace
+
+bool MatchInteger(QStringView criterion, QStringView value, QStringView symbol)
+{
+    return matchRead(criterion, value, symbol, [](QStringView t) { return searchReadInteger(t); });
 }
 
 bool MatchDecimal(QStringView criterion, QStringView value, QStringView symbol, QChar decimalSeparator)
 {
-    const TSearchOperator op = searchOperator(symbol);
-    const double c = searchReadDecimal(criterion, decimalSeparator);
-    const double v = searchReadDecimal(value, decimalSeparator);
-    if (c == -1 || v == -1 || !isOrder(op))
-        return MatchText(criterion, value, symbol);
-    return compareWith(op, v, c);
+    return matchRead(criterion, value, symbol,
+                     [decimalSeparator](QStringView t) { return searchReadDecimal(t, decimalSeparator); });
 }
 
 bool MatchDate(QStringView criterion, QStringView value, QStringView symbol)
 {
-    const TSearchOperator op = searchOperator(symbol);
-    const qint64 c = searchReadDate(criterion);
-    const qint64 v = searchReadDate(value);
-    if (c == -1 || v == -1 || !isOrder(op))
-        return MatchText(criterion, value, symbol);
-    return compareWith(op, v, c);
+    return matchRead(criterion, value, symbol, [](QStringView t) { return searchReadDate(t); });
 }
 
 bool MatchRating(QStringView criterion, QStringView value, QStringView symbol, int ratingType)
