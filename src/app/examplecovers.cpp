@@ -4,6 +4,8 @@
 // The covers are made once (scripts/make-covers.sh) and kept with the
 // example: cloth bindings in the manner of the old editions, title and author
 // in gilt, the genre and the year below an ornament.
+#include "core/TTabTable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -41,16 +43,8 @@ QList<Cover> readTable(const QString &path, QString *error)
         return {};
     }
     QList<Cover> covers;
-    bool headingSeen = false;
-    for (const QByteArray &raw : file.readAll().split('\n')) {
-        const QString row = QString::fromUtf8(raw).remove(u'\r');
-        if (row.isEmpty() || row.startsWith(u'#'))
-            continue;
-        if (!headingSeen) {
-            headingSeen = true;
-            continue;
-        }
-        const QStringList f = row.split(u'\t');
+    for (const TTabRow &row : readTabRows(file.readAll())) {
+        const QStringList &f = row.fields;
         if (f.size() < 8)
             continue;
         covers.append({f[0], f[1], f[2], f[4], f[5], f[7]});

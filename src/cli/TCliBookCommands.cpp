@@ -4,6 +4,7 @@
 #include "TCliText.h"
 
 #include "core/TConfiguration.h"
+#include "core/TTabTable.h"
 #include "core/TTextFormat.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
@@ -159,21 +160,10 @@ int TCliBookCommands::example(const QStringList &arguments)
     // collection, category, code, pages, cycle, volume, summary ("\n" for a
     // line break) and, when there is a 14th column, the cover's path (kept as
     // written: relative to the program's folder, or absolute).
-    const QList<QByteArray> rows = source.readAll().split('\n');
-    int lineNumber = 0;
-    bool headingSeen = false;
-    for (const QByteArray &raw : rows) {
-        ++lineNumber;
-        const QString row = QString::fromUtf8(raw).remove(u'\r');
-        if (row.isEmpty() || row.startsWith(u'#'))
-            continue;
-        if (!headingSeen) {
-            headingSeen = true;
-            continue;
-        }
-        const QStringList f = row.split(u'\t');
+    for (const TTabRow &row : readTabRows(source.readAll())) {
+        const QStringList &f = row.fields;
         if (f.size() != 13 && f.size() != 14) {
-            err() << arguments[0] << ':' << lineNumber << " : 13 ou 14 colonnes attendues, " << f.size()
+            err() << arguments[0] << ':' << row.line << " : 13 ou 14 colonnes attendues, " << f.size()
                   << " lues\n";
             return 1;
         }

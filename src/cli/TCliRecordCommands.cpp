@@ -6,6 +6,7 @@
 
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
+#include "core/TTabTable.h"
 #include "core/TDates.h"
 #include "core/TPaths.h"
 #include "data/TCollections.h"
@@ -97,26 +98,15 @@ Table readTable(const QString &path, int columns)
         t.ok = false;
         return t;
     }
-    int lineNumber = 0;
-    bool headingSeen = false;
-    for (const QByteArray &raw : file.readAll().split('\n')) {
-        ++lineNumber;
-        const QString row = QString::fromUtf8(raw).remove(u'\r');
-        if (row.isEmpty() || row.startsWith(u'#'))
-            continue;
-        if (!headingSeen) {
-            headingSeen = true;
-            continue;
-        }
-        const QStringList fields = row.split(u'\t');
-        if (fields.size() != columns) {
-            err() << path << ':' << lineNumber << " : " << columns << " colonnes attendues, " << fields.size()
+    for (const TTabRow &row : readTabRows(file.readAll())) {
+        if (row.fields.size() != columns) {
+            err() << path << ':' << row.line << " : " << columns << " colonnes attendues, " << row.fields.size()
                   << " lues\n";
             t.ok = false;
             return t;
         }
-        t.rows << fields;
-        t.lines << lineNumber;
+        t.rows << row.fields;
+        t.lines << row.line;
     }
     return t;
 }
