@@ -91,25 +91,23 @@ void TPictureDownload::start(const QUrl &address, const QString &target)
         QTimer::singleShot(0, this, [this] { finish(Outcome::Failed, QStringLiteral("cannot write the folder")); });
         return;
     }
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    // The redirects are counted here, before the network layer's own limit
-    // (which may wait for the connection to close before it gives up).
-    request.setMaximumRedirectsAllowed(m_limits.maxRedirects + 1);
-    request.setTransferTimeout(m_limits.timeoutMs);
     m_redirects = 0;
-    m_watchdog->start(m_limits.timeoutMs);
+    fetch(address);
+}
+
+void TPictureDownload::fetch(const QUrl &address)
+{
+    // Redirects are followed here rather than by the network layer: an answer
+    // is then always a whole reply of its own, and the download stops at the
+    // limit without a request left half-started.
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(m_limits.timeoutMs);
     request.setRawHeader("Accept", "image/*, */*;q=0.5");
+    m_watchdog->start(m_limits.timeoutMs);
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, [this] { readAvailable(m_reply); });
     connect(m_reply, &QNetworkReply::finished, this, &TPictureDownload::replyFinished);
-    connect(m_reply, &QNetworkReply::redirected, this, [this] {
-        m_watchdog->start(m_limits.timeoutMs);
-        if (++m_redirects > m_limits.maxRedirects) {
-            m_failure = QStringLiteral("too many redirects");
-            m_reply->abort();
-        }
-    });
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         m_watchdog->start(m_limits.timeoutMs);
         if (total > m_limits.maxBytes && !m_tooLarge) {
@@ -121,10 +119,23 @@ void TPictureDownload::start(const QUrl &address, const QString &target)
     });
 }
 
+QUrl TPictureDownload::redirectTarget(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 300 || status > 399)
+        return {};
+    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    return location.isEmpty() ? QUrl() : reply->url().resolved(location);
+}
+
 void TPictureDownload::readAvailable(QNetworkReply *reply)
 {
     if (!reply || !m_file || m_tooLarge || !m_failure.isEmpty())
         return;
+    if (!redirectTarget(reply).isEmpty()) {
+        reply->readAll(); // the body of a redirect is not the picture
+        return;
+    }
     m_watchdog->start(m_limits.timeoutMs);
     const QByteArray piece = reply->readAll();
     m_received += piece.size();
@@ -159,6 +170,15 @@ void TPictureDownload::replyFinished()
         return finish(Outcome::Failed, m_failure);
     if (reply->error() != QNetworkReply::NoError)
         return finish(Outcome::Failed, reply->errorString());
+    if (const QUrl next = redirectTarget(reply); !next.isEmpty()) {
+        const QString from = reply->url().scheme().toLower();
+        const QString to = next.scheme().toLower();
+        if (to != QLatin1String("https") && (to != QLatin1String("http") || from == QLatin1String("https")))
+            return finish(Outcome::Failed, QStringLiteral("redirect to a less safe address"));
+        if (++m_redirects > m_limits.maxRedirects)
+            return finish(Outcome::Failed, QStringLiteral("too many redirects"));
+        return fetch(next);
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299)
         return finish(Outcome::Failed, QStringLiteral("HTTP status %1").arg(status));

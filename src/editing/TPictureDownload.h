@@ -65,6 +65,9 @@ Q_SIGNALS:
     void finished(TPictureDownload::Outcome outcome);
 
 private:
+    void fetch(const QUrl &address);
+    // Where a redirect answer sends to, empty for any other answer.
+    static QUrl redirectTarget(const QNetworkReply *reply);
     void readAvailable(QNetworkReply *reply);
     void replyFinished();
     void finish(Outcome outcome, const QString &failure = QString());

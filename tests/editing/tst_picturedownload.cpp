@@ -41,6 +41,8 @@ void answer(const QByteArray &path, QTcpSocket *socket)
     } else if (path == "/page.jpg") {
         socket->write(
             TLocalHttpServer::answer("200 OK", "text/html", "<html><body>a page, not a picture</body></html>"));
+    } else if (path == "/to-file.jpg") {
+        socket->write(head("302 Found", "text/html", 0, "Location: file:///etc/hostname\r\n"));
     } else if (path == "/loop.jpg") {
         socket->write(head("302 Found", "text/html", 0, "Location: /loop.jpg\r\n"));
     } else if (path == "/stall.jpg" || path == "/slow.jpg") {
@@ -87,23 +89,29 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<bool>("existing");
         QTest::addColumn<TPictureDownload::Outcome>("outcome");
+        QTest::addColumn<int>("requests");
         using O = TPictureDownload::Outcome;
-        QTest::newRow("good jpeg") << QByteArray("/good.jpg") << false << O::Done;
-        QTest::newRow("good jpeg over an existing file") << QByteArray("/good.jpg") << true << O::Done;
-        QTest::newRow("one redirect") << QByteArray("/moved.jpg") << false << O::Done;
-        QTest::newRow("404") << QByteArray("/missing.jpg") << true << O::Failed;
-        QTest::newRow("html for an image") << QByteArray("/page.jpg") << true << O::Failed;
-        QTest::newRow("redirect loop") << QByteArray("/loop.jpg") << true << O::Failed;
-        QTest::newRow("stalled answer") << QByteArray("/stall.jpg") << true << O::Failed;
-        QTest::newRow("larger than the cap") << QByteArray("/big.jpg") << true << O::Failed;
-        QTest::newRow("larger, no length") << QByteArray("/big-unsized.jpg") << false << O::Failed;
-        QTest::newRow("cut short") << QByteArray("/cut.jpg") << true << O::Failed;
+        QTest::newRow("good jpeg") << QByteArray("/good.jpg") << false << O::Done << 1;
+        QTest::newRow("good jpeg over an existing file") << QByteArray("/good.jpg") << true << O::Done << 1;
+        QTest::newRow("one redirect") << QByteArray("/moved.jpg") << false << O::Done << 2;
+        QTest::newRow("redirect to a file") << QByteArray("/to-file.jpg") << true << O::Failed << 1;
+        QTest::newRow("404") << QByteArray("/missing.jpg") << true << O::Failed << 1;
+        QTest::newRow("html for an image") << QByteArray("/page.jpg") << true << O::Failed << 1;
+        // The limit is 3 redirects: the first request and three more.
+        QTest::newRow("redirect loop") << QByteArray("/loop.jpg") << true << O::Failed << 4;
+        QTest::newRow("stalled answer") << QByteArray("/stall.jpg") << true << O::Failed << 1;
+        QTest::newRow("larger than the cap") << QByteArray("/big.jpg") << true << O::Failed << 1;
+        QTest::newRow("larger, no length") << QByteArray("/big-unsized.jpg") << false << O::Failed << 1;
+        // 0: not counted; the network layer may ask again when a connection it
+        // kept open closes early.
+        QTest::newRow("cut short") << QByteArray("/cut.jpg") << true << O::Failed << 0;
     }
     void outcomes()
     {
         QFETCH(QByteArray, path);
         QFETCH(bool, existing);
         QFETCH(TPictureDownload::Outcome, outcome);
+        QFETCH(int, requests);
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("cover.jpg"));
         if (existing) {
@@ -113,17 +121,18 @@ private Q_SLOTS:
         }
         TPictureDownload download;
         download.setLimits({1500, 4000, 3});
+        const int before = m_server.requests();
         const auto result = download.run(m_server.url(path.constData()), target);
         QVERIFY2(result == outcome, qPrintable(download.failure()));
+        if (requests > 0)
+            QCOMPARE(m_server.requests() - before, requests);
         if (outcome == TPictureDownload::Outcome::Done)
             QCOMPARE(readFile(target), jpeg);
         else
             QCOMPARE(readFile(target), existing ? QByteArray("OLD") : QByteArray("<none>"));
         // Nothing else is left in the folder: no partial file.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), existing || result == outcome
-                                                                                      && outcome == TPictureDownload::Outcome::Done
-                                                                                  ? 1
-                                                                                  : 0);
+        const bool kept = existing || outcome == TPictureDownload::Outcome::Done;
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kept ? 1 : 0);
     }
 
     void cancelled()
