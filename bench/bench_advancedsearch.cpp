@@ -6,6 +6,7 @@
 // written here that tests the same five conditions on the books' texts
 // (lower-cased into a buffer, numbers and dates read by hand, the text
 // comparison where a number does not read), without the program's search.
+#include "BenchOnce.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
 #include "data/TBook.h"
@@ -23,7 +24,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,11 +60,7 @@ struct Library
 
 Library &library(int count)
 {
-    static std::map<int, std::unique_ptr<Library>> libraries;
-    auto &slot = libraries[count];
-    if (!slot)
-        slot = std::make_unique<Library>(count);
-    return *slot;
+    return madeOnce<Library>(count, count);
 }
 
 // ---- the floor --------------------------------------------------------------

@@ -4,6 +4,7 @@
 // floor from the same run: the same work done in plain C++ over plain copies
 // of the values (collation keys, lowered keys, a display-row array), never
 // through the grid's code.
+#include "BenchOnce.h"
 #include "core/TConfiguration.h"
 #include "data/TBook.h"
 #include "grid/TGrid.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -109,11 +109,7 @@ struct Library
 
 Library &library(int count)
 {
-    static std::map<int, std::unique_ptr<Library>> libraries;
-    auto &slot = libraries[count];
-    if (!slot)
-        slot = std::make_unique<Library>(count);
-    return *slot;
+    return madeOnce<Library>(count, count);
 }
 
 // Plain copies of what the grid sorts and groups on, for the floors: per
@@ -184,11 +180,7 @@ struct Plain
 
 Plain &plain(int count)
 {
-    static std::map<int, std::unique_ptr<Plain>> copies;
-    auto &slot = copies[count];
-    if (!slot)
-        slot = std::make_unique<Plain>(library(count));
-    return *slot;
+    return madeOnce<Plain>(count, library(count));
 }
 
 // A group and a display row, as a plain pass builds them.

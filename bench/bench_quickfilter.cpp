@@ -7,6 +7,7 @@
 // std::string_view::find, field by field as the filter tries them. Folding
 // after loading is compared with the floor's own folding of the same fields.
 // The memory the folded texts add is printed per book.
+#include "BenchOnce.h"
 #include "BenchFilterFloor.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
@@ -26,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,11 +92,7 @@ struct Library
 
 Library &library(int count)
 {
-    static std::map<int, std::unique_ptr<Library>> libraries;
-    auto &slot = libraries[count];
-    if (!slot)
-        slot = std::make_unique<Library>(count);
-    return *slot;
+    return madeOnce<Library>(count, count);
 }
 
 int plainSearch(Library &lib, const Case &c)

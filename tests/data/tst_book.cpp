@@ -775,6 +775,33 @@ void TestBook::typicalBookMemory()
     QVERIFY(heap < 1024);
 }
 
+// The first difference between two working copies (values, authors,
+// pictures, links, "differ" marks, reserved count), empty when they agree.
+static QString workingCopyDifference(const TBook &a, const TBook &b)
+{
+    for (int c = 0; c < BookColumnCount; ++c) {
+        if (a.Values.text(c) != b.Values.text(c))
+            return QStringLiteral("column %1: %2 / %3").arg(c).arg(a.Values.text(c), b.Values.text(c));
+    }
+    const struct
+    {
+        const char *what;
+        bool same;
+    } parts[] = {
+        {"author names", a.AuthorLastNames.toStringList() == b.AuthorLastNames.toStringList()},
+        {"author roles", a.AuthorRoles.toStringList() == b.AuthorRoles.toStringList()},
+        {"pictures", a.Pictures.toStringList() == b.Pictures.toStringList()},
+        {"links", a.Links.toStringList() == b.Links.toStringList()},
+        {"differ marks", a.DiffersFlags == b.DiffersFlags},
+        {"reserved count", a.ReservedCount == b.ReservedCount},
+    };
+    for (const auto &part : parts) {
+        if (!part.same)
+            return QString::fromLatin1(part.what);
+    }
+    return {};
+}
+
 // The working copy of many books in one pass gives what intersecting them one
 // by one gives, whatever the mix of equal and differing values.
 void TestBook::intersectWithAllMatchesOneByOne()
@@ -806,14 +833,8 @@ void TestBook::intersectWithAllMatchesOneByOne()
         TBook inOnePass(&config, false);
         inOnePass.AssignFrom(*selection.first());
         inOnePass.IntersectWithAll(selection.mid(1));
-        for (int c = 0; c < BookColumnCount; ++c)
-            QCOMPARE(inOnePass.Values.text(c), oneByOne.Values.text(c));
-        QCOMPARE(inOnePass.AuthorLastNames.toStringList(), oneByOne.AuthorLastNames.toStringList());
-        QCOMPARE(inOnePass.AuthorRoles.toStringList(), oneByOne.AuthorRoles.toStringList());
-        QCOMPARE(inOnePass.Pictures.toStringList(), oneByOne.Pictures.toStringList());
-        QCOMPARE(inOnePass.Links.toStringList(), oneByOne.Links.toStringList());
-        QCOMPARE(inOnePass.DiffersFlags, oneByOne.DiffersFlags);
-        QCOMPARE(inOnePass.ReservedCount, oneByOne.ReservedCount);
+        const QString difference = workingCopyDifference(inOnePass, oneByOne);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 }
 
@@ -860,15 +881,9 @@ void TestBook::intersectInPartsMatchesOnePass()
             TBook inParts(&config, false);
             inParts.AssignFrom(*all.first());
             inParts.IntersectWithAll(all.mid(1), partMinimum);
-            const QByteArray where = QByteArray::number(seed) + '/' + QByteArray::number(partMinimum);
-            for (int c = 0; c < BookColumnCount; ++c) {
-                const QByteArray column = where + " column " + QByteArray::number(c);
-                QVERIFY2(inParts.Values.text(c) == onePass.Values.text(c), column.constData());
-            }
-            QVERIFY2(inParts.AuthorLastNames.toStringList() == onePass.AuthorLastNames.toStringList(), where.constData());
-            QVERIFY2(inParts.Links.toStringList() == onePass.Links.toStringList(), where.constData());
-            QVERIFY2(inParts.DiffersFlags == onePass.DiffersFlags, where.constData());
-            QVERIFY2(inParts.ReservedCount == onePass.ReservedCount, where.constData());
+            const QString difference = workingCopyDifference(inParts, onePass);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("seed %1, parts of %2: %3").arg(seed).arg(partMinimum).arg(difference)));
         }
     }
 }

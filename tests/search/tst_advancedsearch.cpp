@@ -158,6 +158,20 @@ struct Tick
     QString value;
     bool checked = false;
 };
+
+// Whether the book matches the criteria ticked, as the search form sets them.
+bool matches(const QList<Tick> &ticks, const TBook &book)
+{
+    TSearchCriteria criteria;
+    for (const Tick &t : ticks) {
+        criteria[t.field].ticked = true;
+        if (!t.symbol.isEmpty())
+            criteria[t.field].symbol = t.symbol;
+        criteria[t.field].value = t.value;
+        criteria[t.field].checked = t.checked;
+    }
+    return TBookMatcher(criteria, TConfiguration::defaults(), nullptr, u',').Matches(book);
+}
 } // namespace
 Q_DECLARE_METATYPE(QList<Tick>)
 
@@ -210,16 +224,7 @@ void TestAdvancedSearch::book()
     book.SetNumber(u"10"_s);
     book.SetCode(u"9782070612758"_s);
     book.SetRating(u"Très bien"_s);
-    TSearchCriteria criteria;
-    for (const Tick &t : ticks) {
-        criteria[t.field].ticked = true;
-        if (!t.symbol.isEmpty())
-            criteria[t.field].symbol = t.symbol;
-        criteria[t.field].value = t.value;
-        criteria[t.field].checked = t.checked;
-    }
-    const TBookMatcher matcher(criteria, TConfiguration::defaults(), nullptr, u',');
-    QCOMPARE(matcher.Matches(book), expected);
+    QCOMPARE(matches(ticks, book), expected);
 }
 
 // ---- loan and borrower groups ------------------------------------------------
@@ -268,16 +273,7 @@ void TestAdvancedSearch::groups()
         book.CurrentLoan = &loan;
         book.Lent = true;
     }
-    TSearchCriteria criteria;
-    for (const Tick &t : ticks) {
-        criteria[t.field].ticked = true;
-        if (!t.symbol.isEmpty())
-            criteria[t.field].symbol = t.symbol;
-        criteria[t.field].value = t.value;
-        criteria[t.field].checked = t.checked;
-    }
-    const TBookMatcher matcher(criteria, TConfiguration::defaults(), nullptr, u',');
-    QCOMPARE(matcher.Matches(book), expected);
+    QCOMPARE(matches(ticks, book), expected);
 }
 
 // ---- author group -----------------------------------------------------------
