@@ -86,7 +86,7 @@ int TSearchCollection::Search(const TSearchCriteria &criteria, bool refine, cons
     for (size_t i = 0; i < examined.size(); ++i) {
         if (matcher.Matches(*examined[i]))
             found.push_back(examined[i]);
-        // The bar moves in steps of about a percent, not once per book.
+        // The bar moves every 1,024 books, not once per book.
         if (context.ui && ((i + 1) % 1024 == 0 || i + 1 == examined.size()))
             context.ui->progressStep(int(i + 1));
     }

@@ -94,6 +94,7 @@ void TestSearchForm::initTestCase()
         book->AppendAuthor(u"Hugo"_s, u"Victor"_s, QString(), u"Auteur"_s);
         book->SetTitle(QString::fromUtf8(b.title));
         book->SetCost(QString::fromUtf8(b.cost));
+        book->SetLocation(b.cost[0] ? u"Salon"_s : u"Grenier"_s);
     }
     c.borrowers().addNew(u"Martin"_s, u"Paul"_s, u"P2"_s);
     QCOMPARE(c.books().SaveFile(m_liv, false, true), TBookFile::SaveResult::Saved);
@@ -274,6 +275,13 @@ void TestSearchForm::fromTheMainWindow()
 
         // Title contains.
         TModalRunner::setDriver(searchWith([](TSearchForm &f) {
+            // The drop-downs offer the values in use.
+            auto *location = qobject_cast<QComboBox *>(f.valueWidget(F::Location));
+            QStringList locations;
+            for (int i = 0; i < location->count(); ++i)
+                locations << location->itemText(i);
+            locations.sort();
+            QCOMPARE(locations, (QStringList{u"Grenier"_s, u"Salon"_s}));
             QTest::keyClicks(edit(f, F::Title), u"prince"_s);
             f.operatorBox(F::Title)->setSymbol(u"=="_s);
         }));

@@ -17,6 +17,9 @@
 #include <QLocale>
 #include <QTabWidget>
 
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 TSearchCommands::TSearchCommands(TMain &main, TLibrary &library, TMainActions &actions)
@@ -60,15 +63,20 @@ void TSearchCommands::fillChoices()
     TCollections &c = m_library.collections();
     TSearchForm &f = form();
     using F = TSearchField;
-    const std::vector<BookColumn> columns{BookColumn::Format,   BookColumn::Collection,     BookColumn::Category,
-                                          BookColumn::Size,     BookColumn::Publisher,      BookColumn::PublishedPlace,
-                                          BookColumn::Cycle,    BookColumn::Location,       BookColumn::Currency,
-                                          BookColumn::QuoteCurrency, BookColumn::ReservationName};
-    const F fields[] = {F::Format, F::Collection,     F::Category,      F::Size,     F::Publisher,      F::PublishedPlace,
-                        F::Cycle,  F::Location, F::Currency, F::QuoteCurrency, F::ReservationName};
+    // The drop-downs filled from the books' values, in one pass over the books.
+    const std::pair<F, BookColumn> fromBooks[] = {
+        {F::Format, BookColumn::Format},         {F::Collection, BookColumn::Collection},
+        {F::Category, BookColumn::Category},     {F::Size, BookColumn::Size},
+        {F::Publisher, BookColumn::Publisher},   {F::PublishedPlace, BookColumn::PublishedPlace},
+        {F::Cycle, BookColumn::Cycle},           {F::Location, BookColumn::Location},
+        {F::Currency, BookColumn::Currency},     {F::QuoteCurrency, BookColumn::QuoteCurrency},
+        {F::ReservationName, BookColumn::ReservationName}};
+    std::vector<BookColumn> columns;
+    for (const auto &[field, column] : fromBooks)
+        columns.push_back(column);
     const std::vector<QStringList> lists = bookChoices(c.books(), columns);
     for (size_t i = 0; i < lists.size(); ++i)
-        f.setChoices(fields[i], lists[i]);
+        f.setChoices(fromBooks[i].first, lists[i]);
     f.setChoices(F::Author, bookChoices(c.books(), BookColumn::AuthorsText));
     f.setChoices(F::Nationality, authorChoices(c.authors(), AuthorColumn::Nationality));
     f.setChoices(F::Period, authorChoices(c.authors(), AuthorColumn::Period));
