@@ -547,8 +547,7 @@ void TBook::IntersectWith(const TBook &other)
 
 void TBook::IntersectWithAll(const QList<TBook *> &others, qsizetype partMinimum)
 {
-    static_assert(sizeof(TBook *) == sizeof(const TBook *));
-    const TBook *const *books = const_cast<const TBook *const *>(others.constData());
+    const TBook *const *books = others.constData();
     const qsizetype count = others.size();
     // Two parts at least, even on one processor, so that the same path runs
     // everywhere.

@@ -366,8 +366,7 @@ QList<TBook *> TBookEditor::store()
         ui.progressShow(tr("Modification des livres"), 0, n, false);
     const bool multi = multiEdit();
     const WritePlan writing = plan(multi, multi ? m_copy.get() : nullptr);
-    static_assert(sizeof(TBook *) == sizeof(const TBook *));
-    const TBook *const *walk = const_cast<const TBook *const *>(changed.constData());
+    const TBook *const *walk = changed.constData();
     for (int i = 0; i < n; ++i) {
         TBook::PrefetchAhead(walk, n, i);
         apply(*changed.at(i), writing, multi);
