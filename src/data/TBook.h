@@ -1,5 +1,4 @@
 #pragma once
-#include <utility>
 
 #include "data/TBookStringList.h"
 #include "data/TLoanState.h"
@@ -9,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class TConfiguration;
@@ -329,7 +329,6 @@ private:
         (__builtin_prefetch(object + Line * 64), ...);
     }
 
-private:
     friend class TBookStringList;
     // Reserved(), kept until the values change: the state colours of every
     // book ask it without reading the book's texts.
@@ -344,7 +343,8 @@ private:
     void appendAuthorsText(QString &result, bool nicknameInParentheses, bool allRoles) const;
     void refreshDerivedOf(BookColumn column);
     // With reserved given, the reserved books are listed there in order and
-    // neither counted nor their reservation texts compared (see below).
+    // neither counted nor their reservation texts compared: the caller brings
+    // them in afterwards, in order (intersectReservation).
     void intersectWithAll(const TBook *const *others, qsizetype count,
                           std::vector<const TBook *> *reserved = nullptr);
     // The style, the loan state and the reserved count of a copy, after its

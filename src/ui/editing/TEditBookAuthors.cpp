@@ -30,11 +30,8 @@ TEditBookAuthors::TEditBookAuthors(Ui::TEditBookForm &ui, TBookEditor &editor, Q
     }
     connect(m_ui.btnSwapNames, &QToolButton::clicked, this, [this] {
         const QString last = m_ui.cbxLastName->currentText();
-        const QString first = m_ui.cbxFirstName->currentText();
-        TRecordFields::fitLength(m_ui.cbxLastName->lineEdit(), first);
-        m_ui.cbxLastName->setEditText(first);
-        TRecordFields::fitLength(m_ui.cbxFirstName->lineEdit(), last);
-        m_ui.cbxFirstName->setEditText(last);
+        TRecordFields::setText(m_ui.cbxLastName, m_ui.cbxFirstName->currentText());
+        TRecordFields::setText(m_ui.cbxFirstName, last);
         m_changed();
     });
     connect(m_ui.chkSeveralAuthors, &QCheckBox::clicked, this, [this](bool checked) { setSeveral(checked); });
@@ -112,10 +109,8 @@ void TEditBookAuthors::showFields()
     const QString texts[] = {fields.lastName, fields.firstName, fields.nickName, fields.role};
     for (int part = 0; part < 4; ++part) {
         QComboBox *box = m_boxes[size_t(part)];
-        if (box->currentText() != texts[part]) {
-            TRecordFields::fitLength(box->lineEdit(), texts[part]);
-            box->setEditText(texts[part]);
-        }
+        if (box->currentText() != texts[part])
+            TRecordFields::setText(box, texts[part]);
     }
 }
 

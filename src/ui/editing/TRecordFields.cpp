@@ -1,7 +1,5 @@
 #include "TRecordFields.h"
 
-#include "core/TNames.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,10 +45,8 @@ private:
     QString m_kept;
 };
 
-} // namespace
-
-namespace TRecordFields {
-
+// Raises the field's limit to the text's length when the text is longer than
+// what may be typed (the typed limit comes back for a shorter text).
 void fitLength(QLineEdit *line, const QString &text)
 {
     static const char *const typed = "typedMaxLength";
@@ -59,6 +55,9 @@ void fitLength(QLineEdit *line, const QString &text)
     line->setMaxLength(std::max(line->property(typed).toInt(), int(text.size())));
 }
 
+} // namespace
+
+namespace TRecordFields {
 
 QString text(const QWidget *field)
 {

@@ -20,9 +20,6 @@ QString text(const QWidget *field);
 // that is longer (a title read from a file or found online) would be cut by
 // the next OK.
 void setText(QWidget *field, const QString &text);
-// Raises the field's limit to the text's length when the text is longer than
-// what may be typed (the typed limit comes back for a shorter text).
-void fitLength(QLineEdit *line, const QString &text);
 // Calls `edited` on every change of the field's text.
 void onEdited(QWidget *field, QObject *context, std::function<void()> edited);
 // An editable drop-down whose typed text is cut at `maxLength` and never added to its list.
