@@ -10,6 +10,7 @@
 #include "data/TCollections.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 QString tr(const char *text)
@@ -75,6 +76,62 @@ QList<TBook *> TLending::lendableBooks(const QList<TBook *> &books)
             result << book;
     }
     return result;
+}
+
+TLoan *TLending::openLoanElsewhere(const TBook *book, const TLoan *loan)
+{
+    if (!book || !book->Lent || !book->CurrentLoan)
+        return nullptr;
+    TLoan *current = book->currentLoan();
+    return current != loan && current->IsOpen() ? current : nullptr;
+}
+
+QString TLending::alreadyLentMessage(const TBook &book, const TLoan &current) const
+{
+    QString text = tr("Le livre '%1' est déjà prêté à %2 (prêt du %3).\nUn livre ne peut avoir qu'un seul prêt en "
+                      "cours : enregistrez d'abord son retour.")
+                       .arg(book.Title(), current.BorrowerName(), current.LoanDate());
+    if (m_config.Reservation)
+        text += QLatin1Char('\n') + tr("Vous pouvez aussi le réserver pour le prochain emprunteur.");
+    return text;
+}
+
+QString TLending::newLoanRefusal(const TBook *book, const TLoanValues &values) const
+{
+    // A loan entered already returned is only history: the book stays as it is.
+    if (!book || !values.returnedDate.isEmpty())
+        return {};
+    const TLoan *current = openLoanElsewhere(book);
+    return current ? alreadyLentMessage(*book, *current) : QString();
+}
+
+QString TLending::editRefusal(const QList<TLoan *> &loans, const TLoanValues &values, const TBook *book,
+                              bool *reopened) const
+{
+    const bool single = loans.size() == 1;
+    // The books the loans already checked hold once written.
+    QHash<const TBook *, const TLoan *> held;
+    for (const TLoan *loan : loans) {
+        const bool otherBook = single && book && book != loan->Book;
+        const TBook *target = otherBook ? book : loan->Book;
+        const QString returned = isMultipleValues(values.returnedDate) ? loan->ReturnedDate() : values.returnedDate;
+        if (!target || !returned.isEmpty())
+            continue;
+        // A loan open before on the same book claims nothing new.
+        const bool reopens = !loan->IsOpen();
+        if (!otherBook && !reopens)
+            continue;
+        const TLoan *current = openLoanElsewhere(target, loan);
+        if (!current)
+            current = held.value(target);
+        if (current) {
+            if (reopened)
+                *reopened = !otherBook;
+            return alreadyLentMessage(*target, *current);
+        }
+        held.insert(target, loan);
+    }
+    return {};
 }
 
 QList<TLoan *> TLending::currentLoansOf(const QList<TBook *> &books)
@@ -213,6 +270,14 @@ QList<TLoan *> TLending::lendBooks(const QList<TBook *> &books, const TLoanValue
             v.bookTitle = book->Title();
         }
         if (book && v.returnedDate.isEmpty()) {
+            // A lent book keeps its loan: several books leave it out, one
+            // is refused.
+            if (const QString refusal = newLoanRefusal(book, v); !refusal.isEmpty()) {
+                if (multi)
+                    continue;
+                m_ui.error(refusal);
+                break;
+            }
             const Go go = reservationAllows(*book, values.lastName, values.firstName, multi);
             if (go == Go::Stop)
                 break;
@@ -285,6 +350,10 @@ bool TLending::EditLoans(const QList<TLoan *> &loans, const TLoanValues &values,
     const bool single = loans.size() == 1;
     TLoan *only = loans.first();
     const bool otherBook = single && book && book != only->Book;
+    if (const QString refusal = editRefusal(loans, values, book); !refusal.isEmpty()) {
+        m_ui.error(refusal);
+        return false;
+    }
     // Asked before anything changes: No abandons the whole modification.
     if (otherBook) {
         m_yesToAll = false;

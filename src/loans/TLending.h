@@ -97,6 +97,21 @@ public:
     // The warning shown at the loan limit.
     static QString loanLimitMessage(int limit);
 
+    // A book has one open loan at most. The open loan, other than `loan`,
+    // through which the book is lent now (none: it is free, or lent through
+    // `loan`).
+    static TLoan *openLoanElsewhere(const TBook *book, const TLoan *loan = nullptr);
+    // Why a new loan of `book` (the editor's single mode) cannot be made:
+    // it would be open while the book is lent to someone. Empty when it can.
+    QString newLoanRefusal(const TBook *book, const TLoanValues &values) const;
+    // Why the editor's values cannot be written to these loans (with one
+    // loan, `book` is the book chosen): a loan re-opened, or moved to
+    // another book while open, on a book lent through another open loan.
+    // Empty when they can; `reopened` tells whether the fault is a re-opened
+    // loan rather than a changed book.
+    QString editRefusal(const QList<TLoan *> &loans, const TLoanValues &values, const TBook *book,
+                        bool *reopened = nullptr) const;
+
 private:
     enum class Go { Lend, Skip, Stop };
     // The reservation rule for a book about to be lent to these names.
@@ -107,6 +122,7 @@ private:
     void freeBook(TBook &book);
     void lendBook(TBook &book, TLoan &loan);
     void finish(int changed);
+    QString alreadyLentMessage(const TBook &book, const TLoan &current) const;
 
     TCollections &m_c;
     TConfiguration &m_config;

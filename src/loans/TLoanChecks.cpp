@@ -76,6 +76,28 @@ std::optional<TLoanCheckFailure> checkLoanValues(TCollections &collections, cons
     return std::nullopt;
 }
 
+std::optional<TLoanCheckFailure> checkOneOpenLoan(TCollections &collections, const TLoanValues &values,
+                                                  TLoanEditMode mode, const TBook *book, const QList<TLoan *> &loans)
+{
+    const TLending lending(collections);
+    switch (mode) {
+    case TLoanEditMode::NewSingle:
+        if (const QString refusal = lending.newLoanRefusal(book, values); !refusal.isEmpty())
+            return TLoanCheckFailure{refusal, TLoanField::BookTitle};
+        break;
+    case TLoanEditMode::NewMulti:
+        break; // the books already lent are left out
+    case TLoanEditMode::ModifySingle:
+    case TLoanEditMode::ModifyMulti: {
+        bool reopened = false;
+        if (const QString refusal = lending.editRefusal(loans, values, book, &reopened); !refusal.isEmpty())
+            return TLoanCheckFailure{refusal, reopened ? TLoanField::ReturnedDate : TLoanField::BookTitle};
+        break;
+    }
+    }
+    return std::nullopt;
+}
+
 std::optional<qint64> loanDayDifference(const QString &dueDate, const QString &returnedDate, QDate today)
 {
     if (!returnedDate.isEmpty() && parseDate(returnedDate).isValid())

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void editorChecks();
     void dayDifference_data();
     void dayDifference();
+    void oneOpenLoanPerBook_data();
+    void oneOpenLoanPerBook();
 
 private:
     TBook *addBook(const char *id, const char *last, const char *title);
@@ -335,6 +337,8 @@ void TestLending::reservationWhenLending_data()
     QTest::addColumn<int>("books");
     QTest::addColumn<QList<int>>("answers"); // TUserInteraction::Answer, one per question
     QTest::addColumn<int>("lent");
+    // Off: the first book is reserved for the borrower it is lent to, whose
+    // reservation is then fulfilled without a question.
     QTest::addColumn<bool>("firstStillReserved");
     QTest::newRow("one, Yes: lent, kept") << 1 << QList<int>{int(Answer::Yes)} << 1 << true;
     QTest::newRow("one, No: not lent") << 1 << QList<int>{int(Answer::No)} << 0 << true;
@@ -342,6 +346,11 @@ void TestLending::reservationWhenLending_data()
                                         << true;
     QTest::newRow("three, No to all") << 3 << QList<int>{int(Answer::Yes), int(Answer::NoToAll)} << 1 << true;
     QTest::newRow("three, Yes to all") << 3 << QList<int>{int(Answer::YesToAll)} << 3 << true;
+    QTest::newRow("one, for the borrower: fulfilled") << 1 << QList<int>{} << 1 << false;
+    QTest::newRow("three, first for the borrower, then No to all")
+        << 3 << QList<int>{int(Answer::NoToAll)} << 1 << false;
+    QTest::newRow("three, first for the borrower, then Yes to all")
+        << 3 << QList<int>{int(Answer::YesToAll)} << 3 << false;
 }
 
 void TestLending::reservationWhenLending()
@@ -354,7 +363,10 @@ void TestLending::reservationWhenLending()
     QList<TBook *> selection;
     for (int i = 0; i < books; ++i) {
         TBook *b = addBook(QByteArray::number(i).constData(), "Hugo", QByteArray("Titre ").append('A' + i).constData());
-        QCOMPARE(m_lending->ReserveBooks({b}, s("Arnaud"), s("Alice")), 1);
+        if (i == 0 && !firstStillReserved)
+            QCOMPARE(m_lending->ReserveBooks({b}, s("Bernard"), s("Luc")), 1);
+        else
+            QCOMPARE(m_lending->ReserveBooks({b}, s("Arnaud"), s("Alice")), 1);
         selection << b;
     }
     for (int a : answers)
@@ -362,11 +374,15 @@ void TestLending::reservationWhenLending()
     const int made = int(m_lending->LendBooksTo(selection, s("Bernard Luc")).size());
     QCOMPARE(made, lent);
     QCOMPARE(selection.first()->Reserved(), firstStillReserved);
-    for (TBook *b : selection)
+    QCOMPARE(selection.first()->ReservationName().isEmpty(), !firstStillReserved);
+    for (TBook *b : selection.mid(1))
         QVERIFY(b->Reserved()); // lending to someone else keeps every reservation
     QCOMPARE(m_ui.questions.size(), answers.size());
-    QVERIFY(
-        m_ui.questions.first().contains(s("Le livre 'Titre A' a déjà été réservé par Arnaud Alice le 24/10/2017.")));
+    if (!answers.isEmpty()) {
+        const QString asked = firstStillReserved ? s("Titre A") : s("Titre B");
+        QVERIFY(m_ui.questions.first().contains(
+            s("Le livre '%1' a déjà été réservé par Arnaud Alice le 24/10/2017.").arg(asked)));
+    }
     // The single book asks Yes/No, several Yes/No/No to all/Yes to all
     // (the script tells them apart by the answer it may give).
 }
@@ -646,6 +662,103 @@ void TestLending::dayDifference()
     QFETCH(int, difference);
     const auto n = loanDayDifference(due, returned, m_clock.today());
     QCOMPARE(n ? int(*n) : -1000, difference);
+}
+
+void TestLending::oneOpenLoanPerBook_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("returned"); // the editor's return date is today, else empty
+    QTest::addColumn<QString>("holder"); // the borrower the refusal names; empty: allowed
+    QTest::addColumn<TLoanField>("field");
+    QTest::newRow("new loan of a lent book") << s("new") << false << s("Martin Paul") << TLoanField::BookTitle;
+    QTest::newRow("new loan of a lent book, entered returned")
+        << s("new") << true << QString() << TLoanField::BookTitle;
+    QTest::newRow("open loan moved onto a lent book") << s("move") << false << s("Martin Paul") << TLoanField::BookTitle;
+    QTest::newRow("loan returned while moved onto a lent book")
+        << s("move") << true << QString() << TLoanField::BookTitle;
+    QTest::newRow("returned loan of a lent book reopened")
+        << s("reopen") << false << s("Martin Paul") << TLoanField::ReturnedDate;
+    QTest::newRow("returned loan of a lent book kept returned")
+        << s("reopen") << true << QString() << TLoanField::ReturnedDate;
+    QTest::newRow("two returned loans of one book reopened together")
+        << s("reopenBoth") << false << s("Durand Anne") << TLoanField::ReturnedDate;
+    QTest::newRow("two returned loans of one book kept returned")
+        << s("reopenBoth") << true << QString() << TLoanField::ReturnedDate;
+}
+
+void TestLending::oneOpenLoanPerBook()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, returned);
+    QFETCH(QString, holder);
+    QFETCH(TLoanField, field);
+    TBook *lent = addBook("1", "Hugo", "Un");
+    TBook *other = addBook("2", "Zola", "Deux");
+    TLoan *older = addOpenLoan(lent, "Martin", "Paul");
+    const QString today = formatDate(m_clock.today());
+    TLoanValues v = valuesFor("Petit", "Jean");
+    v.authorName = lent->AuthorsText();
+    v.bookTitle = lent->Title();
+    v.returnedDate = returned ? today : QString();
+    TLoanValues history = v;
+    history.returnedDate = today;
+
+    std::optional<TLoanCheckFailure> failure;
+    bool done = false;
+    if (change == s("new")) {
+        failure = checkOneOpenLoan(*m_c, v, TLoanEditMode::NewSingle, lent);
+        done = m_lending->LendBook(lent, v) != nullptr;
+    } else if (change == s("move")) {
+        TLoan *mine = addOpenLoan(other, "Petit", "Jean");
+        failure = checkOneOpenLoan(*m_c, v, TLoanEditMode::ModifySingle, lent, {mine});
+        done = m_lending->EditLoans({mine}, v, lent);
+        QCOMPARE(mine->Book, done ? lent : other);
+        QCOMPARE(other->Lent, !done);
+    } else if (change == s("reopen")) {
+        TLoan *old = m_lending->LendBook(lent, history);
+        QVERIFY(old && !old->IsOpen());
+        failure = checkOneOpenLoan(*m_c, v, TLoanEditMode::ModifySingle, lent, {old});
+        done = m_lending->EditLoans({old}, v, lent);
+        QVERIFY(!old->IsOpen());
+    } else {
+        history.authorName = other->AuthorsText();
+        history.bookTitle = other->Title();
+        TLoan *first = m_lending->LendBook(other, history);
+        history.lastName = s("Durand");
+        history.firstName = s("Anne");
+        TLoan *second = m_lending->LendBook(other, history);
+        // Several loans: the names differ, the rest is typed.
+        TLoanValues several = v;
+        several.authorName = several.bookTitle = several.lastName = several.firstName = s("...");
+        failure = checkOneOpenLoan(*m_c, several, TLoanEditMode::ModifyMulti, nullptr, {second, first});
+        done = m_lending->EditLoans({second, first}, several);
+        QVERIFY(!second->IsOpen() && !first->IsOpen());
+        QVERIFY(!other->Lent);
+    }
+    QCOMPARE(done, holder.isEmpty());
+    QCOMPARE(failure.has_value(), !holder.isEmpty());
+    if (failure) {
+        QVERIFY2(failure->message.contains(s("est déjà prêté à %1").arg(holder)), qPrintable(failure->message));
+        QCOMPARE(failure->field, field);
+        // The rules refuse by themselves too, saying why.
+        QCOMPARE(m_ui.messages, QStringList{s("E:") + failure->message});
+    }
+    // One open loan per book, and it is the book's current loan.
+    for (int i = 0; i < m_c->books().count(); ++i) {
+        TBook *book = m_c->books().at(i);
+        QList<TLoan *> open;
+        for (int j = 0; j < m_c->loans().count(); ++j) {
+            if (m_c->loans().at(j)->Book == book && m_c->loans().at(j)->IsOpen())
+                open << m_c->loans().at(j);
+        }
+        QVERIFY2(open.size() <= 1, qPrintable(book->Title()));
+        QCOMPARE(book->Lent, open.size() == 1);
+        QCOMPARE(book->currentLoan(), open.isEmpty() ? nullptr : open.first());
+    }
+    QCOMPARE(lent->currentLoan(), older);
+    // Returning the first loan leaves the book free and nothing open on it.
+    QCOMPARE(m_lending->ReturnLoans({older}), 1);
+    QVERIFY(!lent->Lent && !lent->CurrentLoan);
 }
 
 QTEST_GUILESS_MAIN(TestLending)

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void modifySeveralChangesOnlyWhatIsTyped();
     void leavingABoxKeepsTheBook();
     void chooserChecks();
+    void aLentBookIsNotLentTwice();
 
 private:
     TBook *addBook(const char *id, const char *last, const char *title, const char *number = "");
@@ -479,6 +480,59 @@ void TestLoanForms::chooserChecks()
     QVERIFY(chosen);
     QCOMPARE(chosen->lastName, s("Durand"));
     QCOMPARE(chosen->firstName, s("Anne"));
+}
+
+// A book lent to Paul: neither a new loan named in the title box nor a
+// returned loan of it opened again passes OK; the editor says who has it.
+void TestLoanForms::aLentBookIsNotLentTwice()
+{
+    TBook *un = addBook("1", "Hugo", "Un");
+    TLending lending(*m_c);
+    TLoanValues history;
+    history.authorName = un->AuthorsText();
+    history.bookTitle = un->Title();
+    history.lastName = s("Durand");
+    history.firstName = s("Anne");
+    history.loanDate = s("02/10/2017");
+    history.returnedDate = s("10/10/2017");
+    TLoan *old = lending.LendBook(un, history);
+    TLoan *paul = lending.LendBooksTo({un}, s("Martin Paul")).value(0);
+    QVERIFY(old && paul);
+    QString focus;
+    bool stayedOpen = false;
+    auto tryOk = [&](QDialog &dialog) {
+        QTest::mouseClick(child<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
+        stayedOpen = dialog.isVisible();
+        focus = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return dialog.result();
+    };
+    TModalRunner::setDriver([&](QDialog &dialog) -> int {
+        setText(dialog, "zdsBookTitle", s("Un"));
+        setText(dialog, "zdsBorrowerLastName", s("Durand"));
+        return tryOk(dialog);
+    });
+    TEditLoanForm form(*m_c);
+    QVERIFY(form.lend({}).isEmpty());
+    QVERIFY(stayedOpen);
+    QCOMPARE(focus, s("zdsBookTitle"));
+    QCOMPARE(m_ui.messages.size(), 1);
+    QVERIFY2(m_ui.messages.first().startsWith(s("E:Le livre 'Un' est déjà prêté à Martin Paul")),
+             qPrintable(m_ui.messages.first()));
+
+    m_ui.messages.clear();
+    TModalRunner::setDriver([&](QDialog &dialog) -> int {
+        child<QLineEdit>(dialog, "zdsReturnedDate")->clear();
+        return tryOk(dialog);
+    });
+    QVERIFY(!form.edit({old}));
+    QVERIFY(stayedOpen);
+    QCOMPARE(focus, s("zdsReturnedDate"));
+    QCOMPARE(m_ui.messages.size(), 1);
+    QVERIFY(m_ui.messages.first().startsWith(s("E:Le livre 'Un' est déjà prêté à Martin Paul")));
+    QCOMPARE(old->ReturnedDate(), s("10/10/2017"));
+    QCOMPARE(m_c->loans().count(), 2);
+    QCOMPARE(un->currentLoan(), paul);
 }
 
 QTEST_MAIN(TestLoanForms)

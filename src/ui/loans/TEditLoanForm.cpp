@@ -118,6 +118,7 @@ void TEditLoanForm::clear()
     ui->zdsComments->clear();
     m_shown.clear();
     m_chosen = nullptr;
+    m_loans.clear();
     m_style = TDisplayStyle::plain();
     m_styleChosen = false;
     m_stylesDiffer = false;
@@ -199,6 +200,7 @@ void TEditLoanForm::prepareModify(const QList<TLoan *> &loans)
     const std::unique_ptr<TLoan> merged = TLending::mergedLoan(loans);
     if (!merged)
         return;
+    m_loans = loans;
     if (loans.size() > 1) {
         for (const TLoan *loan : loans)
             ui->zdsBooks->addItem(bookLine(loan->AuthorName(), loan->BookTitle()));
@@ -472,7 +474,11 @@ QWidget *TEditLoanForm::fieldWidget(TLoanField field) const
 
 void TEditLoanForm::accept()
 {
-    if (const auto failure = checkLoanValues(m_c, values(), m_mode)) {
+    const TLoanValues v = values();
+    std::optional<TLoanCheckFailure> failure = checkLoanValues(m_c, v, m_mode);
+    if (!failure)
+        failure = checkOneOpenLoan(m_c, v, m_mode, chosenBook(), m_loans);
+    if (failure) {
         if (failure->warning)
             m_c.interaction().warning(failure->message);
         else

@@ -89,6 +89,8 @@ private:
     // one selected.
     QList<TBook *> m_shown;
     TBook *m_chosen = nullptr;
+    // The loans being modified (none in the "new" modes).
+    QList<TLoan *> m_loans;
     // The editor's colour set; whether it applies on OK.
     TDisplayStyle m_style;
     bool m_styleChosen = false;
