@@ -97,6 +97,8 @@ void TBookEditor::clear()
     m_browseRow = 0;
     m_source = BooksList;
     m_numberAtOpening.clear();
+    m_ratingStored.clear();
+    m_ratingShown.clear();
 }
 
 void TBookEditor::open(Mode mode, int source)
@@ -151,7 +153,9 @@ void TBookEditor::fillFrom(const TBook &book)
     for (BookColumn column : editedColumns())
         setText(column, book.Text(column));
     // The rating reads as its word; anything unknown is "Non défini".
-    setText(BookColumn::Rating, ratingDisplay(m_config, book.Rating()).text);
+    m_ratingStored = book.Rating();
+    m_ratingShown = ratingDisplay(m_config, m_ratingStored).text;
+    setText(BookColumn::Rating, m_ratingShown);
     for (int n = 1; n <= 4; ++n) {
         if (book.DiffersFlags[size_t(TBook::DiffersFlag1 + n - 1)])
             m_flags[size_t(n - 1)] = FlagState::Grayed;
@@ -227,9 +231,13 @@ std::optional<QString> TBookEditor::storedValue(BookColumn column, bool multi) c
 {
     QString value = text(column);
     if (column == BookColumn::Rating) {
-        // A rating reading "..." is left alone even for one book.
+        // A rating reading "..." is left alone even for one book; one that
+        // still reads as it was shown keeps its stored value (an empty or
+        // unknown rating shows as "Non défini" but is not one).
         if (isMultipleValues(value))
             return std::nullopt;
+        if (value == m_ratingShown)
+            return m_ratingStored;
         return value;
     }
     if (multi && isMultipleValues(value))

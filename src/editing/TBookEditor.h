@@ -156,6 +156,10 @@ private:
     TGrid *m_sourceGrid = nullptr;
     int m_browseRow = 0;
     QString m_numberAtOpening;
+    // The rating as stored and as the field shows it ("Non défini" for an
+    // empty or unknown value): left as it reads, the stored value is kept.
+    QString m_ratingStored;
+    QString m_ratingShown;
     std::array<QString, BookColumnCount> m_fields;
     std::array<FlagState, 4> m_flags{};
     TEditorAuthors m_authors;

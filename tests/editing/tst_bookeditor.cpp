@@ -40,7 +40,8 @@ private Q_SLOTS:
     void numberCheck_data();
     void numberCheck();
     void createdBookValues();
-    void emptyRatingBecomesUndefined();
+    void untouchedRatingKeepsItsValue_data();
+    void untouchedRatingKeepsItsValue();
     void storedAmountsKeepTheirPoint();
     void addAndOkAgain();
     void duplicateAndLentBook();
@@ -396,14 +397,57 @@ void TestBookEditor::createdBookValues()
     QVERIFY(m_c->books().isModified());
 }
 
-void TestBookEditor::emptyRatingBecomesUndefined()
+void TestBookEditor::untouchedRatingKeepsItsValue_data()
 {
-    TBook *book = addBook("Hugo", "Victor", "Un");
+    QTest::addColumn<int>("ratingType");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("chosen"); // empty: the rating is left as shown
+    QTest::addColumn<QString>("expected");
+    const QString undefined = s("Non défini");
+    QTest::newRow("list, empty") << 0 << QString() << undefined << QString() << QString();
+    QTest::newRow("list, unknown word") << 0 << s("Super") << undefined << QString() << s("Super");
+    QTest::newRow("list, Bien") << 0 << s("Bien") << s("Bien") << QString() << s("Bien");
+    QTest::newRow("list, Bien made undefined") << 0 << s("Bien") << s("Bien") << undefined << undefined;
+    QTest::newRow("list, empty made Nul") << 0 << QString() << undefined << s("Nul") << s("Nul");
+    QTest::newRow("marks, empty") << 1 << QString() << undefined << QString() << QString();
+    QTest::newRow("marks, 12/20") << 1 << s("12/20") << s("12/20") << QString() << s("12/20");
+    QTest::newRow("marks, empty made 12/20") << 1 << QString() << undefined << s("12/20") << s("12/20");
+}
+
+// An empty or unknown rating reads "Non défini" in the editor; OK with the
+// rating left alone keeps what the book stored, for one book and several.
+void TestBookEditor::untouchedRatingKeepsItsValue()
+{
+    QFETCH(int, ratingType);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+    m_config->RatingType = ratingType;
+    TBook *one = addBook("Hugo", "Victor", "Un");
+    TBook *two = addBook("Hugo", "Victor", "Deux");
+    for (const QList<TBook *> &books : {QList<TBook *>{one}, QList<TBook *>{one, two}}) {
+        for (TBook *b : books)
+            b->SetRating(stored);
+        TBookEditor editor(*m_c);
+        editor.openModify(books, TBookEditor::BooksList);
+        QCOMPARE(editor.text(BookColumn::Rating), shown);
+        if (!chosen.isEmpty())
+            editor.setText(BookColumn::Rating, chosen);
+        editor.store();
+        for (TBook *b : books)
+            QCOMPARE(b->Rating(), expected);
+    }
+    // A book duplicated untouched keeps its rating too.
+    one->SetRating(stored);
     TBookEditor editor(*m_c);
-    editor.openModify({book}, TBookEditor::BooksList);
-    QCOMPARE(editor.text(BookColumn::Rating), s("Non défini"));
-    editor.store();
-    QCOMPARE(book->Rating(), s("Non défini"));
+    editor.openDuplicate(*one, TBookEditor::BooksList);
+    if (!chosen.isEmpty())
+        editor.setText(BookColumn::Rating, chosen);
+    const QList<TBook *> copies = editor.store();
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(copies.first()->Rating(), expected);
 }
 
 void TestBookEditor::storedAmountsKeepTheirPoint()

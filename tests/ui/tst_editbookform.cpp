@@ -120,6 +120,8 @@ private Q_SLOTS:
     void duplicateOne();
     void savedAndDumped();
     void duplicateSeveral();
+    void okWithoutChangeKeepsEveryValue_data();
+    void okWithoutChangeKeepsEveryValue();
 
 private:
     TTestHome m_home;
@@ -160,9 +162,8 @@ void TestEditBookForm::addBook()
             QVERIFY(f.label("lblStorage")->text().contains(s("?ód?")));
             f.line("edtTitle")->setText(s("Les Misérables"));
             QVERIFY(!f.label("lblStorage")->isVisible());
-            // A bad date keeps the dialog open.
+            // A bad date keeps the dialog open: an error box, no question.
             f.line("edtAcquisitionDate")->setText(s("31/02/2001"));
-            w.answers.expect(QString(), TUserInteraction::Answer::Ok);
             f.button("btnOk")->click();
             stayed = dialog.isVisible() && dialog.result() == 0;
             f.line("edtAcquisitionDate")->setText(s("12/05/2001"));
@@ -173,6 +174,7 @@ void TestEditBookForm::addBook()
     w.trigger("actBookAdd");
     QVERIFY(stayed);
     QCOMPARE(w.answers.messages, QStringList{s("E:Le format de la date d'achat est incorrect (31/02/2001).")});
+    QVERIFY(w.answers.questions.isEmpty());
     QCOMPARE(w.library.collections().books().count(), 2);
     TBook *book = w.currentBook();
     QVERIFY(book);
@@ -588,6 +590,60 @@ void TestEditBookForm::duplicateSeveral()
     const TGridRowList selected = grid.SelectionModel().SelectedRecords();
     QCOMPARE(selected.size(), 2);
     QVERIFY(selected.contains(a) && selected.contains(b));
+    QVERIFY(w.answers.done());
+}
+
+void TestEditBookForm::okWithoutChangeKeepsEveryValue_data()
+{
+    QTest::addColumn<int>("ratingType");
+    QTest::addColumn<bool>("several");
+    QTest::newRow("list, one book") << 0 << false;
+    QTest::newRow("list, several books") << 0 << true;
+    QTest::newRow("marks, one book") << 1 << false;
+    QTest::newRow("marks, several books") << 1 << true;
+}
+
+// Books whose ratings are empty, unknown or set, and whose other fields are
+// filled or not: OK in the editor without touching anything changes no value
+// (an empty rating shows "Non défini" but stays empty).
+void TestEditBookForm::okWithoutChangeKeepsEveryValue()
+{
+    QFETCH(int, ratingType);
+    QFETCH(bool, several);
+    Window w(m_folder->path());
+    w.library.configuration().RatingType = ratingType;
+    TBook *a = w.addBook("Hugo", "Un", "1");
+    TBook *b = w.addBook("Hugo", "Deux");
+    TBook *c = w.addBook("Hugo", "Trois", "3");
+    b->SetRating(s("Super"));
+    c->SetRating(ratingType == 0 ? s("Bien") : s("12/20"));
+    c->SetPublishedYear(s("1862"));
+    c->SetCategory(s("Roman"));
+    const QList<TBook *> all{a, b, c};
+    auto snapshot = [&all] {
+        QList<QStringList> texts;
+        for (const TBook *book : all)
+            texts << recordTexts(*book, BookColumnCount);
+        return texts;
+    };
+    const QList<QStringList> before = snapshot();
+    int opened = 0;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        ++opened;
+        Form{dialog}.button("btnOk")->click();
+        return dialog.result();
+    });
+    const QList<QList<TBook *>> edits =
+        several ? QList<QList<TBook *>>{all, {a, b}} : QList<QList<TBook *>>{{a}, {b}, {c}};
+    for (const QList<TBook *> &books : edits) {
+        w.select(books);
+        w.trigger("actBookUpdate");
+    }
+    QCOMPARE(opened, int(edits.size()));
+    const QList<QStringList> after = snapshot();
+    for (int i = 0; i < all.size(); ++i)
+        QCOMPARE(after.at(i), before.at(i));
+    QCOMPARE(a->Rating(), QString());
     QVERIFY(w.answers.done());
 }
 
