@@ -1,6 +1,7 @@
 #include "TRecordFields.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QValidator>
@@ -43,6 +44,42 @@ public:
 
 private:
     QString m_kept;
+};
+
+// A click in a masked year field lands the cursor at the start of what is
+// still empty: the mask's blanks take no typing, and a click after them (the
+// whole of an empty field) would otherwise leave the cursor where nothing can
+// be typed.
+class YearClick : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            placeCursor(static_cast<QLineEdit *>(watched));
+        return false;
+    }
+    static void placeCursor(QLineEdit *line)
+    {
+        if (line->inputMask().isEmpty() || line->hasSelectedText())
+            return;
+        const int empty = firstBlank(line);
+        if (line->cursorPosition() > empty)
+            line->setCursorPosition(empty);
+    }
+
+private:
+    // Where the typed digits end: the first of the mask's blanks.
+    static int firstBlank(const QLineEdit *line)
+    {
+        const QString shown = line->displayText();
+        for (int i = 0; i < shown.size(); ++i) {
+            if (!shown.at(i).isDigit())
+                return i;
+        }
+        return int(shown.size());
+    }
 };
 
 // Raises the field's limit to the text's length when the text is longer than
@@ -127,6 +164,11 @@ void setYear(QLineEdit *field, const QString &text)
         field->setValidator(new YearOrKept(text, field));
     }
     field->setText(text);
+    static const char *const clickPlaced = "yearClickPlaced";
+    if (!field->property(clickPlaced).toBool()) {
+        field->setProperty(clickPlaced, true);
+        field->installEventFilter(new YearClick(field));
+    }
 }
 
 } // namespace TRecordFields
