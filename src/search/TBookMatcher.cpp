@@ -105,6 +105,7 @@ TBookMatcher::TBookMatcher(const TSearchCriteria &criteria, const TConfiguration
     : m_config(config)
     , m_authors(authors)
 {
+    const bool reservations = config.ModePret && config.Reservation;
     const TSearchCriterion &reserved = criteria[F::Reserved];
     m_reservationOn = reserved.checked;
     const TSearchCriterion &author = criteria[F::AuthorPresent];
@@ -126,9 +127,14 @@ TBookMatcher::TBookMatcher(const TSearchCriteria &criteria, const TConfiguration
         const BookColumn column = bookColumn(field);
         Test test{field, TPreparedMatch(matchKind(info.kind), c.value, c.symbol, decimalSeparator, config.RatingType),
                   c.checked, column == BookColumn::Count ? -1 : toIndex(column)};
+        // A flag without a label is hidden wherever flags are shown: its
+        // criterion cannot be seen, and filters nothing.
+        if (field >= F::Flag1 && field <= F::Flag4 && searchFieldCaption(field, config).isEmpty())
+            continue;
         switch (searchGroupHead(field)) {
         case F::Reserved:
-            if (field == F::Reserved || m_reservationOn)
+            // The reservation page is there only while reservations are.
+            if (reservations && (field == F::Reserved || m_reservationOn))
                 m_book.push_back(std::move(test));
             break;
         case F::AuthorPresent:

@@ -16,8 +16,8 @@ class TConfiguration;
 //
 // A book is selected when no tested criterion is false and at least one is
 // true. The groups:
-//   - reservation: its sub-criteria are tested only while the value box of
-//     "Réservation du livre en cours" is ticked;
+//   - reservation (ModePret and Reservation): its sub-criteria are tested
+//     only while the value box of "Réservation du livre en cours" is ticked;
 //   - author (ModeAuteur): the author is looked up (through the authors'
 //     name index) only when "Auteur présent dans la base" is ticked, and its
 //     sub-criteria are tested only when one was found;
@@ -25,6 +25,7 @@ class TConfiguration;
 //     current loan;
 //   - borrower (ModeEmprunteur): only for a book with a current loan; the
 //     sub-criteria only when that loan has a borrower record.
+// A flag whose label is empty is hidden, and its criterion never tested.
 // A criterion that is not tested neither selects nor rejects the book.
 class TBookMatcher
 {

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void copiesAreAssignedCopies();
     void savedSearches();
     void savedSearchFileIsLenient();
+    void hiddenCriteriaFilterNothing_data();
+    void hiddenCriteriaFilterNothing();
 };
 
 // ---- comparisons -------------------------------------------------------------
@@ -159,8 +161,16 @@ struct Tick
     bool checked = false;
 };
 
+// The built-in settings with reservations on: every page of the form shows.
+const TConfiguration &withReservations()
+{
+    static TConfiguration config;
+    config.Reservation = true;
+    return config;
+}
+
 // Whether the book matches the criteria ticked, as the search form sets them.
-bool matches(const QList<Tick> &ticks, const TBook &book)
+bool matches(const QList<Tick> &ticks, const TBook &book, const TConfiguration &config = withReservations())
 {
     TSearchCriteria criteria;
     for (const Tick &t : ticks) {
@@ -170,7 +180,7 @@ bool matches(const QList<Tick> &ticks, const TBook &book)
         criteria[t.field].value = t.value;
         criteria[t.field].checked = t.checked;
     }
-    return TBookMatcher(criteria, TConfiguration::defaults(), nullptr, u',').Matches(book);
+    return TBookMatcher(criteria, config, nullptr, u',').Matches(book);
 }
 } // namespace
 Q_DECLARE_METATYPE(QList<Tick>)
@@ -545,6 +555,48 @@ void TestAdvancedSearch::savedSearchFileIsLenient()
     QVERIFY(!(*c)[F::PagesNb].ticked); // "contains" is not offered for pages
     QVERIFY(!(*c)[F::Flag1].ticked);
     QVERIFY((*c)[F::Flag2].ticked && (*c)[F::Flag2].checked);
+}
+
+void TestAdvancedSearch::hiddenCriteriaFilterNothing_data()
+{
+    QTest::addColumn<QList<Tick>>("ticks");
+    QTest::addColumn<bool>("modePret");
+    QTest::addColumn<bool>("reservation");
+    QTest::addColumn<QString>("flagLabel");
+    QTest::addColumn<bool>("expected");
+    const QList<Tick> reserved{{F::Title, u"=="_s, u"prince"_s}, {F::Reserved, {}, {}, true}};
+    const QList<Tick> reservedBy{{F::Title, u"=="_s, u"prince"_s},
+                                 {F::Reserved, {}, {}, false},
+                                 {F::ReservationName, u"="_s, u"nobody"_s}};
+    QTest::newRow("reserved sought, reservations on") << reserved << true << true << u"Lu"_s << false;
+    QTest::newRow("reserved sought, reservations off") << reserved << true << false << u"Lu"_s << true;
+    QTest::newRow("reserved sought, loans off") << reserved << false << true << u"Lu"_s << true;
+    QTest::newRow("reservation name, reservations on") << reservedBy << true << true << u"Lu"_s << true;
+    const QList<Tick> flag{{F::Title, u"=="_s, u"prince"_s}, {F::Flag1, {}, {}, true}};
+    QTest::newRow("flag sought, labelled") << flag << true << true << u"Lu"_s << false;
+    QTest::newRow("flag sought, no label") << flag << true << true << QString() << true;
+    QTest::newRow("only a flag without label") << QList<Tick>{{F::Flag1, {}, {}, false}} << true << true << QString()
+                                               << false;
+}
+
+// Criteria the form does not show (the reservation page while reservations
+// or loans are off, a flag without a label) neither select nor reject books,
+// even when a saved search ticked them.
+void TestAdvancedSearch::hiddenCriteriaFilterNothing()
+{
+    QFETCH(QList<Tick>, ticks);
+    QFETCH(bool, modePret);
+    QFETCH(bool, reservation);
+    QFETCH(QString, flagLabel);
+    QFETCH(bool, expected);
+    TConfiguration config;
+    config.ModePret = modePret;
+    config.Reservation = reservation;
+    config.Database.FlagLabels[0] = flagLabel;
+    TBook book;
+    book.SetTitle(u"Le Petit Prince"_s);
+    QVERIFY(!book.Reserved() && !book.Flag(1));
+    QCOMPARE(matches(ticks, book, config), expected);
 }
 
 QTEST_GUILESS_MAIN(TestAdvancedSearch)

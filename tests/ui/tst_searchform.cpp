@@ -60,6 +60,7 @@ private Q_SLOTS:
     void operatorsAndReset();
     void savedSearchRow();
     void fromTheMainWindow();
+    void flagsWithoutLabelAreHidden();
 
 private:
     QAction *action(TMain &main, const char *name) { return main.actions().action(QString::fromLatin1(name)); }
@@ -397,6 +398,37 @@ void TestSearchForm::fromTheMainWindow()
         QCOMPARE(resultTitles(main), QStringList{u"Les Misérables"_s});
         TModalRunner::setDriver({});
     }
+}
+
+// A flag whose label is empty has no row on the page (it would be a box
+// without a caption); the others show their labels. A reset after the labels
+// changed follows them.
+void TestSearchForm::flagsWithoutLabelAreHidden()
+{
+    QTemporaryDir dir;
+    TConfiguration config(dir.path());
+    config.Database.FlagLabels[0] = u"Lu"_s;
+    config.Database.FlagLabels[1] = QString();
+    config.Database.FlagLabels[2] = u"Prêté"_s;
+    config.Database.FlagLabels[3] = QString();
+    TScriptedInteraction ui;
+    TSearchForm form(config, ui);
+    form.Reset({});
+    form.show();
+    form.bookPages()->setCurrentIndex(1);
+    const F flags[] = {F::Flag1, F::Flag2, F::Flag3, F::Flag4};
+    const bool shown[] = {true, false, true, false};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(box(form, flags[i])->isVisible(), shown[i]);
+        QCOMPARE(form.tickBox(flags[i])->isVisible(), shown[i]);
+    }
+    QCOMPARE(box(form, F::Flag3)->text(), u"Prêté"_s);
+    config.Database.FlagLabels[1] = u"À relire"_s;
+    form.Reset({});
+    form.bookPages()->setCurrentIndex(1);
+    QVERIFY(box(form, F::Flag2)->isVisible());
+    QVERIFY(form.tickBox(F::Flag2)->isVisible());
+    QCOMPARE(box(form, F::Flag2)->text(), u"À relire"_s);
 }
 
 QTEST_MAIN(TestSearchForm)

@@ -208,6 +208,11 @@ void TSearchForm::Reset(const QStringList &usedRatings)
             row.label->setText(caption);
         else
             static_cast<QCheckBox *>(row.value)->setText(caption);
+        // A flag without a label is hidden, as everywhere flags are shown.
+        if (field >= F::Flag1 && field <= F::Flag4) {
+            row.tick->setVisible(!caption.isEmpty());
+            row.value->setVisible(!caption.isEmpty());
+        }
     }
     auto *rating = static_cast<QComboBox *>(valueWidget(F::Rating));
     fillRatingBox(rating, m_config, usedRatings);
