@@ -47,7 +47,7 @@ QStringList keywordWords(const QString &text)
 QString tickKeyword(const QString &text, const QString &word)
 {
     const QString w = word.trimmed();
-    if (w.isEmpty() || keywordWords(text).contains(w))
+    if (w.isEmpty() || keywordWords(text).contains(w, Qt::CaseInsensitive))
         return tidy(text);
     return tidy(text + QLatin1Char(' ') + w);
 }
@@ -57,11 +57,11 @@ QString untickKeyword(const QString &text, const QString &word)
     const QString w = word.trimmed();
     if (w.isEmpty())
         return tidy(text);
-    // Whole words only: the text is cut at spaces and the word's own
-    // occurrences left out.
+    // Whole words only, in any letter case (the chooser ticks them so): the
+    // text is cut at spaces and the word's own occurrences left out.
     QStringList kept;
     for (const QString &part : text.split(QLatin1Char(' ')))
-        if (part.trimmed() != w)
+        if (part.trimmed().compare(w, Qt::CaseInsensitive) != 0)
             kept << part;
     return tidy(kept.join(QLatin1Char(' ')));
 }

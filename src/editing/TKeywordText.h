@@ -9,6 +9,7 @@ class TBookCollection;
 
 // The words of a text, cut at spaces and trimmed, in order.
 QStringList keywordWords(const QString &text);
+// Words are the same in any letter case, as the chooser lists and ticks them.
 // Adds a space and the word when the word is not already one of the text's
 // words; then double spaces become single ones and the text is trimmed.
 QString tickKeyword(const QString &text, const QString &word);

@@ -11,6 +11,15 @@ int zoomIn(int factor)
     return factor <= -3 ? factor + 1 : 1;
 }
 
+int zoomIn(int factor, QSize picture)
+{
+    const int next = zoomIn(factor);
+    if (next <= 1)
+        return next;
+    const qint64 longest = qMax(picture.width(), picture.height());
+    return longest * next > MaxScaledSide ? factor : next;
+}
+
 int zoomOut(int factor)
 {
     if (factor >= 2)

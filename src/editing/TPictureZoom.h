@@ -10,6 +10,11 @@ namespace TPictureZoom {
 
 int zoomIn(int factor);
 int zoomOut(int factor);
+// The largest side, in pixels, a picture is enlarged to.
+constexpr int MaxScaledSide = 16384;
+// One step in for this picture; the same factor once a step more would
+// enlarge it past MaxScaledSide.
+int zoomIn(int factor, QSize picture);
 // "3:1", "1:1", "1:4".
 QString text(int factor);
 // The viewer's caption: "Aperçu de l'image (1:2)".

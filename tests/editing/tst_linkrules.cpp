@@ -329,6 +329,9 @@ private Q_SLOTS:
         QTest::newRow("tick into empty") << "" << "art" << true << "art";
         QTest::newRow("untick absent tidies") << " a  b " << "c" << false << "a b";
         QTest::newRow("untick partial word") << "artiste" << "art" << false << "artiste";
+        QTest::newRow("tick present in another case") << "roman Art" << "art" << true << "roman Art";
+        QTest::newRow("untick in another case") << "Art roman ART" << "art" << false << "roman";
+        QTest::newRow("untick in another case keeps cartes") << "Cartes Art" << "art" << false << "Cartes";
     }
     void keywordTicking()
     {
@@ -385,6 +388,32 @@ private Q_SLOTS:
         QCOMPARE(fitting(QSize(300, 200), QSize(20, 40), QSize(800, 600)), 1);
         QCOMPARE(fitting(QSize(3000, 1000), QSize(20, 40), QSize(800, 600)), -4);
         QCOMPARE(fitting(QSize(100000, 100000), QSize(20, 40), QSize(10, 10)) < -1000, true);
+    }
+
+    void zoomInStopsAtTheLargestSide_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("last"); // where zooming in stops
+        QTest::newRow("photo from 1:4") << QSize(6000, 4000) << -4 << 2;
+        QTest::newRow("tall photo from 1:1") << QSize(3000, 5000) << 1 << 3;
+        QTest::newRow("small icon") << QSize(40, 30) << 1 << 409;
+        QTest::newRow("panorama past the side at 1:1") << QSize(20000, 500) << -3 << 1;
+    }
+    void zoomInStopsAtTheLargestSide()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, from);
+        QFETCH(int, last);
+        int factor = from;
+        for (int step = 0; step < 1000; ++step)
+            factor = TPictureZoom::zoomIn(factor, picture);
+        QCOMPARE(factor, last);
+        const QSize size = TPictureZoom::scaled(picture, factor);
+        QVERIFY(qMax(size.width(), size.height()) <= qMax(TPictureZoom::MaxScaledSide, qMax(picture.width(), picture.height())));
+        // Below 1:1 every step is taken.
+        QCOMPARE(TPictureZoom::zoomIn(-3, picture), -2);
+        QCOMPARE(TPictureZoom::zoomIn(-2, picture), 1);
     }
 };
 

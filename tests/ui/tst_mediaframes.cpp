@@ -18,6 +18,7 @@
 #include "ui/media/TPictureArea.h"
 #include "ui/media/TPictureForm.h"
 #include "ui/media/TPictureFrame.h"
+#include "editing/TPictureZoom.h"
 #include "ui/media/TViewIma.h"
 
 #include <QBuffer>
@@ -582,6 +583,74 @@ private Q_SLOTS:
         QVERIFY(unfolded);
         QCOMPARE(frame.Text(), QStringLiteral("art histoire"));
         QVERIFY(frame.isTouched());
+    }
+
+    // The chooser ticks a word of the text in any letter case, and unticking
+    // it takes the word out in whatever case it was typed.
+    void keywordChooserIgnoresCase()
+    {
+        TKeywordsForm form(*m_config);
+        QString text = QStringLiteral("Art ROMAN");
+        QStringList ticked;
+        TModalRunner::setDriver([&](QDialog &dialog) {
+            auto &f = static_cast<TKeywordsForm &>(dialog);
+            auto tickedWords = [&f] {
+                QStringList words;
+                for (int i = 0; i < f.list()->count(); ++i) {
+                    if (f.list()->item(i)->checkState() == Qt::Checked)
+                        words << f.list()->item(i)->text();
+                }
+                return words.join(QLatin1Char(' '));
+            };
+            ticked << tickedWords();
+            f.setTicked(QStringLiteral("art"), false);
+            f.setTicked(QStringLiteral("roman"), false);
+            ticked << f.text();
+            // Typed in another case, the word's box follows.
+            auto *edit = f.findChild<QLineEdit *>(QStringLiteral("edtKeywords"));
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("ROMAN"));
+            ticked << tickedWords();
+            f.accept();
+            return f.result();
+        });
+        QVERIFY(form.ChooseKeywords(text, {QStringLiteral("art"), QStringLiteral("roman")}, 0));
+        QCOMPARE(ticked, (QStringList{QStringLiteral("art roman"), QString(), QStringLiteral("roman")}));
+        QCOMPARE(text, QStringLiteral("ROMAN"));
+    }
+
+    // A wide picture zoomed in again and again: the zoom stops before the
+    // picture passes the largest side, and the enlarged picture is drawn in
+    // place, its left red and its right blue.
+    void viewerZoomInIsBounded()
+    {
+        QImage image(4000, 100, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 2000; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(0, 0, 255));
+        }
+        const QString path = m_pictures + QStringLiteral("/wide.png");
+        QVERIFY(image.save(path));
+        TViewIma viewer({path}, 0);
+        QVERIFY(viewer.zoom() < 1);
+        // The steps up to 1:1, three more to 4:1, then three past the bound.
+        const int presses = -viewer.zoom() - 1 + 3 + 3;
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(&viewer, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(viewer.zoom(), TPictureZoom::MaxScaledSide / 4000);
+        QCOMPARE(viewer.windowTitle(), QStringLiteral("Aperçu de l'image (4:1)"));
+        auto *shown = viewer.findChild<QWidget *>(QStringLiteral("imgPicture"));
+        QVERIFY(shown);
+        QCOMPARE(shown->size(), QSize(16000, 400));
+        const QImage left = shown->grab(QRect(0, 0, 8, 8)).toImage();
+        const QImage right = shown->grab(QRect(15990, 390, 8, 8)).toImage();
+        QCOMPARE(left.pixelColor(4, 4), QColor(Qt::red));
+        QCOMPARE(right.pixelColor(4, 4), QColor(Qt::blue));
+        // Zooming out goes back step by step.
+        QTest::keyClick(&viewer, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(viewer.zoom(), 3);
+        QCOMPARE(shown->size(), QSize(12000, 300));
     }
 };
 

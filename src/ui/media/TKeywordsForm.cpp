@@ -129,7 +129,7 @@ void TKeywordsForm::textEdited()
     m_syncing = true;
     for (int i = 0; i < m_list->count(); ++i) {
         QListWidgetItem *item = m_list->item(i);
-        item->setCheckState(words.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(words.contains(item->text(), Qt::CaseInsensitive) ? Qt::Checked : Qt::Unchecked);
     }
     m_syncing = false;
 }

@@ -6,9 +6,66 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+// The viewer's picture at a zoom, or its message when the file is missing.
+// Reduced, it keeps a copy at its size (smaller than the picture); enlarged,
+// it paints the pixels in view as squares of the zoom's size from the
+// picture itself.
+class TZoomedPicture : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setPicture(const QImage &image, int factor)
+    {
+        setText(QString());
+        m_image = image;
+        m_factor = factor;
+        const QSize size = TPictureZoom::scaled(image.size(), factor);
+        m_reduced = factor > 1  ? QImage()
+                    : factor < -1 ? image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  : image;
+        resize(size);
+        update();
+    }
+    void setMessage(const QString &text)
+    {
+        m_image = m_reduced = QImage();
+        setText(text);
+        adjustSize();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (m_image.isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        if (m_factor <= 1) {
+            painter.drawImage(0, 0, m_reduced);
+            return;
+        }
+        const int f = m_factor;
+        const QRect shown = event->rect();
+        const QRect source =
+            QRect(QPoint(shown.left() / f, shown.top() / f), QPoint(shown.right() / f, shown.bottom() / f)) &
+            m_image.rect();
+        if (!source.isEmpty())
+            painter.drawImage(QRect(source.topLeft() * f, source.size() * f), m_image, source);
+    }
+
+private:
+    QImage m_image;
+    QImage m_reduced;
+    int m_factor = 1;
+};
 
 TViewIma::TViewIma(const QStringList &pictures, int index, QWidget *parent)
     : QDialog(parent)
@@ -20,7 +77,7 @@ TViewIma::TViewIma(const QStringList &pictures, int index, QWidget *parent)
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_label = new QLabel(m_scroll);
+    m_label = new TZoomedPicture(m_scroll);
     m_label->setObjectName(QStringLiteral("imgPicture"));
     m_label->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(m_label);
@@ -60,14 +117,10 @@ void TViewIma::showZoom()
 {
     setWindowTitle(TPictureZoom::caption(m_zoom));
     if (m_image.isNull()) {
-        m_label->setText(tr("Le fichier '%1' est introuvable.").arg(m_pictures.value(m_index)));
-        m_label->adjustSize();
+        m_label->setMessage(tr("Le fichier '%1' est introuvable.").arg(m_pictures.value(m_index)));
         return;
     }
-    const QSize size = TPictureZoom::scaled(m_image.size(), m_zoom);
-    m_label->setPixmap(QPixmap::fromImage(m_image.scaled(
-        size, Qt::IgnoreAspectRatio, m_zoom < 1 ? Qt::SmoothTransformation : Qt::FastTransformation)));
-    m_label->resize(size);
+    m_label->setPicture(m_image, m_zoom);
 }
 
 void TViewIma::fitWindow()
@@ -82,7 +135,10 @@ void TViewIma::fitWindow()
 
 void TViewIma::zoomIn()
 {
-    m_zoom = TPictureZoom::zoomIn(m_zoom);
+    const int next = m_image.isNull() ? TPictureZoom::zoomIn(m_zoom) : TPictureZoom::zoomIn(m_zoom, m_image.size());
+    if (next == m_zoom)
+        return;
+    m_zoom = next;
     showZoom();
     fitWindow();
 }

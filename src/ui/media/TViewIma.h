@@ -3,13 +3,15 @@
 #include <QDialog>
 #include <QStringList>
 
-class QLabel;
 class QScrollArea;
+class TZoomedPicture;
 
 // The picture viewer: one picture centred in a scrolling area at a zoom of
 // n:1 or 1:n, fitted to the screen on opening and on each change of picture;
 // Left and Right browse the list (wrapping), + and - zoom, Enter and Escape
-// close. The caption tells the zoom.
+// close. The caption tells the zoom. An enlarged picture is drawn scaled, the
+// part in view only (no enlarged copy is made), and zooming in stops at
+// TPictureZoom::MaxScaledSide.
 class TViewIma : public QDialog
 {
     Q_OBJECT
@@ -38,5 +40,5 @@ private:
     int m_zoom = 1;
     QImage m_image;
     QScrollArea *m_scroll = nullptr;
-    QLabel *m_label = nullptr;
+    TZoomedPicture *m_label = nullptr;
 };
