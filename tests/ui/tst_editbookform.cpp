@@ -605,7 +605,8 @@ void TestEditBookForm::okWithoutChangeKeepsEveryValue_data()
 
 // Books whose ratings are empty, unknown or set, and whose other fields are
 // filled or not: OK in the editor without touching anything changes no value
-// (an empty rating shows "Non défini" but stays empty).
+// (an empty rating shows "Non défini" but stays empty), for one book and for
+// several, whose ratings differ or are all empty.
 void TestEditBookForm::okWithoutChangeKeepsEveryValue()
 {
     QFETCH(int, ratingType);
@@ -619,7 +620,8 @@ void TestEditBookForm::okWithoutChangeKeepsEveryValue()
     c->SetRating(ratingType == 0 ? s("Bien") : s("12/20"));
     c->SetPublishedYear(s("1862"));
     c->SetCategory(s("Roman"));
-    const QList<TBook *> all{a, b, c};
+    TBook *d = w.addBook("Zola", "Quatre", "4");
+    const QList<TBook *> all{a, b, c, d};
     auto snapshot = [&all] {
         QList<QStringList> texts;
         for (const TBook *book : all)
@@ -634,7 +636,7 @@ void TestEditBookForm::okWithoutChangeKeepsEveryValue()
         return dialog.result();
     });
     const QList<QList<TBook *>> edits =
-        several ? QList<QList<TBook *>>{all, {a, b}} : QList<QList<TBook *>>{{a}, {b}, {c}};
+        several ? QList<QList<TBook *>>{all, {a, b}, {a, d}} : QList<QList<TBook *>>{{a}, {b}, {c}};
     for (const QList<TBook *> &books : edits) {
         w.select(books);
         w.trigger("actBookUpdate");
