@@ -173,7 +173,7 @@ TLinkSearchFolder makeLinkSearchFolder(const TConfiguration &config, const QStri
 QString repairLink(const TConfiguration &config, const QString &path, const QString &searchFolder,
                    bool respectSetting, int &corrected, int &invalid)
 {
-    if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty())
+    if ((respectSetting && !config.CheckExternalLinks) || path.trimmed().isEmpty() || isAddressLink(path))
         return path;
     return repairLink(config, path, makeLinkSearchFolder(config, searchFolder), respectSetting, corrected, invalid);
 }
@@ -183,7 +183,8 @@ QString repairLink(const TConfiguration &config, const QString &path, const TLin
 {
     if (found)
         *found = false;
-    if ((respectSetting && !config.CheckExternalLinks) || QStringView(path).trimmed().isEmpty())
+    if ((respectSetting && !config.CheckExternalLinks) || QStringView(path).trimmed().isEmpty()
+        || isAddressLink(path))
         return path;
     const bool relative = isRelativePath(path);
     if (existsFrom(config, path, relative, search.listings)) {
@@ -220,7 +221,7 @@ QString repairLink(const TConfiguration &config, const QString &path, const TLin
 
 QString repairFolderLink(const TConfiguration &config, const QString &folder, int &corrected, int &invalid)
 {
-    if (folder.trimmed().isEmpty() || isRelativePath(folder) || QFileInfo::exists(folder))
+    if (folder.trimmed().isEmpty() || isRelativePath(folder) || isAddressLink(folder) || QFileInfo::exists(folder))
         return folder;
     if (config.DriveSubstitution) {
         const QString found = findOnOtherDrive(folder);
@@ -236,7 +237,7 @@ QString repairFolderLink(const TConfiguration &config, const QString &folder, in
 QString convertLinkStorage(const TConfiguration &config, const QString &path, int &converted, int &notConvertible,
                            int &conforming)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || isAddressLink(path))
         return path;
     const QString base = config.programFolder();
     const bool existedBefore = existsFrom(config, path);

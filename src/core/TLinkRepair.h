@@ -14,6 +14,8 @@ class TConfiguration;
 // Repair of links to files and folders (pictures, flag icons, linked files)
 // that no longer exist, and the conversion of links between absolute and
 // relative storage. The counters belong to the caller and are only increased.
+// An address (isAddressLink: "https://...", "mailto:...", "www...") is no
+// file: every function here returns it as it is and counts nothing.
 
 // The path repaired when possible. Nothing is done when respectSetting is set
 // and CheckExternalLinks is off, for a blank path, or when the file exists.
@@ -74,7 +76,8 @@ QString repairFolderLink(const TConfiguration &config, const QString &folder, in
 
 // The path stored the way LinksStorage asks (0 absolute, 1 relative to the
 // program folder), counting it as converted, not convertible or already
-// conforming. An empty path is returned as it is and not counted.
+// conforming. An empty path or an address is returned as it is and not
+// counted.
 QString convertLinkStorage(const TConfiguration &config, const QString &path, int &converted, int &notConvertible,
                            int &conforming);
 

@@ -27,9 +27,31 @@ QString networkServer(const QString &path)
 
 } // namespace
 
+bool isAddressLink(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    const QStringView t = text.mid(start);
+    if (t.startsWith(u"www.", Qt::CaseInsensitive))
+        return true;
+    auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    if (t.isEmpty() || !isAsciiLetter(t[0]))
+        return false;
+    for (qsizetype i = 1; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u':')
+            return i >= 2;
+        if (!isAsciiLetter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            return false;
+    }
+    return false;
+}
+
 bool isRelativePath(const QString &path)
 {
-    return !path.isEmpty() && !path.startsWith(u'/') && !path.startsWith(u'\\') && !isWindowsDrivePath(path);
+    return !path.isEmpty() && !path.startsWith(u'/') && !path.startsWith(u'\\') && !isWindowsDrivePath(path)
+           && !isAddressLink(path);
 }
 
 bool isSameDrive(const QString &base, const QString &path)
@@ -46,8 +68,8 @@ bool isSameDrive(const QString &base, const QString &path)
 
 QString makeRelativePath(const QString &base, const QString &path)
 {
-    if (path.isEmpty() || isRelativePath(path) || !isSameDrive(base, path) || isWindowsDrivePath(path)
-        || isNetworkPath(path))
+    if (path.isEmpty() || isRelativePath(path) || isAddressLink(path) || !isSameDrive(base, path)
+        || isWindowsDrivePath(path) || isNetworkPath(path))
         return path;
     const QString cleanBase = QDir::cleanPath(base);
     const QString cleanPath = QDir::cleanPath(path);

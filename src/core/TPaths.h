@@ -8,19 +8,26 @@
 // program ("C:\...", "\\server\share\...") count as absolute paths of another
 // drive: they are never expanded against a local folder.
 
-// A path that is not empty, does not start with "/" and is not a Windows
-// drive or network path ("./x", "../x", ".", "pictures/x.jpg").
+// A link that is an address, not a path of this computer: it begins (after
+// blanks) with a scheme, letters then digits, "+", "-" or "." up to a colon,
+// two characters at least so that a drive "C:" stays a path ("https://...",
+// "mailto:...", "ftp://...", "file:///..."), or with "www.". No path rule
+// (absolute or relative storage, repair, moving pictures) ever touches one.
+bool isAddressLink(QStringView text);
+// A path that is not empty, does not start with "/", is not a Windows drive
+// or network path and is not an address ("./x", "../x", ".",
+// "pictures/x.jpg").
 bool isRelativePath(const QString &path);
 // Both paths are on the same drive: two local absolute paths always are (one
 // tree); Windows paths compare their drive letter (ignoring case) or their
 // network server.
 bool isSameDrive(const QString &base, const QString &path);
-// The path relative to the base folder: unchanged when already relative or on
-// another drive; "./" when it names the base itself; otherwise the relative
+// The path relative to the base folder: unchanged when already relative, on
+// another drive or an address; "./" when it names the base itself; otherwise the relative
 // path, with "./" in front unless it starts with "../".
 QString makeRelativePath(const QString &base, const QString &path);
 // A relative path expanded against the base folder and cleaned; others
-// unchanged.
+// (addresses too) unchanged.
 QString makeAbsolutePath(const QString &base, const QString &path);
 
 // The path with its extension replaced (or added when it has none): the

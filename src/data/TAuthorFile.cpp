@@ -25,14 +25,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TAuthorFile", text);
 }
 
-bool isWebAddress(const QString &link)
-{
-    const QString t = link.trimmed();
-    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-           t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
-}
-
 class Loader
 {
 public:
@@ -146,7 +138,7 @@ void Loader::readRecord(TAuthor &author, QByteArrayView start)
             m_in->readLine(m_line);
             if (m_line.isEmpty())
                 continue;
-            if (isWebAddress(m_line))
+            if (isAddressLink(m_line))
                 links << m_line;
             else if (const QString absolute = makeAbsolutePath(m_config.programFolder(), m_line);
                      m_listings.exists(absolute) && QFileInfo(absolute).isDir())

@@ -40,14 +40,6 @@ const QString DefaultRole = QStringLiteral("Auteur");
 const QString TranslatorRole = QStringLiteral("Traducteur");
 const QString LineBreak = QStringLiteral("\r\n");
 
-bool isWebAddress(const QString &link)
-{
-    const QString t = link.trimmed();
-    return t.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-           || t.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-           || t.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
-}
-
 // Splits a multi-line text: a CR, an LF or a CR LF ends a line. The text
 // after the last line end is one more line, so "a\r\n" gives "a" and "" and
 // reads back unchanged; an empty text has no line.
@@ -357,7 +349,7 @@ QString Loader::repairPicture(const QString &path)
 
 QString Loader::repairLinkPath(const QString &link)
 {
-    if (isWebAddress(link) || !m_config.CheckExternalLinks)
+    if (isAddressLink(link) || !m_config.CheckExternalLinks)
         return link;
     // Most links are files, or are missing: the folder listings answer for
     // them; only what exists is asked whether it is a folder.

@@ -236,6 +236,31 @@ void TBorrowerCollection::loansFollow(const QSet<const TGridRow *> &changed)
     }
 }
 
+void TBorrowerCollection::LinkNamedLoans(const QList<TBorrower *> &borrowers)
+{
+    if (!m_loans || borrowers.isEmpty() || !m_config.ModeEmprunteur)
+        return;
+    QHash<QString, TBorrower *> byNames;
+    for (TBorrower *b : borrowers) {
+        // The first of two namesakes is the one a load would link.
+        if (FindByNames(b->LastName(), b->FirstName()) == b)
+            byNames.insert(namesKey(b->View(BorrowerColumn::LastName), b->View(BorrowerColumn::FirstName)), b);
+    }
+    bool linked = false;
+    for (int i = 0; i < m_loans->count(); ++i) {
+        TLoan *loan = m_loans->at(i);
+        if (loan->LinkedRow)
+            continue;
+        if (TBorrower *b = byNames.value(namesKey(loan->View(LoanColumn::BorrowerLastName),
+                                                  loan->View(LoanColumn::BorrowerFirstName)))) {
+            loan->SetBorrower(b);
+            linked = true;
+        }
+    }
+    if (linked)
+        UpdateAlertStyles();
+}
+
 void TBorrowerCollection::DeleteBorrowers(const QList<TBorrower *> &borrowers)
 {
     QSet<const TGridRow *> gone;

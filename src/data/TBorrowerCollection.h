@@ -65,6 +65,10 @@ public:
     void BorrowerChanged(const TBorrower &borrower);
     // The same for several borrowers, in one walk over the loans.
     void BorrowersChanged(const QList<TBorrower *> &borrowers);
+    // After borrowers were added or renamed: the loans linked to no borrower
+    // that name one of them (last and first name, exact, as a load links
+    // them) are linked to it at once, and the state colours follow.
+    void LinkNamedLoans(const QList<TBorrower *> &borrowers);
     // Removes and frees these borrowers; their loans keep the names and lose
     // the reference.
     void DeleteBorrowers(const QList<TBorrower *> &borrowers);

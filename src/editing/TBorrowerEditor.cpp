@@ -42,12 +42,16 @@ QList<TBorrower *> TBorrowerEditor::store()
     if (mode() == Mode::Add) {
         auto borrower = std::make_unique<TBorrower>(&m_config);
         writeFields(*borrower, false);
-        return {borrowers.add(std::move(borrower))};
+        const QList<TBorrower *> added{borrowers.add(std::move(borrower))};
+        // The loans that already name the new borrower are its own.
+        borrowers.LinkNamedLoans(added);
+        return added;
     }
     const bool multi = multiEdit();
     for (TBorrower *borrower : records())
         writeFields(*borrower, multi);
-    // Their loans follow, in one walk.
+    // Their loans follow, in one walk; loans naming a new name join them.
     borrowers.BorrowersChanged(records());
+    borrowers.LinkNamedLoans(records());
     return records();
 }

@@ -31,7 +31,7 @@ TLinkType linkTypeOf(const QString &text, const QString &programFolder)
     if (isWebAddress(text))
         return TLinkType::ltURL;
     const QString path = openableLink(text.trimmed(), programFolder);
-    if (!path.isEmpty() && QFileInfo(path).isDir())
+    if (!path.isEmpty() && !isAddressLink(path) && QFileInfo(path).isDir())
         return TLinkType::ltFolder;
     return TLinkType::ltFile;
 }
@@ -57,7 +57,7 @@ std::optional<QString> storedLinkPath(const TConfiguration &config, const QStrin
 
 QString openableLink(const QString &link, const QString &programFolder)
 {
-    if (isWebAddress(link))
+    if (isAddressLink(link))
         return link;
     return makeAbsolutePath(programFolder, link);
 }

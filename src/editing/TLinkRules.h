@@ -30,7 +30,8 @@ bool isMultipleList(const QStringList &list);
 // relative storage is asked and the path is not on the program's drive.
 std::optional<QString> storedLinkPath(const TConfiguration &config, const QString &chosenPath);
 // A stored link as a path that can be opened or tested: relative ones
-// expanded against the program folder, web addresses unchanged.
+// expanded against the program folder, addresses (isAddressLink: any scheme,
+// "www.") unchanged.
 QString openableLink(const QString &link, const QString &programFolder);
 
 // The OK check of the link dialog: the warning to show, or an empty text.

@@ -5,6 +5,7 @@
 #include "data/TAuthor.h"
 #include "data/TBook.h"
 #include "data/TBorrower.h"
+#include "data/TBorrowerFile.h"
 #include "data/TLoan.h"
 #include "library/TLibrary.h"
 
@@ -307,7 +308,7 @@ bool TOptionsModel::enabled(const QString &name) const
         return boolValue(QStringLiteral("ReminderEmails"));
     if (name == QLatin1String("DelayMultipleReminder"))
         return boolValue(QStringLiteral("ReminderEmails")) && boolValue(QStringLiteral("MultipleReminder"));
-    if (name == QLatin1String("ExpirationDelay") || name == QLatin1String("BookReserved"))
+    if (name == QLatin1String("ExpirationDelay"))
         return boolValue(QStringLiteral("Reservation"));
     if (workingDays.contains(name))
         return intValue(QStringLiteral("DureeDefaut")) > 0;
@@ -321,6 +322,28 @@ bool TOptionsModel::enabled(const QString &name) const
     if (name == QLatin1String("TitrePerso"))
         return boolValue(QStringLiteral("ImprTitre"));
     return true;
+}
+
+bool TOptionsModel::pageShown(Page page) const
+{
+    switch (page) {
+    case Authors:
+        return boolValue(QStringLiteral("ModeAuteur"));
+    case Loans:
+        return boolValue(QStringLiteral("ModePret"));
+    case Borrowers:
+        return boolValue(QStringLiteral("ModeEmprunteur"));
+    default:
+        return true;
+    }
+}
+
+bool TOptionsModel::shown(const QString &name) const
+{
+    if (name == QLatin1String("RepertImagesAuteur") || name == QLatin1String("btnRepertImagesAuteur"))
+        return boolValue(QStringLiteral("ModeAuteur"));
+    const Field *f = field(name);
+    return !f || pageShown(f->page);
 }
 
 QString TOptionsModel::folderForStorage(const QString &name, const QString &chosen) const
@@ -370,7 +393,8 @@ std::optional<TOptionsModel::Failure> TOptionsModel::validate() const
     if (ownPictureFolder)
         folders.append({QStringLiteral("PictureFolder"), Books, database.PictureFolder});
     folders.append({QStringLiteral("RepertImages"), Links, text(QStringLiteral("RepertImages"))});
-    folders.append({QStringLiteral("RepertImagesAuteur"), Links, text(QStringLiteral("RepertImagesAuteur"))});
+    if (shown(QStringLiteral("RepertImagesAuteur")))
+        folders.append({QStringLiteral("RepertImagesAuteur"), Links, text(QStringLiteral("RepertImagesAuteur"))});
     folders.append({QStringLiteral("FixedFolder"), Links, text(QStringLiteral("FixedFolder"))});
 
     // 1. The form of each folder follows the link storage.
@@ -391,7 +415,7 @@ std::optional<TOptionsModel::Failure> TOptionsModel::validate() const
             return Failure{f.page, f.name, tr("Le répertoire est introuvable")};
     }
     // 3. Reminders need their templates and server.
-    if (boolValue(QStringLiteral("ReminderEmails"))) {
+    if (boolValue(QStringLiteral("ReminderEmails")) && pageShown(Borrowers)) {
         for (const char *name : {"ReminderServer", "ReminderPort", "ReminderName", "ReminderEmail",
                                  "ReminderSimpleTitle", "ReminderSimpleBody", "ReminderMultipleTitle",
                                  "ReminderMultipleBody"}) {
@@ -467,7 +491,7 @@ bool movePicturesOf(Collection &records, const TConfiguration &config, TUserInte
     if (newFolder.isEmpty() || absoluteFolder(oldFolder) == target)
         return true;
     auto toMove = [&](const QString &entry) {
-        if (entry.isEmpty())
+        if (entry.isEmpty() || isAddressLink(entry))
             return false;
         const QFileInfo file(makeAbsolutePath(base, entry));
         return QDir::cleanPath(file.absolutePath()) != target && file.isFile();
@@ -561,9 +585,20 @@ TOptionsModel::Outcome TOptionsModel::accept()
     auto changed = [this](const QString &name) { return m_values.value(name) != m_before.value(name); };
 
     // 1. A borrower file that is left behind gets its last changes first.
-    const bool sharedChanged = changed(QStringLiteral("SharedDatabase"));
-    if (sharedChanged && config.ModeEmprunteur && !c.borrowers().isEmpty())
-        c.borrowers().SaveFile();
+    //    When they cannot be written (or the user would not lose the
+    //    characters it cannot hold), the list stays with that file: the
+    //    switch is dropped and the changes are kept in memory.
+    bool sharedChanged = changed(QStringLiteral("SharedDatabase"));
+    if (sharedChanged && config.ModeEmprunteur && !c.borrowers().isEmpty()) {
+        const TBorrowerFile::SaveResult saved = c.borrowers().SaveFile();
+        if (saved == TBorrowerFile::SaveResult::Failed || saved == TBorrowerFile::SaveResult::Cancelled) {
+            m_values.insert(QStringLiteral("SharedDatabase"), m_before.value(QStringLiteral("SharedDatabase")));
+            sharedChanged = false;
+            outcome.borrowerSwitchRefused = true;
+            ui.warning(tr("Les emprunteurs n'ont pu être enregistrés dans leur fichier actuel : la base des "
+                          "emprunteurs n'a pas été changée, afin de conserver vos modifications."));
+        }
+    }
 
     // 2. Every setting back into the configuration.
     for (const Field &f : fields())

@@ -64,6 +64,11 @@ public:
     void linksStorageChanged(int storage);
     // Whether a control is enabled, from the draft (the dependent enabling).
     bool enabled(const QString &name) const;
+    // Whether a page, or a control, is shown, from the draft: the
+    // "Auteurs", "Prêts" and "Emprunteurs" pages and the author-picture
+    // folder only while their mode is on. OK checks nothing that is hidden.
+    bool pageShown(Page page) const;
+    bool shown(const QString &name) const;
 
     // A folder chosen in a folder dialog, stored as the link storage asks;
     // the fixed folder gets a trailing separator.
@@ -98,12 +103,16 @@ public:
     // OK, after the checks: stores the draft and carries out what the
     // changes call for (names re-displayed, bases loaded, the shared borrower
     // file switched, links converted, paths recomputed, the books marked
-    // modified). The window then applies the settings.
+    // modified). The window then applies the settings. The shared borrower
+    // file is switched only once the borrowers were written to the file they
+    // leave: when that fails the user is told, the file stays as it was and
+    // the borrowers stay in memory with their changes.
     struct Outcome
     {
         bool languageChanged = false;
         bool namesChanged = false;
         bool basesReloaded = false;
+        bool borrowerSwitchRefused = false;
     };
     Outcome accept();
 

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void ratingDisplay();
     void menuTidy_data();
     void menuTidy();
+    void addressesAreNoPaths_data();
+    void addressesAreNoPaths();
 };
 
 void TestFileHelpers::relative_data()
@@ -571,6 +573,72 @@ void TestFileHelpers::menuTidy()
             shown += e.submenu ? QStringLiteral("[]") : (e.separator ? QStringLiteral("s") : QStringLiteral("i"));
     }
     QCOMPARE(shown, visible);
+}
+
+void TestFileHelpers::addressesAreNoPaths_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("address");
+    QTest::newRow("https") << QStringLiteral("https://example.org/x.jpg") << true;
+    QTest::newRow("http, upper case") << QStringLiteral("HTTP://Example.org/x.jpg") << true;
+    QTest::newRow("mail") << QStringLiteral("mailto:anne@example.org") << true;
+    QTest::newRow("ftp") << QStringLiteral("ftp://example.org/pub/x.jpg") << true;
+    QTest::newRow("scheme with digits, plus and dot") << QStringLiteral("svn+ssh.2://example.org/x.jpg") << true;
+    QTest::newRow("file address") << QStringLiteral("file:///srv/x.jpg") << true;
+    QTest::newRow("www without scheme") << QStringLiteral("WWW.example.org/x.jpg") << true;
+    QTest::newRow("blanks first") << QStringLiteral("  https://example.org/x.jpg") << true;
+    QTest::newRow("windows drive") << QStringLiteral("C:\\Images\\x.jpg") << false;
+    QTest::newRow("windows drive, slashes") << QStringLiteral("c:/Images/x.jpg") << false;
+    QTest::newRow("relative") << QStringLiteral("img/x.jpg") << false;
+    QTest::newRow("dot relative") << QStringLiteral("./x.jpg") << false;
+    QTest::newRow("colon past a slash") << QStringLiteral("img/a:b.jpg") << false;
+    QTest::newRow("digit first") << QStringLiteral("2024:x.jpg") << false;
+    QTest::newRow("absolute") << QStringLiteral("/srv/x.jpg") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestFileHelpers::addressesAreNoPaths()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, address);
+    QCOMPARE(isAddressLink(link), address);
+    if (!address)
+        return;
+    // Every path rule has something to find (a search folder holding a
+    // file of the address's name, another drive, both storages) and must
+    // still leave the address as it is, counting nothing.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("prog/"));
+    const QString other = dir.filePath(QStringLiteral("other/"));
+    QVERIFY(touch(program + QStringLiteral("img/x.jpg")));
+    QVERIFY(touch(program + QStringLiteral("img/anne@example.org")));
+    QVERIFY(QDir().mkpath(other));
+    setLocalDriveRootsProvider([=] { return QStringList{program, other}; });
+    TConfiguration config(program);
+    config.CheckExternalLinks = true;
+    config.DriveSubstitution = true;
+    QVERIFY(!isRelativePath(link));
+    QCOMPARE(makeAbsolutePath(program, link), link);
+    QCOMPARE(makeRelativePath(program, link), link);
+    for (int storage : {0, 1}) {
+        config.LinksStorage = storage;
+        int counts[3] = {0, 0, 0};
+        QCOMPARE(convertLinkStorage(config, link, counts[0], counts[1], counts[2]), link);
+        QCOMPARE(counts[0] + counts[1] + counts[2], 0);
+    }
+    int corrected = 0;
+    int invalid = 0;
+    QCOMPARE(::repairLink(config, link, program + QStringLiteral("img"), true, corrected, invalid), link);
+    TFolderListings listings;
+    TLinkSearchFolder listed = makeLinkSearchFolder(config, program + QStringLiteral("img"), true);
+    listed.listings = &listings;
+    bool found = true;
+    QCOMPARE(::repairLink(config, link, listed, false, corrected, invalid, &found), link);
+    QVERIFY(!found);
+    QCOMPARE(repairFolderLink(config, link, corrected, invalid), link);
+    QCOMPARE(corrected, 0);
+    QCOMPARE(invalid, 0);
+    setLocalDriveRootsProvider({});
 }
 
 QTEST_GUILESS_MAIN(TestFileHelpers)

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void borrowerAddAndMultiEdit();
     void borrowerChangeCarriedIntoLoans();
     void deleteAll();
+    void borrowerTakesTheLoansNamingItAtOnce_data();
+    void borrowerTakesTheLoansNamingItAtOnce();
 
 private:
     TAuthor *addAuthor(const char *last, const char *first, const char *nationality = "");
@@ -400,6 +402,47 @@ void TestAuthorEditor::deleteAll()
     m_ui.expect(s("Tous les emprunteurs seront irrémédiablement effacés. Voulez-vous continuer ?"), Answer::Yes);
     QVERIFY(m_c->DeleteAllBorrowers());
     QCOMPARE(m_c->borrowers().count(), 0);
+}
+
+void TestAuthorEditor::borrowerTakesTheLoansNamingItAtOnce_data()
+{
+    QTest::addColumn<bool>("added"); // else an existing borrower renamed to that name
+    QTest::newRow("added by hand") << true;
+    QTest::newRow("renamed") << false;
+}
+
+void TestAuthorEditor::borrowerTakesTheLoansNamingItAtOnce()
+{
+    QFETCH(bool, added);
+    m_config->BorrowerLoanColor = true;
+    // Open loans naming a borrower that is not in the list yet, as a loan
+    // file read without it leaves them, and a loan of another Durand.
+    auto lend = [this](const char *last, const char *first) {
+        TLoan *loan = m_c->loans().addNew();
+        loan->SetBorrowerLastName(s(last));
+        loan->SetBorrowerFirstName(s(first));
+        return loan;
+    };
+    TLoan *first = lend("Durand", "Anne");
+    TLoan *second = lend("Durand", "Anne");
+    TLoan *other = lend("Durand", "Paul");
+    QVERIFY(first->IsOpen() && !first->LinkedRow);
+    TBorrower *before = added ? nullptr : m_c->borrowers().addNew(s("Dupont"), s("Anne"), QString());
+    TBorrowerEditor editor(*m_c);
+    if (!added)
+        editor.openModify({before});
+    editor.setText(BorrowerColumn::LastName, s("Durand"));
+    editor.setText(BorrowerColumn::FirstName, s("Anne"));
+    TBorrower *anne = editor.store().first();
+    QCOMPARE(first->LinkedRow, anne);
+    QCOMPARE(second->LinkedRow, anne);
+    QVERIFY(!other->LinkedRow);
+    // Its row shows at once that it holds a book.
+    QVERIFY(anne->AlertStyle == m_config->BookLoaned);
+    // The same links as the next load makes.
+    m_c->loans().LinkRecords();
+    QCOMPARE(first->LinkedRow, anne);
+    QVERIFY(!other->LinkedRow);
 }
 
 QTEST_GUILESS_MAIN(TestAuthorEditor)

@@ -415,6 +415,23 @@ private Q_SLOTS:
         QCOMPARE(TPictureZoom::zoomIn(-3, picture), -2);
         QCOMPARE(TPictureZoom::zoomIn(-2, picture), 1);
     }
+    // Addresses of any scheme open as they are written, never as a file of
+    // the program folder; only paths are expanded.
+    void addressesOpenAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("openable");
+        QTest::newRow("web") << "https://example.org/x" << "https://example.org/x";
+        QTest::newRow("mail") << "mailto:anne@example.org" << "mailto:anne@example.org";
+        QTest::newRow("ftp") << "ftp://example.org/pub/a.pdf" << "ftp://example.org/pub/a.pdf";
+        QTest::newRow("relative file") << "./docs/notice.pdf" << "P/docs/notice.pdf";
+    }
+    void addressesOpenAsTheyAre()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, openable);
+        QCOMPARE(openableLink(link, m_program), QString(openable).replace(QLatin1String("P"), m_program));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLinkRules)

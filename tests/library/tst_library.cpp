@@ -6,10 +6,14 @@
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "data/TBorrower.h"
+#include "core/TPaths.h"
 #include "data/TLoan.h"
+#include "data/TLoanCollection.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +191,13 @@ void TestLibrary::portableInstallKeepsItsRelativeDatabase()
                   "[RECENT]\r\nDatabase1=./Bib.LIV\r\n");
     }
     const QString relative = QStringLiteral("./Bib.LIV");
+    // A cover stored relative to the program folder, as this storage does.
+    const QString picture = QStringLiteral("./Livre/couverture.jpg");
+    {
+        QFile cover(m_dir.path() + QStringLiteral("/Livre/couverture.jpg"));
+        QVERIFY(cover.open(QIODevice::WriteOnly));
+        cover.write("jpg");
+    }
     for (int run = 0; run < 2; ++run) {
         programFlags() = TProgramFlags();
         TScriptedInteraction ui;
@@ -206,17 +217,75 @@ void TestLibrary::portableInstallKeepsItsRelativeDatabase()
         QVERIFY(config.Recent.at(1).isEmptySlot());
         if (run == 0) {
             library.books().at(0)->SetTitle(QStringLiteral("Titre changé loin de chez soi"));
+            library.books().at(0)->Pictures.assign({picture});
             library.books().setModified(true);
         } else {
             QCOMPARE(library.books().at(0)->Title(), QStringLiteral("Titre changé loin de chez soi"));
+            QCOMPARE(library.books().at(0)->Pictures.toStringList(), QStringList{picture});
         }
         closeSaving(library);
     }
     QFile ini(m_dir.path() + QStringLiteral("/Tomary.ini"));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QByteArray text = ini.readAll();
+    ini.close();
     QVERIFY(text.contains("NomBaseLivres=./Bib.LIV"));
     QVERIFY(text.contains("Database1=./Bib.LIV"));
+
+    // The whole folder carried elsewhere (nothing left where it was) and
+    // started from a third current folder: the database, its loans and the
+    // picture link are those of the copy.
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("Tomary portable"));
+    QDirIterator files(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = copy + from.mid(m_dir.path().size());
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY2(QFile::copy(from, to), qPrintable(from));
+    }
+    QVERIFY(QDir(m_dir.path()).removeRecursively());
+    const QString current = elsewhere.filePath(QStringLiteral("ailleurs"));
+    QVERIFY(QDir().mkpath(current));
+    const QString startFolder = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(startFolder); });
+    QVERIFY(QDir::setCurrent(current));
+    auto copyDigest = [&] {
+        QFile f(copy + QStringLiteral("/Bib.LIV"));
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
+                                           : QByteArray();
+    };
+    const QByteArray writtenBefore = copyDigest();
+    QVERIFY(!writtenBefore.isEmpty());
+    programFlags() = TProgramFlags();
+    TScriptedInteraction ui;
+    TLibrary library(copy, ui);
+    QVERIFY(library.loadConfiguration());
+    library.loadAuthorFile();
+    library.openFirstDatabase(QString());
+    library.loadBorrowerFile();
+    library.loadLoanFile();
+    QCOMPARE(ui.messages, QStringList());
+    const TConfiguration &config = library.configuration();
+    QCOMPARE(config.NomBaseLivres, relative);
+    QCOMPARE(QFileInfo(makeAbsolutePath(config.programFolder(), config.NomBaseLivres)).canonicalFilePath(),
+             QFileInfo(copy + QStringLiteral("/Bib.LIV")).canonicalFilePath());
+    QCOMPARE(library.books().count(), 300);
+    QCOMPARE(library.books().at(0)->Title(), QStringLiteral("Titre changé loin de chez soi"));
+    const TLoanCollection &loans = library.collections().loans();
+    QCOMPARE(loans.count(), 60);
+    for (int i = 0; i < loans.count(); ++i)
+        QVERIFY(loans.at(i)->Book && loans.at(i)->Borrower());
+    QCOMPARE(library.books().at(0)->Pictures.toStringList(), QStringList{picture});
+    QCOMPARE(QFileInfo(makeAbsolutePath(config.programFolder(), picture)).canonicalFilePath(),
+             QFileInfo(copy + QStringLiteral("/Livre/couverture.jpg")).canonicalFilePath());
+    // What it writes lands in the copy too.
+    library.books().at(1)->SetTitle(QStringLiteral("Changé dans la copie"));
+    library.books().setModified(true);
+    closeSaving(library);
+    QVERIFY(copyDigest() != writtenBefore);
+    QVERIFY(!QFileInfo::exists(m_dir.path()));
+    QCOMPARE(QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestLibrary::mergeIntoItselfAddsNoBookButItsLoans()

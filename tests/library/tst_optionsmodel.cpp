@@ -1,9 +1,11 @@
 // The options dialog's draft, checks and what OK does, on a real data set
 // and without a window.
 #include "support/TScriptedInteraction.h"
+#include "core/TPaths.h"
 #include "core/TProgramFlags.h"
 #include "data/TAuthor.h"
 #include "data/TBook.h"
+#include "data/TBorrowerCollection.h"
 #include "library/TLibrary.h"
 #include "library/TOptionsModel.h"
 
@@ -32,6 +34,12 @@ private Q_SLOTS:
     void picturesFollowANewFolder();
     void sharedDatabaseLabel_data();
     void sharedDatabaseLabel();
+    void linkStorageSwitchLeavesAddressesAlone();
+    void sharedBorrowerFileKeptWhenTheOldOneCannotBeWritten();
+    void reservedColourNeedsBookColoursAndReservations_data();
+    void reservedColourNeedsBookColoursAndReservations();
+    void pagesFollowTheirModes_data();
+    void pagesFollowTheirModes();
 
 private:
     void startUp();
@@ -331,6 +339,145 @@ void TestOptionsModel::sharedDatabaseLabel()
     QFETCH(QString, path);
     QFETCH(QString, label);
     QCOMPARE(TOptionsModel::sharedDatabaseLabel(path), label);
+}
+
+void TestOptionsModel::linkStorageSwitchLeavesAddressesAlone()
+{
+    // A book with two addresses and a file of the program folder: each
+    // switch of the storage converts the file alone, both ways.
+    const QString file = m_dir.path() + QStringLiteral("/docs/notice.pdf");
+    QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/docs")));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("pdf");
+    }
+    const QStringList addresses = {QStringLiteral("https://example.org/x"), QStringLiteral("mailto:anne@example.org")};
+    TBook *book = m_library->books().at(0);
+    book->Links.assign(QStringList(addresses) << file);
+    book->Pictures.assign({QStringLiteral("http://example.org/cover.jpg")});
+    for (int storage : {1, 0}) {
+        TOptionsModel model(*m_library);
+        model.linksStorageChanged(storage);
+        QVERIFY2(!model.validate(), qPrintable(model.validate() ? model.validate()->message : QString()));
+        m_ui.expect(QStringLiteral("changement de stockage des liens"), TUserInteraction::Answer::Yes);
+        m_ui.messages.clear();
+        model.accept();
+        QVERIFY(m_ui.done());
+        QVERIFY(m_ui.messages.value(0).startsWith(QStringLiteral("I:Nombre de liens correctement convertis")));
+        const QStringList links = book->Links.toStringList();
+        QCOMPARE(links.mid(0, 2), addresses);
+        QCOMPARE(links.at(2), storage == 1 ? QStringLiteral("./docs/notice.pdf") : file);
+        QCOMPARE(book->Pictures.toStringList(), QStringList{QStringLiteral("http://example.org/cover.jpg")});
+    }
+}
+
+void TestOptionsModel::sharedBorrowerFileKeptWhenTheOldOneCannotBeWritten()
+{
+    TConfiguration &config = m_library->configuration();
+    TBorrowerCollection &borrowers = m_library->collections().borrowers();
+    const QString own = makeAbsolutePath(config.programFolder(), config.borrowerFile());
+    const QString shared = m_dir.path() + QStringLiteral("/partage/amis.emp");
+    QVERIFY(QDir().mkpath(QFileInfo(shared).path()));
+    QVERIFY(QFile::copy(own, shared));
+    // A borrower typed since the start, then a folder in the way of the
+    // file it belongs to (chmod does not stop the tests' user).
+    borrowers.addNew(QStringLiteral("Durand"), QStringLiteral("Anne"), QStringLiteral("D1"));
+    const int count = borrowers.count();
+    QVERIFY(QFile::remove(own));
+    QVERIFY(QDir().mkdir(own));
+
+    TOptionsModel model(*m_library);
+    model.setValue(QStringLiteral("SharedDatabase"), shared);
+    QVERIFY(!model.validate());
+    m_ui.messages.clear();
+    const TOptionsModel::Outcome outcome = model.accept();
+    QVERIFY(outcome.borrowerSwitchRefused);
+    // The write failure is named, then why the file did not change.
+    QCOMPARE(m_ui.messages.size(), 2);
+    QVERIFY2(m_ui.messages.at(0).startsWith(QLatin1String("E:")), qPrintable(m_ui.messages.at(0)));
+    QVERIFY2(m_ui.messages.at(1).startsWith(QStringLiteral("W:Les emprunteurs n'ont pu être enregistrés")),
+             qPrintable(m_ui.messages.at(1)));
+    QVERIFY(config.SharedDatabase.isEmpty());
+    QCOMPARE(makeAbsolutePath(config.programFolder(), config.borrowerFile()), own);
+    QCOMPARE(borrowers.count(), count);
+    QVERIFY(borrowers.FindByNames(QStringLiteral("Durand"), QStringLiteral("Anne")));
+
+    // Once the way is clear, the same switch saves them and takes the new file.
+    QVERIFY(QDir().rmdir(own));
+    TOptionsModel again(*m_library);
+    again.setValue(QStringLiteral("SharedDatabase"), shared);
+    QVERIFY(!again.accept().borrowerSwitchRefused);
+    QCOMPARE(config.SharedDatabase, shared);
+    QVERIFY(QFileInfo(own).isFile());
+    QVERIFY(!borrowers.FindByNames(QStringLiteral("Durand"), QStringLiteral("Anne")));
+}
+
+void TestOptionsModel::reservedColourNeedsBookColoursAndReservations_data()
+{
+    QTest::addColumn<bool>("bookColours");
+    QTest::addColumn<bool>("reservations");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("book colours off") << false << true;
+    QTest::newRow("reservations off") << true << false;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestOptionsModel::reservedColourNeedsBookColoursAndReservations()
+{
+    QFETCH(bool, bookColours);
+    QFETCH(bool, reservations);
+    TOptionsModel model(*m_library);
+    model.setValue(QStringLiteral("CouleursLivres"), bookColours);
+    model.setValue(QStringLiteral("Reservation"), reservations);
+    QCOMPARE(model.enabled(QStringLiteral("BookReserved")), bookColours && reservations);
+    QCOMPARE(model.enabled(QStringLiteral("BookLoaned")), bookColours);
+    QCOMPARE(model.enabled(QStringLiteral("ExpirationDelay")), reservations);
+}
+
+void TestOptionsModel::pagesFollowTheirModes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QList<int>>("hiddenPages");
+    QTest::addColumn<bool>("authorFolderHidden");
+    QTest::newRow("authors off") << "ModeAuteur" << QList<int>{TOptionsModel::Authors} << true;
+    QTest::newRow("loans off, borrowers with them")
+        << "ModePret" << QList<int>{TOptionsModel::Loans, TOptionsModel::Borrowers} << false;
+    QTest::newRow("borrowers off") << "ModeEmprunteur" << QList<int>{TOptionsModel::Borrowers} << false;
+}
+
+void TestOptionsModel::pagesFollowTheirModes()
+{
+    QFETCH(QString, mode);
+    QFETCH(QList<int>, hiddenPages);
+    QFETCH(bool, authorFolderHidden);
+    TOptionsModel model(*m_library);
+    for (int p = 0; p < TOptionsModel::PageCount; ++p)
+        QVERIFY(model.pageShown(TOptionsModel::Page(p)));
+    QVERIFY(model.shown(QStringLiteral("RepertImagesAuteur")));
+    // Things the user could not reach once hidden: a missing author folder
+    // and reminders without templates.
+    model.setValue(QStringLiteral("RepertImagesAuteur"), QStringLiteral("/no/such/folder"));
+    model.setValue(QStringLiteral("ReminderEmails"), true);
+    model.setValue(QStringLiteral("ReminderServer"), QString());
+    QVERIFY(model.validate());
+    if (mode == QLatin1String("ModePret"))
+        model.modeLoansChanged(false);
+    else
+        model.setValue(mode, false);
+    for (int p = 0; p < TOptionsModel::PageCount; ++p)
+        QCOMPARE(model.pageShown(TOptionsModel::Page(p)), !hiddenPages.contains(p));
+    QCOMPARE(model.shown(QStringLiteral("RepertImagesAuteur")), !authorFolderHidden);
+    QCOMPARE(model.shown(QStringLiteral("LoanLimit")), !hiddenPages.contains(TOptionsModel::Borrowers));
+    // OK stops only at what is shown: mend the one shown fault and it passes.
+    const auto failure = model.validate();
+    QVERIFY(failure);
+    QCOMPARE(failure->field, authorFolderHidden ? QStringLiteral("btnTemplates") : QStringLiteral("RepertImagesAuteur"));
+    if (authorFolderHidden)
+        model.setValue(QStringLiteral("ReminderEmails"), false);
+    else
+        model.setValue(QStringLiteral("RepertImagesAuteur"), m_library->configuration().RepertImagesAuteur);
+    QVERIFY(!model.validate());
 }
 
 QTEST_GUILESS_MAIN(TestOptionsModel)

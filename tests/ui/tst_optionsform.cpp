@@ -31,6 +31,8 @@ private Q_SLOTS:
     void descriptionReachesTheCaption();
     void cancelDropsWhatSubDialogsKept();
     void okWithoutChangeKeepsEverySetting();
+    void modesOffHideTheirPagesAndFolder();
+    void reservedColourOffWithBookColours();
 
 private:
     // Runs the options of the window with a driver for the dialog.
@@ -202,6 +204,59 @@ void TestOptionsForm::okWithoutChangeKeepsEverySetting()
         QVERIFY2(after.contains(line), qPrintable(QStringLiteral("lost or changed: ") + line));
     for (const QString &line : after)
         QVERIFY2(before.contains(line), qPrintable(QStringLiteral("new: ") + line));
+}
+
+void TestOptionsForm::modesOffHideTheirPagesAndFolder()
+{
+    auto tabShown = [](TOptionsForm &form, const char *page) {
+        const int index = form.pages()->indexOf(form.control(QString::fromLatin1(page)));
+        return index >= 0 && form.pages()->isTabVisible(index);
+    };
+    QStringList seen;
+    runOptions(TOptionsModel::General, [&](TOptionsForm &form) {
+        QWidget *authorFolder = form.control(QStringLiteral("RepertImagesAuteur"));
+        QWidget *bookFolder = form.control(QStringLiteral("RepertImages"));
+        form.pages()->setCurrentWidget(form.control(QStringLiteral("tsLinks")));
+        if (tabShown(form, "tsAuthors") && tabShown(form, "tsLoans") && tabShown(form, "tsBorrowers")
+            && authorFolder->isVisibleTo(&form))
+            seen << QStringLiteral("all shown");
+        form.pages()->setCurrentIndex(0);
+        click(form.control(QStringLiteral("ModeAuteur")));
+        click(form.control(QStringLiteral("ModePret")));
+        if (!tabShown(form, "tsAuthors"))
+            seen << QStringLiteral("authors hidden");
+        if (!tabShown(form, "tsLoans") && !tabShown(form, "tsBorrowers"))
+            seen << QStringLiteral("loans and borrowers hidden");
+        form.pages()->setCurrentWidget(form.control(QStringLiteral("tsLinks")));
+        if (!authorFolder->isVisibleTo(&form) && bookFolder->isVisibleTo(&form))
+            seen << QStringLiteral("author folder hidden");
+        return clickOk(form);
+    });
+    QCOMPARE(seen, (QStringList{QStringLiteral("all shown"), QStringLiteral("authors hidden"), QStringLiteral("loans and borrowers hidden"),
+                                QStringLiteral("author folder hidden")}));
+    // Asked for a hidden page, the dialog opens on the first one.
+    QString shown;
+    runOptions(TOptionsModel::Loans, [&](TOptionsForm &form) {
+        shown = form.pages()->currentWidget()->objectName();
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(shown, QStringLiteral("tsGeneral"));
+}
+
+void TestOptionsForm::reservedColourOffWithBookColours()
+{
+    bool reservedFollowed = false;
+    runOptions(TOptionsModel::Loans, [&](TOptionsForm &form) {
+        auto *reservations = qobject_cast<QCheckBox *>(form.control(QStringLiteral("Reservation")));
+        auto *bookColours = qobject_cast<QCheckBox *>(form.control(QStringLiteral("CouleursLivres")));
+        reservations->setChecked(true);
+        bookColours->setChecked(true);
+        const bool onWithBoth = form.control(QStringLiteral("BookReserved"))->isEnabled();
+        bookColours->setChecked(false);
+        reservedFollowed = onWithBoth && !form.control(QStringLiteral("BookReserved"))->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(reservedFollowed);
 }
 
 QTEST_MAIN(TestOptionsForm)

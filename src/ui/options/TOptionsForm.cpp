@@ -32,6 +32,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace {
 
 QString folderCaption(const QString &name)
@@ -53,6 +55,15 @@ QToolButton *flagButton(Ui::TOptionsForm &ui, int flag)
 {
     QToolButton *buttons[] = {ui.btnFlag1, ui.btnFlag2, ui.btnFlag3, ui.btnFlag4};
     return buttons[flag];
+}
+
+// The page of each TOptionsModel::Page, in the same order.
+QWidget *pageWidget(Ui::TOptionsForm &ui, TOptionsModel::Page page)
+{
+    QWidget *pages[] = {ui.tsGeneral, ui.tsMisc,  ui.tsDisplay, ui.tsLinks,     ui.tsPrinting, ui.tsWebServices,
+                        ui.tsBooks,   ui.tsAuthors, ui.tsLoans, ui.tsBorrowers, ui.tsLanguage};
+    static_assert(std::size(pages) == TOptionsModel::PageCount);
+    return pages[page];
 }
 
 } // namespace
@@ -99,11 +110,11 @@ TOptionsForm::TOptionsForm(TLibrary &library, TOptionsModel::Page page, QWidget 
     refreshEnabling();
     refreshHints();
     ui->pcOptions->setCurrentIndex(0);
-    if (page != TOptionsModel::General) {
-        static const char *pageNames[] = {"tsGeneral", "tsMisc",  "tsDisplay", "tsLinks",     "tsPrinting", "tsWebServices",
-                                          "tsBooks",   "tsAuthors", "tsLoans", "tsBorrowers", "tsLanguage"};
-        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(pageNames[page])); w && ui->pcOptions->indexOf(w) >= 0)
-            ui->pcOptions->setCurrentWidget(w);
+    if (page != TOptionsModel::General && page < TOptionsModel::PageCount) {
+        // A page hidden with its mode leaves the dialog on the first one.
+        const int index = ui->pcOptions->indexOf(pageWidget(*ui, page));
+        if (index >= 0 && ui->pcOptions->isTabVisible(index))
+            ui->pcOptions->setCurrentIndex(index);
     }
 }
 
@@ -278,6 +289,13 @@ void TOptionsForm::refreshEnabling()
     }
     ui->lblExpiration->setEnabled(m_model.enabled(QStringLiteral("ExpirationDelay")));
     ui->lblPictureFolderWarning->setVisible(m_model.ownPictureFolder);
+    // The pages and the author-picture folder of a mode that is off.
+    for (TOptionsModel::Page page : {TOptionsModel::Authors, TOptionsModel::Loans, TOptionsModel::Borrowers}) {
+        const int index = ui->pcOptions->indexOf(pageWidget(*ui, page));
+        if (index >= 0)
+            ui->pcOptions->setTabVisible(index, m_model.pageShown(page));
+    }
+    ui->ftsLinks->setRowVisible(ui->wRepertImagesAuteur, m_model.shown(QStringLiteral("RepertImagesAuteur")));
 }
 
 void TOptionsForm::refreshHints()
