@@ -2,6 +2,8 @@
 #include "core/TCodes.h"
 #include "core/TLineScrambler.h"
 
+#include "support/TCliRun.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,16 +23,8 @@ struct Run
 
 Run cli(const QStringList &arguments, const QString &folder)
 {
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.start(QStringLiteral(TOMARY_CLI_PATH), arguments);
-    Run r;
-    if (!p.waitForFinished(240000))
-        return r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const TCliRun run = runCli(arguments, folder, 240000);
+    return {run.code, run.outText(), run.errText()};
 }
 
 QByteArray readBytes(const QString &path)
@@ -89,6 +83,7 @@ private Q_SLOTS:
     void convertRefusesWhatIsNotAFile_data();
     void convertRefusesWhatIsNotAFile();
     void exampleLibrary();
+    void aRunThatNeverEndsFailsTheTest();
 };
 
 void TestCli::generateInfoDumpAgree()
@@ -399,6 +394,18 @@ void TestCli::exampleLibrary()
         }
     }
     QVERIFY(codes > 0);
+}
+
+void TestCli::aRunThatNeverEndsFailsTheTest()
+{
+    // The writer of the test builds stops for good after its first byte: the
+    // run never ends, and waiting for it must fail the test, not pass it.
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOMARY_TEST_WRITE_PAUSE"), QStringLiteral("1"));
+    QEXPECT_FAIL("", "a run past its time limit fails the test", Abort);
+    runCli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("10"), QStringLiteral("a.LIV")},
+           dir.path(), 3000, env);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

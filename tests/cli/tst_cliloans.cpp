@@ -1,18 +1,12 @@
 #include "core/TConfiguration.h"
 #include "data/TCollections.h"
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-} // namespace
 
 // tomary-cli loans: the current or overdue loans for scripts, and the due
 // dates as an iCalendar file.
@@ -34,15 +28,11 @@ private:
 
 QByteArray TestCliLoans::cli(const QStringList &arguments, int expectedCode)
 {
-    QProcess p;
-    p.setWorkingDirectory(m_dir.path());
-    p.start(QStringLiteral(TOMARY_CLI_PATH), arguments);
-    if (!p.waitForFinished(60000))
-        return QByteArray("TIMEOUT");
-    if (p.exitCode() != expectedCode)
-        qWarning("%s", p.readAllStandardError().constData());
-    [&] { QCOMPARE(p.exitCode(), expectedCode); }();
-    return p.readAllStandardOutput();
+    const TCliRun run = runCli(arguments, m_dir.path());
+    if (run.code != expectedCode)
+        qWarning("%s", run.err.constData());
+    [&] { QCOMPARE(run.code, expectedCode); }();
+    return run.out;
 }
 
 void TestCliLoans::initTestCase()

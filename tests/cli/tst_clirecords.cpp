@@ -1,10 +1,10 @@
 #include "core/TConfiguration.h"
 #include "data/TCollections.h"
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,16 +31,11 @@ private:
 
 QByteArray TestCliRecords::cli(const QStringList &arguments, int expectedCode)
 {
-    QProcess p;
-    p.setWorkingDirectory(m_dir.path());
-    p.start(QStringLiteral(TOMARY_CLI_PATH), arguments);
-    if (!p.waitForFinished(120000))
-        return QByteArray("TIMEOUT");
-    const QByteArray output = p.readAllStandardOutput();
-    if (p.exitCode() != expectedCode)
-        qWarning("%s", p.readAllStandardError().constData());
-    [&] { QCOMPARE(p.exitCode(), expectedCode); }();
-    return output;
+    const TCliRun run = runCli(arguments, m_dir.path());
+    if (run.code != expectedCode)
+        qWarning("%s", run.err.constData());
+    [&] { QCOMPARE(run.code, expectedCode); }();
+    return run.out;
 }
 
 void TestCliRecords::initTestCase()

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -708,12 +707,14 @@ void TestBookFile::damaged_data()
     notNumber[header - 1] = QStringLiteral("99999999999999999999");
     QTest::newRow("count too big for a number") << scrambledFile(notNumber) << 5 << unannounced(0, 5);
 
-    // Different garbage on every run; a failing seed is printed and can be given back through
-    // TOMARY_TEST_SEED to repeat the run.
+    // Different garbage on every run; the seed is printed before it is used (a run that
+    // ends in a crash prints nothing after) and can be given back through TOMARY_TEST_SEED
+    // to repeat the run.
     bool seedGiven = false;
     m_garbageSeed = qEnvironmentVariable("TOMARY_TEST_SEED").toUInt(&seedGiven);
     if (!seedGiven)
         m_garbageSeed = QRandomGenerator::system()->generate();
+    qInfo("garbage made with TOMARY_TEST_SEED=%u", m_garbageSeed);
     QRandomGenerator garbage(m_garbageSeed);
     QByteArray garbageTail = whole.left(scrambledFile(good.mid(0, header + recordSize)).size());
     for (int i = 0; i < 5000; ++i)
@@ -728,10 +729,6 @@ void TestBookFile::damaged()
     QFETCH(QString, message);
     const QString file = path(QStringLiteral("damaged.LIV"));
     writeBytes(file, bytes);
-    const auto printSeed = qScopeGuard([this, message] {
-        if (message == u"any" && QTest::currentTestFailed())
-            qWarning("garbage made with TOMARY_TEST_SEED=%u", m_garbageSeed);
-    });
     const TBookFile::LoadReport report = m_books->LoadFile(file, TBookFile::LoadMode::Detached);
     QCOMPARE(report.status, TBookFile::LoadStatus::Damaged);
     if (message == u"any") {

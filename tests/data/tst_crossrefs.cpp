@@ -2,21 +2,16 @@
 #include "core/TConfiguration.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
+#include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-} // namespace
-
 // How records refer to each other: links rebuilt after loading, look-ups,
 // automatic creation, renames, deletions and the derived lists.
-class TestCrossRefs : public QObject
+class TestCrossRefs : public QObject, protected TCollectionsFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,28 +45,17 @@ private:
     TBorrower *addBorrower(const char *last, const char *first);
 
     TManualClock m_clock{QDateTime(QDate(2017, 10, 24), QTime(12, 0))};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TConfiguration> m_config;
-    TScriptedInteraction m_ui;
-    std::unique_ptr<TCollections> m_c;
 };
 
 void TestCrossRefs::init()
 {
     setAppClock(&m_clock);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_ui = TScriptedInteraction();
-    m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_config->NoWarning = true;
-    m_c = std::make_unique<TCollections>(*m_config, m_ui);
+    openCollections();
 }
 
 void TestCrossRefs::cleanup()
 {
-    QVERIFY2(m_ui.done(), "scripted answers left over");
-    m_c.reset();
-    m_config.reset();
-    m_dir.reset();
+    closeCollections();
     setAppClock(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "data/TBorrowerCollection.h"
 #include "data/TLoanCollection.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,11 +14,6 @@
 #include <QTest>
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // A native file made of these plain lines.
 void writeNative(const QString &path, const QStringList &lines)
 {

@@ -1,15 +1,9 @@
 #include "core/TConfiguration.h"
 #include "editing/TAuthorAge.h"
+#include "support/TTestText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-} // namespace
 
 // The age shown for an author: to the death date or today, partial dates,
 // nothing while a date is not a date text.

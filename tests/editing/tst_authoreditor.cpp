@@ -3,16 +3,14 @@
 #include "data/TCollections.h"
 #include "editing/TAuthorEditor.h"
 #include "editing/TBorrowerEditor.h"
+#include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 using Answer = TUserInteraction::Answer;
 using Mode = TAuthorEditor::Mode;
 const QDate Today(2017, 10, 24);
@@ -21,7 +19,7 @@ const QDate Today(2017, 10, 24);
 // The author and borrower editors' rules without their windows: the working
 // copy of several records, the date checks and the age, the empty-field
 // replacement, what a change does to books and loans, the name lists.
-class TestAuthorEditor : public QObject
+class TestAuthorEditor : public QObject, protected TCollectionsFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,27 +48,18 @@ private:
     TBook *addBook(const char *last, const char *first, const char *title);
 
     TManualClock m_clock{QDateTime(Today, QTime(12, 0))};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TConfiguration> m_config;
-    TScriptedInteraction m_ui;
-    std::unique_ptr<TCollections> m_c;
 };
 
 void TestAuthorEditor::init()
 {
     m_clock.setAutoAdvanceMs(1);
     setAppClock(&m_clock);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_ui = TScriptedInteraction();
-    m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_config->NoWarning = true;
-    m_c = std::make_unique<TCollections>(*m_config, m_ui);
+    openCollections();
 }
 
 void TestAuthorEditor::cleanup()
 {
-    QVERIFY(m_ui.done());
-    m_c.reset();
+    closeCollections();
     setAppClock(nullptr);
 }
 

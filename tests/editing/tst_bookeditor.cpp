@@ -5,16 +5,14 @@
 #include "editing/TBookFieldRules.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
+#include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 using Answer = TUserInteraction::Answer;
 using Outcome = TBookEditor::OkOutcome;
 using Flag = TBookEditor::FlagState;
@@ -22,7 +20,7 @@ using Flag = TBookEditor::FlagState;
 
 // The book editor's rules without its window: filling, multi-edit, the checks
 // on OK, creating and writing back, Previous/Next, OK-again.
-class TestBookEditor : public QObject
+class TestBookEditor : public QObject, protected TCollectionsFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -59,10 +57,6 @@ private:
     TBook *addBook(const char *last, const char *first, const char *title, const char *number = "");
 
     TManualClock m_clock{QDateTime(QDate(2017, 10, 24), QTime(12, 0))};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TConfiguration> m_config;
-    TScriptedInteraction m_ui;
-    std::unique_ptr<TCollections> m_c;
 };
 
 void TestBookEditor::init()
@@ -70,19 +64,12 @@ void TestBookEditor::init()
     // Every reading of the clock moves it on, so new books get distinct identifiers at once.
     m_clock.setAutoAdvanceMs(1);
     setAppClock(&m_clock);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_ui = TScriptedInteraction();
-    m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_config->NoWarning = true;
-    m_c = std::make_unique<TCollections>(*m_config, m_ui);
+    openCollections();
 }
 
 void TestBookEditor::cleanup()
 {
-    QVERIFY2(m_ui.done(), "scripted answers left over");
-    m_c.reset();
-    m_config.reset();
-    m_dir.reset();
+    closeCollections();
     setAppClock(nullptr);
 }
 

@@ -120,7 +120,9 @@ private Q_SLOTS:
             f.write("OLD");
         }
         TPictureDownload download;
-        download.setLimits({1500, 4000, 3});
+        // A short silence only where the silence is what is tested; a server
+        // slowed down by the sanitizers gets its time everywhere else.
+        download.setLimits({path == "/stall.jpg" ? 1500 : 30000, 4000, 3});
         const int before = m_server.requests();
         const auto result = download.run(m_server.url(path.constData()), target);
         QVERIFY2(result == outcome, qPrintable(download.failure()));

@@ -1,5 +1,6 @@
 // The whole start-up and close of a data set, without a window: the files a
 // real run reads at start and writes at close.
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 #include "library/TLibrary.h"
 #include "core/TProgramFlags.h"
@@ -56,12 +57,10 @@ void TestLibrary::init()
     QDir().mkpath(m_dir.path() + QStringLiteral("/Livre"));
     QDir().mkpath(m_dir.path() + QStringLiteral("/Auteur"));
     m_book = m_dir.path() + QStringLiteral("/Bib.LIV");
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH),
-              {QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), QStringLiteral("--seed"),
-               QStringLiteral("7"), m_book});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(runCli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"),
+                     QStringLiteral("--seed"), QStringLiteral("7"), m_book})
+                 .code,
+             0);
 }
 
 void TestLibrary::startUp(TLibrary &library)

@@ -1,5 +1,6 @@
 // The options dialog's draft, checks and what OK does, on a real data set
 // and without a window.
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 #include "core/TPaths.h"
 #include "core/TProgramFlags.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,11 +56,10 @@ void TestOptionsModel::init()
     QDir(m_dir.path()).removeRecursively();
     QDir().mkpath(m_dir.path());
     m_book = m_dir.path() + QStringLiteral("/Bib.LIV");
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
-                                                QStringLiteral("40"), QStringLiteral("--folder"), m_dir.path()});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(runCli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("40"),
+                     QStringLiteral("--folder"), m_dir.path()})
+                 .code,
+             0);
     m_book = m_dir.path() + QStringLiteral("/Bibliotheque.LIV");
     m_ui = TScriptedInteraction();
     m_library = std::make_unique<TLibrary>(m_dir.path(), m_ui);

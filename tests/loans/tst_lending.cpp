@@ -5,7 +5,9 @@
 #include "loans/TDueDate.h"
 #include "loans/TLending.h"
 #include "loans/TLoanChecks.h"
+#include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,11 +15,6 @@
 using Answer = TUserInteraction::Answer;
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 QDate d(const char *text)
 {
     return parseDate(QString::fromLatin1(text));
@@ -26,7 +23,7 @@ QDate d(const char *text)
 
 // The rules of lending: due dates, states, the loan limit, reservations and
 // the editor's checks, on collections without any window.
-class TestLending : public QObject
+class TestLending : public QObject, protected TCollectionsFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -65,10 +62,6 @@ private:
     TLoanValues valuesFor(const char *last, const char *first) const;
 
     TManualClock m_clock{QDateTime(QDate(2017, 10, 24), QTime(12, 0))};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TConfiguration> m_config;
-    TScriptedInteraction m_ui;
-    std::unique_ptr<TCollections> m_c;
     std::unique_ptr<TLending> m_lending;
 };
 
@@ -76,23 +69,14 @@ void TestLending::init()
 {
     m_clock.setNow(QDateTime(QDate(2017, 10, 24), QTime(12, 0)));
     setAppClock(&m_clock);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_ui = TScriptedInteraction();
-    m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_config->NoWarning = true;
-    m_config->Reservation = true;
-    m_c = std::make_unique<TCollections>(*m_config, m_ui);
+    openCollections([](TConfiguration &config) { config.Reservation = true; });
     m_lending = std::make_unique<TLending>(*m_c);
 }
 
 void TestLending::cleanup()
 {
-    QVERIFY2(m_ui.done(), "scripted answers left over");
     m_lending.reset();
-    m_c->borrowers().releaseLock();
-    m_c.reset();
-    m_config.reset();
-    m_dir.reset();
+    closeCollections();
     setAppClock(nullptr);
 }
 

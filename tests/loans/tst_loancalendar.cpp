@@ -2,18 +2,15 @@
 #include "core/TConfiguration.h"
 #include "data/TCollections.h"
 #include "loans/TLoanCalendar.h"
+#include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTest>
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // The content lines of an iCalendar text, unfolded.
 QStringList unfolded(const QByteArray &ics)
 {
@@ -27,7 +24,7 @@ QStringList unfolded(const QByteArray &ics)
 } // namespace
 
 // The due dates of the current loans as an iCalendar file.
-class TestLoanCalendar : public QObject
+class TestLoanCalendar : public QObject, protected TCollectionsFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -42,25 +39,17 @@ private:
     TLoan *addLoan(const char *bookId, const char *title, const char *last, const char *due, const char *returned = "");
 
     TManualClock m_clock{QDateTime(QDate(2017, 10, 24), QTime(12, 0), Qt::UTC)};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TConfiguration> m_config;
-    TScriptedInteraction m_ui;
-    std::unique_ptr<TCollections> m_c;
 };
 
 void TestLoanCalendar::init()
 {
     setAppClock(&m_clock);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_c = std::make_unique<TCollections>(*m_config, m_ui);
+    openCollections();
 }
 
 void TestLoanCalendar::cleanup()
 {
-    m_c.reset();
-    m_config.reset();
-    m_dir.reset();
+    closeCollections();
     setAppClock(nullptr);
 }
 

@@ -1,13 +1,7 @@
 #include "loans/TLoanDelay.h"
+#include "support/TTestText.h"
 
 #include <QTest>
-
-namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-} // namespace
 
 // The delay of the read-only loan view: "Reste" while the due day is ahead,
 // "Retard" from the due day on, nothing for a returned loan.

@@ -4,9 +4,12 @@
 #include "data/TSyntheticLibrary.h"
 #include "editing/TBookEditor.h"
 #include "library/TLibrary.h"
+#include "support/TCliRun.h"
 #include "support/TRecordTexts.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
+#include "support/TTestText.h"
+#include "support/ui/TTestWindow.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TMainCommands.h"
@@ -24,33 +27,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QDir>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // The main window over an empty library, with a few books.
-struct Window
+struct Window : TTestWindow
 {
-    explicit Window(const QString &folder)
-        : library(folder, answers)
-    {
-        main = std::make_unique<TMain>(library);
-        main->show();
-    }
-    ~Window()
-    {
-        TModalRunner::setDriver({});
-        if (main->isVisible())
-            main->quitWithoutSaving();
-    }
+    using TTestWindow::TTestWindow;
+    using TTestWindow::select;
     TBook *addBook(const char *last, const char *title, const char *number = "")
     {
         TBook *b = library.collections().books().addNew();
@@ -59,27 +46,12 @@ struct Window
         b->SetNumber(s(number));
         return b;
     }
-    void select(const QList<TBook *> &books)
-    {
-        main->refreshLists();
-        TGrid &grid = main->grid(TGridKind::Books);
-        QList<int> rows;
-        for (TBook *b : books)
-            rows << grid.DisplayRowOf(b);
-        grid.SelectionModel().SetCurrentRow(rows.first());
-        grid.SelectionModel().SetSelection(rows);
-        main->commands().selectionChanged(TGridKind::Books);
-    }
+    void select(const QList<TBook *> &books) { select(TGridKind::Books, QList<TGridRow *>(books.begin(), books.end())); }
     TBook *currentBook() const
     {
         const TGrid &grid = main->grid(TGridKind::Books);
         return static_cast<TBook *>(grid.RecordAt(grid.SelectionModel().CurrentRow()));
     }
-    void trigger(const char *action) { main->actions().action(QString::fromLatin1(action))->trigger(); }
-
-    TScriptedInteraction answers;
-    TLibrary library;
-    std::unique_ptr<TMain> main;
 };
 
 // The editor's widgets by their names.
@@ -553,11 +525,9 @@ void TestEditBookForm::savedAndDumped()
 
     const QString path = m_folder->path() + QStringLiteral("/Essai.LIV");
     QVERIFY(w.library.collections().books().SaveFile(path, false, true) == TBookFile::SaveResult::Saved);
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("dump"), path});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const TCliRun dump = runCli({QStringLiteral("dump"), path});
+    QCOMPARE(dump.code, 0);
+    const QStringList lines = dump.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     auto line = [&lines](const QString &title) {
         for (const QString &l : lines) {
             if (l.contains(QLatin1Char('\t') + title + QLatin1Char('\t')))

@@ -8,9 +8,12 @@
 #include "editing/TAuthorEditor.h"
 #include "editing/TBorrowerEditor.h"
 #include "library/TLibrary.h"
+#include "support/TCliRun.h"
 #include "support/TRecordTexts.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
+#include "support/TTestText.h"
+#include "support/ui/TTestWindow.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TMainCommands.h"
@@ -31,34 +34,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 using Answer = TUserInteraction::Answer;
 
 // The main window over an empty library.
-struct Window
+struct Window : TTestWindow
 {
-    explicit Window(const QString &folder)
-        : library(folder, answers)
-    {
-        main = std::make_unique<TMain>(library);
-        main->show();
-    }
-    ~Window()
-    {
-        TModalRunner::setDriver({});
-        if (main->isVisible())
-            main->quitWithoutSaving();
-    }
-    TCollections &c() { return library.collections(); }
+    using TTestWindow::TTestWindow;
     TAuthor *addAuthor(const char *last, const char *first, const char *nationality = "")
     {
         TAuthor *a = c().authors().addNew(s(last), s(first), QString());
@@ -71,27 +57,11 @@ struct Window
         b->SetCity(s(city));
         return b;
     }
-    void select(TGridKind kind, const QList<TGridRow *> &records)
-    {
-        main->refreshLists();
-        TGrid &grid = main->grid(kind);
-        QList<int> rows;
-        for (TGridRow *r : records)
-            rows << grid.DisplayRowOf(r);
-        grid.SelectionModel().SetCurrentRow(rows.first());
-        grid.SelectionModel().SetSelection(rows);
-        main->commands().selectionChanged(kind);
-    }
     QList<TGridRow *> selected(TGridKind kind) const
     {
         const TGridRowList rows = main->grid(kind).SelectionModel().SelectedRecords();
         return QList<TGridRow *>(rows.begin(), rows.end());
     }
-    void trigger(const char *action) { main->actions().action(QString::fromLatin1(action))->trigger(); }
-
-    TScriptedInteraction answers;
-    TLibrary library;
-    std::unique_ptr<TMain> main;
 };
 
 struct Form
@@ -615,11 +585,8 @@ void TestEditPeopleForms::savedAndDumped()
     w.trigger("actBorrowerUpdate");
 
     auto dump = [](const QString &what, const QString &path) {
-        QProcess cli;
-        cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("dump"), what, path});
-        if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
-            return QString();
-        return QString::fromUtf8(cli.readAllStandardOutput());
+        const TCliRun run = runCli({QStringLiteral("dump"), what, path});
+        return run.code == 0 ? run.outText() : QString();
     };
     const QString authors = m_folder->path() + QStringLiteral("/Essai.aut");
     QVERIFY(w.c().authors().SaveFile(authors) == TAuthorFile::SaveResult::Saved);

@@ -5,8 +5,10 @@
 #include "data/TCollections.h"
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
+#include "support/TTestText.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TMainCommands.h"
@@ -18,17 +20,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // Types a name into a combo box of a dialog, then clicks OK.
 int typeAndOk(QDialog &dialog, const char *box, const QString &text)
 {
@@ -251,10 +247,9 @@ void TestLendingCommands::lendReturnReserveAndRestart()
         main.quitWithoutSaving();
     }
     setAppClock(nullptr);
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH), {s("dump"), s("--loans"), m_liv});
-    QVERIFY(cli.waitForFinished(60000));
-    const QStringList dumped = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const TCliRun dump = runCli({s("dump"), s("--loans"), m_liv});
+    QCOMPARE(dump.code, 0);
+    const QStringList dumped = dump.outText().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(dumped.size(), 6);
     QVERIFY(dumped.first().contains(s("\tUn\tDurand Anne\tDurand\tAnne\t24/10/2017\t07/11/2017\t24/10/2017\t")));
 }

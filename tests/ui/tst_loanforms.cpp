@@ -5,7 +5,9 @@
 #include "data/TSyntheticLibrary.h"
 #include "data/TSyntheticRecords.h"
 #include "support/TRecordTexts.h"
+#include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
+#include "support/TTestText.h"
 #include "ui/core/TModalRunner.h"
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
@@ -21,11 +23,6 @@
 #include <QToolButton>
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 template <typename T = QWidget> T *child(QWidget &parent, const char *name)
 {
     T *w = parent.findChild<T *>(QString::fromLatin1(name));
@@ -51,7 +48,7 @@ void setText(QWidget &form, const char *name, const QString &text)
 } // namespace
 
 // The loan editor and the reservation chooser, driven offscreen.
-class TestLoanForms : public QObject
+class TestLoanForms : public QObject, protected TCollectionsFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -77,21 +74,12 @@ private:
     TBook *addBook(const char *id, const char *last, const char *title, const char *number = "");
 
     TManualClock m_clock{QDateTime(QDate(2017, 10, 24), QTime(12, 0))};
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TConfiguration> m_config;
-    TScriptedInteraction m_ui;
-    std::unique_ptr<TCollections> m_c;
 };
 
 void TestLoanForms::init()
 {
     setAppClock(&m_clock);
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_ui = TScriptedInteraction();
-    m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_config->NoWarning = true;
-    m_config->DureeDefaut = 14;
-    m_c = std::make_unique<TCollections>(*m_config, m_ui);
+    openCollections([](TConfiguration &config) { config.DureeDefaut = 14; });
     m_c->borrowers().addNew(s("Durand"), s("Anne"), s("A1"));
     m_c->borrowers().addNew(s("Martin"), s("Paul"), s("P2"));
 }
@@ -99,11 +87,7 @@ void TestLoanForms::init()
 void TestLoanForms::cleanup()
 {
     TModalRunner::setDriver({});
-    QVERIFY2(m_ui.done(), "scripted answers left over");
-    m_c->borrowers().releaseLock();
-    m_c.reset();
-    m_config.reset();
-    m_dir.reset();
+    closeCollections();
     setAppClock(nullptr);
 }
 

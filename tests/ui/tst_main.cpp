@@ -11,8 +11,10 @@
 #include "grid/TGridColumnSets.h"
 #include "library/TCommandState.h"
 #include "library/TLibrary.h"
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
+#include "support/ui/TTestWindow.h"
 #include "ui/core/TApplication.h"
 #include "ui/core/TDetailPanel.h"
 #include "ui/core/TMain.h"
@@ -48,20 +50,9 @@
 
 namespace {
 // A main window over a copy of the generated data set.
-struct DataSetWindow
+struct DataSetWindow : TTestWindow
 {
-    explicit DataSetWindow(const QString &folder)
-        : library(folder, answers)
-    {
-        main = std::make_unique<TMain>(library);
-        main->show();
-    }
-    ~DataSetWindow()
-    {
-        if (main->isVisible())
-            main->quitWithoutSaving();
-    }
-    QAction *action(const char *name) const { return main->actions().action(QString::fromLatin1(name)); }
+    using TTestWindow::TTestWindow;
     // The first display row of the books list whose book is (or is not) lent, after `after`.
     int bookRow(bool lent, int after = 0) const
     {
@@ -73,10 +64,6 @@ struct DataSetWindow
         }
         return -1;
     }
-
-    TScriptedInteraction answers;
-    TLibrary library;
-    std::unique_ptr<TMain> main;
 };
 } // namespace
 
@@ -139,11 +126,10 @@ void TestMain::initTestCase()
     QVERIFY(QFile::setPermissions(m_app, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QDir().mkpath(m_dataSet.path() + QStringLiteral("/Livre"));
     QDir().mkpath(m_dataSet.path() + QStringLiteral("/Auteur"));
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
-                                                QStringLiteral("300"), m_dataSet.path() + QStringLiteral("/Bib.LIV")});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(runCli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"),
+                     m_dataSet.path() + QStringLiteral("/Bib.LIV")})
+                 .code,
+             0);
 }
 
 QString TestMain::copyDataSet(const QTemporaryDir &into)
@@ -680,11 +666,7 @@ void TestMain::listsShowTheDataSet()
     QDir().mkpath(data.path() + QStringLiteral("/Livre"));
     QDir().mkpath(data.path() + QStringLiteral("/Auteur"));
     const QString book = data.path() + QStringLiteral("/Bib.LIV");
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH),
-              {QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), book});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(runCli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("300"), book}).code, 0);
 
     programFlags().switches.databasePath = book;
     TScriptedInteraction answers;
@@ -915,10 +897,7 @@ void TestMain::sessionEndsWhileQuestionsAreOpen()
     QTemporaryDir data;
     const QString book = copyDataSet(data);
     auto generate = [](const QString &path, int count) {
-        QProcess cli;
-        cli.start(QStringLiteral(TOMARY_CLI_PATH),
-                  {QStringLiteral("generate"), QStringLiteral("--books"), QString::number(count), path});
-        return cli.waitForFinished(60000) && cli.exitCode() == 0;
+        return runCli({QStringLiteral("generate"), QStringLiteral("--books"), QString::number(count), path}).code == 0;
     };
     const QString other = data.path() + QStringLiteral("/Autre.LIV");
     QVERIFY(generate(other, 3));

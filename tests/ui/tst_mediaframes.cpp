@@ -134,7 +134,8 @@ private Q_SLOTS:
         m_ui = TScriptedInteraction();
         m_opener.opened.clear();
         m_services = std::make_unique<TMediaServices>(*m_config, &m_ui, &m_opener);
-        m_services->downloadLimits = {1500, 1 << 20, 3};
+        // Generous: the downloads here are meant to succeed, or to fail for another reason than silence.
+        m_services->downloadLimits = {30000, 1 << 20, 3};
     }
 
     void cleanup()
@@ -293,6 +294,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, path);
         QFETCH(bool, multiple);
         QFETCH(bool, arrives);
+        if (path == "/covers/stall.jpg")
+            m_services->downloadLimits.timeoutMs = 1500; // the silence is what is tested
         const QString a = picture("a.png");
         TPictureFrame frame(*m_services);
         frame.SetEditMode(true);

@@ -1,5 +1,6 @@
 // The options dialog driven as a user would, over a main window on a
 // generated data set.
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 #include "core/TProgramFlags.h"
 #include "library/TLibrary.h"
@@ -13,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -56,11 +56,10 @@ void TestOptionsForm::init()
     programFlags() = TProgramFlags();
     QDir(m_dir.path()).removeRecursively();
     QDir().mkpath(m_dir.path());
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH), {QStringLiteral("generate"), QStringLiteral("--books"),
-                                                QStringLiteral("30"), QStringLiteral("--folder"), m_dir.path()});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(runCli({QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("30"),
+                     QStringLiteral("--folder"), m_dir.path()})
+                 .code,
+             0);
     programFlags().switches.databasePath = m_dir.path() + QStringLiteral("/Bibliotheque.LIV");
     m_answers = TScriptedInteraction();
     m_library = std::make_unique<TLibrary>(m_dir.path(), m_answers);

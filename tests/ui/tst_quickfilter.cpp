@@ -9,6 +9,7 @@
 #include "library/TCounterText.h"
 #include "library/TLibrary.h"
 #include "search/TQuickFilter.h"
+#include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
 #include "ui/core/TMain.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,10 +72,7 @@ private:
 void TestQuickFilterWindow::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    QProcess cli;
-    cli.start(QStringLiteral(TOMARY_CLI_PATH), {u"generate"_s, u"--books"_s, u"400"_s, m_dataSet.path() + u"/Bib.LIV"_s});
-    QVERIFY(cli.waitForFinished(60000));
-    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(runCli({u"generate"_s, u"--books"_s, u"400"_s, m_dataSet.path() + u"/Bib.LIV"_s}).code, 0);
 }
 
 void TestQuickFilterWindow::init()

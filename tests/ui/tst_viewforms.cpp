@@ -6,6 +6,8 @@
 #include "loans/TLending.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
+#include "support/TTestText.h"
+#include "support/ui/TTestWindow.h"
 #include "ui/core/TDetailPanel.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
@@ -37,11 +39,6 @@
 #include <memory>
 
 namespace {
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 template <typename T>
 T *child(QWidget &dialog, const char *name)
 {
@@ -70,16 +67,11 @@ QCheckBox *box(QWidget &d, const char *name)
 const QDateTime Now(QDate(2017, 10, 24), QTime(12, 0));
 
 // The library of the tests, started in its window.
-struct Window
+struct Window : TTestWindow
 {
     explicit Window(const QString &folder)
-        : library(folder, answers)
-        , main(std::make_unique<TMain>(library))
-    {
-        main->resize(1000, 700);
-        main->show();
-    }
-    ~Window() { main->quitWithoutSaving(); }
+        : TTestWindow(folder, QSize(1000, 700))
+    {}
     TConfiguration &config() { return library.configuration(); }
     TViewCommands &views() { return main->commands().views(); }
     // The row of the record whose value `column` reads `text`.
@@ -96,10 +88,6 @@ struct Window
     {
         return main->grid(kind).RecordAt(rowOf(kind, column, text));
     }
-
-    TScriptedInteraction answers;
-    TLibrary library;
-    std::unique_ptr<TMain> main;
 };
 
 // The colour of a dialog's left edge: where its gradient begins.

@@ -3,6 +3,7 @@
 #include "grid/TCellLook.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumn.h"
+#include "grid/TGridGroup.h"
 #include "grid/TGridRow.h"
 #include "grid/TPictureLayout.h"
 #include "ui/grid/TColorResolver.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QSet>
 #include <QToolTip>
 
 namespace {
@@ -82,10 +84,17 @@ void TGridPicture::rebuild()
         }
     }
     if (m_pictureIndex >= 0 && !m_grid->Empty()) {
-        m_cells.reserve(size_t(m_grid->DisplayRowCount()));
+        m_cells.reserve(size_t(m_grid->VisibleRecordCount()));
+        TGridRowList folded;
         for (int row = 1; row <= m_grid->DisplayRowCount(); ++row) {
-            if (m_grid->RecordAt(row) && !m_grid->GroupAt(row))
-                m_cells.push_back(row);
+            if (TGridRow *record = m_grid->RecordAt(row)) {
+                m_cells.push_back({record, row, false});
+            } else if (const TGridGroup *group = m_grid->GroupAt(row); group && !group->Expanded) {
+                folded.clear();
+                m_grid->AddGroupRecords(row, folded);
+                for (TGridRow *record : std::as_const(folded))
+                    m_cells.push_back({record, row, true});
+            }
         }
     }
     m_columns = TPictureLayout::columns(viewport()->width(), m_size);
@@ -123,7 +132,7 @@ int TGridPicture::cellAt(const QPoint &point) const
 
 QString TGridPicture::picturePath(int cell) const
 {
-    const TGridRow *record = m_grid->RecordAt(m_cells[size_t(cell)]);
+    const TGridRow *record = m_cells[size_t(cell)].record;
     if (!record || m_pictureIndex < 0 || m_pictureIndex >= record->Values.size())
         return {};
     const QString stored = record->Values.text(m_pictureIndex);
@@ -134,9 +143,25 @@ QString TGridPicture::picturePath(int cell) const
 
 int TGridPicture::currentCell() const
 {
+    // A folded group's header row stands for its first record.
     const int row = m_grid->SelectionModel().CurrentRow();
-    const auto it = std::lower_bound(m_cells.begin(), m_cells.end(), row);
-    return it != m_cells.end() && *it == row ? int(it - m_cells.begin()) : -1;
+    const auto it =
+        std::lower_bound(m_cells.begin(), m_cells.end(), row, [](const Cell &c, int r) { return c.row < r; });
+    return it != m_cells.end() && it->row == row ? int(it - m_cells.begin()) : -1;
+}
+
+int TGridPicture::selectedNeighbour(int cell, const QList<int> &selectedRows) const
+{
+    const QSet<int> selected(selectedRows.cbegin(), selectedRows.cend());
+    for (int next = cell + 1; next < int(m_cells.size()); ++next) {
+        if (selected.contains(m_cells[size_t(next)].row))
+            return next;
+    }
+    for (int previous = qMin(cell, int(m_cells.size())) - 1; previous >= 0; --previous) {
+        if (selected.contains(m_cells[size_t(previous)].row))
+            return previous;
+    }
+    return -1;
 }
 
 const QImage &TGridPicture::placeholder(bool bad) const
@@ -185,12 +210,12 @@ void TGridPicture::paintEvent(QPaintEvent *event)
         const QRect r = cellRect(cell);
         if (!r.intersects(event->rect()))
             continue;
-        const int row = m_cells[size_t(cell)];
+        const int row = m_cells[size_t(cell)].row;
         TCellLookInput in;
         in.selected = m_grid->SelectionModel().IsRowHighlighted(row) || cell == current;
         in.gradientSelection = look.gradient;
         in.transparentSelect = false;
-        in.record = m_grid->RecordAt(row);
+        in.record = m_cells[size_t(cell)].record;
         in.selection = selection;
         in.window = toTColor(palette.color(QPalette::Base));
         const TCellLook cellLook = chooseCellLook(in);
@@ -288,22 +313,42 @@ void TGridPicture::ensureVisible(int cell)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - viewport()->height() + 1);
 }
 
+void TGridPicture::unfold(int from, int to)
+{
+    if (from > to)
+        std::swap(from, to);
+    bool unfolded = false;
+    for (int cell = qMax(0, from); cell <= to && cell < int(m_cells.size()); ++cell) {
+        if (!m_cells[size_t(cell)].folded)
+            continue;
+        if (TGridGroup *group = m_grid->GroupAt(m_cells[size_t(cell)].row); group && !group->Expanded) {
+            group->Expanded = true;
+            unfolded = true;
+        }
+    }
+    // The grid's rebuild rebuilds the cells: the same records in the same
+    // order, each with its own row now.
+    if (unfolded)
+        m_grid->Refresh();
+}
+
 void TGridPicture::makeCurrent(int cell)
 {
     if (cell < 0 || cell >= int(m_cells.size()))
         return;
-    m_grid->SelectionModel().SetCurrentRow(m_cells[size_t(cell)]);
+    unfold(cell, cell);
+    m_grid->SelectionModel().SetCurrentRow(m_cells[size_t(cell)].row);
     ensureVisible(cell);
 }
 
-void TGridPicture::selectCells(int from, int to, bool extend)
+void TGridPicture::selectCells(int from, int to)
 {
-    Q_UNUSED(extend)
+    unfold(from, to);
     if (from > to)
         std::swap(from, to);
     QList<int> rows;
     for (int cell = qMax(0, from); cell <= to && cell < int(m_cells.size()); ++cell)
-        rows.append(m_cells[size_t(cell)]);
+        rows.append(m_cells[size_t(cell)].row);
     m_grid->SelectionModel().SetSelection(rows);
 }
 
@@ -315,22 +360,34 @@ void TGridPicture::mousePressEvent(QMouseEvent *event)
     const int cell = cellAt(event->position().toPoint());
     if (cell < 0)
         return;
-    const int row = m_cells[size_t(cell)];
     TGridSelectionModel &selection = m_grid->SelectionModel();
+    if ((event->modifiers() & Qt::ShiftModifier) && !(event->modifiers() & Qt::ControlModifier) && m_anchor >= 0) {
+        makeCurrent(cell);
+        selectCells(m_anchor, cell);
+        viewport()->update();
+        return;
+    }
+    unfold(cell, cell);
+    const int row = m_cells[size_t(cell)].row;
     if (event->modifiers() & Qt::ControlModifier) {
-        // Ctrl toggles the record; the only selected one stays.
+        // Ctrl toggles the record; the only selected one stays. A record
+        // taken out hands the current cell to its nearest selected
+        // neighbour, after it in reading order, else before it.
         QList<int> rows = selection.Selection();
-        if (rows.contains(row)) {
-            if (rows.size() > 1)
-                rows.removeAll(row);
-        } else {
+        if (!rows.contains(row)) {
             rows.append(row);
+            selection.SetCurrentRow(row);
+            selection.SetSelection(rows);
+        } else if (rows.size() > 1) {
+            rows.removeAll(row);
+            const int neighbour = selectedNeighbour(cell, rows);
+            // (No neighbour: what stays selected is a group's header row, which has no cell.)
+            selection.SetCurrentRow(neighbour >= 0 ? m_cells[size_t(neighbour)].row : rows.first());
+            ensureVisible(neighbour);
+            selection.SetSelection(rows);
+        } else {
+            selection.SetCurrentRow(row);
         }
-        selection.SetCurrentRow(row);
-        selection.SetSelection(rows);
-    } else if ((event->modifiers() & Qt::ShiftModifier) && m_anchor >= 0) {
-        selection.SetCurrentRow(row);
-        selectCells(m_anchor, cell, true);
     } else {
         m_anchor = cell;
         selection.SetCurrentRow(row);
@@ -346,8 +403,8 @@ void TGridPicture::mouseMoveEvent(QMouseEvent *event)
     const int cell = cellAt(event->position().toPoint());
     if (cell < 0)
         return;
-    m_grid->SelectionModel().SetCurrentRow(m_cells[size_t(cell)]);
-    selectCells(m_anchor, cell, true);
+    makeCurrent(cell);
+    selectCells(m_anchor, cell);
 }
 
 void TGridPicture::mouseDoubleClickEvent(QMouseEvent *event)
@@ -405,11 +462,11 @@ void TGridPicture::keyPressEvent(QKeyEvent *event)
         if (m_anchor < 0)
             m_anchor = current;
         makeCurrent(target);
-        selectCells(m_anchor, target, true);
+        selectCells(m_anchor, target);
     } else {
         m_anchor = target;
         makeCurrent(target);
-        m_grid->SelectionModel().SetSelection({m_cells[size_t(target)]});
+        m_grid->SelectionModel().SetSelection({m_cells[size_t(target)].row});
     }
 }
 
@@ -418,7 +475,7 @@ bool TGridPicture::viewportEvent(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int cell = cellAt(help->pos());
-        const TGridRow *record = cell >= 0 ? m_grid->RecordAt(m_cells[size_t(cell)]) : nullptr;
+        const TGridRow *record = cell >= 0 ? m_cells[size_t(cell)].record : nullptr;
         const QString hint = record ? record->GetHint() : QString();
         if (hint.isEmpty())
             QToolTip::hideText();

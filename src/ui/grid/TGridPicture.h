@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QList>
 
 #include <functional>
 #include <vector>
@@ -12,10 +13,12 @@ class TThumbnailCache;
 
 // The picture wall of a list: one cell per visible record of its grid, in
 // the grid's order, showing the picture named in the grid's picture column.
-// The grid's selection is the wall's: a click or a key here changes the
-// grid's selection, and the grid's changes show here. Thumbnails are made on
-// worker threads for the cells on screen and a screen ahead; a cell shows a
-// placeholder until its thumbnail arrives.
+// Records of folded groups have their cells too. The grid's selection is the
+// wall's: a click or a key here changes the grid's selection (unfolding the
+// groups of the records it reaches, which have no row of their own in the
+// list while folded), and the grid's changes show here. Thumbnails are made
+// on worker threads for the cells on screen and a screen ahead; a cell shows
+// a placeholder until its thumbnail arrives.
 class TGridPicture : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -32,8 +35,12 @@ public:
     // relative to the program folder).
     std::function<QString(const QString &)> resolvePath;
 
-    // The cells: display rows of the grid's visible records, in order.
-    const std::vector<int> &cells() const { return m_cells; }
+    // The cells: the grid's visible records, in order.
+    int cellCount() const { return int(m_cells.size()); }
+    const TGridRow *cellRecord(int cell) const { return m_cells[size_t(cell)].record; }
+    // The display row that stands for a cell's record in the grid: its own
+    // row, or its group's header row while the group is folded.
+    int cellRow(int cell) const { return m_cells[size_t(cell)].row; }
     int columnCount() const { return m_columns; }
     // The cell under a point of the viewport, or -1.
     int cellAt(const QPoint &point) const;
@@ -60,16 +67,28 @@ private:
     int cellHeight() const;
     void updateScrollBar();
     QString picturePath(int cell) const;
-    void selectCells(int from, int to, bool extend);
+    // Unfolds the folded groups holding cells from..to (either order), so
+    // that their records have rows of their own in the grid.
+    void unfold(int from, int to);
+    void selectCells(int from, int to);
     void makeCurrent(int cell);
     int currentCell() const;
+    // The cell nearest after `cell` in reading order whose row is among the
+    // selected rows, else the nearest before it; -1 when none is.
+    int selectedNeighbour(int cell, const QList<int> &selectedRows) const;
     void ensureVisible(int cell);
     void prefetch();
     const QImage &placeholder(bool bad) const;
 
     TGrid *m_grid;
     TThumbnailCache *m_cache;
-    std::vector<int> m_cells;
+    struct Cell
+    {
+        TGridRow *record;
+        int row; // see cellRow
+        bool folded;
+    };
+    std::vector<Cell> m_cells; // by display row
     int m_columns = 1;
     int m_size = 100;
     int m_margin = 4;

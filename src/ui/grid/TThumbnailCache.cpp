@@ -2,6 +2,7 @@
 
 #include "grid/TPictureLayout.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -12,6 +13,7 @@ TThumbnailCache::TThumbnailCache(QObject *parent)
 {
     m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
     setMemoryLimit(96ll * 1024 * 1024);
+    setUnusableLimit(4096);
 }
 
 TThumbnailCache::~TThumbnailCache()
@@ -37,6 +39,29 @@ void TThumbnailCache::setMemoryLimit(qint64 bytes)
     m_images.setMaxCost(qMax<qint64>(1, bytes / 1024));
 }
 
+void TThumbnailCache::setUnusableLimit(int files)
+{
+    m_unusable.setMaxCost(qMax(1, files));
+}
+
+TThumbnailCache::FileStamp TThumbnailCache::FileStamp::of(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+const TThumbnailCache::Unusable *TThumbnailCache::unusable(const QString &path)
+{
+    const Unusable *entry = m_unusable.object(path);
+    if (entry && !(FileStamp::of(path) == entry->stamp)) {
+        m_unusable.remove(path);
+        return nullptr;
+    }
+    return entry;
+}
+
 TThumbnailCache::State TThumbnailCache::thumbnail(const QString &path, QImage *out)
 {
     if (const QImage *image = m_images.object(path)) {
@@ -44,15 +69,15 @@ TThumbnailCache::State TThumbnailCache::thumbnail(const QString &path, QImage *o
             *out = *image;
         return State::Ready;
     }
-    if (const auto it = m_unusable.constFind(path); it != m_unusable.cend())
-        return *it;
+    if (const Unusable *entry = unusable(path))
+        return entry->state;
     start(path);
     return State::Loading;
 }
 
 void TThumbnailCache::prefetch(const QString &path)
 {
-    if (!m_images.contains(path) && !m_unusable.contains(path))
+    if (!m_images.contains(path) && !unusable(path))
         start(path);
 }
 
@@ -71,7 +96,9 @@ void TThumbnailCache::start(const QString &path)
     m_pool.start([this, generation, size, path] {
         State state = State::Ready;
         QImage thumbnail;
-        if (!QFileInfo(path).isFile()) {
+        // Taken before reading: a change made while it reads is seen next time.
+        const FileStamp stamp = FileStamp::of(path);
+        if (!stamp.exists) {
             state = State::Missing;
         } else {
             QImageReader reader(path);
@@ -93,12 +120,14 @@ void TThumbnailCache::start(const QString &path)
             }
         }
         QMetaObject::invokeMethod(
-            this, [this, generation, path, thumbnail, state] { finished(generation, path, thumbnail, state); },
+            this,
+            [this, generation, path, thumbnail, state, stamp] { finished(generation, path, thumbnail, state, stamp); },
             Qt::QueuedConnection);
     });
 }
 
-void TThumbnailCache::finished(quint64 generation, const QString &path, const QImage &image, State state)
+void TThumbnailCache::finished(quint64 generation, const QString &path, const QImage &image, State state,
+                               FileStamp stamp)
 {
     if (generation != m_generation)
         return;
@@ -106,6 +135,6 @@ void TThumbnailCache::finished(quint64 generation, const QString &path, const QI
     if (state == State::Ready)
         m_images.insert(path, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
     else
-        m_unusable.insert(path, state);
+        m_unusable.insert(path, new Unusable{state, stamp});
     Q_EMIT thumbnailReady(path);
 }
