@@ -29,7 +29,7 @@ for t in "${targets[@]}"; do
   [ -f "fuzz/targets/fuzz_$t.cpp" ] || { echo "No fuzz target '$t' (fuzz/targets/fuzz_$t.cpp)" >&2; exit 2; }
 done
 
-build=build-fuzz
+build="$PWD/build-fuzz"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
   -DTOMARY_FUZZ=ON -DTOMARY_GUI=OFF -DTOMARY_TESTS=OFF >/dev/null
 build_targets=()
@@ -49,12 +49,12 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$faults"
   options=(-max_total_time="$seconds" -rss_limit_mb=512 -timeout=5 -close_fd_mask=3 -print_final_stats=1
            -artifact_prefix="$faults/")
-  [ -f "fuzz/dict/$t.dict" ] && options+=(-dict="fuzz/dict/$t.dict")
+  [ -f "fuzz/dict/$t.dict" ] && options+=(-dict="$PWD/fuzz/dict/$t.dict")
   log="$logs/$t.log"
   before="$(find "$faults" -type f | wc -l)"
   echo "== $t: ${seconds} s"
   set +e
-  nice -n "${TOMARY_FUZZ_NICE:-19}" "$build/fuzz/fuzz_$t" "${options[@]}" "$corpus" "fuzz/corpus/$t" >"$log" 2>&1
+  nice -n "${TOMARY_FUZZ_NICE:-19}" "$build/fuzz/fuzz_$t" "${options[@]}" "$corpus" "$PWD/fuzz/corpus/$t" >"$log" 2>&1
   code=$?
   set -e
   executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
@@ -70,9 +70,9 @@ for t in "${targets[@]}"; do
   fault="-"
   if [ "$code" -ne 0 ] || [ "$after" -gt "$before" ]; then
     status=1
-    kind="$(grep -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer|UndefinedBehaviorSanitizer)[^()]*' "$log" | head -1)"
-    [ -z "$kind" ] && kind="$(grep -oE 'runtime error: .*' "$log" | head -1)"
-    newest="$(ls -t "$faults" 2>/dev/null | head -1)"
+    kind="$(grep -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer|UndefinedBehaviorSanitizer)[^()]*' "$log" | head -1 || true)"
+    [ -z "$kind" ] && kind="$(grep -oE 'runtime error: .*|ERROR: .*' "$log" | head -1 || true)"
+    newest="$(ls -t "$faults" 2>/dev/null | head -1 || true)"
     fault="${kind:-exit $code} ${newest:+($faults/$newest)}"
   fi
   rows+=("$(printf '%-14s %10s %8s %7s %7s  %s' "$t" "${executions:-0}" "${per_second:-0}" "${cov:-?}" "${ft:-?}" "$fault")")

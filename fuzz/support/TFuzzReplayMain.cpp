@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 int main(int argc, char *argv[])
 {
+    // Absolute paths: a target may move the process's current folder.
     QStringList files;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QFile::decodeName(argv[i]);
@@ -23,9 +24,9 @@ int main(int argc, char *argv[])
         if (info.isDir()) {
             const QDir dir(argument);
             for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-                files << dir.filePath(name);
+                files << dir.absoluteFilePath(name);
         } else if (info.isFile()) {
-            files << argument;
+            files << info.absoluteFilePath();
         } else {
             std::fprintf(stderr, "%s: no such file or folder\n", argv[i]);
             return 2;
