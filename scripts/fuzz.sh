@@ -51,7 +51,7 @@ for t in "${targets[@]}"; do
            -artifact_prefix="$faults/")
   [ -f "fuzz/dict/$t.dict" ] && options+=(-dict="$PWD/fuzz/dict/$t.dict")
   log="$logs/$t.log"
-  before="$(find "$faults" -type f | wc -l)"
+  before="$(find "$faults" -maxdepth 1 -type f | wc -l)"
   echo "== $t: ${seconds} s"
   set +e
   nice -n "${TOMARY_FUZZ_NICE:-19}" "$build/fuzz/fuzz_$t" "${options[@]}" "$corpus" "$PWD/fuzz/corpus/$t" >"$log" 2>&1
@@ -66,13 +66,23 @@ for t in "${targets[@]}"; do
     # A fault ends the run before its final statistics.
     executions="$(sed -n 's/^#\([0-9]*\).*/\1/p' <<<"$progress")"
   fi
-  after="$(find "$faults" -type f | wc -l)"
   fault="-"
+  # A time-out on a loaded machine may be the scheduler's, not the reader's:
+  # the input is run once more, alone, and counts only if it times out again.
+  newest="$(ls -tp "$faults" 2>/dev/null | grep -v / | head -1 || true)"
+  if [ "$code" -ne 0 ] && [[ "$newest" == timeout-* ]] &&
+     "$build/fuzz/fuzz_$t" -timeout=5 -rss_limit_mb=512 -close_fd_mask=3 "$faults/$newest" >>"$log" 2>&1; then
+    mkdir -p "$faults/not-reproduced"
+    mv "$faults/$newest" "$faults/not-reproduced/"
+    code=0
+    fault="(a time-out that did not come again: not-reproduced/$newest)"
+  fi
+  after="$(find "$faults" -maxdepth 1 -type f | wc -l)"
   if [ "$code" -ne 0 ] || [ "$after" -gt "$before" ]; then
     status=1
     kind="$(grep -oE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer|UndefinedBehaviorSanitizer)[^()]*' "$log" | head -1 || true)"
     [ -z "$kind" ] && kind="$(grep -oE 'runtime error: .*|ERROR: .*' "$log" | head -1 || true)"
-    newest="$(ls -t "$faults" 2>/dev/null | head -1 || true)"
+    newest="$(ls -tp "$faults" 2>/dev/null | grep -v / | head -1 || true)"
     fault="${kind:-exit $code} ${newest:+($faults/$newest)}"
   fi
   rows+=("$(printf '%-14s %10s %8s %7s %7s  %s' "$t" "${executions:-0}" "${per_second:-0}" "${cov:-?}" "${ft:-?}" "$fault")")

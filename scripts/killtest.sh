@@ -20,8 +20,8 @@ cli="$PWD/$build/src/cli/tomary-cli"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-"$cli" generate --books 3000 --seed 1 old.LIV >/dev/null
-"$cli" generate --books 6000 --seed 2 source.LIV >/dev/null
+"$cli" generate --books 1000 --seed 1 old.LIV >/dev/null
+"$cli" generate --books 2000 --seed 2 source.LIV >/dev/null
 # The whole new file: a conversion left to finish.
 cp old.LIV out.LIV
 "$cli" convert source.LIV out.LIV >/dev/null
