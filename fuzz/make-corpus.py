@@ -212,8 +212,10 @@ def main():
         sys.exit(__doc__)
     cli = pathlib.Path(sys.argv[1]).resolve()
     corpus = FUZZ / "corpus"
-    if corpus.exists():
-        shutil.rmtree(corpus)
+    # The folders made here (the seeds of picturedownload are written by hand).
+    for target in ("bookfile", "authorfile", "loanfile", "borrowerfile", "borrowerlock", "configuration",
+                   "savedsearches", "example"):
+        shutil.rmtree(corpus / target, ignore_errors=True)
     with tempfile.TemporaryDirectory() as work:
         generated = pathlib.Path(work) / "genere"
         subprocess.run([str(cli), "generate", "--books", "4", "--seed", "7", "--folder", str(generated)],

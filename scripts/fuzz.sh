@@ -29,6 +29,23 @@ for t in "${targets[@]}"; do
   [ -f "fuzz/targets/fuzz_$t.cpp" ] || { echo "No fuzz target '$t' (fuzz/targets/fuzz_$t.cpp)" >&2; exit 2; }
 done
 
+# Every reader has a target: a source that reads a native file, an INI
+# document, a table, XML, JSON or a network answer must be named on the
+# "// Reaches:" line of some fuzz/targets/fuzz_*.cpp.
+readers_pattern='TNativeFileReader|TIniFile::parse|readTabRows\(|QXmlStreamReader|QDomDocument|QJsonDocument::fromJson|QNetworkReply'
+reached="$(sed -n 's|^// Reaches: ||p' fuzz/targets/fuzz_*.cpp | tr ' ' '\n')"
+unfuzzed=()
+while read -r source; do
+  [ -n "$source" ] || continue
+  name="$(basename "$source" .cpp)"
+  grep -qx "$name" <<<"$reached" || unfuzzed+=("$source")
+done < <(grep -rlE "$readers_pattern" src --include=*.cpp | grep -vE '^src/(ui|app)/' | sort)
+if [ ${#unfuzzed[@]} -gt 0 ]; then
+  echo "Readers without a fuzz target (name them on a target's \"// Reaches:\" line, see docs/ARCHITECTURE.md):" >&2
+  printf '  %s\n' "${unfuzzed[@]}" >&2
+  exit 1
+fi
+
 build="$PWD/build-fuzz"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
   -DTOMARY_FUZZ=ON -DTOMARY_GUI=OFF -DTOMARY_TESTS=OFF >/dev/null

@@ -1,5 +1,6 @@
 // The author file ("Tomary.aut", every format version), as a start reads it
 // from the fixed-databases folder, then the close that writes it back.
+// Reaches: TAuthorFile TRecordFileFrame TNativeFileReader TNativeFields
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 #ifdef TOMARY_FUZZ_ENGINE

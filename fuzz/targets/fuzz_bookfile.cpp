@@ -2,6 +2,7 @@
 // on the command line of a first start, read as the open database with its
 // questions answered, its header read again for the recent-databases list,
 // then the close that saves what the reading repaired.
+// Reaches: TBookFile TRecordFileFrame TNativeFileReader TNativeFields TRecentDatabase
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 #ifdef TOMARY_FUZZ_ENGINE

@@ -1,6 +1,7 @@
 // The borrower file ("Tomary.emp", versions 1 to 3) as a start reads it, or,
 // for every other input size, the shared borrower file of a sibling program
 // (SharedDatabase, version 3 only); then the close that writes it back.
+// Reaches: TBorrowerFile TRecordFileFrame TNativeFileReader TNativeFields
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 #ifdef TOMARY_FUZZ_ENGINE

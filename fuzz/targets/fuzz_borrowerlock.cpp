@@ -2,6 +2,7 @@
 // program, possibly on another computer, writes: read at the start, when the
 // list is to be changed (who holds it, the override question) and at the
 // close.
+// Reaches: TBorrowerLock
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 

@@ -5,6 +5,7 @@
 // folders the file names are tested for writing without writing into them,
 // so that an input naming a folder outside the run's own never makes it
 // write there.
+// Reaches: TConfiguration TIniFile TRecentDatabaseList
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 

@@ -4,6 +4,7 @@
 // and loan tables, which the command reads beside the book table. It writes
 // the book, author, borrower and loan files, which are then read back as
 // "info" does.
+// Reaches: TTabTable TCliBookCommands TCliRecordCommands
 #include "support/TFuzzEnvironment.h"
 
 #include "TCliCommands.h"

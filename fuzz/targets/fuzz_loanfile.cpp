@@ -1,6 +1,7 @@
 // The loan file (".PRE", every format version) of the example database, as a
 // start reads it: after the example's authors, books and borrowers, so that
 // the loans link to real records; then the close that saves them.
+// Reaches: TLoanFile TRecordFileFrame TNativeFileReader TNativeFields
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 #ifdef TOMARY_FUZZ_ENGINE

@@ -2,6 +2,7 @@
 // search dialog uses them: read, each search's criteria taken under both
 // rating schemes and run over the books of the example library, then saved
 // again and read back.
+// Reaches: TSavedSearches TIniFile
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 
