@@ -15,3 +15,10 @@ if(TOMARY_SANITIZE)
   target_compile_options(tomary_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(tomary_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz build: every target instrumented for coverage (the fuzz programs
+# themselves link the engine with -fsanitize=fuzzer), with both sanitizers.
+if(TOMARY_FUZZ)
+  target_compile_options(tomary_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-omit-frame-pointer -fno-sanitize-recover=undefined -gline-tables-only)
+  target_link_options(tomary_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tomary needs to build, test and run, when some
 # are missing. Safe to run again: it does nothing when all are there.
+# With --fuzz, also what the fuzz targets need (clang, libFuzzer and the
+# sanitizers' runtime, the symbolizer of their reports): scripts/fuzz.sh and
+# scripts/test.sh ask for them.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +13,12 @@ PACKAGES=(
   libcurl4-openssl-dev qtkeychain-qt6-dev libquazip1-qt6-dev
   libbenchmark-dev python3-aiosmtpd fonts-dejavu-core tango-icon-theme ccache
 )
+
+# clang 14 finds libclang_rt.fuzzer*.a in libclang-rt-14-dev.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=("${FUZZ_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

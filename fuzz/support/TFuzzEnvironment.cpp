@@ -1,0 +1,142 @@
+#include "TFuzzEnvironment.h"
+
+#include "core/TClock.h"
+#include "core/TUserInteraction.h"
+#include "library/TLibrary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+void dropMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        fprintf(stderr, "%s\n", qPrintable(message));
+        abort();
+    }
+}
+
+} // namespace
+
+TFuzzEnvironment &TFuzzEnvironment::instance()
+{
+    static TFuzzEnvironment environment;
+    return environment;
+}
+
+TFuzzEnvironment::TFuzzEnvironment()
+{
+    qInstallMessageHandler(dropMessage);
+    const QString shm = QStringLiteral("/dev/shm");
+    const QFileInfo shmInfo(shm);
+    const QString base = shmInfo.isDir() && shmInfo.isWritable() ? shm : QDir::tempPath();
+    // Kept for the whole process (one per process, never destroyed: the
+    // fuzzing engine ends the process without running static destructors
+    // on a fault anyway).
+    static QTemporaryDir root(base + QStringLiteral("/tomary-fuzz-XXXXXX"));
+    m_root = root.path();
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR",
+                             "HOME"}) {
+        const QString folder = m_root + u'/' + QString::fromLatin1(name).toLower();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv(name, QFile::encodeName(folder));
+    }
+    m_program = m_root + QStringLiteral("/Programme");
+    m_side = m_root + QStringLiteral("/Commun");
+    QDir().mkpath(m_program);
+    QDir().mkpath(m_side);
+
+    static int argc = 1;
+    static char name[] = "tomary-fuzz";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+
+    static TManualClock clock(QDateTime(QDate(2017, 10, 24), QTime(12, 0)));
+    clock.setAutoAdvanceMs(1);
+    setAppClock(&clock);
+}
+
+void TFuzzEnvironment::emptyFolder(const QString &path)
+{
+    QDir dir(path);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+    // A target may have left the folder read-only, or removed it.
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString TFuzzEnvironment::freshProgramFolder()
+{
+    emptyFolder(m_program);
+    emptyFolder(m_side);
+    // The user's own folders too: a run may write its configuration there.
+    for (const char *name : {"xdg_config_home", "xdg_data_home", "xdg_cache_home"})
+        emptyFolder(m_root + u'/' + QLatin1String(name));
+    return m_program;
+}
+
+QString TFuzzEnvironment::freshSideFolder()
+{
+    emptyFolder(m_side);
+    return m_side;
+}
+
+bool TFuzzEnvironment::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool TFuzzEnvironment::writeFile(const QString &path, const uint8_t *data, size_t size)
+{
+    return writeFile(path, QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+}
+
+const QByteArray &TFuzzEnvironment::exampleFile(const QString &name)
+{
+    static QHash<QString, QByteArray> files;
+    auto it = files.find(name);
+    if (it == files.end()) {
+        QFile file(QStringLiteral(TOMARY_SOURCE_DIR "/resources/example/") + name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fprintf(stderr, "tomary-fuzz: cannot read %s\n", qPrintable(file.fileName()));
+            abort();
+        }
+        it = files.insert(name, file.readAll());
+    }
+    return *it;
+}
+
+TLibrary &TFuzzEnvironment::exampleLibrary()
+{
+    if (!m_example) {
+        const QString folder = m_root + QStringLiteral("/Exemple");
+        QDir().mkpath(folder);
+        for (const char *name : {"Exemple.LIV", "Exemple.PRE", "Tomary.aut", "Tomary.emp"})
+            writeFile(folder + u'/' + QLatin1String(name), exampleFile(QLatin1String(name)));
+        static TSilentInteraction silent;
+        m_example = std::make_unique<TLibrary>(folder, silent);
+        m_example->loadConfiguration();
+        m_example->loadAuthorFile();
+        m_example->openFirstDatabase(folder + QStringLiteral("/Exemple.LIV"));
+        m_example->loadBorrowerFile();
+        m_example->loadLoanFile();
+    }
+    return *m_example;
+}
