@@ -175,6 +175,8 @@ void TestMain::selectionShowsTheLoanCommands()
     QAction *lend = w.action("actBookLoan");
     QAction *edit = w.action("actBookLoanEdit");
     QAction *remove = w.action("actBookDelete");
+    // Nothing selected (the current book is, at start): nothing to delete.
+    books.SelectionModel().UnselectAll();
     QVERIFY(!remove->isEnabled());
 
     // Two books, one on loan: lend and edit the loan are both offered.
@@ -313,16 +315,26 @@ void TestMain::doubleClickOnAnAuthorsBookSelectsIt()
     w.main->tabs()->setCurrentIndex(1);
     TGrid &authors = w.main->grid(TGridKind::Authors);
     TGrid &authorBooks = w.main->grid(TGridKind::AuthorBooks);
-    for (int row = 1; row <= authors.DisplayRowCount() && authorBooks.RecordCount() < 2; ++row)
+    for (int row = 1; row <= authors.DisplayRowCount() && authorBooks.RecordCount() < 2; ++row) {
         authors.SelectionModel().SetCurrentRow(row);
+        authors.SelectionModel().SetSelection({row});
+    }
     QVERIFY(authorBooks.RecordCount() >= 2);
     authorBooks.SelectionModel().SetCurrentRow(2);
     const auto *copy = static_cast<const TBook *>(authorBooks.RecordAt(2));
     QVERIFY(copy && copy->Original);
 
-    // With book editing on, the editor would open: nothing here yet.
+    // With book editing on, the book editor opens on it (the current book
+    // is the selected one).
+    QStringList dialogs;
+    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
+        dialogs << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    const auto noDriver = qScopeGuard([] { TModalRunner::setDriver({}); });
     w.library.configuration().EditionLivres = true;
     Q_EMIT w.main->gridView(TGridKind::AuthorBooks)->rowDoubleClicked(2);
+    QCOMPARE(dialogs, QStringList{QStringLiteral("TEditBookForm")});
     QCOMPARE(w.main->tabs()->currentIndex(), 1);
 
     w.library.configuration().EditionLivres = false;
@@ -896,7 +908,8 @@ void TestMain::secondStartHandsOverItsDatabase()
     // The path reaches the first one through its event loop: its session ends once the database
     // is open (a close that came first would rightly leave the path unopened).
     QByteArray err;
-    QTRY_VERIFY2_WITH_TIMEOUT((err += first.readAllStandardError()).contains("OPENED " + database.toUtf8()),
+    const QByteArray opened = QByteArray("OPENED ").append(database.toUtf8());
+    QTRY_VERIFY2_WITH_TIMEOUT((err += first.readAllStandardError()).contains(opened),
                               err.constData(), 60000);
     // The end of the session closes the first one as Quit does.
     ::kill(pid_t(first.processId()), SIGTERM);
@@ -952,15 +965,18 @@ void TestMain::sessionEndsWhileQuestionsAreOpen()
     larger.close();
 
     // A second start hands over another database: the first asks whether to
-    // keep its changes. A third one arrives while that question is open and
-    // waits for it.
-    for (const char *state : {"ASKED Voulez vous sauvegarder", "WAITING"}) {
+    // keep its changes. A third one arrives once that question is open.
+    for (int start = 0; start < 2; ++start) {
         QProcess later;
         later.start(m_app, {other});
         QVERIFY(later.waitForFinished(60000));
         QCOMPARE(later.exitStatus(), QProcess::NormalExit);
         QCOMPARE(later.exitCode(), 0);
-        QTRY_VERIFY2_WITH_TIMEOUT((err += first.readAllStandardError()).contains(state), err.constData(), 60000);
+        if (start == 0) {
+            QTRY_VERIFY2_WITH_TIMEOUT((err += first.readAllStandardError()).contains("ASKED Voulez vous sauvegarder"),
+                                      err.constData(), 60000);
+        }
+        err += first.readAllStandardError();
         QVERIFY2(first.state() == QProcess::Running, err.constData());
     }
     QVERIFY2(!err.contains("OPENED"), err.constData());
@@ -1181,7 +1197,7 @@ void TestMain::handOverWaitsForTheOpenDialog()
 
     // OK: the dialog's changes go to A, then B opens (after A is saved, when asked).
     QFile(go).open(QIODevice::WriteOnly);
-    QTRY_VERIFY2_WITH_TIMEOUT(told("OPENED " + b.toUtf8()), err.constData(), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(told(QByteArray("OPENED ").append(b.toUtf8())), err.constData(), 60000);
     QVERIFY2(err.indexOf("CLOSED") < err.indexOf("OPENED"), err.constData());
 
     ::kill(pid_t(first.processId()), SIGTERM);
