@@ -33,6 +33,7 @@ TBook *TBookCollection::addNew()
 
 void TBookCollection::clear()
 {
+    ++m_generation;
     m_books.clear();
 }
 

@@ -37,6 +37,9 @@ public:
     // A new empty book with a fresh identifier, appended.
     TBook *addNew();
     void clear();
+    // Counts the clear() calls: whoever keeps books over a wait (an editor
+    // open) sees by a change that they were destroyed meanwhile.
+    quint64 generation() const { return m_generation; }
     void reserve(int count) { m_books.reserve(size_t(count)); }
     // The first book whose identifier is exactly id, or nullptr.
     TBook *findById(QStringView id) const;
@@ -101,6 +104,7 @@ private:
     TConfiguration &m_config;
     TUserInteraction &m_ui;
     std::vector<std::unique_ptr<TBook>> m_books;
+    quint64 m_generation = 0;
     std::unique_ptr<TDatabaseOptions> m_privateOptions;
     bool m_modified = false;
 };

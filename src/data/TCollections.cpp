@@ -18,6 +18,11 @@ QString tr(const char *text)
 // The loan file beside a book file: the same path with ".PRE" as extension.
 } // namespace
 
+QString TCollections::databaseClosedMessage()
+{
+    return tr("La base de livres a été fermée pendant la modification : les changements ne sont pas enregistrés.");
+}
+
 TCollections::TCollections(TConfiguration &config, TUserInteraction &ui)
     : m_config(config)
     , m_ui(ui)

@@ -37,6 +37,13 @@ public:
     TAuthorBooksCollection &authorBooks() { return m_authorBooks; }
     TBorrowerLoansCollection &borrowerLoans() { return m_borrowerLoans; }
 
+    // The books and loans of the open database were destroyed since `generation`
+    // (a value of books().generation()), as when another database was opened
+    // under an open editor: the editor then writes nothing and tells the user
+    // so, with databaseClosedMessage().
+    bool databaseClosedSince(quint64 generation) const { return m_books.generation() != generation; }
+    static QString databaseClosedMessage();
+
     // Reads a whole data set in the start-up order: authors, the book
     // database (read as the open one, without making it the current
     // database: TDatabaseSet does that), borrowers, its loans (linked).

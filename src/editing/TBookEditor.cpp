@@ -43,6 +43,7 @@ TBookEditor::TBookEditor(TCollections &collections)
     : m_c(collections)
     , m_config(collections.configuration())
     , m_authors(collections.configuration(), &collections.authors())
+    , m_generation(collections.books().generation())
 {
     const QString point = QLocale().decimalPoint();
     if (!point.isEmpty())
@@ -103,6 +104,7 @@ void TBookEditor::clear()
 
 void TBookEditor::open(Mode mode, int source)
 {
+    m_generation = m_c.books().generation();
     m_mode = mode;
     m_source = source;
     m_numberAtOpening = text(BookColumn::Number);
@@ -169,8 +171,23 @@ void TBookEditor::fillFrom(const TBook &book)
     m_authors.fillFrom(book);
 }
 
+bool TBookEditor::databaseClosed() const
+{
+    return m_c.databaseClosedSince(m_generation);
+}
+
+bool TBookEditor::refuseIfDatabaseClosed() const
+{
+    if (!databaseClosed())
+        return false;
+    m_c.interaction().error(TCollections::databaseClosedMessage());
+    return true;
+}
+
 TBookEditor::OkOutcome TBookEditor::checkOnOk()
 {
+    if (refuseIfDatabaseClosed())
+        return OkOutcome::Close;
     TUserInteraction &ui = m_c.interaction();
     const QString date = text(BookColumn::AcquisitionDate);
     if (!isDateText(date, false) && date != m_config.ChaineRemplacement) {
@@ -362,6 +379,8 @@ void TBookEditor::finishChange(TBook &book, bool picturesWritten)
 
 QList<TBook *> TBookEditor::store()
 {
+    if (databaseClosed())
+        return {};
     if (m_mode != Mode::Modify)
         return {createBook()};
     QList<TBook *> changed = m_books;
@@ -390,6 +409,8 @@ QList<TBook *> TBookEditor::store()
 
 TBook *TBookEditor::storeAndClear()
 {
+    if (databaseClosed())
+        return nullptr;
     TBook *book = createBook();
     clear();
     open(Mode::Add, BooksList);
@@ -420,7 +441,7 @@ bool TBookEditor::canGo(int delta) const
 
 bool TBookEditor::go(int delta)
 {
-    if (!canGo(delta))
+    if (databaseClosed() || !canGo(delta))
         return false;
     int row = m_browseRow + delta;
     while (!bookAtRow(row))

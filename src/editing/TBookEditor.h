@@ -86,10 +86,19 @@ public:
     // Takes the values of a book or a working copy.
     void fillFrom(const TBook &book);
 
+    // The database was closed (another one opened) since the editor opened:
+    // its books are gone and nothing may be written.
+    bool databaseClosed() const;
+    // When databaseClosed(), says so to the user and returns true.
+    bool refuseIfDatabaseClosed() const;
+
     // The checks on OK (date, then number), asking through the interaction.
+    // Close, after a message, when the database was closed meanwhile.
     OkOutcome checkOnOk();
     // Stores the values: a new book in add and duplicate mode, the edited
-    // book(s) otherwise. Returns the books created or changed.
+    // book(s) otherwise. Returns the books created or changed (none when the
+    // database was closed meanwhile; OK-again then returns null, Previous and
+    // Next false).
     QList<TBook *> store();
     // OK-again (add mode): creates the book without the checks and clears
     // the editor for the next one.
@@ -163,4 +172,6 @@ private:
     std::array<QString, BookColumnCount> m_fields;
     std::array<FlagState, 4> m_flags{};
     TEditorAuthors m_authors;
+    // The books' generation when the editor opened (TCollections::databaseClosedSince).
+    quint64 m_generation = 0;
 };

@@ -200,7 +200,17 @@ int TGridSelectionModel::clampRow(int row) const
 void TGridSelectionModel::SetCurrentRow(int row)
 {
     row = clampRow(row);
-    m_rangeEnd = row;
+    m_rangeAnchor = row;
+    if (row != m_currentRow) {
+        m_currentRow = row;
+        Q_EMIT m_grid.currentRowChanged(row);
+    }
+    ensureVisible(row);
+}
+
+void TGridSelectionModel::moveCurrentRow(int row)
+{
+    row = clampRow(row);
     if (row != m_currentRow) {
         m_currentRow = row;
         Q_EMIT m_grid.currentRowChanged(row);
@@ -233,7 +243,7 @@ void TGridSelectionModel::ensureVisible(int row)
 void TGridSelectionModel::placeRows(int current, int top)
 {
     m_currentRow = current;
-    m_rangeEnd = current;
+    m_rangeAnchor = current;
     m_topRow = top;
 }
 
@@ -245,9 +255,10 @@ void TGridSelectionModel::MouseDown(int row, Qt::KeyboardModifiers modifiers)
         return;
     m_dragged = false;
     if (modifiers & Qt::ShiftModifier) {
+        // The range runs from its anchor to the clicked row, which becomes
+        // the current one: the details show the row the user went to.
         m_rangeSelect = true;
-        m_rangeEnd = row;
-        ensureVisible(row);
+        moveCurrentRow(row);
         Q_EMIT m_grid.selectionChanged();
         return;
     }
@@ -311,10 +322,10 @@ void TGridSelectionModel::MouseUp(int row, Qt::KeyboardModifiers modifiers)
 bool TGridSelectionModel::KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Shift) {
-        // A range already under way goes on from its far end: Shift let go
+        // A range already under way goes on from its anchor: Shift let go
         // and pressed again between two keys extends it further.
         if (!m_rangeSelect)
-            m_rangeEnd = m_currentRow;
+            m_rangeAnchor = m_currentRow;
         m_rangeSelect = true;
         setSelection({});
         Q_EMIT m_grid.selectionChanged();
@@ -324,7 +335,7 @@ bool TGridSelectionModel::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         const bool extend = modifiers & Qt::ShiftModifier;
         if (extend)
             m_rangeSelect = true;
-        const int from = extend ? m_rangeEnd : m_currentRow;
+        const int from = m_currentRow;
         int target = from;
         switch (key) {
         case Qt::Key_Home:
@@ -352,9 +363,9 @@ bool TGridSelectionModel::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (extend) {
             // The range is the selection at once, so that what is copied and
             // counted is what is highlighted.
-            m_rangeEnd = target;
-            selectRange(RangeTop(), RangeBottom());
-            ensureVisible(target);
+            // The current row is the moving end of the range.
+            selectRange(m_rangeAnchor, target);
+            moveCurrentRow(target);
             Q_EMIT m_grid.selectionChanged();
         } else {
             SetCurrentRow(target);
@@ -377,7 +388,7 @@ void TGridSelectionModel::KeyUp(int key, Qt::KeyboardModifiers modifiers)
     } else if (isNavigationKey(key) && !(modifiers & Qt::ShiftModifier)) {
         selectRange(RangeTop(), RangeBottom());
         m_rangeSelect = false;
-        m_rangeEnd = m_currentRow;
+        m_rangeAnchor = m_currentRow;
     }
     notifySelection(true);
 }
@@ -423,7 +434,7 @@ bool TGridSelectionModel::SeekLetter(QChar letter)
             // stay on one record.
             const int found = int(i) + 1;
             m_rangeSelect = false;
-            m_rangeEnd = found;
+            m_rangeAnchor = found;
             if (found != m_currentRow) {
                 m_currentRow = found;
                 Q_EMIT m_grid.currentRowChanged(found);

@@ -56,9 +56,10 @@ public:
     int VisibleRows() const { return m_visibleRows; }
     void SetVisibleRows(int rows);
     bool RangeSelect() const { return m_rangeSelect; }
-    // Rows of the range selection, top to bottom.
-    int RangeTop() const { return qMin(m_currentRow, m_rangeEnd); }
-    int RangeBottom() const { return qMax(m_currentRow, m_rangeEnd); }
+    // Rows of the range selection, top to bottom: from its anchor (the row
+    // current when the range began) to the current row, its moving end.
+    int RangeTop() const { return qMin(m_currentRow, m_rangeAnchor); }
+    int RangeBottom() const { return qMax(m_currentRow, m_rangeAnchor); }
 
     // Left-button gestures over display row `row` (row 0: the header).
     void MouseDown(int row, Qt::KeyboardModifiers modifiers);
@@ -94,6 +95,8 @@ private:
     void selectRange(int from, int to);
     void notifySelection(bool fire);
     void ensureVisible(int row);
+    // The current row moves (shown, announced) and the range keeps its anchor.
+    void moveCurrentRow(int row);
     int clampRow(int row) const;
 
     TGrid &m_grid;
@@ -102,7 +105,7 @@ private:
     bool m_multiSelect = true;
 
     int m_currentRow = 1;
-    int m_rangeEnd = 1;
+    int m_rangeAnchor = 1;
     bool m_rangeSelect = false;
     int m_topRow = 1;
     int m_visibleRows = 20;

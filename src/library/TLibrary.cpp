@@ -243,6 +243,7 @@ QString TLibrary::Relay::chooseSaveFile(const QString &caption, const QString &s
 
 void TLibrary::Relay::progressShow(const QString &text, int minimum, int maximum, bool textOnly)
 {
+    progressShown = true;
     m_target.progressShow(text, minimum, maximum, textOnly);
 }
 
@@ -253,6 +254,7 @@ void TLibrary::Relay::progressStep(int value)
 
 void TLibrary::Relay::progressHide()
 {
+    progressShown = false;
     m_target.progressHide();
 }
 

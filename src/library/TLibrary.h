@@ -20,6 +20,9 @@ public:
     TConfiguration &configuration() { return m_configuration; }
     const TConfiguration &configuration() const { return m_configuration; }
     TUserInteraction &interaction() { return m_relay; }
+    // A task shows its progress: it lets the event loop run while records
+    // are in use further down the stack.
+    bool isProgressShown() const { return m_relay.progressShown; }
     TCollections &collections() { return m_collections; }
     TBookCollection &books() { return m_collections.books(); }
     TDatabaseSet &databases() { return m_databases; }
@@ -79,6 +82,8 @@ private:
         {
         }
         bool unattendedMode = false;
+        // Between progressShow() and progressHide().
+        bool progressShown = false;
 
         void information(const QString &text) override;
         void warning(const QString &text) override;

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void storageNote();
     void duplicateWarning_data();
     void duplicateWarning();
+    void nothingWrittenOnceTheDatabaseClosed_data();
+    void nothingWrittenOnceTheDatabaseClosed();
 
 private:
     TBook *addBook(const char *last, const char *first, const char *title, const char *number = "");
@@ -672,6 +674,66 @@ void TestBookEditor::duplicateWarning()
     QCOMPARE(!warning.isEmpty(), found);
     if (found)
         QCOMPARE(warning, s("Ce livre est peut-être déjà dans la base : « L'Étranger » de Camus Albert."));
+}
+
+void TestBookEditor::nothingWrittenOnceTheDatabaseClosed_data()
+{
+    QTest::addColumn<QString>("step"); // what the user does after the database closed
+    QTest::newRow("OK while modifying") << s("modify");
+    QTest::newRow("OK while adding") << s("add");
+    QTest::newRow("OK-again") << s("again");
+    QTest::newRow("next book") << s("next");
+}
+
+void TestBookEditor::nothingWrittenOnceTheDatabaseClosed()
+{
+    QFETCH(QString, step);
+    TBook *first = addBook("Verne", "Jules", "L'Île mystérieuse");
+    addBook("Verne", "Jules", "Vingt mille lieues sous les mers");
+    TGrid grid(TGridColumnSets::ObjectName(TGridKind::Books));
+    TGridColumnSets::DefineColumns(grid, TGridKind::Books, *m_config);
+    TGridRowList rows;
+    for (int i = 0; i < m_c->books().count(); ++i)
+        rows.append(m_c->books().at(i));
+    QVERIFY(grid.SetRows(&rows));
+    QVERIFY(grid.Refresh());
+
+    TBookEditor editor(*m_c);
+    if (step == s("add") || step == s("again"))
+        editor.openAdd();
+    else
+        editor.openModify({first}, TBookEditor::BooksList, &grid);
+    editor.setText(BookColumn::Title, s("Titre tapé"));
+    QVERIFY(!editor.databaseClosed());
+
+    // Another database takes the place of this one while the editor is open,
+    // its books in the list.
+    rows.clear();
+    QVERIFY(grid.SetRows(&rows));
+    m_c->ClearDatabase();
+    TBook *other = addBook("Dumas", "Alexandre", "Les Trois Mousquetaires");
+    TBook *next = addBook("Dumas", "Alexandre", "Vingt ans après");
+    rows = {other, next};
+    QVERIFY(grid.SetRows(&rows));
+    QVERIFY(grid.Refresh());
+    m_c->books().setModified(false);
+    QVERIFY(editor.databaseClosed());
+
+    if (step == s("again")) {
+        QCOMPARE(editor.storeAndClear(), nullptr);
+    } else if (step == s("next")) {
+        QVERIFY(!editor.go(1));
+    } else {
+        QCOMPARE(editor.checkOnOk(), Outcome::Close);
+        QCOMPARE(m_ui.messages,
+                 QStringList{s("E:La base de livres a été fermée pendant la modification : les changements ne sont pas "
+                               "enregistrés.")});
+        QVERIFY(editor.store().isEmpty());
+    }
+    QCOMPARE(m_c->books().count(), 2);
+    QCOMPARE(other->Title(), s("Les Trois Mousquetaires"));
+    QCOMPARE(next->Title(), s("Vingt ans après"));
+    QVERIFY(!m_c->books().isModified());
 }
 
 QTEST_GUILESS_MAIN(TestBookEditor)

@@ -548,13 +548,14 @@ void TestGrid::selectionByMouse()
     f.selection.MouseUp(2, NoMod);
     QCOMPARE(f.selection.Selection(), (QList<int>{2, 3, 4, 5}));
 
-    // Shift-click: from the current row to the clicked one.
+    // Shift-click: from the current row to the clicked one, which becomes current.
     f.selection.MouseDown(7, NoMod);
     f.selection.MouseUp(7, NoMod);
     f.selection.MouseDown(4, Qt::ShiftModifier);
+    QCOMPARE(f.selection.CurrentRow(), 4);
     f.selection.MouseUp(4, Qt::ShiftModifier);
     QCOMPARE(f.selection.Selection(), (QList<int>{4, 5, 6, 7}));
-    QCOMPARE(f.selection.CurrentRow(), 7);
+    QCOMPARE(f.selection.CurrentRow(), 4);
 
     // A press on a selected row keeps the selection until the release.
     f.selection.MouseDown(5, NoMod);
@@ -622,11 +623,12 @@ void TestGrid::keyboardAndWheel()
     QVERIFY(f.selection.IsRowHighlighted(8));
     f.selection.KeyUp(Qt::Key_Shift, NoMod);
     QCOMPARE(f.selection.Selection(), (QList<int>{6, 7, 8}));
-    QCOMPARE(f.selection.CurrentRow(), 6);
-    // An arrow without Shift ends the range.
+    // The far end is the current row.
+    QCOMPARE(f.selection.CurrentRow(), 8);
+    // An arrow without Shift ends the range, from its current row.
     f.selection.KeyDown(Qt::Key_Up, NoMod);
     f.selection.KeyUp(Qt::Key_Up, NoMod);
-    QCOMPARE(f.selection.Selection(), QList<int>{5});
+    QCOMPARE(f.selection.Selection(), QList<int>{7});
     QVERIFY(!f.selection.RangeSelect());
 
     f.selection.KeyDown(Qt::Key_End, NoMod);

@@ -104,6 +104,10 @@ private Q_SLOTS:
     void oneCurrentBookForHighlightDetailsAndCopy();
     void listsStayWhileDeletionIsAsked_data();
     void listsStayWhileDeletionIsAsked();
+    void handOverWaitsForTheOpenDialog_data();
+    void handOverWaitsForTheOpenDialog();
+    void detailsShowTheSelectedCurrentRecord();
+    void ctrlAInTheFilterBoxSelectsItsText();
 
 private:
     // A fresh copy of the generated data set; the book database path.
@@ -157,6 +161,8 @@ void TestMain::selectionShowsTheLoanCommands()
     QAction *lend = w.action("actBookLoan");
     QAction *edit = w.action("actBookLoanEdit");
     QAction *remove = w.action("actBookDelete");
+    // Nothing selected (the current book is, at start): nothing to delete.
+    books.SelectionModel().UnselectAll();
     QVERIFY(!remove->isEnabled());
 
     // Two books, one on loan: lend and edit the loan are both offered.
@@ -295,16 +301,26 @@ void TestMain::doubleClickOnAnAuthorsBookSelectsIt()
     w.main->tabs()->setCurrentIndex(1);
     TGrid &authors = w.main->grid(TGridKind::Authors);
     TGrid &authorBooks = w.main->grid(TGridKind::AuthorBooks);
-    for (int row = 1; row <= authors.DisplayRowCount() && authorBooks.RecordCount() < 2; ++row)
+    for (int row = 1; row <= authors.DisplayRowCount() && authorBooks.RecordCount() < 2; ++row) {
         authors.SelectionModel().SetCurrentRow(row);
+        authors.SelectionModel().SetSelection({row});
+    }
     QVERIFY(authorBooks.RecordCount() >= 2);
     authorBooks.SelectionModel().SetCurrentRow(2);
     const auto *copy = static_cast<const TBook *>(authorBooks.RecordAt(2));
     QVERIFY(copy && copy->Original);
 
-    // With book editing on, the editor would open: nothing here yet.
+    // With book editing on, the book editor opens on it (the current book
+    // is the selected one).
+    QStringList dialogs;
+    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
+        dialogs << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    const auto noDriver = qScopeGuard([] { TModalRunner::setDriver({}); });
     w.library.configuration().EditionLivres = true;
     Q_EMIT w.main->gridView(TGridKind::AuthorBooks)->rowDoubleClicked(2);
+    QCOMPARE(dialogs, QStringList{QStringLiteral("TEditBookForm")});
     QCOMPARE(w.main->tabs()->currentIndex(), 1);
 
     w.library.configuration().EditionLivres = false;
@@ -841,6 +857,10 @@ void TestMain::secondStartHandsOverItsDatabase()
     // A fresh configuration: nothing left by an earlier run to reopen.
     QFile::remove(programFolder + QStringLiteral("/Tomary.ini"));
     QProcess first;
+    // It tells on its error output when it opens a database (a hook of the test builds).
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOMARY_TEST_REPORT"), QStringLiteral("1"));
+    first.setProcessEnvironment(env);
     first.start(m_app, {});
     QVERIFY(first.waitForStarted());
     // Ready when it listens.
@@ -867,10 +887,12 @@ void TestMain::secondStartHandsOverItsDatabase()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(first.state() == QProcess::Running);
 
-    // The path reaches the first one through its event loop; nothing outside it shows when the
-    // database is open, so give it time before ending its session (a close that came first would
-    // rightly leave the path unopened).
-    QTest::qWait(5000);
+    // The path reaches the first one through its event loop: its session ends once the database
+    // is open (a close that came first would rightly leave the path unopened).
+    QByteArray err;
+    const QByteArray opened = QByteArray("OPENED ").append(database.toUtf8());
+    QTRY_VERIFY2_WITH_TIMEOUT((err += first.readAllStandardError()).contains(opened),
+                              err.constData(), 60000);
     // The end of the session closes the first one as Quit does.
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(60000));
@@ -906,6 +928,7 @@ void TestMain::sessionEndsWhileQuestionsAreOpen()
     QProcess first;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TOMARY_TEST_RETITLE"), QStringLiteral("Titre changé"));
+    env.insert(QStringLiteral("TOMARY_TEST_REPORT"), QStringLiteral("1"));
     first.setProcessEnvironment(env);
     first.start(m_app, {book});
     QVERIFY(first.waitForStarted());
@@ -921,17 +944,21 @@ void TestMain::sessionEndsWhileQuestionsAreOpen()
     larger.close();
 
     // A second start hands over another database: the first asks whether to
-    // keep its changes. A third one arrives while that question is open.
+    // keep its changes. A third one arrives once that question is open.
     for (int start = 0; start < 2; ++start) {
         QProcess later;
         later.start(m_app, {other});
         QVERIFY(later.waitForFinished(60000));
         QCOMPARE(later.exitStatus(), QProcess::NormalExit);
         QCOMPARE(later.exitCode(), 0);
-        QTest::qWait(1500);
+        if (start == 0) {
+            QTRY_VERIFY2_WITH_TIMEOUT((err += first.readAllStandardError()).contains("ASKED Voulez vous sauvegarder"),
+                                      err.constData(), 60000);
+        }
         err += first.readAllStandardError();
         QVERIFY2(first.state() == QProcess::Running, err.constData());
     }
+    QVERIFY2(!err.contains("OPENED"), err.constData());
 
     // The session ends, with a second signal right behind the first: the
     // open question is answered safely, nothing else is asked, the changes
@@ -1074,6 +1101,163 @@ void TestMain::listsStayWhileDeletionIsAsked()
         QCOMPARE(books.RecordAt(books.SelectionModel().CurrentRow())->Values.text(5), title);
         QCOMPARE(detailTitle(*w.main), title);
     }
+}
+
+void TestMain::handOverWaitsForTheOpenDialog_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("book editor") << QStringLiteral("actBookUpdate") << QStringLiteral("L'Île corrigée pendant la remise");
+    QTest::newRow("options") << QStringLiteral("actMiscellaneousOptions") << QString();
+}
+
+void TestMain::handOverWaitsForTheOpenDialog()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    // Two real processes with a program folder, settings and runtime folder of their own.
+    QTemporaryDir run;
+    const QString programFolder = run.path() + QStringLiteral("/programme");
+    QVERIFY(QDir().mkpath(programFolder + QStringLiteral("/Livre")));
+    QVERIFY(QDir().mkpath(programFolder + QStringLiteral("/Auteur")));
+    const QString runtime = run.path() + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QTemporaryDir data;
+    const QString a = copyDataSet(data);
+    const QString b = data.path() + QStringLiteral("/Autre.LIV");
+    {
+        QProcess cli;
+        cli.start(QStringLiteral(TOMARY_CLI_PATH),
+                  {QStringLiteral("generate"), QStringLiteral("--books"), QStringLiteral("3"), b});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+    }
+    auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray bBefore = bytes(b);
+    const QString go = run.path() + QStringLiteral("/ok");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TOMARY_PROGRAM_FOLDER"), programFolder);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), run.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), run.path() + QStringLiteral("/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), run.path() + QStringLiteral("/cache"));
+    QProcess first;
+    QProcessEnvironment driven = env;
+    driven.insert(QStringLiteral("TOMARY_TEST_DIALOG"), command);
+    driven.insert(QStringLiteral("TOMARY_TEST_DIALOG_GO"), go);
+    driven.insert(QStringLiteral("TOMARY_TEST_DIALOG_TITLE"), title);
+    first.setProcessEnvironment(driven);
+    first.start(m_app, {a});
+    QVERIFY(first.waitForStarted());
+    auto stop = qScopeGuard([&first] {
+        if (first.state() != QProcess::NotRunning) {
+            first.kill();
+            first.waitForFinished();
+        }
+    });
+    QByteArray err;
+    auto told = [&](const QByteArray &what) { return (err += first.readAllStandardError()).contains(what); };
+    QTRY_VERIFY2_WITH_TIMEOUT(told("DIALOG"), err.constData(), 60000);
+
+    // B is handed over while the dialog is open: it waits, nothing is opened under the dialog.
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(m_app, {b});
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(told("WAITING") || told("OPENED"), err.constData(), 60000);
+    QVERIFY2(!err.contains("OPENED"), err.constData());
+
+    // OK: the dialog's changes go to A, then B opens (after A is saved, when asked).
+    QFile(go).open(QIODevice::WriteOnly);
+    QTRY_VERIFY2_WITH_TIMEOUT(told(QByteArray("OPENED ").append(b.toUtf8())), err.constData(), 60000);
+    QVERIFY2(err.indexOf("CLOSED") < err.indexOf("OPENED"), err.constData());
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+
+    // B is as it was; A holds the edit.
+    QCOMPARE(bytes(b), bBefore);
+    if (!title.isEmpty()) {
+        TScriptedInteraction none;
+        TConfiguration config(data.path());
+        TBookCollection books(config, none);
+        QCOMPARE(books.LoadFile(a, TBookFile::LoadMode::Open).status, TBookFile::LoadStatus::Loaded);
+        QCOMPARE(books.count(), 300);
+        int edited = 0;
+        for (int i = 0; i < books.count(); ++i)
+            edited += books.at(i)->Title() == title;
+        QCOMPARE(edited, 1);
+    }
+    // B is the database it kept.
+    QFile ini(programFolder + QStringLiteral("/Tomary.ini"));
+    if (!ini.exists())
+        ini.setFileName(run.path() + QStringLiteral("/config/Tomary/Tomary.ini"));
+    QVERIFY2(ini.open(QIODevice::ReadOnly), qPrintable(ini.fileName()));
+    QCOMPARE(TIniFile::parse(ini.readAll()).readString(QStringLiteral("INTERNE"), QStringLiteral("NomBaseLivres"), {}),
+             b);
+}
+
+void TestMain::detailsShowTheSelectedCurrentRecord()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    TGrid &books = w.main->grid(TGridKind::Books);
+    TGridSelectionModel &selection = books.SelectionModel();
+    // At start: the book shown is the current one, and it is selected.
+    checkOneCurrentBook(*w.main, "at start");
+
+    // A Shift-click: the clicked book is current, shown and in the range.
+    selection.MouseDown(3, Qt::NoModifier);
+    selection.MouseUp(3, Qt::NoModifier);
+    selection.MouseDown(8, Qt::ShiftModifier);
+    selection.MouseUp(8, Qt::ShiftModifier);
+    QCOMPARE(selection.CurrentRow(), 8);
+    QCOMPARE(selection.Selection(), (QList<int>{3, 4, 5, 6, 7, 8}));
+    QCOMPARE(detailTitle(*w.main), books.RecordAt(8)->Values.text(5));
+
+    // Shift and the arrows: the far end is current and shown.
+    selection.KeyDown(Qt::Key_Shift, Qt::ShiftModifier);
+    for (int i = 0; i < 2; ++i) {
+        selection.KeyDown(Qt::Key_Down, Qt::ShiftModifier);
+        selection.KeyUp(Qt::Key_Down, Qt::ShiftModifier);
+    }
+    selection.KeyUp(Qt::Key_Shift, Qt::NoModifier);
+    QCOMPARE(selection.CurrentRow(), 10);
+    QVERIFY(selection.IsRowSelected(10));
+    QCOMPARE(detailTitle(*w.main), books.RecordAt(10)->Values.text(5));
+}
+
+void TestMain::ctrlAInTheFilterBoxSelectsItsText()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    QStringList dialogs;
+    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
+        dialogs << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    const auto noDriver = qScopeGuard([] { TModalRunner::setDriver({}); });
+    auto *box = w.main->findChild<QLineEdit *>(QStringLiteral("zdsFilter"));
+    QVERIFY(box);
+    box->setText(QStringLiteral("zzz"));
+    box->setCursorPosition(1);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(dialogs, QStringList());
+    QCOMPARE(box->selectedText(), QStringLiteral("zzz"));
+    // Outside a text box Ctrl+A still adds a book.
+    QTest::keyClick(w.main->gridView(TGridKind::Books), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(dialogs, QStringList{QStringLiteral("TEditBookForm")});
 }
 
 #include "tst_main.moc"

@@ -97,6 +97,8 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     m_utlCheck.setSingleShot(true);
     m_utlCheck.setInterval(3000);
     connect(&m_utlCheck, &QTimer::timeout, this, &TMain::checkUpdatesTimeout);
+    m_waitingFilesTimer.setInterval(100);
+    connect(&m_waitingFilesTimer, &QTimer::timeout, this, &TMain::openWaitingFiles);
     setAcceptDrops(true);
 
     const TStartupSwitches &switches = programFlags().switches;
@@ -550,7 +552,14 @@ void TMain::currentRecordChanged(TGridKind kind)
     TList &list = m_lists[size_t(kind)];
     if (!list.grid)
         return;
-    const TGridRow *record = list.grid->RecordAt(list.grid->SelectionModel().CurrentRow());
+    TGridSelectionModel &selection = list.grid->SelectionModel();
+    const TGridRow *record = list.grid->RecordAt(selection.CurrentRow());
+    // The details show the current record, and it is a selected one: a list
+    // filled with nothing selected (at start, after a new database) selects it.
+    if (record && selection.Selection().isEmpty() && !selection.RangeSelect()) {
+        const QScopedValueRollback quiet(m_quietLists, true);
+        selection.SetSelection({selection.CurrentRow()});
+    }
     list.detail->showRecord(record);
     TCollections &c = m_library.collections();
     // The second lists follow the selection of the first.
@@ -799,8 +808,48 @@ void TMain::openDatabaseFile(const QString &path)
     // Nothing new is opened once the program is to end.
     if (m_closing || m_sessionEnding)
         return;
+    if (isBusy() || !m_waitingFiles.isEmpty()) {
+        m_waitingFiles << path;
+        m_waitingFilesTimer.start();
+        return;
+    }
     if (m_library.openDatabase(path))
         updateStatusBar();
+}
+
+bool TMain::isBusy() const
+{
+    if (QThread::currentThread()->loopLevel() > 1)
+        return true;
+    if (m_library.isProgressShown())
+        return true;
+    // Every window but this one is a dialog, shown modal (tests show them
+    // without a loop of their own).
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != this && qobject_cast<const QDialog *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+void TMain::openWaitingFiles()
+{
+    if (m_closing || m_sessionEnding) {
+        m_waitingFiles.clear();
+        m_waitingFilesTimer.stop();
+        return;
+    }
+    if (isBusy())
+        return;
+    m_waitingFilesTimer.stop();
+    if (m_waitingFiles.isEmpty())
+        return;
+    const QString path = m_waitingFiles.takeFirst();
+    if (m_library.openDatabase(path))
+        updateStatusBar();
+    // The next one waits for whatever this one asked to be done.
+    if (!m_waitingFiles.isEmpty())
+        m_waitingFilesTimer.start();
 }
 
 void TMain::quit()

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -54,7 +55,12 @@ public:
     bool isSessionEnding() const { return m_sessionEnding; }
 
     // Opens a book database handed over by another start or dropped here.
+    // While a dialog, a question or a task with progress is open, the path
+    // waits (in order of arrival) and opens once they are all done: the
+    // records under an open editor are never replaced.
     void openDatabaseFile(const QString &path);
+    // The paths handed over that wait for the open dialogs to close.
+    const QStringList &waitingDatabaseFiles() const { return m_waitingFiles; }
 
     bool isClosing() const { return m_closing; }
     // The user chose to quit during start-up: the process ends, saving nothing.
@@ -175,6 +181,12 @@ private:
     // The close went through: nothing is saved a second time.
     bool m_closed = false;
     void answerOpenDialogs();
+    // A dialog, a question or a task with progress is open: the records may
+    // be in use further down the stack.
+    bool isBusy() const;
+    void openWaitingFiles();
+    QStringList m_waitingFiles;
+    QTimer m_waitingFilesTimer;
     bool m_closing = false;
     bool m_showing = false;
     bool m_applying = false;

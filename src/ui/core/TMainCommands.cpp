@@ -19,6 +19,7 @@
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -26,8 +27,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTextEdit>
 
 TMainCommands::TMainCommands(TMain &main, TLibrary &library, TMainActions &actions)
     : QObject(&main)
@@ -461,6 +464,17 @@ bool TMainCommands::ctrlKey(QKeyEvent *event, QWidget *target)
     const int key = event->key();
     if (key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta)
         return false;
+    // A text box (the quick filter, a detail field) keeps its own editing
+    // keys: Ctrl+A there selects its text rather than adding a record.
+    const bool textBox = qobject_cast<QLineEdit *>(target) || qobject_cast<QTextEdit *>(target)
+                         || qobject_cast<QPlainTextEdit *>(target) || qobject_cast<QAbstractSpinBox *>(target);
+    if (textBox) {
+        for (const QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                                        QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}) {
+            if (event->matches(editing))
+                return false;
+        }
+    }
     QString command;
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         const QChar letter(char16_t(u'A' + (key - Qt::Key_A)));
@@ -469,7 +483,7 @@ bool TMainCommands::ctrlKey(QKeyEvent *event, QWidget *target)
     }
     if (command.isEmpty()) {
         // The quick-filter box keeps its editing keys, the lists their copy.
-        if (qobject_cast<QLineEdit *>(target))
+        if (textBox)
             return false;
         if (qobject_cast<TGridView *>(target) && event->matches(QKeySequence::Copy))
             return false;

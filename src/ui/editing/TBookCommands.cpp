@@ -67,6 +67,9 @@ void TBookCommands::addBook()
     TEditBookForm form(editor, &m_main);
     form.load();
     form.run();
+    // Books stored before the database was closed are gone with it.
+    if (editor.databaseClosed())
+        return;
     showChanged(form.changedBooks(), form.changedBooks(), TGridKind::Books);
 }
 
@@ -80,7 +83,7 @@ void TBookCommands::editBooks(TGridKind list)
     TEditBookForm form(editor, &m_main);
     form.load();
     form.run();
-    if (form.changedBooks().isEmpty())
+    if (form.changedBooks().isEmpty() || editor.databaseClosed())
         return;
     // Every book of a multi-edit stays selected; after Previous/Next, the
     // last one shown.
@@ -99,6 +102,8 @@ void TBookCommands::duplicateBooks(TGridKind list)
         TEditBookForm form(editor, &m_main);
         form.load();
         form.run();
+        if (editor.databaseClosed())
+            return;
         copies = form.changedBooks();
         showChanged(copies, copies, TGridKind::Books);
         return;

@@ -445,6 +445,10 @@ void TEditBookForm::ok()
 
 void TEditBookForm::okAgain()
 {
+    if (m_editor.refuseIfDatabaseClosed()) {
+        reject();
+        return;
+    }
     readFields();
     m_changed << m_editor.storeAndClear();
     showOkAgain(false);
@@ -453,6 +457,10 @@ void TEditBookForm::okAgain()
 
 void TEditBookForm::go(int delta)
 {
+    if (m_editor.refuseIfDatabaseClosed()) {
+        reject();
+        return;
+    }
     readFields();
     TBook *left = m_editor.currentBook();
     if (!m_editor.go(delta))

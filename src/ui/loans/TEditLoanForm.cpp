@@ -236,8 +236,14 @@ QList<TLoan *> TEditLoanForm::lend(const QList<TBook *> &books)
     if (!books.isEmpty() && lendable.isEmpty())
         return {};
     prepareNew(lendable);
+    const quint64 generation = m_c.books().generation();
     if (TModalRunner::exec(*this) != QDialog::Accepted)
         return {};
+    // The books and loans it was opened on are gone with their database.
+    if (m_c.databaseClosedSince(generation)) {
+        m_c.interaction().error(TCollections::databaseClosedMessage());
+        return {};
+    }
     if (m_mode == TLoanEditMode::NewMulti)
         return m_lending.LendBooks(lendable, values());
     return m_lending.LendBooks({chosenBook()}, values());
@@ -248,8 +254,13 @@ bool TEditLoanForm::edit(const QList<TLoan *> &loans)
     if (loans.isEmpty())
         return false;
     prepareModify(loans);
+    const quint64 generation = m_c.books().generation();
     if (TModalRunner::exec(*this) != QDialog::Accepted)
         return false;
+    if (m_c.databaseClosedSince(generation)) {
+        m_c.interaction().error(TCollections::databaseClosedMessage());
+        return false;
+    }
     return m_lending.EditLoans(loans, values(), m_mode == TLoanEditMode::ModifySingle ? chosenBook() : nullptr);
 }
 
