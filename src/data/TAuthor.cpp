@@ -9,8 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-const TRecordColumnInfo Columns[AuthorColumnCount] = {
+const TRecordColumnInfo AuthorColumns[AuthorColumnCount] = {
     {"FullName", QT_TRANSLATE_NOOP("TAuthor", "Auteur"), ckText, 0, false},
     {"LastName", QT_TRANSLATE_NOOP("TAuthor", "Nom de l'auteur"), ckText, 50, true},
     {"FirstName", QT_TRANSLATE_NOOP("TAuthor", "Prénom de l'auteur"), ckText, 50, true},
@@ -26,6 +25,8 @@ const TRecordColumnInfo Columns[AuthorColumnCount] = {
     {"Link", QT_TRANSLATE_NOOP("TAuthor", "Liens"), ckText, 0, false},
 };
 
+namespace {
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("TAuthor", text);
@@ -38,22 +39,10 @@ bool isNameColumn(AuthorColumn c)
 } // namespace
 
 TAuthor::TAuthor(const TConfiguration *config)
-    : TGridRow(AuthorColumnCount)
-    , m_config(config)
+    : TRecord(config)
 {}
 
 TAuthor::~TAuthor() = default;
-
-const TConfiguration &TAuthor::Config() const
-{
-    return m_config ? *m_config : TConfiguration::defaults();
-}
-
-const TRecordColumnInfo &TAuthor::columnInfo(int column)
-{
-    Q_ASSERT(column >= 0 && column < AuthorColumnCount);
-    return Columns[column];
-}
 
 QString TAuthor::heading(int column) const
 {
@@ -136,7 +125,7 @@ void TAuthor::AssignFrom(const TAuthor &source)
     Pictures.assign(source.Pictures);
     Links.assign(source.Links);
     for (int c = 0; c < AuthorColumnCount; ++c) {
-        if (Columns[c].settable)
+        if (AuthorColumns[c].settable)
             SetText(AuthorColumn(c), source.Text(AuthorColumn(c)));
     }
     Style = source.Style;

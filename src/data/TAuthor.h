@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/TAuthorStringList.h"
-#include "grid/TGridColumn.h"
-#include "grid/TGridRow.h"
+#include "data/TBoundStringList.h"
+#include "data/TRecord.h"
 
 #include <QString>
 
@@ -33,14 +32,7 @@ constexpr int toIndex(AuthorColumn column)
     return int(column);
 }
 
-struct TRecordColumnInfo
-{
-    const char *name;    // the column's name, as in the column enum
-    const char *heading; // grid heading (UTF-8, French)
-    TCompareKind kind;
-    int maxLength; // 0: no limit
-    bool settable; // has a setter of its own (not derived, not fed by a list)
-};
+extern const TRecordColumnInfo AuthorColumns[AuthorColumnCount];
 
 // One author, with biographical details, pictures and links, and at the same
 // time one row of the authors grid. An author has no identifier: books and
@@ -48,16 +40,12 @@ struct TRecordColumnInfo
 //
 // Settings come through a TConfiguration pointer as for books (nullptr: the
 // built-in defaults).
-class TAuthor : public TGridRow
+class TAuthor : public TRecord<TRecordColumnInfo, AuthorColumnCount, AuthorColumns>
 {
 public:
     explicit TAuthor(const TConfiguration *config = nullptr);
     ~TAuthor() override;
 
-    const TConfiguration &Config() const;
-    void SetConfiguration(const TConfiguration *config) { m_config = config; }
-
-    static const TRecordColumnInfo &columnInfo(int column);
     // The heading in the current language; the custom field's comes from ChampPerso.
     QString heading(int column) const;
 
@@ -112,8 +100,8 @@ public:
 
     QString GetHint() const override;
 
-    TAuthorStringList Pictures{this, toIndex(AuthorColumn::Picture)};
-    TAuthorStringList Links{this, toIndex(AuthorColumn::Link)};
+    TAuthorStringList Pictures{&Values, toIndex(AuthorColumn::Picture)};
+    TAuthorStringList Links{&Values, toIndex(AuthorColumn::Link)};
 
     // Working copies of several authors: their own styles differ.
     bool StyleDiffers = false;
@@ -122,7 +110,6 @@ private:
     friend class TAuthorCollection;
     void refreshFullName();
 
-    const TConfiguration *m_config = nullptr;
     // The collection that indexes this author by its names, told of renames.
     TAuthorCollection *m_owner = nullptr;
 };

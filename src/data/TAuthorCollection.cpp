@@ -79,8 +79,8 @@ void TAuthorCollection::nameChanging(TAuthor *)
 TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author)
 {
     author->m_owner = this;
-    if (!author->m_config)
-        author->m_config = &m_config;
+    if (!author->configPointer())
+        author->SetConfiguration(&m_config);
     TAuthor *added = author.get();
     m_authors.push_back(std::move(author));
     if (!m_indexDirty) {

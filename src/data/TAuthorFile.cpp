@@ -155,16 +155,7 @@ void Loader::readRecord(TAuthor &author, QByteArrayView start)
 
 TAuthorFile::LoadReport Loader::run(const QString &path)
 {
-    if (!m_config.ModeAuteur) {
-        m_report.status = TAuthorFile::LoadStatus::Disabled;
-        return m_report;
-    }
-    const QString file = makeAbsolutePath(m_config.programFolder(), path);
-    if (!QFileInfo(file).isFile()) {
-        m_report.status = TAuthorFile::LoadStatus::Missing;
-        return m_report;
-    }
-    TRecordFileFrame frame(m_ui, path, file,
+    TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
                            {tr("Le fichier %1 n'est pas un fichier d'auteurs valide."),
                             tr("Ouverture de la base des auteurs"), tr("Le fichier %1 est corrompu (auteur no %2)."),
                             tr("Le fichier %1 est incomplet : il s'arrête au milieu de l'auteur no %2, gardé tel "
@@ -172,11 +163,8 @@ TAuthorFile::LoadReport Loader::run(const QString &path)
                             tr("Le fichier %1 contient %3 auteur(s) de plus que les %2 annoncés par son en-tête : "
                                "ils ont été lus aussi.")});
     m_in = &frame.in();
-    if (!frame.open()) {
-        m_report.status = TAuthorFile::LoadStatus::Invalid;
+    if (!frame.open(m_report, m_config.ModeAuteur))
         return m_report;
-    }
-    m_report.version = frame.result().version;
     m_version = frame.readVersion(TAuthorFile::CurrentVersion);
     m_replaceEmpty = m_config.RemplacerChampsVides;
     m_oem = m_version < TAuthorFile::CurrentVersion;
@@ -191,13 +179,7 @@ TAuthorFile::LoadReport Loader::run(const QString &path)
             m_authors.add(std::move(author));
             ++m_report.added;
         });
-    const TRecordFileFrame::Result &read = frame.result();
-    m_report.announced = read.announced;
-    m_report.status = read.damaged ? TAuthorFile::LoadStatus::Damaged : TAuthorFile::LoadStatus::Loaded;
-    m_report.truncated = read.truncated;
-    m_report.unannounced = read.unannounced;
-    m_report.newerVersion = read.newerVersion;
-    m_report.readError = read.readError;
+    frame.report(m_report);
 
     if (!m_config.NoWarning) {
         QString report;

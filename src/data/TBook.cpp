@@ -21,9 +21,10 @@
 
 namespace {
 using K = BookColumnKind;
+} // namespace
 
 // Indexed by BookColumn.
-const TBookColumnInfo Columns[BookColumnCount] = {
+const TBookColumnInfo BookColumns[BookColumnCount] = {
     {"AuthorsText", QT_TRANSLATE_NOOP("TBook", "Auteur"), K::Text, 0, false},
     {"AuthorLastName", QT_TRANSLATE_NOOP("TBook", "Nom de l'auteur"), K::Text, 0, false},
     {"AuthorFirstName", QT_TRANSLATE_NOOP("TBook", "Prénom de l'auteur"), K::Text, 0, false},
@@ -70,6 +71,8 @@ const TBookColumnInfo Columns[BookColumnCount] = {
     {"ReservationLastName", QT_TRANSLATE_NOOP("TBook", "Nom du futur emprunteur"), K::Text, 0, true},
     {"ReservationFirstName", QT_TRANSLATE_NOOP("TBook", "Prénom du futur emprunteur"), K::Text, 0, true},
 };
+
+namespace {
 
 // The scalar texts that a working copy of several books compares.
 constexpr BookColumn IntersectedColumns[] = {
@@ -136,25 +139,13 @@ TBook::TBook(const TConfiguration *config)
 }
 
 TBook::TBook(const TConfiguration *config, bool withNewId)
-    : TGridRow(BookColumnCount)
-    , m_config(config)
+    : TRecord(config)
 {
     if (withNewId)
         NewId();
 }
 
 TBook::~TBook() = default;
-
-const TConfiguration &TBook::Config() const
-{
-    return m_config ? *m_config : TConfiguration::defaults();
-}
-
-const TBookColumnInfo &TBook::columnInfo(int column)
-{
-    Q_ASSERT(column >= 0 && column < BookColumnCount);
-    return Columns[column];
-}
 
 QString TBook::heading(int column)
 {
@@ -270,8 +261,8 @@ void TBook::AssignContent(const Content &content)
     static const std::vector<Settable> settable = [] {
         std::vector<Settable> list;
         for (int c = 0; c < BookColumnCount; ++c) {
-            if (Columns[c].settable)
-                list.push_back({c, Columns[c].maxLength > 0 ? Columns[c].maxLength : qsizetype(-1)});
+            if (BookColumns[c].settable)
+                list.push_back({c, BookColumns[c].maxLength > 0 ? BookColumns[c].maxLength : qsizetype(-1)});
         }
         return list;
     }();
@@ -511,7 +502,7 @@ void TBook::AssignFrom(const TBook &source)
     Pictures.assign(source.Pictures);
     Links.assign(source.Links);
     for (int c = 0; c < BookColumnCount; ++c) {
-        if (Columns[c].settable)
+        if (BookColumns[c].settable)
             SetText(BookColumn(c), source.Text(BookColumn(c)));
     }
     copyStateFrom(source);
@@ -575,7 +566,7 @@ void TBook::IntersectWithAll(const QList<TBook *> &others, qsizetype partMinimum
         rest.push_back({count * k / parts, count * (k + 1) / parts, nullptr, {}});
     auto compare = [this, books](Part &part) {
         const TBook &first = *books[part.begin];
-        part.copy = std::make_unique<TBook>(m_config, false);
+        part.copy = std::make_unique<TBook>(configPointer(), false);
         part.copy->AssignFrom(first);
         if (first.Reserved())
             part.reserved.push_back(&first);

@@ -2,7 +2,7 @@
 
 #include "data/TBookStringList.h"
 #include "data/TLoanState.h"
-#include "grid/TGridRow.h"
+#include "data/TRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,6 +81,8 @@ struct TBookColumnInfo
     bool settable;         // has a setter of its own (not derived, not fed by a list)
 };
 
+extern const TBookColumnInfo BookColumns[BookColumnCount];
+
 // One book of the catalogue, and at the same time one row of the books grid.
 //
 // Every value is a text in Values (BookColumnCount entries); numbers, dates
@@ -94,7 +96,7 @@ struct TBookColumnInfo
 // program's). nullptr means the built-in defaults, which is what scratch
 // books of tests and tools get. The pointer is not copied by AssignFrom and
 // must outlive the book.
-class TBook : public TGridRow
+class TBook : public TRecord<TBookColumnInfo, BookColumnCount, BookColumns>
 {
 public:
     explicit TBook(const TConfiguration *config = nullptr);
@@ -103,10 +105,6 @@ public:
     TBook(const TConfiguration *config, bool withNewId);
     ~TBook() override;
 
-    const TConfiguration &Config() const;
-    void SetConfiguration(const TConfiguration *config) { m_config = config; }
-
-    static const TBookColumnInfo &columnInfo(int column);
     static int maxLength(int column) { return columnInfo(column).maxLength; }
     static bool isSettable(int column) { return columnInfo(column).settable; }
     // The heading in the current language (the custom field has its label
@@ -361,5 +359,4 @@ private:
     static constexpr int FirstListEntry = 1;
     TRowValues m_lists{1};
     std::array<int, ListCount> m_listCounts{};
-    const TConfiguration *m_config = nullptr;
 };

@@ -553,26 +553,17 @@ TBookFile::LoadReport Loader::run(const QString &path)
     // The books read equal the file's until a repair changes them (below).
     if (!m_merge)
         m_books.setModified(false);
-    const QString base = m_config.programFolder();
-    if (!QFileInfo(makeAbsolutePath(base, path)).isFile()) {
-        m_ui.error(tr("Le fichier %1 n'existe plus. Chargement impossible.").arg(path));
-        m_report.status = TBookFile::LoadStatus::Missing;
-        return m_report;
-    }
-
-    TRecordFileFrame frame(m_ui, path, makeAbsolutePath(base, path),
+    TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
                            {tr("Le fichier %1 n'est pas un fichier de livres valide."),
                             tr("Ouverture de la base des livres"), tr("Le fichier %1 est corrompu (livre no %2)."),
                             tr("Le fichier %1 est incomplet : il s'arrête au milieu du livre no %2, gardé tel qu'il "
                                "a pu être lu."),
                             tr("Le fichier %1 contient %3 livre(s) de plus que les %2 annoncés par son en-tête : ils "
-                               "ont été lus aussi.")});
+                               "ont été lus aussi."),
+                            tr("Le fichier %1 n'existe plus. Chargement impossible.")});
     m_in = &frame.in();
-    if (!frame.open()) {
-        m_report.status = TBookFile::LoadStatus::Invalid;
+    if (!frame.open(m_report))
         return m_report;
-    }
-    m_report.version = frame.result().version;
     m_version = frame.readVersion(TBookFile::CurrentVersion);
 
     if (m_main && m_version < 9) {
@@ -662,13 +653,7 @@ TBookFile::LoadReport Loader::run(const QString &path)
                 }
             }
         });
-    const TRecordFileFrame::Result &read = frame.result();
-    m_report.announced = read.announced;
-    m_report.status = read.damaged ? TBookFile::LoadStatus::Damaged : TBookFile::LoadStatus::Loaded;
-    m_report.truncated = read.truncated;
-    m_report.unannounced = read.unannounced;
-    m_report.newerVersion = read.newerVersion;
-    m_report.readError = read.readError;
+    frame.report(m_report);
 
     // What reading repaired or converted is not in the file yet: the books
     // are to be saved.

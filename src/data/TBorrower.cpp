@@ -8,8 +8,7 @@
 
 #include <QCoreApplication>
 
-namespace {
-const TRecordColumnInfo Columns[BorrowerColumnCount] = {
+const TRecordColumnInfo BorrowerColumns[BorrowerColumnCount] = {
     {"FullName", QT_TRANSLATE_NOOP("TBorrower", "Emprunteur"), ckText, 0, false},
     {"LastName", QT_TRANSLATE_NOOP("TBorrower", "Nom de l'emprunteur"), ckText, 50, true},
     {"FirstName", QT_TRANSLATE_NOOP("TBorrower", "Prénom de l'emprunteur"), ckText, 50, true},
@@ -21,25 +20,13 @@ const TRecordColumnInfo Columns[BorrowerColumnCount] = {
     {"Comments", QT_TRANSLATE_NOOP("TBorrower", "Commentaire"), ckText, 0, true},
     {"Code", QT_TRANSLATE_NOOP("TBorrower", "Code"), ckText, 50, true},
 };
-} // namespace
 
 TBorrower::TBorrower(const TConfiguration *config)
-    : TGridRow(BorrowerColumnCount)
-    , m_config(config)
+    : TRecord(config)
 {}
 
 TBorrower::~TBorrower() = default;
 
-const TConfiguration &TBorrower::Config() const
-{
-    return m_config ? *m_config : TConfiguration::defaults();
-}
-
-const TRecordColumnInfo &TBorrower::columnInfo(int column)
-{
-    Q_ASSERT(column >= 0 && column < BorrowerColumnCount);
-    return Columns[column];
-}
 
 QString TBorrower::heading(int column)
 {

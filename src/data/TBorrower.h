@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/TAuthor.h"
-#include "grid/TGridRow.h"
+#include "data/TRecord.h"
 
 #include <QList>
 #include <QString>
@@ -32,18 +31,16 @@ constexpr int toIndex(BorrowerColumn column)
     return int(column);
 }
 
+extern const TRecordColumnInfo BorrowerColumns[BorrowerColumnCount];
+
 // One person who borrows books, and one row of the borrowers grid. Loans
 // refer to a borrower by last name and first name, compared exactly.
-class TBorrower : public TGridRow
+class TBorrower : public TRecord<TRecordColumnInfo, BorrowerColumnCount, BorrowerColumns>
 {
 public:
     explicit TBorrower(const TConfiguration *config = nullptr);
     ~TBorrower() override;
 
-    const TConfiguration &Config() const;
-    void SetConfiguration(const TConfiguration *config) { m_config = config; }
-
-    static const TRecordColumnInfo &columnInfo(int column);
     static QString heading(int column);
 
     QString Text(BorrowerColumn column) const { return Values.text(toIndex(column)); }
@@ -99,7 +96,6 @@ private:
     friend class TBorrowerCollection;
     void refreshFullName();
 
-    const TConfiguration *m_config = nullptr;
     // The collection that indexes this borrower by its names, told of renames.
     TBorrowerCollection *m_owner = nullptr;
 };

@@ -70,8 +70,8 @@ void TBorrowerCollection::nameChanging(TBorrower *)
 TBorrower *TBorrowerCollection::add(std::unique_ptr<TBorrower> borrower)
 {
     borrower->m_owner = this;
-    if (!borrower->m_config)
-        borrower->m_config = &m_config;
+    if (!borrower->configPointer())
+        borrower->SetConfiguration(&m_config);
     TBorrower *b = borrower.get();
     m_borrowers.push_back(std::move(borrower));
     if (!m_indexDirty) {

@@ -14,7 +14,6 @@
 #include "data/TRecordFileFrame.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -80,20 +79,9 @@ void Loader::readRecord(TBorrower &borrower, QByteArrayView start, double v)
 bool Loader::run(TBorrowerFile::LoadReport &report)
 {
     report = TBorrowerFile::LoadReport();
-    if (!m_config.ModeEmprunteur) {
-        report.status = TBorrowerFile::LoadStatus::Disabled;
-        return true;
-    }
     const QString path = m_config.borrowerFile();
-    const QString file = makeAbsolutePath(m_config.programFolder(), path);
-    if (path.isEmpty() || !QFileInfo(file).isFile()) {
-        report.status = TBorrowerFile::LoadStatus::Missing;
-        return true;
-    }
-    m_borrowers.takeLockForReading(file);
-
     const bool shared = !m_config.SharedDatabase.isEmpty();
-    TRecordFileFrame frame(m_ui, path, file,
+    TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
                            {tr("Le fichier %1 n'est pas un fichier d'emprunteurs valide."),
                             tr("Ouverture de la base des emprunteurs"),
                             tr("Le fichier %1 est corrompu (emprunteur no %2)."),
@@ -102,13 +90,11 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
                             tr("Le fichier %1 contient %3 emprunteur(s) de plus que les %2 annoncés par son en-tête : "
                                "ils ont été lus aussi.")});
     m_in = &frame.in();
-    if (!frame.open(shared)) {
-        report.status = TBorrowerFile::LoadStatus::Invalid;
+    if (!frame.open(report, m_config.ModeEmprunteur, shared,
+                    [&] { m_borrowers.takeLockForReading(frame.file()); }))
         return true;
-    }
     const QString header = frame.header();
-    double version = frame.result().version;
-    report.version = version;
+    double version = report.version;
     if (shared && version < TBorrowerFile::CurrentVersion) {
         m_ui.error(tr("Vous avez choisi dans les options du logiciel d'utiliser la base des emprunteurs d'un autre "
                       "logiciel de la trilogie (%1) mais elle est trop ancienne pour être utilisée.\r\nCette option a "
@@ -140,13 +126,7 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
             m_borrowers.add(std::move(borrower));
             ++report.added;
         });
-    const TRecordFileFrame::Result &read = frame.result();
-    report.announced = read.announced;
-    report.status = read.damaged ? TBorrowerFile::LoadStatus::Damaged : TBorrowerFile::LoadStatus::Loaded;
-    report.truncated = read.truncated;
-    report.unannounced = read.unannounced;
-    report.newerVersion = read.newerVersion;
-    report.readError = read.readError;
+    frame.report(report);
     return true;
 }
 

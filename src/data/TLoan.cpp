@@ -11,8 +11,7 @@
 
 #include <QCoreApplication>
 
-namespace {
-const TRecordColumnInfo Columns[LoanColumnCount] = {
+const TRecordColumnInfo LoanColumns[LoanColumnCount] = {
     {"AuthorName", QT_TRANSLATE_NOOP("TLoan", "Auteur"), ckText, 255, true},
     {"BookTitle", QT_TRANSLATE_NOOP("TLoan", "Titre"), ckText, 255, true},
     {"BorrowerName", QT_TRANSLATE_NOOP("TLoan", "Emprunteur"), ckText, 0, false},
@@ -25,6 +24,8 @@ const TRecordColumnInfo Columns[LoanColumnCount] = {
     {"BorrowerCode", QT_TRANSLATE_NOOP("TLoan", "Code de l'emprunteur"), ckText, 50, true},
     {"LastReminder", QT_TRANSLATE_NOOP("TLoan", "Dernière relance"), ckDate, 0, false},
 };
+
+namespace {
 
 QString tr(const char *text)
 {
@@ -40,22 +41,11 @@ qint64 dayOf(QStringView text)
 } // namespace
 
 TLoan::TLoan(const TConfiguration *config)
-    : TGridRow(LoanColumnCount)
-    , m_config(config)
+    : TRecord(config)
 {}
 
 TLoan::~TLoan() = default;
 
-const TConfiguration &TLoan::Config() const
-{
-    return m_config ? *m_config : TConfiguration::defaults();
-}
-
-const TRecordColumnInfo &TLoan::columnInfo(int column)
-{
-    Q_ASSERT(column >= 0 && column < LoanColumnCount);
-    return Columns[column];
-}
 
 QString TLoan::heading(int column)
 {
@@ -171,7 +161,7 @@ void TLoan::AssignFrom(const TLoan &source)
         return;
     Reminders.assign(source.Reminders);
     for (int c = 0; c < LoanColumnCount; ++c) {
-        if (Columns[c].settable)
+        if (LoanColumns[c].settable)
             SetText(LoanColumn(c), source.Text(LoanColumn(c)));
     }
     m_bookId = source.m_bookId;

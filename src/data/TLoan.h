@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/TAuthor.h"
+#include "data/TBoundStringList.h"
 #include "data/TLoanState.h"
-#include "data/TLoanStringList.h"
-#include "grid/TGridRow.h"
+#include "data/TRecord.h"
 
 #include <QString>
 
@@ -34,20 +34,18 @@ constexpr int toIndex(LoanColumn column)
     return int(column);
 }
 
+extern const TRecordColumnInfo LoanColumns[LoanColumnCount];
+
 // One loan of one book to one borrower, and one row of the loans grid. The
 // loan names its book by BookId (plus the author text and title) and its
 // borrower by last name, first name and code; the references Book, Author and
 // the borrower (LinkedRow) are rebuilt from those after loading.
-class TLoan : public TGridRow, public TLoanState
+class TLoan : public TRecord<TRecordColumnInfo, LoanColumnCount, LoanColumns>, public TLoanState
 {
 public:
     explicit TLoan(const TConfiguration *config = nullptr);
     ~TLoan() override;
 
-    const TConfiguration &Config() const;
-    void SetConfiguration(const TConfiguration *config) { m_config = config; }
-
-    static const TRecordColumnInfo &columnInfo(int column);
     static QString heading(int column);
 
     QString Text(LoanColumn column) const { return Values.text(toIndex(column)); }
@@ -122,7 +120,7 @@ public:
     TBorrower *Borrower() const;
     void SetBorrower(TBorrower *borrower);
 
-    TLoanStringList Reminders{this, toIndex(LoanColumn::LastReminder)};
+    TLoanStringList Reminders{&Values, toIndex(LoanColumn::LastReminder)};
 
     TAuthor *Author = nullptr;
     TBook *Book = nullptr;
@@ -144,5 +142,4 @@ private:
     mutable quint32 m_dueRevision = 0;
     mutable bool m_dueKnown = false;
     mutable bool m_open = true; // with m_dueRevision
-    const TConfiguration *m_config = nullptr;
 };

@@ -19,7 +19,6 @@
 #include "data/TRecordId.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <optional>
 
@@ -102,16 +101,7 @@ void Loader::readRecord(TLoan &loan, QByteArrayView start)
 TLoanFile::LoadReport Loader::run(const QString &givenPath)
 {
     const QString path = givenPath.isEmpty() ? m_config.loanFile() : givenPath;
-    if (!m_config.ModePret) {
-        m_report.status = TLoanFile::LoadStatus::Disabled;
-        return m_report;
-    }
-    const QString file = path.isEmpty() ? QString() : makeAbsolutePath(m_config.programFolder(), path);
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        m_report.status = TLoanFile::LoadStatus::Missing;
-        return m_report;
-    }
-    TRecordFileFrame frame(m_ui, path, file,
+    TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
                            {tr("Le fichier %1 n'est pas un fichier de prêt valide."),
                             tr("Ouverture de la base des prêts"), tr("Le fichier %1 est corrompu (prêt no %2)."),
                             tr("Le fichier %1 est incomplet : il s'arrête au milieu du prêt no %2, gardé tel qu'il "
@@ -119,11 +109,8 @@ TLoanFile::LoadReport Loader::run(const QString &givenPath)
                             tr("Le fichier %1 contient %3 prêt(s) de plus que les %2 annoncés par son en-tête : ils "
                                "ont été lus aussi.")});
     m_in = &frame.in();
-    if (!frame.open()) {
-        m_report.status = TLoanFile::LoadStatus::Invalid;
+    if (!frame.open(m_report, m_config.ModePret))
         return m_report;
-    }
-    m_report.version = frame.result().version;
     m_version = frame.readVersion(TLoanFile::CurrentVersion);
     m_replaceEmpty = m_config.RemplacerChampsVides;
     m_oem = m_version < TLoanFile::CurrentVersion;
@@ -157,13 +144,7 @@ TLoanFile::LoadReport Loader::run(const QString &givenPath)
                                               added->BorrowerCode(), true);
             }
         });
-    const TRecordFileFrame::Result &read = frame.result();
-    m_report.announced = read.announced;
-    m_report.status = read.damaged ? TLoanFile::LoadStatus::Damaged : TLoanFile::LoadStatus::Loaded;
-    m_report.truncated = read.truncated;
-    m_report.unannounced = read.unannounced;
-    m_report.newerVersion = read.newerVersion;
-    m_report.readError = read.readError;
+    frame.report(m_report);
 
     if (m_main)
         m_loans.LinkRecords();

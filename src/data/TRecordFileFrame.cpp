@@ -1,17 +1,29 @@
 #include "TRecordFileFrame.h"
 
+#include "core/TPaths.h"
 #include "core/TTextFormat.h"
 #include "core/TUserInteraction.h"
 #include "data/TNativeFields.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
-TRecordFileFrame::TRecordFileFrame(TUserInteraction &ui, const QString &path, const QString &file, Texts texts)
+TRecordFileFrame::TRecordFileFrame(TUserInteraction &ui, const QString &folder, const QString &path, Texts texts)
     : m_ui(ui)
     , m_path(path)
+    , m_file(path.isEmpty() ? QString() : makeAbsolutePath(folder, path))
     , m_texts(std::move(texts))
-    , m_in(file)
+    , m_in(m_file)
 {
+}
+
+bool TRecordFileFrame::exists() const
+{
+    if (!m_file.isEmpty() && QFileInfo(m_file).isFile())
+        return true;
+    if (!m_texts.missing.isEmpty())
+        m_ui.error(m_texts.missing.arg(m_path));
+    return false;
 }
 
 bool TRecordFileFrame::open(bool loose)

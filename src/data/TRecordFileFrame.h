@@ -8,10 +8,12 @@
 class TUserInteraction;
 
 // What every reader of a record file (books, authors, loans, borrowers) does
-// around its records: open the file, read the header line and its version,
-// read the count, show the progress, check each record's start line, read
-// the records the count leaves out, and tell a whole file from a damaged one.
-// The reader of each file reads the lines of one record.
+// around its records: the functions of its kind off, the file missing, open
+// the file, read the header line and its version, read the count, show the
+// progress, check each record's start line, read the records the count
+// leaves out, tell a whole file from a damaged one, and say all of it in the
+// reader's load report. The reader of each file reads the lines of one
+// record.
 //
 // A damaged file is never taken for a whole one and nothing it holds is left
 // out without a word: a start line that is not one ends the reading (the
@@ -29,6 +31,7 @@ public:
         QString corrupt;     // %2: records read before the bad start line
         QString truncated;   // %2: the number of the record cut short, from 1
         QString unannounced; // %2: records announced, %3: records read past them
+        QString missing = {}; // no such file; empty: nothing is said
     };
 
     struct Result
@@ -45,12 +48,46 @@ public:
         bool readError = false;
     };
 
-    TRecordFileFrame(TUserInteraction &ui, const QString &path, const QString &file, Texts texts);
+    // path: as the settings or the caller give it, relative to folder or
+    // absolute; an empty path names no file.
+    TRecordFileFrame(TUserInteraction &ui, const QString &folder, const QString &path, Texts texts);
 
-    // Opens the file and reads its header line. False, after the message
-    // `invalid`, when the file cannot be opened or names no version above 0
-    // (loose: any header holding the format marker, see fileFormatVersion).
-    bool open(bool loose = false);
+    const QString &file() const { return m_file; }
+
+    // The steps before the records, each ending the load with its status in
+    // report (a reader's LoadReport): Disabled when the functions of the
+    // kind are off (enabled false), Missing when there is no such file (after
+    // the message `missing`, if any), Invalid, after the message `invalid`,
+    // when the file cannot be opened or names no version above 0 (loose: any
+    // header holding the format marker, see fileFormatVersion). True when
+    // the header was read: report.version is the header's. found() runs once
+    // the file is known to be there, before it is opened.
+    template <typename Report, typename Found>
+    bool open(Report &report, bool enabled, bool loose, Found &&found)
+    {
+        using Status = decltype(report.status);
+        if (!enabled) {
+            if constexpr (requires { Status::Disabled; })
+                report.status = Status::Disabled;
+            return false;
+        }
+        if (!exists()) {
+            report.status = Status::Missing;
+            return false;
+        }
+        found();
+        if (!open(loose)) {
+            report.status = Status::Invalid;
+            return false;
+        }
+        report.version = m_result.version;
+        return true;
+    }
+    template <typename Report>
+    bool open(Report &report, bool enabled = true, bool loose = false)
+    {
+        return open(report, enabled, loose, [] {});
+    }
     const QString &header() const { return m_header; }
     // The version to read the records with: the header's, or the newest one
     // known when the file comes from a newer version, after a warning.
@@ -58,6 +95,18 @@ public:
 
     TNativeFileReader &in() { return m_in; }
     const Result &result() const { return m_result; }
+    // After readRecords: what the reading met, in a reader's LoadReport.
+    template <typename Report>
+    void report(Report &report) const
+    {
+        using Status = decltype(report.status);
+        report.announced = m_result.announced;
+        report.status = m_result.damaged ? Status::Damaged : Status::Loaded;
+        report.truncated = m_result.truncated;
+        report.unannounced = m_result.unannounced;
+        report.newerVersion = m_result.newerVersion;
+        report.readError = m_result.readError;
+    }
 
     // True when the end of the file came inside the record being read (ask
     // after its last line).
@@ -121,6 +170,9 @@ public:
     }
 
 private:
+    // Tells a missing file (the message `missing`) and says whether it is there.
+    bool exists() const;
+    bool open(bool loose);
     static bool isRecordStart(QByteArrayView line) { return !line.isEmpty() && uchar(line.front()) == 0xE8; }
     int readCount();
     void badStart(int read);
@@ -130,6 +182,7 @@ private:
 
     TUserInteraction &m_ui;
     const QString m_path;
+    const QString m_file;
     const Texts m_texts;
     TNativeFileReader m_in;
     QString m_header;

@@ -3,7 +3,7 @@
 #include "core/TConfiguration.h"
 #include "core/TPaths.h"
 #include "core/TUserInteraction.h"
-#include "data/TBookCollection.h"
+#include "data/TCollections.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,15 +16,42 @@ void call(const F &f)
     if (f)
         f();
 }
-
-// The loan file beside a book file: the same path with ".PRE" as extension.
 } // namespace
 
-TDatabaseSet::TDatabaseSet(TConfiguration &configuration, TUserInteraction &interaction, TBookCollection &books)
-    : m_configuration(configuration)
-    , m_interaction(interaction)
-    , m_books(books)
+TDatabaseSet::TDatabaseSet(TCollections &collections)
+    : m_collections(collections)
+    , m_configuration(collections.configuration())
+    , m_interaction(collections.interaction())
+    , m_books(collections.books())
 {
+}
+
+void TDatabaseSet::detach()
+{
+    call(hooks.detach);
+}
+
+void TDatabaseSet::clearLoans()
+{
+    m_collections.borrowerLoans().clear();
+    m_collections.loans().clear();
+}
+
+void TDatabaseSet::loadLoans(const QString &loanFile)
+{
+    m_collections.loans().LoadFile(loanFile, true);
+}
+
+bool TDatabaseSet::saveLoans()
+{
+    const TLoanFile::SaveResult result = m_collections.loans().SaveFile();
+    return result != TLoanFile::SaveResult::Failed && result != TLoanFile::SaveResult::Cancelled;
+}
+
+void TDatabaseSet::clearDerivedLists()
+{
+    m_collections.authorBooks().clear();
+    m_collections.borrowerLoans().clear();
 }
 
 QString TDatabaseSet::openDialogFilter()
@@ -70,10 +97,10 @@ void TDatabaseSet::newDatabase()
         return;
     setBookFile(QString());
     m_books.setModified(false);
-    call(hooks.detach);
+    detach();
     // Loans and the derived lists point at books: they go first.
-    call(hooks.clearDerivedLists);
-    call(hooks.clearLoans);
+    clearDerivedLists();
+    clearLoans();
     m_books.clear();
     m_configuration.Database = TDatabaseOptions();
     notify();
@@ -99,11 +126,11 @@ QString TDatabaseSet::storedPath(const QString &path)
     return makeRelativePath(base, path);
 }
 
-bool TDatabaseSet::open(const QString &path)
+bool TDatabaseSet::open(const QString &path, Loans loans)
 {
-    call(hooks.detach);
-    call(hooks.clearDerivedLists);
-    call(hooks.clearLoans);
+    detach();
+    clearDerivedLists();
+    clearLoans();
     m_books.clear();
 
     const QString absolute = makeAbsolutePath(m_configuration.programFolder(), path);
@@ -128,9 +155,9 @@ bool TDatabaseSet::open(const QString &path)
             }
         }
     }
-    if (opened && hooks.loadLoans)
-        hooks.loadLoans(m_configuration.loanFile());
-    call(hooks.clearDerivedLists);
+    if (opened && loans == Loans::WithBooks)
+        loadLoans(m_configuration.loanFile());
+    clearDerivedLists();
     QDir::setCurrent(m_configuration.programFolder());
     notify();
     return opened;
@@ -165,18 +192,17 @@ bool TDatabaseSet::merge()
                                                       openDialogFilter());
     if (path.isEmpty())
         return false;
-    call(hooks.detach);
+    detach();
     const QString absolute = makeAbsolutePath(m_configuration.programFolder(), path);
     const TBookFile::LoadReport report = m_books.LoadFile(absolute, TBookFile::LoadMode::Merge);
     const bool read = report.status == TBookFile::LoadStatus::Loaded || report.status == TBookFile::LoadStatus::Damaged;
     if (read) {
         putOnTopOfRecent(path);
         // The merged file's loans join those in memory.
-        if (hooks.loadLoans)
-            hooks.loadLoans(changeExtension(absolute, QStringLiteral(".PRE")));
+        loadLoans(changeExtension(absolute, QStringLiteral(".PRE")));
     }
     QDir::setCurrent(m_configuration.programFolder());
-    call(hooks.clearDerivedLists);
+    clearDerivedLists();
     if (read) {
         // The result is a new database: nothing is written until Save as.
         setBookFile(QString());
@@ -203,9 +229,7 @@ bool TDatabaseSet::writeFiles()
     case TBookFile::SaveResult::Declined:
         break;
     }
-    if (hooks.saveLoans && !hooks.saveLoans())
-        return false;
-    return true;
+    return saveLoans();
 }
 
 bool TDatabaseSet::save()

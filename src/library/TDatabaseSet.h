@@ -5,6 +5,7 @@
 #include <functional>
 
 class TBookCollection;
+class TCollections;
 class TConfiguration;
 class TUserInteraction;
 
@@ -14,20 +15,18 @@ class TUserInteraction;
 // list: the book loader only reads. The books and the per-database options live in
 // the book file; the loans of a database in its ".PRE" file beside it. The
 // shared files (authors, borrowers, price codes) are not touched here.
+//
+// It works on the collections themselves (the books, the loans, the books of
+// the current author and the loans of the current borrower); what lies above
+// them, the window, is reached through the hooks.
 class TDatabaseSet
 {
 public:
-    TDatabaseSet(TConfiguration &configuration, TUserInteraction &interaction, TBookCollection &books);
+    explicit TDatabaseSet(TCollections &collections);
 
-    // What the database set asks of the collections it does not own. Each may
-    // stay empty while its collection does not exist.
+    // What must reach the layers above. Each may stay empty (no window).
     struct Hooks
     {
-        std::function<void()> clearLoans;
-        std::function<void(const QString &loanFile)> loadLoans; // appending, linked to the books
-        std::function<bool()> saveLoans; // into configuration.loanFile()
-        // Search results, books of the current author, loans of the current borrower.
-        std::function<void()> clearDerivedLists;
         // Records are about to be destroyed: whatever shows them lets go.
         std::function<void()> detach;
         // The window refreshes its lists, caption and commands.
@@ -35,14 +34,24 @@ public:
     };
     Hooks hooks;
 
+    // Runs the detach hook.
+    void detach();
+
     // "Voulez vous sauvegarder ..." before leaving the current database.
     // False: the user cancelled, the command stops.
     bool askToKeepCurrent();
 
     void newDatabase();
+    // Whether opening a database reads its loans with its books.
+    enum class Loans {
+        WithBooks,
+        // Read later by the caller (the start-up reads them once the
+        // borrowers are there, TLibrary::loadLoanFile).
+        Later,
+    };
     // The whole open operation; false when nothing was opened (missing,
     // refused or not a book file: the database is then a new, empty one).
-    bool open(const QString &path);
+    bool open(const QString &path, Loans loans = Loans::WithBooks);
     // Open with the file dialog, after asking to keep the current database.
     bool openWithDialog();
     // Recent slot 0..4.
@@ -59,6 +68,14 @@ public:
     // Puts a path first in the recent list (once, whatever its spelling).
     void putOnTopOfRecent(const QString &path);
 
+    // Empties the loans and the loans of the current borrower, which point at them.
+    void clearLoans();
+    // Appends the loans of a loan file, linked to the books.
+    void loadLoans(const QString &loanFile);
+    // Into configuration.loanFile(). False when the file could not be
+    // written or the user cancelled.
+    bool saveLoans();
+
     static QString openDialogFilter();
 
 private:
@@ -69,8 +86,11 @@ private:
     // relative path is kept as it is); empty, after the warning, when it
     // cannot be made relative.
     QString storedPath(const QString &path);
+    // The books of the current author and the loans of the current borrower.
+    void clearDerivedLists();
     void notify();
 
+    TCollections &m_collections;
     TConfiguration &m_configuration;
     TUserInteraction &m_interaction;
     TBookCollection &m_books;

@@ -9,28 +9,13 @@
 #include <QFileInfo>
 #include <QtDebug>
 
-#include <utility>
 
 TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
     : m_configuration(programFolder)
     , m_interaction(interaction)
     , m_collections(m_configuration, m_relay)
-    , m_databases(m_configuration, m_relay, m_collections.books())
+    , m_databases(m_collections)
 {
-    TCollections &c = m_collections;
-    m_databases.hooks.clearLoans = [&c] {
-        c.borrowerLoans().clear();
-        c.loans().clear();
-    };
-    m_databases.hooks.loadLoans = [&c](const QString &loanFile) { c.loans().LoadFile(loanFile, true); };
-    m_databases.hooks.saveLoans = [&c] {
-        const TLoanFile::SaveResult result = c.loans().SaveFile();
-        return result != TLoanFile::SaveResult::Failed && result != TLoanFile::SaveResult::Cancelled;
-    };
-    m_databases.hooks.clearDerivedLists = [&c] {
-        c.authorBooks().clear();
-        c.borrowerLoans().clear();
-    };
 }
 
 bool TLibrary::loadConfiguration()
@@ -54,18 +39,17 @@ void TLibrary::openFirstDatabase(const QString &commandLinePath)
     const QString last = m_configuration.NomBaseLivres;
     // The loans are read once, by loadLoanFile() once the borrowers are
     // there: reading them with the books as well would only be undone.
-    const auto loadLoans = std::exchange(m_databases.hooks.loadLoans, {});
+    constexpr auto loans = TDatabaseSet::Loans::Later;
     if (isOpenableDatabasePath(commandLinePath))
-        m_databases.open(commandLinePath);
+        m_databases.open(commandLinePath, loans);
     const TBookCollection &books = m_collections.books();
     if (books.isEmpty() && m_configuration.DatabaseLauncher && launcher) {
         const QString chosen = launcher();
         if (!chosen.isEmpty())
-            m_databases.open(chosen);
+            m_databases.open(chosen, loans);
     }
     if (books.isEmpty() && !last.isEmpty())
-        m_databases.open(last);
-    m_databases.hooks.loadLoans = loadLoans;
+        m_databases.open(last, loans);
 }
 
 bool TLibrary::openDatabase(const QString &path)
@@ -85,11 +69,10 @@ void TLibrary::loadLoanFile()
     // Opening the first database read its loans before the borrowers were
     // there; read them again now so they link to their borrowers, without
     // keeping them twice.
-    if (m_databases.hooks.detach)
-        m_databases.hooks.detach();
-    m_databases.hooks.clearLoans();
+    m_databases.detach();
+    m_databases.clearLoans();
     if (!m_configuration.NomBaseLivres.isEmpty())
-        m_databases.hooks.loadLoans(m_configuration.loanFile());
+        m_databases.loadLoans(m_configuration.loanFile());
 }
 
 void TLibrary::loadPriceCodeFile()
@@ -164,7 +147,7 @@ bool TLibrary::saveOnClose(CloseMode mode)
             }
         }
     }
-    if (!m_configuration.NomBaseLivres.isEmpty() && !m_databases.hooks.saveLoans())
+    if (!m_configuration.NomBaseLivres.isEmpty() && !m_databases.saveLoans())
         return false;
     switch (m_collections.borrowers().SaveFile()) {
     case TBorrowerFile::SaveResult::Failed:
@@ -275,8 +258,7 @@ void TLibrary::saveConfiguration()
 
 void TLibrary::clear()
 {
-    if (m_databases.hooks.detach)
-        m_databases.hooks.detach();
+    m_databases.detach();
     // Never leave the borrower file locked behind us, saved or not.
     m_collections.borrowers().releaseLock();
     m_collections.ClearDatabase();

@@ -1,7 +1,8 @@
 #include "support/TScriptedInteraction.h"
 #include "core/TConfiguration.h"
+#include "core/TPaths.h"
 #include "library/TDatabaseSet.h"
-#include "data/TBookCollection.h"
+#include "data/TCollections.h"
 #include "data/TRecordId.h"
 
 #include <QCryptographicHash>
@@ -33,17 +34,21 @@ private Q_SLOTS:
 
 private:
     QString path(const QString &name) const { return m_dir->path() + QLatin1Char('/') + name; }
-    // Writes a book file of `count` books titled prefix1, prefix2...
-    QString makeFile(const QString &name, int count, const QString &prefix);
+    // Writes a book file of `count` books titled prefix1, prefix2... and,
+    // withLoan, its loan file beside it with one returned loan of the first book.
+    QString makeFile(const QString &name, int count, const QString &prefix, bool withLoan = false);
     static QByteArray digest(const QString &file);
+    static void addLoan(TCollections &collections, const TBook &book);
+    // The loan file of the open database was written.
+    bool loanFileWritten() const { return QFileInfo::exists(m_config->loanFile()); }
+    int loansLoaded() const { return m_collections->loans().count(); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TConfiguration> m_config;
     TScriptedInteraction m_ui;
-    std::unique_ptr<TBookCollection> m_books;
+    std::unique_ptr<TCollections> m_collections;
+    TBookCollection *m_books = nullptr;
     std::unique_ptr<TDatabaseSet> m_set;
-    int m_loansSaved = 0;
-    int m_loansLoaded = 0;
 };
 
 void TestDatabaseSet::init()
@@ -51,21 +56,29 @@ void TestDatabaseSet::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_ui = TScriptedInteraction();
     m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_books = std::make_unique<TBookCollection>(*m_config, m_ui);
-    m_set = std::make_unique<TDatabaseSet>(*m_config, m_ui, *m_books);
-    m_loansSaved = m_loansLoaded = 0;
-    m_set->hooks.saveLoans = [this] {
-        ++m_loansSaved;
-        return true;
-    };
-    m_set->hooks.loadLoans = [this](const QString &) { ++m_loansLoaded; };
+    m_collections = std::make_unique<TCollections>(*m_config, m_ui);
+    m_books = &m_collections->books();
+    m_set = std::make_unique<TDatabaseSet>(*m_collections);
 }
 
-QString TestDatabaseSet::makeFile(const QString &name, int count, const QString &prefix)
+void TestDatabaseSet::addLoan(TCollections &collections, const TBook &book)
+{
+    auto loan = std::make_unique<TLoan>(&collections.configuration());
+    loan->SetBookTitle(book.Title());
+    loan->SetBookId(book.Id());
+    loan->SetBorrowerNames(QStringLiteral("Dupont"), QStringLiteral("Jean"));
+    loan->SetLoanDate(QStringLiteral("01/02/2024"));
+    // Returned: reading it changes nothing in its book.
+    loan->SetReturnedDate(QStringLiteral("15/02/2024"));
+    collections.loans().add(std::move(loan));
+}
+
+QString TestDatabaseSet::makeFile(const QString &name, int count, const QString &prefix, bool withLoan)
 {
     TConfiguration config(m_dir->path());
     TScriptedInteraction ui;
-    TBookCollection books(config, ui);
+    TCollections collections(config, ui);
+    TBookCollection &books = collections.books();
     for (int i = 1; i <= count; ++i) {
         TBook *book = books.addNew();
         book->SetId(TRecordId::make());
@@ -74,6 +87,11 @@ QString TestDatabaseSet::makeFile(const QString &name, int count, const QString 
     const QString file = path(name);
     if (books.SaveFile(file, false, false) != TBookFile::SaveResult::Saved)
         qFatal("could not write the fixture");
+    if (withLoan) {
+        addLoan(collections, *books.at(0));
+        if (collections.loans().SaveFile(changeExtension(file, QStringLiteral(".PRE"))) != TLoanFile::SaveResult::Saved)
+            qFatal("could not write the fixture's loans");
+    }
     return file;
 }
 
@@ -111,7 +129,7 @@ void TestDatabaseSet::openMissingFileLeavesANewDatabase()
     QVERIFY(!m_set->open(missing));
     QCOMPARE(m_ui.messages, QStringList{QStringLiteral("E:Le fichier %1 n'existe plus. Chargement impossible.").arg(missing)});
     QCOMPARE(m_config->NomBaseLivres, QString());
-    QCOMPARE(m_loansLoaded, 0);
+    QCOMPARE(loansLoaded(), 0);
 }
 
 void TestDatabaseSet::repairsMadeWhileOpeningAreSaved_data()
@@ -165,24 +183,27 @@ void TestDatabaseSet::repairsMadeWhileOpeningAreSaved()
 
 void TestDatabaseSet::saveAsThenOpenBringsTheBooksBack()
 {
-    m_books->addNew()->SetTitle(QStringLiteral("Les Misérables"));
+    TBook *lent = m_books->addNew();
+    lent->SetTitle(QStringLiteral("Les Misérables"));
     m_books->addNew()->SetTitle(QStringLiteral("Notre-Dame de Paris"));
     m_books->setModified(true);
+    addLoan(*m_collections, *lent);
     m_ui.expectChoice(path(QStringLiteral("Hugo")));
     QVERIFY(m_set->saveAs());
     QCOMPARE(m_config->NomBaseLivres, path(QStringLiteral("Hugo.LIV")));
     QCOMPARE(m_config->loanFile(), path(QStringLiteral("Hugo.PRE")));
-    QCOMPARE(m_loansSaved, 1);
+    QVERIFY(loanFileWritten());
     QVERIFY(!m_books->isModified());
     // Save as does not touch the recent list; opening does.
     QVERIFY(m_config->Recent.isEmpty() || m_config->Recent.first().isEmptySlot());
 
     m_set->newDatabase();
     QCOMPARE(m_books->count(), 0);
+    QCOMPARE(loansLoaded(), 0);
     QVERIFY(m_set->open(path(QStringLiteral("Hugo.LIV"))));
     QCOMPARE(m_books->count(), 2);
     QCOMPARE(m_books->at(1)->Title(), QStringLiteral("Notre-Dame de Paris"));
-    QCOMPARE(m_loansLoaded, 1);
+    QCOMPARE(loansLoaded(), 1);
     QCOMPARE(m_config->Recent.first().path(), path(QStringLiteral("Hugo.LIV")));
     QVERIFY(m_ui.done());
 }
@@ -211,7 +232,7 @@ void TestDatabaseSet::recentListKeepsOneEntryPerDatabaseAndFive()
 
 void TestDatabaseSet::mergeGivesANewModifiedDatabase()
 {
-    const QString source = makeFile(QStringLiteral("source.LIV"), 3, QStringLiteral("s"));
+    const QString source = makeFile(QStringLiteral("source.LIV"), 3, QStringLiteral("s"), true);
     const QByteArray before = digest(source);
     TBook *present = m_books->addNew();
     present->SetId(TRecordId::make());
@@ -221,14 +242,14 @@ void TestDatabaseSet::mergeGivesANewModifiedDatabase()
     QCOMPARE(m_books->count(), 4);
     QCOMPARE(m_config->NomBaseLivres, QString());
     QVERIFY(m_books->isModified());
-    QCOMPARE(m_loansLoaded, 1);
+    QCOMPARE(loansLoaded(), 1);
     QCOMPARE(digest(source), before);
     QVERIFY(m_ui.done());
 }
 
 void TestDatabaseSet::mergeOfAnUnreadableFileChangesNothing()
 {
-    const QString current = makeFile(QStringLiteral("courante.LIV"), 2, QStringLiteral("c"));
+    const QString current = makeFile(QStringLiteral("courante.LIV"), 2, QStringLiteral("c"), true);
     QVERIFY(m_set->open(current));
     const QString missing = path(QStringLiteral("absente.LIV"));
     m_ui.expectChoice(missing);
@@ -238,7 +259,7 @@ void TestDatabaseSet::mergeOfAnUnreadableFileChangesNothing()
     QCOMPARE(m_books->count(), 2);
     QCOMPARE(m_config->NomBaseLivres, current);
     QVERIFY(!m_books->isModified());
-    QCOMPARE(m_loansLoaded, 1); // those of the open
+    QCOMPARE(loansLoaded(), 1); // those of the open
     QVERIFY(m_ui.done());
 }
 
@@ -252,7 +273,7 @@ void TestDatabaseSet::countCheckNoKeepsTheFileAndStillSavesLoans()
     m_ui.expect(QStringLiteral("contient plus d'entrées (5) que la base courante en mémoire (1)"), Answer::No);
     QVERIFY(m_set->save());
     QCOMPARE(digest(file), before);
-    QCOMPARE(m_loansSaved, 1);
+    QVERIFY(loanFileWritten());
     QVERIFY(m_ui.done());
 }
 
@@ -266,7 +287,7 @@ void TestDatabaseSet::countCheckCancelAbandonsEverything()
     m_ui.expect(QStringLiteral("Voulez-vous vraiment continuer"), Answer::Cancel);
     QVERIFY(!m_set->save());
     QCOMPARE(digest(file), before);
-    QCOMPARE(m_loansSaved, 0);
+    QVERIFY(!loanFileWritten());
 }
 
 void TestDatabaseSet::cancelToKeepingStopsOpen()

@@ -1,6 +1,6 @@
 #include "core/TConfiguration.h"
 #include "core/TProgramFlags.h"
-#include "data/TBookCollection.h"
+#include "data/TCollections.h"
 #include "data/TRecordId.h"
 #include "library/TDatabaseSet.h"
 #include "support/TScriptedInteraction.h"
@@ -41,7 +41,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TConfiguration> m_config;
     TScriptedInteraction m_ui;
-    std::unique_ptr<TBookCollection> m_books;
+    std::unique_ptr<TCollections> m_collections;
+    TBookCollection *m_books = nullptr;
     std::unique_ptr<TDatabaseSet> m_set;
     QString m_first, m_missing, m_second;
 };
@@ -52,8 +53,9 @@ void TestDatabasesForm::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_ui = TScriptedInteraction();
     m_config = std::make_unique<TConfiguration>(m_dir->path());
-    m_books = std::make_unique<TBookCollection>(*m_config, m_ui);
-    m_set = std::make_unique<TDatabaseSet>(*m_config, m_ui, *m_books);
+    m_collections = std::make_unique<TCollections>(*m_config, m_ui);
+    m_books = &m_collections->books();
+    m_set = std::make_unique<TDatabaseSet>(*m_collections);
     m_first = makeFile(QStringLiteral("Romans.LIV"), 2);
     m_missing = m_dir->path() + QStringLiteral("/Parti.LIV");
     m_second = makeFile(QStringLiteral("Essais.LIV"), 1);
