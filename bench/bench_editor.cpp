@@ -16,11 +16,19 @@
 //
 // Opening: the editor's drop-downs filled in one pass over the books, with
 // its ratio over a plain loop that reads the same columns of every book.
+//
+// Renaming an author: the author editor stores a new last name, which every
+// book naming the author takes, then the books list (sorted as it starts)
+// puts just those books in place. Its ratio is over a plain loop that
+// compares the first author's last name of every book with the old name,
+// case folded, written here; "rebuild_ratio" is the same rename followed by
+// a whole sort of the books list instead, over the same floor.
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
+#include "editing/TAuthorEditor.h"
 #include "editing/TBookEditor.h"
 #include "editing/TBookFieldRules.h"
 #include "grid/TGrid.h"
@@ -214,6 +222,73 @@ void BM_PlaceEditedRow(benchmark::State &state)
     grid.SetRows(&none);
 }
 
+void BM_AuthorRenamePlaced(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    TBookCollection &books = c.books();
+    TGrid grid(TGridColumnSets::ObjectName(TGridKind::Books));
+    TGridColumnSets::DefineColumns(grid, TGridKind::Books, c.configuration());
+    TGridColumnSets::ApplyDefaultSorts(grid, TGridKind::Books);
+    TGridRowList rows;
+    for (int i = 0; i < books.count(); ++i)
+        rows.append(books.at(i));
+    grid.SetRows(&rows);
+    grid.Refresh();
+    // The author of the first book, as the author base knows it.
+    const TBook *first = books.at(0);
+    const QString names[2] = {first->AuthorLastNames.at(0), first->AuthorLastNames.at(0) + QStringLiteral("-Neuf")};
+    TAuthor *author = c.authors().FindByNames(names[0], first->AuthorFirstNames.at(0), first->AuthorNickNames.at(0));
+    if (!author)
+        author = c.authors().addNew(names[0], first->AuthorFirstNames.at(0), first->AuthorNickNames.at(0));
+    double seconds = 0;
+    double rebuild = 0;
+    double floor = 0;
+    int round = 0;
+    qsizetype reached = 0;
+    auto rename = [&] {
+        TAuthorEditor editor(c);
+        editor.openModify({author});
+        editor.setText(AuthorColumn::LastName, names[++round % 2]);
+        editor.store();
+        return editor.changedRecords().books;
+    };
+    for (auto _ : state) {
+        // The floor: every book's first author compared with the old name.
+        const QString old = author->LastName().toCaseFolded();
+        QElapsedTimer f;
+        f.start();
+        int same = 0;
+        for (int i = 0; i < books.count(); ++i) {
+            const TBook *book = books.at(i);
+            same += book->AuthorCount() > 0 && book->AuthorLastNames.at(0).toCaseFolded() == old ? 1 : 0;
+        }
+        floor += f.nsecsElapsed() / 1e9;
+        benchmark::DoNotOptimize(same);
+
+        QElapsedTimer t;
+        t.start();
+        const QList<TBook *> changed = rename();
+        grid.PlaceRecords(TGridRowList(changed.begin(), changed.end()));
+        const double s = t.nsecsElapsed() / 1e9;
+        seconds += s;
+        state.SetIterationTime(s);
+        reached = changed.size();
+
+        // Before: the same rename, then every book sorted again.
+        QElapsedTimer r;
+        r.start();
+        rename();
+        grid.InvalidateSort();
+        grid.Refresh();
+        rebuild += r.nsecsElapsed() / 1e9;
+    }
+    state.counters["ratio"] = seconds / floor;
+    state.counters["rebuild_ratio"] = rebuild / floor;
+    state.counters["books_reached"] = double(reached);
+    TGridRowList none;
+    grid.SetRows(&none);
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     b->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -225,6 +300,7 @@ BENCHMARK(BM_MultiEditAll)->Apply(sizes);
 BENCHMARK(BM_EditorOpening)->Apply(sizes);
 BENCHMARK(BM_DuplicateIndex)->Apply(sizes);
 BENCHMARK(BM_PlaceEditedRow)->Apply(sizes);
+BENCHMARK(BM_AuthorRenamePlaced)->Apply(sizes);
 
 int main(int argc, char **argv)
 {

@@ -313,7 +313,7 @@ bool TAuthorCollection::AuthorRenamed(const TAuthor &author, const QString &oldL
     return AuthorsRenamed({{&author, oldLastName, oldFirstName, oldNickName}});
 }
 
-bool TAuthorCollection::AuthorsRenamed(const QList<Rename> &renames)
+bool TAuthorCollection::AuthorsRenamed(const QList<Rename> &renames, TChangedRecords *changed)
 {
     // The new names of each author whose names changed, found by the old ones
     // with their case folded (as a comparison ignoring case folds them).
@@ -342,6 +342,7 @@ bool TAuthorCollection::AuthorsRenamed(const QList<Rename> &renames)
             TBook *book = m_books->at(i);
             if (!book->AuthorListsConsistent())
                 continue;
+            bool bookChanged = false;
             for (int e = 0; e < book->AuthorCount(); ++e) {
                 const auto found = newNames.constFind(
                     key(book->AuthorLastNames.view(e), book->AuthorFirstNames.view(e), book->AuthorNickNames.view(e)));
@@ -352,9 +353,14 @@ bool TAuthorCollection::AuthorsRenamed(const QList<Rename> &renames)
                     const QString &name = (*found)[size_t(p)];
                     if (!isMultipleValues(name) && lists[p]->view(e) != name) {
                         lists[p]->replace(e, name);
-                        booksChanged = true;
+                        bookChanged = true;
                     }
                 }
+            }
+            if (bookChanged) {
+                booksChanged = true;
+                if (changed)
+                    changed->books.append(book);
             }
         }
         if (booksChanged)
@@ -363,8 +369,11 @@ bool TAuthorCollection::AuthorsRenamed(const QList<Rename> &renames)
     if (m_loans && !renames.isEmpty()) {
         for (int i = 0; i < m_loans->count(); ++i) {
             TLoan *loan = m_loans->at(i);
-            if (loan->Author && loan->View(LoanColumn::AuthorName) != loan->Author->View(AuthorColumn::FullName))
+            if (loan->Author && loan->View(LoanColumn::AuthorName) != loan->Author->View(AuthorColumn::FullName)) {
                 loan->SetAuthorName(loan->Author->FullName());
+                if (changed)
+                    changed->loans.append(loan);
+            }
         }
     }
     return booksChanged;

@@ -2,6 +2,7 @@
 
 #include "data/TAuthor.h"
 #include "data/TAuthorFile.h"
+#include "data/TChangedRecords.h"
 
 #include <QHash>
 #include <QList>
@@ -86,7 +87,8 @@ public:
                        const QString &oldNickName);
     // The same for several authors at once, in one walk over the books and
     // one over the loans: each author entry follows the author whose old names
-    // it bears (the first one listed when several bore the same).
+    // it bears (the first one listed when several bore the same). The books
+    // and loans that changed are added to `changed` when given.
     struct Rename
     {
         const TAuthor *author;
@@ -94,7 +96,7 @@ public:
         QString oldFirstName;
         QString oldNickName;
     };
-    bool AuthorsRenamed(const QList<Rename> &renames);
+    bool AuthorsRenamed(const QList<Rename> &renames, TChangedRecords *changed = nullptr);
 
     // Removes and frees these authors; loans that referred to them lose the
     // reference, books keep the names.

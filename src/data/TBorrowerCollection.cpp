@@ -213,12 +213,12 @@ void TBorrowerCollection::BorrowerChanged(const TBorrower &borrower)
     loansFollow({&borrower});
 }
 
-void TBorrowerCollection::BorrowersChanged(const QList<TBorrower *> &borrowers)
+void TBorrowerCollection::BorrowersChanged(const QList<TBorrower *> &borrowers, QList<TLoan *> *changedLoans)
 {
-    loansFollow(QSet<const TGridRow *>(borrowers.begin(), borrowers.end()));
+    loansFollow(QSet<const TGridRow *>(borrowers.begin(), borrowers.end()), changedLoans);
 }
 
-void TBorrowerCollection::loansFollow(const QSet<const TGridRow *> &changed)
+void TBorrowerCollection::loansFollow(const QSet<const TGridRow *> &changed, QList<TLoan *> *changedLoans)
 {
     if (!m_loans || changed.isEmpty())
         return;
@@ -227,16 +227,25 @@ void TBorrowerCollection::loansFollow(const QSet<const TGridRow *> &changed)
         if (!loan->LinkedRow || !changed.contains(loan->LinkedRow))
             continue;
         const auto &borrower = *static_cast<const TBorrower *>(loan->LinkedRow);
-        if (loan->View(LoanColumn::BorrowerLastName) != borrower.View(BorrowerColumn::LastName))
+        bool loanChanged = false;
+        if (loan->View(LoanColumn::BorrowerLastName) != borrower.View(BorrowerColumn::LastName)) {
             loan->SetBorrowerLastName(borrower.LastName());
-        if (loan->View(LoanColumn::BorrowerFirstName) != borrower.View(BorrowerColumn::FirstName))
+            loanChanged = true;
+        }
+        if (loan->View(LoanColumn::BorrowerFirstName) != borrower.View(BorrowerColumn::FirstName)) {
             loan->SetBorrowerFirstName(borrower.FirstName());
-        if (loan->View(LoanColumn::BorrowerCode) != borrower.View(BorrowerColumn::Code))
+            loanChanged = true;
+        }
+        if (loan->View(LoanColumn::BorrowerCode) != borrower.View(BorrowerColumn::Code)) {
             loan->SetBorrowerCode(borrower.Code());
+            loanChanged = true;
+        }
+        if (loanChanged && changedLoans)
+            changedLoans->append(loan);
     }
 }
 
-void TBorrowerCollection::LinkNamedLoans(const QList<TBorrower *> &borrowers)
+void TBorrowerCollection::LinkNamedLoans(const QList<TBorrower *> &borrowers, QList<TLoan *> *linkedLoans)
 {
     if (!m_loans || borrowers.isEmpty() || !m_config.ModeEmprunteur)
         return;
@@ -255,6 +264,8 @@ void TBorrowerCollection::LinkNamedLoans(const QList<TBorrower *> &borrowers)
                                                   loan->View(LoanColumn::BorrowerFirstName)))) {
             loan->SetBorrower(b);
             linked = true;
+            if (linkedLoans)
+                linkedLoans->append(loan);
         }
     }
     if (linked)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TConfiguration;
+class TLoan;
 class TLoanCollection;
 class TUserInteraction;
 
@@ -63,12 +64,14 @@ public:
     // After a borrower was changed: the loans that refer to it take its
     // names and code.
     void BorrowerChanged(const TBorrower &borrower);
-    // The same for several borrowers, in one walk over the loans.
-    void BorrowersChanged(const QList<TBorrower *> &borrowers);
+    // The same for several borrowers, in one walk over the loans. The loans
+    // whose texts changed are added to `changedLoans` when given.
+    void BorrowersChanged(const QList<TBorrower *> &borrowers, QList<TLoan *> *changedLoans = nullptr);
     // After borrowers were added or renamed: the loans linked to no borrower
     // that name one of them (last and first name, exact, as a load links
-    // them) are linked to it at once, and the state colours follow.
-    void LinkNamedLoans(const QList<TBorrower *> &borrowers);
+    // them) are linked to it at once, and the state colours follow. The
+    // loans linked are added to `linkedLoans` when given.
+    void LinkNamedLoans(const QList<TBorrower *> &borrowers, QList<TLoan *> *linkedLoans = nullptr);
     // Removes and frees these borrowers; their loans keep the names and lose
     // the reference.
     void DeleteBorrowers(const QList<TBorrower *> &borrowers);
@@ -101,7 +104,7 @@ public:
 
 private:
     // The loans linked to these borrowers take their names and codes.
-    void loansFollow(const QSet<const TGridRow *> &changed);
+    void loansFollow(const QSet<const TGridRow *> &changed, QList<TLoan *> *changedLoans = nullptr);
     friend class TBorrower;
     void nameChanging(TBorrower *borrower);
     void ensureIndex() const;

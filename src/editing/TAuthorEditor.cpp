@@ -180,6 +180,7 @@ void TAuthorEditor::writeTo(TAuthor &author, bool multi) const
 QList<TAuthor *> TAuthorEditor::store()
 {
     TAuthorCollection &authors = m_c.authors();
+    m_changedRecords = {};
     if (mode() == Mode::Add) {
         auto author = std::make_unique<TAuthor>(&m_config);
         writeTo(*author, false);
@@ -193,6 +194,6 @@ QList<TAuthor *> TAuthorEditor::store()
         writeTo(*author, multi);
     }
     // The books naming them and the loans' author texts follow, in one walk.
-    authors.AuthorsRenamed(renames);
+    authors.AuthorsRenamed(renames, &m_changedRecords);
     return records();
 }

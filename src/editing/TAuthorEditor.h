@@ -3,6 +3,7 @@
 #include "TEditorAuthors.h"
 #include "TMultiEdit.h"
 #include "data/TAuthor.h"
+#include "data/TChangedRecords.h"
 
 #include <QDate>
 #include <QList>
@@ -63,10 +64,13 @@ public:
     // Stores the values: a new author, or every edited one (names carried
     // into the books and loans). Returns the authors created or changed.
     QList<TAuthor *> store();
+    // The books and loans the last store() changed besides the authors.
+    const TChangedRecords &changedRecords() const { return m_changedRecords; }
 
 private:
     void writeTo(TAuthor &author, bool multi) const;
 
     TCollections &m_c;
     TEditorAuthors m_completion;
+    TChangedRecords m_changedRecords;
 };

@@ -39,19 +39,20 @@ QString TBorrowerEditor::caption() const
 QList<TBorrower *> TBorrowerEditor::store()
 {
     TBorrowerCollection &borrowers = m_c.borrowers();
+    m_changedRecords = {};
     if (mode() == Mode::Add) {
         auto borrower = std::make_unique<TBorrower>(&m_config);
         writeFields(*borrower, false);
         const QList<TBorrower *> added{borrowers.add(std::move(borrower))};
         // The loans that already name the new borrower are its own.
-        borrowers.LinkNamedLoans(added);
+        borrowers.LinkNamedLoans(added, &m_changedRecords.loans);
         return added;
     }
     const bool multi = multiEdit();
     for (TBorrower *borrower : records())
         writeFields(*borrower, multi);
     // Their loans follow, in one walk; loans naming a new name join them.
-    borrowers.BorrowersChanged(records());
-    borrowers.LinkNamedLoans(records());
+    borrowers.BorrowersChanged(records(), &m_changedRecords.loans);
+    borrowers.LinkNamedLoans(records(), &m_changedRecords.loans);
     return records();
 }

@@ -2,6 +2,7 @@
 
 #include "TMultiEdit.h"
 #include "data/TBorrower.h"
+#include "data/TChangedRecords.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +31,10 @@ public:
     // Stores the values: a new borrower, or every edited one (the loans
     // follow). Returns the borrowers created or changed.
     QList<TBorrower *> store();
+    // The loans the last store() changed (new names and codes, new links).
+    const TChangedRecords &changedRecords() const { return m_changedRecords; }
 
 private:
     TCollections &m_c;
+    TChangedRecords m_changedRecords;
 };

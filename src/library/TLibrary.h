@@ -20,6 +20,9 @@ public:
     TConfiguration &configuration() { return m_configuration; }
     const TConfiguration &configuration() const { return m_configuration; }
     TUserInteraction &interaction() { return m_relay; }
+    // The interaction the library was given, behind the relay: the window
+    // lends it its status bar and becomes the parent of its message boxes.
+    TUserInteraction &targetInteraction() { return m_interaction; }
     // A task shows its progress: it lets the event loop run while records
     // are in use further down the stack.
     bool isProgressShown() const { return m_relay.progressShown; }

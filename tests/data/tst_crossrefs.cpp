@@ -1,6 +1,7 @@
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
 #include "data/TChoiceLists.h"
+#include "data/TChangedRecords.h"
 #include "data/TCollections.h"
 #include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void borrowerLoans();
     void choiceLists();
     void borrowerNameList();
+    void editsTellTheBooksAndLoansTheyChanged();
 
 private:
     TBook *addBook(const QString &id, const char *last, const char *first, const char *title);
@@ -531,6 +533,50 @@ void TestCrossRefs::borrowerNameList()
     QCOMPARE(borrowerChoices(m_c->loans(), m_c->borrowers(), BorrowerColumn::LastName),
              QStringList({s("Bernard"), s("Durand"), s("Petit")}));
     QCOMPARE(borrowerChoices(m_c->loans(), m_c->borrowers(), BorrowerColumn::City), QStringList({s("Lyon")}));
+}
+
+// An author rename and a borrower edit tell which books and loans took the
+// new names (the lists put just those in place): none that kept theirs.
+void TestCrossRefs::editsTellTheBooksAndLoansTheyChanged()
+{
+    TBook *jeanBook = addBook(s("1"), "Martin", "Jean", "Un");
+    TBook *paulBook = addBook(s("2"), "Martin", "Paul", "Deux");
+    TBook *both = addBook(s("3"), "Hugo", "Victor", "Trois");
+    both->AppendAuthor(s("martin"), s("jean"), QString(), s("Auteur"));
+    TAuthor *jean = m_c->authors().addNew(s("Martin"), s("Jean"), QString());
+    m_c->authors().addNew(s("Martin"), s("Paul"), QString());
+    TBorrower *anne = addBorrower("Durand", "Anne");
+    addBorrower("Petit", "Luc");
+    TLoan *jeanLoan = addLoan(jeanBook, "Durand", "Anne");
+    TLoan *paulLoan = addLoan(paulBook, "Petit", "Luc", "05/10/2017");
+    TLoan *unnamed = addLoan(both, "Blanc", "Marie", "06/10/2017");
+    m_c->loans().LinkRecords();
+    QCOMPARE(jeanLoan->Author, jean);
+
+    TChangedRecords changed;
+    jean->SetLastName(s("Martineau"));
+    QVERIFY(m_c->authors().AuthorsRenamed({{jean, s("Martin"), s("Jean"), QString()}}, &changed));
+    QCOMPARE(changed.books, (QList<TBook *>{jeanBook, both}));
+    QCOMPARE(changed.loans, QList<TLoan *>{jeanLoan});
+    QCOMPARE(jeanLoan->AuthorName(), jean->FullName());
+    QCOMPARE(paulLoan->AuthorName(), paulBook->AuthorsText());
+
+    // A borrower field no loan shows changes no loan; the name does.
+    QList<TLoan *> loans;
+    anne->SetCity(s("Nantes"));
+    m_c->borrowers().BorrowersChanged({anne}, &loans);
+    QVERIFY(loans.isEmpty());
+    anne->SetLastName(s("Dupré"));
+    m_c->borrowers().BorrowersChanged({anne}, &loans);
+    QCOMPARE(loans, QList<TLoan *>{jeanLoan});
+    QCOMPARE(jeanLoan->BorrowerLastName(), s("Dupré"));
+
+    // A new borrower named by a loan without one: that loan is linked and told.
+    loans.clear();
+    TBorrower *marie = addBorrower("Blanc", "Marie");
+    m_c->borrowers().LinkNamedLoans({marie}, &loans);
+    QCOMPARE(loans, QList<TLoan *>{unnamed});
+    QCOMPARE(unnamed->Borrower(), marie);
 }
 
 QTEST_GUILESS_MAIN(TestCrossRefs)

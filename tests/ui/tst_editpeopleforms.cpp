@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void doubleClickOpensEditor();
     void deleteAll();
     void savedAndDumped();
+    void editsPutOnlyTheChangedRowsInPlace_data();
+    void editsPutOnlyTheChangedRowsInPlace();
 
 private:
     TTestHome m_home;
@@ -603,4 +606,83 @@ void TestEditPeopleForms::savedAndDumped()
 }
 
 QTEST_MAIN(TestEditPeopleForms)
+void TestEditPeopleForms::editsPutOnlyTheChangedRowsInPlace_data()
+{
+    QTest::addColumn<bool>("borrower");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("author named by a book and a loan") << false << true;
+    QTest::newRow("author named by nothing") << false << false;
+    QTest::newRow("borrower of a loan") << true << true;
+    QTest::newRow("borrower without loans") << true << false;
+}
+
+// An author or borrower edit reaches only the books and loans that name the
+// record: those lists put these rows again in place, and a list none of whose
+// records changed is not rebuilt at all (a whole rebuild sorts every book
+// again).
+void TestEditPeopleForms::editsPutOnlyTheChangedRowsInPlace()
+{
+    QFETCH(bool, borrower);
+    QFETCH(bool, named);
+    Window w(m_folder->path());
+    TAuthor *author = w.addAuthor("Martin", "Jean");
+    TBorrower *person = w.addBorrower("Petit", "Luc");
+    w.addAuthor("Zola", "Emile");
+    w.addBorrower("Durand", "Anne");
+    TBook *other = w.c().books().addNew();
+    other->AppendAuthor(s("Zola"), s("Emile"), QString(), s("Auteur"));
+    other->SetTitle(s("Germinal"));
+    TBook *book = w.c().books().addNew();
+    book->AppendAuthor(named && !borrower ? s("Martin") : s("Hugo"), s("Jean"), QString(), s("Auteur"));
+    book->SetTitle(s("Un"));
+    TLoan *loan = w.c().loans().addNew();
+    loan->SetBorrowerNames(s("Durand"), s("Anne"));
+    if (named) {
+        if (borrower) {
+            loan->SetBorrowerNames(s("Petit"), s("Luc"));
+            loan->SetBorrower(person);
+        } else {
+            loan->Author = author;
+            loan->SetAuthorName(author->FullName());
+        }
+    }
+    const TGridKind list = borrower ? TGridKind::Borrowers : TGridKind::Authors;
+    w.select(list, {borrower ? static_cast<TGridRow *>(person) : author});
+
+    // A list is rebuilt or has rows put in place: either way its display is laid out again.
+    const TGridKind kinds[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (TGridKind kind : kinds)
+        spies.push_back(std::make_unique<QSignalSpy>(&w.main->grid(kind), &TGrid::layoutAboutToBeRebuilt));
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        f.combo("cbxLastName")->setEditText(s("Martineau"));
+        f.combo("cbxFirstName")->setEditText(borrower ? s("Luc") : s("Jean"));
+        f.button("btnOk")->click();
+        return dialog.result();
+    });
+    w.trigger(borrower ? "actBorrowerUpdate" : "actAuthorUpdate");
+
+    // Laid out again: the edited record's list, and the books and loans lists
+    // only when one of their records took the new name.
+    const bool changed[] = {named && !borrower, !borrower, named, borrower};
+    for (size_t k = 0; k < std::size(kinds); ++k)
+        QVERIFY2(changed[k] == !spies[k]->isEmpty(), qPrintable(QString::number(k)));
+    auto rowText = [&w](TGridKind kind, const TGridRow *record) {
+        const TGrid &grid = w.main->grid(kind);
+        const int row = grid.DisplayRowOf(record);
+        QString text;
+        for (int column = 0; row > 0 && column < grid.GridColumnCount(); ++column)
+            text += grid.DisplayText(row, column) + QLatin1Char('|');
+        return text;
+    };
+    QVERIFY2(rowText(list, borrower ? static_cast<TGridRow *>(person) : author).contains(s("Martineau")),
+             qPrintable(rowText(list, borrower ? static_cast<TGridRow *>(person) : author)));
+    QCOMPARE(rowText(TGridKind::Books, book).contains(s("Martineau")), named && !borrower);
+    QCOMPARE(rowText(TGridKind::Loans, loan).contains(s("Martineau")), named);
+    QVERIFY(rowText(TGridKind::Books, other).contains(s("Germinal")));
+    // The edited record stays selected and current.
+    QCOMPARE(w.selected(list), QList<TGridRow *>{borrower ? static_cast<TGridRow *>(person) : author});
+}
+
 #include "tst_editpeopleforms.moc"

@@ -17,6 +17,7 @@
 #include "support/ui/TTestWindow.h"
 #include "ui/core/TApplication.h"
 #include "ui/core/TDetailPanel.h"
+#include "ui/core/TGuiInteraction.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
 #include "ui/core/TMainCommands.h"
@@ -29,6 +30,9 @@
 #include <QScopeGuard>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -108,6 +112,7 @@ private Q_SLOTS:
     void handOverWaitsForTheOpenDialog();
     void detailsShowTheSelectedCurrentRecord();
     void ctrlAInTheFilterBoxSelectsItsText();
+    void libraryProgressAndMessagesReachTheWindow();
 
 private:
     // A fresh copy of the generated data set; the book database path.
@@ -1258,6 +1263,43 @@ void TestMain::ctrlAInTheFilterBoxSelectsItsText()
     // Outside a text box Ctrl+A still adds a book.
     QTest::keyClick(w.main->gridView(TGridKind::Books), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(dialogs, QStringList{QStringLiteral("TEditBookForm")});
+}
+
+void TestMain::libraryProgressAndMessagesReachTheWindow()
+{
+    // The library relays its interaction: the window reaches the real one
+    // behind it, lends it the status bar and parents its message boxes.
+    TGuiInteraction gui;
+    TLibrary library(m_tmp.path(), gui);
+    TMain main(library);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *bar = main.findChild<QProgressBar *>(QStringLiteral("pgbProgress"));
+    QVERIFY(bar);
+    QVERIFY(!bar->isVisible());
+    library.interaction().progressShow(QStringLiteral("Lecture"), 0, 10, false);
+    QVERIFY(bar->isVisible());
+    library.interaction().progressStep(10);
+    QCOMPARE(bar->value(), 10);
+    library.interaction().progressHide();
+    QVERIFY(!bar->isVisible());
+
+    QPointer<QWidget> parent;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &main, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            seen = true;
+            parent = box->parentWidget();
+            box->close();
+        }
+    });
+    poll.start();
+    library.interaction().information(QStringLiteral("Message"));
+    poll.stop();
+    QVERIFY(seen);
+    QCOMPARE(parent.data(), static_cast<QWidget *>(&main));
 }
 
 #include "tst_main.moc"

@@ -76,7 +76,7 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     // Creation step.
     m_geometry->centreOnScreen();
     m_ui->pcPrincipal->setCurrentIndex(0);
-    if (auto *gui = dynamic_cast<TGuiInteraction *>(&m_library.interaction())) {
+    if (auto *gui = dynamic_cast<TGuiInteraction *>(&m_library.targetInteraction())) {
         gui->setParentWidget(this);
         gui->setProgressWidgets(m_ui->stbHint, m_ui->pgbProgress);
     }

@@ -3,6 +3,7 @@
 #include "TEditAuthorForm.h"
 #include "TEditBorrowerForm.h"
 #include "data/TCollections.h"
+#include "search/TSearchCollection.h"
 #include "library/TLibrary.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainActions.h"
@@ -61,7 +62,7 @@ void TAuthorBorrowerCommands::addAuthor()
     form.load();
     form.run();
     const QList<TAuthor *> &added = form.changedAuthors();
-    showChanged(TGridKind::Authors, QList<TGridRow *>(added.begin(), added.end()));
+    showChanged(TGridKind::Authors, QList<TGridRow *>(added.begin(), added.end()), editor.changedRecords());
 }
 
 void TAuthorBorrowerCommands::editAuthors()
@@ -77,7 +78,7 @@ void TAuthorBorrowerCommands::editAuthors()
     form.load();
     form.run();
     const QList<TAuthor *> &changed = form.changedAuthors();
-    showChanged(TGridKind::Authors, QList<TGridRow *>(changed.begin(), changed.end()));
+    showChanged(TGridKind::Authors, QList<TGridRow *>(changed.begin(), changed.end()), editor.changedRecords());
 }
 
 void TAuthorBorrowerCommands::addBorrower()
@@ -91,7 +92,7 @@ void TAuthorBorrowerCommands::addBorrower()
     form.load();
     form.run();
     const QList<TBorrower *> &added = form.changedBorrowers();
-    showChanged(TGridKind::Borrowers, QList<TGridRow *>(added.begin(), added.end()));
+    showChanged(TGridKind::Borrowers, QList<TGridRow *>(added.begin(), added.end()), editor.changedRecords());
 }
 
 void TAuthorBorrowerCommands::editBorrowers()
@@ -107,16 +108,45 @@ void TAuthorBorrowerCommands::editBorrowers()
     form.load();
     form.run();
     const QList<TBorrower *> &changed = form.changedBorrowers();
-    showChanged(TGridKind::Borrowers, QList<TGridRow *>(changed.begin(), changed.end()));
+    showChanged(TGridKind::Borrowers, QList<TGridRow *>(changed.begin(), changed.end()), editor.changedRecords());
 }
 
-void TAuthorBorrowerCommands::showChanged(TGridKind list, const QList<TGridRow *> &records)
+void TAuthorBorrowerCommands::placeChanged(TGridKind list, const QList<TGridRow *> &records,
+                                           const TChangedRecords &reached)
+{
+    // Nothing is destroyed: the lists keep their records and their selection,
+    // and only the rows whose values changed move to their new places.
+    m_main.grid(list).PlaceRecords(TGridRowList(records.begin(), records.end()));
+    QList<TGridKind> followed;
+    if (!reached.books.isEmpty()) {
+        m_main.grid(TGridKind::Books).PlaceRecords(TGridRowList(reached.books.begin(), reached.books.end()));
+        followed << TGridKind::Books;
+        const QList<TBook *> results = m_main.searchResults().Refresh(reached.books);
+        if (!results.isEmpty()) {
+            m_main.grid(TGridKind::BooksSearch).PlaceRecords(TGridRowList(results.begin(), results.end()));
+            followed << TGridKind::BooksSearch;
+        }
+    }
+    if (!reached.loans.isEmpty()) {
+        m_main.grid(TGridKind::Loans).PlaceRecords(TGridRowList(reached.loans.begin(), reached.loans.end()));
+        // The current borrower's loans are copies: they are taken again.
+        followed << TGridKind::Loans << TGridKind::Borrowers;
+    }
+    // The details, the second lists and the commands of the other lists
+    // that changed follow (those of `list` once its selection is set).
+    followed.removeAll(list);
+    for (TGridKind kind : std::as_const(followed)) {
+        m_main.currentRecordChanged(kind);
+        m_main.commands().readSelection(kind);
+    }
+}
+
+void TAuthorBorrowerCommands::showChanged(TGridKind list, const QList<TGridRow *> &records,
+                                          const TChangedRecords &reached)
 {
     if (records.isEmpty())
         return;
-    // Names reach the books and the loans: every list is rebuilt and sorted
-    // again, each keeping its selection.
-    m_hooks.change([this] { m_hooks.refresh(); });
+    placeChanged(list, records, reached);
     m_main.tabs()->setCurrentIndex(
         int(list == TGridKind::Authors ? TCommandState::Tab::Authors : TCommandState::Tab::Borrowers));
     TGrid &grid = m_main.grid(list);
