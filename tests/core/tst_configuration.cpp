@@ -377,6 +377,8 @@ private Q_SLOTS:
     void oldScrambledLockPasswordConverted();
     void automaticLock_data();
     void automaticLock();
+    void savedFileUnchanged_data();
+    void savedFileUnchanged();
 
 private:
     std::unique_ptr<TConfiguration> make();
@@ -1099,6 +1101,50 @@ void TestConfiguration::automaticLock()
     config->LockAutomaticLock = automatic;
     config->LockBookDatabase = bookLock;
     QCOMPARE(saveAndReload(*config)->LockActive, activeAfter);
+}
+
+void TestConfiguration::savedFileUnchanged_data()
+{
+    // A file read and saved again, against what the program wrote for it
+    // (tests/data/configuration, <P> for the program folder).
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("change"); // made between load and save
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("example library") << u"example.ini"_s << QString() << u"example.saved.ini"_s;
+    QTest::newRow("every key changed, fixed-size window")
+        << u"every-key.ini"_s << QString() << u"every-key.saved.ini"_s;
+    QTest::newRow("every key changed, sizeable window")
+        << u"every-key.ini"_s << u"sizeable"_s << u"every-key.sizeable.saved.ini"_s;
+    QTest::newRow("every key changed, dimensions reset")
+        << u"every-key.ini"_s << u"reset"_s << u"every-key.reset.saved.ini"_s;
+    QTest::newRow("older and damaged values") << u"old-values.ini"_s << QString() << u"old-values.saved.ini"_s;
+}
+
+void TestConfiguration::savedFileUnchanged()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    const QString data = QStringLiteral(TOMARY_TEST_DATA "/configuration/");
+    for (const char *folder : {"Couvertures", "Livre", "Auteur", "Bases"})
+        QVERIFY(QDir().mkpath(m_program + QLatin1String(folder)));
+    const QByteArray program = m_program.toUtf8();
+    auto config = loadFrom(readIni(data + input).replace("<P>", program));
+    if (change == u"sizeable"_s)
+        config->MainWindowSizeable = true;
+    else if (change == u"reset"_s)
+        config->requestResetDimensions();
+    TScriptedInteraction ui;
+    QVERIFY(config->save(ui));
+    const QByteArray saved = readIni(iniPath()).replace(program, "<P>");
+    const QByteArray golden = readIni(data + expected);
+    QVERIFY(!golden.isEmpty());
+    // Line by line, for a readable failure.
+    const QList<QByteArray> actualLines = saved.split('\n');
+    const QList<QByteArray> expectedLines = golden.split('\n');
+    for (int n = 0; n < std::min(actualLines.size(), expectedLines.size()); ++n)
+        QCOMPARE(actualLines.at(n), expectedLines.at(n));
+    QCOMPARE(saved, golden);
 }
 
 QTEST_GUILESS_MAIN(TestConfiguration)
