@@ -20,11 +20,10 @@ Q_DECLARE_METATYPE(TDisplayStyle)
 //
 // Settings are named after their configuration members ("ModePret",
 // "AuthorCreationAuto"): the dialog's controls carry the same object names.
-class TOptionsModel
+// The settings and their pages come from TSettingsTable.h.
+class TOptionsModel : public TSettingPages
 {
 public:
-    enum Page { General, Misc, Display, Links, Printing, WebServices, Books, Authors, Loans, Borrowers, Language,
-                PageCount };
     enum class Kind { Bool, Int, Text, Style, Colour };
     struct Field
     {
@@ -34,7 +33,7 @@ public:
         std::function<QVariant(const TConfiguration &)> read;
         std::function<void(TConfiguration &, const QVariant &)> write;
     };
-    // Every setting the dialog edits, page by page in the dialog's order.
+    // Every setting the dialog edits, in the order of the file.
     static const QList<Field> &fields();
     static const Field *field(const QString &name);
 
