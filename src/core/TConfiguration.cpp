@@ -27,13 +27,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TConfiguration", text);
 }
 
-QString withSlash(const QString &folder)
-{
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
-        return folder;
-    return folder + QLatin1Char('/');
-}
-
 // A file bigger than this is not a configuration file: read its beginning only.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 // Creates `path` if missing (its parents with the usual permissions) and makes it a folder only
@@ -199,12 +192,12 @@ private:
 } // namespace
 
 TConfiguration::TConfiguration(const QString &programFolder)
-    : m_programFolder(withSlash(QDir::cleanPath(
+    : m_programFolder(folderWithSeparator(QDir::cleanPath(
           programFolder.isEmpty() ? QDir::currentPath() : QDir(programFolder).absolutePath())))
     , m_startTime(appClock().now())
 {
     QDir::setCurrent(m_programFolder);
-    m_userFolder = withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+    m_userFolder = folderWithSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                              + u"/Tomary"_s);
     m_fileName = m_programFolder + u"Tomary.ini"_s;
     m_baseFolder = m_programFolder;
@@ -245,9 +238,9 @@ void TConfiguration::computeDatabasePaths(bool normalise)
     if (normalise) {
         if (FixedFolder.isEmpty() || !QDir(absolute(FixedFolder)).exists())
             FixedFolder = m_baseFolder;
-        FixedFolder = withSlash(FixedFolder);
+        FixedFolder = folderWithSeparator(FixedFolder);
     }
-    const QString fixed = withSlash(FixedFolder);
+    const QString fixed = folderWithSeparator(FixedFolder);
     m_authorFile = fixed + u"Tomary.aut"_s;
     m_borrowerFile = SharedDatabase.isEmpty() ? fixed + u"Tomary.emp"_s : SharedDatabase;
     m_priceCodeFile = fixed + u"Tomary.prx"_s;

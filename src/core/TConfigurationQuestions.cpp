@@ -5,7 +5,6 @@
 #include "core/TProgramFlags.h"
 #include "core/TUserInteraction.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -18,19 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The texts keep the configuration's translation context.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TConfiguration", text);
-}
-
-QString withSlash(const QString &folder)
-{
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
-        return folder;
-    return folder + QLatin1Char('/');
-}
 
 QString withoutSlash(const QString &folder)
 {
@@ -88,8 +74,8 @@ void TConfigurationQuestions::firstRun(TUserInteraction &interaction)
 
 void TConfigurationQuestions::askPictureFolders(const QString &base, TUserInteraction &interaction)
 {
-    const QString books = withSlash(base) + tr("Livre");
-    const QString authors = withSlash(base) + tr("Auteur");
+    const QString books = folderWithSeparator(base) + tr("Livre");
+    const QString authors = folderWithSeparator(base) + tr("Auteur");
     if (QFileInfo::exists(books) || QFileInfo::exists(authors))
         return;
     const QString text =
@@ -101,9 +87,9 @@ void TConfigurationQuestions::askPictureFolders(const QString &base, TUserIntera
     if (!interaction.confirm(text))
         return;
     if (QDir().mkpath(books))
-        m_config.RepertImages = withSlash(books);
+        m_config.RepertImages = folderWithSeparator(books);
     if (QDir().mkpath(authors))
-        m_config.RepertImagesAuteur = withSlash(authors);
+        m_config.RepertImagesAuteur = folderWithSeparator(authors);
 }
 
 bool TConfigurationQuestions::checkFolder(QString &folder, const QString &question, const QString &chooserCaption,
@@ -121,7 +107,7 @@ bool TConfigurationQuestions::checkFolder(QString &folder, const QString &questi
                                        "que lien soit stocké de façon relative"));
                 break;
             }
-            folder = withSlash(chosen);
+            folder = folderWithSeparator(chosen);
             break;
         }
         case TUserInteraction::Answer::No:
@@ -133,7 +119,7 @@ bool TConfigurationQuestions::checkFolder(QString &folder, const QString &questi
     }
     if (m_config.LinksStorage == 1) {
         const QString relative = makeRelativePath(m_config.m_programFolder, folder);
-        folder = folder.endsWith(QLatin1Char('/')) ? withSlash(relative) : relative;
+        folder = folder.endsWith(QLatin1Char('/')) ? folderWithSeparator(relative) : relative;
     }
     return true;
 }
@@ -235,9 +221,9 @@ bool TConfigurationQuestions::checkWriteAccess(TUserInteraction &interaction)
         if (QFileInfo(books).isDir() && QFileInfo(authors).isDir() && !m_config.isWritableFolder(books)
             && !m_config.isWritableFolder(authors)) {
             if (QDir().mkpath(proposed + tr("Livre")))
-                m_config.RepertImages = withSlash(proposed + tr("Livre"));
+                m_config.RepertImages = folderWithSeparator(proposed + tr("Livre"));
             if (QDir().mkpath(proposed + tr("Auteur")))
-                m_config.RepertImagesAuteur = withSlash(proposed + tr("Auteur"));
+                m_config.RepertImagesAuteur = folderWithSeparator(proposed + tr("Auteur"));
         }
     }
     m_configProtected = false;

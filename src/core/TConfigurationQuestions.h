@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class TConfiguration;
@@ -11,6 +12,9 @@ class TUserInteraction;
 // write-protected, with the offer to move the files to the user folder).
 class TConfigurationQuestions
 {
+    // The texts keep the configuration's translation context.
+    Q_DECLARE_TR_FUNCTIONS(TConfiguration)
+
 public:
     explicit TConfigurationQuestions(TConfiguration &config)
         : m_config(config)

@@ -20,8 +20,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TOptionsModel", text);
 }
 
-using P = TOptionsModel::Page;
-using K = TOptionsModel::Kind;
 using Field = TOptionsModel::Field;
 
 // The draft's value of a member, and back.
@@ -44,29 +42,13 @@ void fromVariant(QStringList &lines, const QVariant &v)
     lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-constexpr K kindOf(TSettingKind kind)
-{
-    switch (kind) {
-    case TSettingKind::Bool:
-        return K::Bool;
-    case TSettingKind::Int:
-        return K::Int;
-    case TSettingKind::Colour:
-        return K::Colour;
-    case TSettingKind::Style:
-        return K::Style;
-    default:
-        return K::Text;
-    }
-}
-
 // The settings of the table that a page of the dialog edits, in file order.
 QList<Field> makeFields()
 {
     QList<Field> all;
 #define TOMARY_SETTING_AS(section, key, member, kind, def, page, range)                                                \
     if (TOptionsModel::page != TOptionsModel::NoPage)                                                                  \
-        all.append(Field{QStringLiteral(#member), TOptionsModel::page, kindOf(TSettingKind::kind),                     \
+        all.append(Field{QStringLiteral(#member), TOptionsModel::page, TSettingKind::kind,                             \
                          [](const TConfiguration &c) { return toVariant(c.member); },                                  \
                          [](TConfiguration &c, const QVariant &v) { fromVariant(c.member, v); }});
 #define TOMARY_IMPORT(key, def)

@@ -24,7 +24,8 @@ Q_DECLARE_METATYPE(TDisplayStyle)
 class TOptionsModel : public TSettingPages
 {
 public:
-    enum class Kind { Bool, Int, Text, Style, Colour };
+    // How the setting is kept; the dialog edits Secret and Lines as text.
+    using Kind = TSettingKind;
     struct Field
     {
         QString name;
