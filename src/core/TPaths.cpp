@@ -105,6 +105,11 @@ QString withTrailingSeparator(const QString &path)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
+QString folderWithSeparator(const QString &folder)
+{
+    return folder.isEmpty() ? folder : withTrailingSeparator(folder);
+}
+
 QString withoutTrailingSeparator(const QString &path)
 {
     if (path.size() > 1 && path.endsWith(u'/'))

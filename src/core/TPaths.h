@@ -35,6 +35,8 @@ QString makeAbsolutePath(const QString &base, const QString &path);
 QString changeExtension(const QString &path, const QString &extension);
 QString withTrailingSeparator(const QString &path);
 QString withoutTrailingSeparator(const QString &path);
+// A folder with a trailing separator; an empty one stays empty.
+QString folderWithSeparator(const QString &folder);
 // Environment variables written between percent signs are replaced; unknown
 // ones are left as they are.
 QString expandEnvironment(const QString &text);

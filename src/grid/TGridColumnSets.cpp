@@ -322,11 +322,11 @@ void TGridColumnSets::ApplyColours(TGrid &grid, TGridKind kind, const TConfigura
 void TGridColumnSets::LoadLayout(TGrid &grid, TGridKind kind, const TConfiguration &config)
 {
     grid.LayoutSettings().LoadSettings([&config](const QString &key) -> std::optional<QString> {
-        if (!config.hasGridValue(key))
+        if (!config.gridLayouts().contains(key))
             return std::nullopt;
-        return config.gridValue(key);
+        return config.gridLayouts().value(key);
     });
-    if (config.noGridLayout()) {
+    if (config.gridLayouts().noGridLayout()) {
         ApplyDefaultSorts(grid, kind);
         grid.Refresh();
     }
@@ -335,5 +335,5 @@ void TGridColumnSets::LoadLayout(TGrid &grid, TGridKind kind, const TConfigurati
 void TGridColumnSets::SaveLayout(const TGrid &grid, TConfiguration &config)
 {
     grid.LayoutSettings().SaveSettings(
-        [&config](const QString &key, const QString &value) { config.setGridValue(key, value); });
+        [&config](const QString &key, const QString &value) { config.gridLayouts().setValue(key, value); });
 }

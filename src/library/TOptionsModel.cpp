@@ -21,188 +21,41 @@ QString tr(const char *text)
     return QCoreApplication::translate("TOptionsModel", text);
 }
 
-using P = TOptionsModel::Page;
-using K = TOptionsModel::Kind;
 using Field = TOptionsModel::Field;
 
-#define TOMARY_BOOL(page, member)                                                                                      \
-    Field{QStringLiteral(#member), page, K::Bool, [](const TConfiguration &c) { return QVariant(c.member); },          \
-          [](TConfiguration &c, const QVariant &v) { c.member = v.toBool(); }}
-#define TOMARY_INT(page, member)                                                                                       \
-    Field{QStringLiteral(#member), page, K::Int, [](const TConfiguration &c) { return QVariant(c.member); },           \
-          [](TConfiguration &c, const QVariant &v) { c.member = v.toInt(); }}
-#define TOMARY_TEXT(page, member)                                                                                      \
-    Field{QStringLiteral(#member), page, K::Text, [](const TConfiguration &c) { return QVariant(c.member); },          \
-          [](TConfiguration &c, const QVariant &v) { c.member = v.toString(); }}
-#define TOMARY_STYLE(page, member)                                                                                     \
-    Field{QStringLiteral(#member), page, K::Style,                                                                    \
-          [](const TConfiguration &c) { return QVariant::fromValue(c.member); },                                       \
-          [](TConfiguration &c, const QVariant &v) { c.member = v.value<TDisplayStyle>(); }}
-#define TOMARY_COLOUR(page, member)                                                                                    \
-    Field{QStringLiteral(#member), page, K::Colour, [](const TConfiguration &c) { return QVariant(uint(c.member)); },  \
-          [](TConfiguration &c, const QVariant &v) { c.member = TColor(v.toUInt()); }}
-// A list of lines edited as one text.
-#define TOMARY_LINES(page, member)                                                                                     \
-    Field{QStringLiteral(#member), page, K::Text,                                                                      \
-          [](const TConfiguration &c) { return QVariant(c.member.join(QLatin1Char('\n'))); },                         \
-          [](TConfiguration &c, const QVariant &v) {                                                                   \
-              const QString text = v.toString();                                                                       \
-              c.member = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));                              \
-          }}
-
-QList<Field> makeFields()
+// The draft's value of a member, and back.
+template <class T> QVariant toVariant(const T &value)
 {
-    return {
-        TOMARY_BOOL(P::General, ModeLivre),
-        TOMARY_BOOL(P::General, ModeAuteur),
-        TOMARY_BOOL(P::General, ModePret),
-        TOMARY_BOOL(P::General, ModeEmprunteur),
-        TOMARY_INT(P::General, RatingType),
-        TOMARY_BOOL(P::General, CheckIsbnCode),
-        TOMARY_BOOL(P::General, CheckNumber),
-        TOMARY_BOOL(P::General, DeployKeywords),
-        TOMARY_TEXT(P::General, Monaie),
-        TOMARY_BOOL(P::General, CheckUpdates),
-        TOMARY_BOOL(P::General, DatabaseLauncher),
-        TOMARY_BOOL(P::General, BackupDatabases),
-
-        TOMARY_TEXT(P::Misc, ChaineRemplacement),
-        TOMARY_BOOL(P::Misc, RemplacerChampsVides),
-        TOMARY_BOOL(P::Misc, NomPrenom),
-        TOMARY_INT(P::Misc, CasseNom),
-        TOMARY_INT(P::Misc, CassePrenom),
-        TOMARY_INT(P::Misc, CasseSurnom),
-        TOMARY_INT(P::Misc, CasseRole),
-        TOMARY_BOOL(P::Misc, AllFilter),
-        TOMARY_BOOL(P::Misc, FiltreAuteur),
-        TOMARY_BOOL(P::Misc, FiltreTitre),
-        TOMARY_BOOL(P::Misc, FiltreCommentaire),
-        TOMARY_BOOL(P::Misc, KeywordFilter),
-        TOMARY_BOOL(P::Misc, EditionLivres),
-        TOMARY_BOOL(P::Misc, DriveSubstitution),
-
-        TOMARY_BOOL(P::Display, AfficherDegrade),
-        TOMARY_BOOL(P::Display, NoteEtoile),
-        TOMARY_BOOL(P::Display, ImageOnglet),
-        TOMARY_BOOL(P::Display, MainWindowSizeable),
-        TOMARY_BOOL(P::Display, ShowDetails),
-        TOMARY_BOOL(P::Display, GroupCounter),
-        TOMARY_BOOL(P::Display, GroupReduced),
-        TOMARY_BOOL(P::Display, AlignUnitFields),
-        TOMARY_INT(P::Display, PictureSize),
-        TOMARY_INT(P::Display, PictureMargin),
-        TOMARY_STYLE(P::Display, Group),
-        // The gradients dialog's settings.
-        TOMARY_COLOUR(P::Display, BookColor),
-        TOMARY_COLOUR(P::Display, BookColorTo),
-        TOMARY_COLOUR(P::Display, AuthorColor),
-        TOMARY_COLOUR(P::Display, AuthorColorTo),
-        TOMARY_COLOUR(P::Display, LoanColor),
-        TOMARY_COLOUR(P::Display, LoanColorTo),
-        TOMARY_COLOUR(P::Display, BorrowerColor),
-        TOMARY_COLOUR(P::Display, BorrowerColorTo),
-        TOMARY_COLOUR(P::Display, SearchColor),
-        TOMARY_COLOUR(P::Display, SearchColorTo),
-        TOMARY_COLOUR(P::Display, OtherColor),
-        TOMARY_COLOUR(P::Display, OtherColorTo),
-        TOMARY_INT(P::Display, SelectionScheme),
-        TOMARY_COLOUR(P::Display, SelectionColor),
-        TOMARY_BOOL(P::Display, TransparentSelect),
-
-        TOMARY_INT(P::Links, LinksStorage),
-        TOMARY_TEXT(P::Links, FixedFolder),
-        TOMARY_TEXT(P::Links, RepertImages),
-        TOMARY_TEXT(P::Links, RepertImagesAuteur),
-        TOMARY_BOOL(P::Links, CheckExternalLinks),
-        TOMARY_BOOL(P::Links, NoWarning),
-
-        TOMARY_BOOL(P::Printing, ImprTitre),
-        TOMARY_BOOL(P::Printing, TitrePerso),
-        TOMARY_BOOL(P::Printing, ImprEnTete),
-        TOMARY_BOOL(P::Printing, ImprNbLivres),
-        TOMARY_BOOL(P::Printing, ImprPiedPage),
-        TOMARY_BOOL(P::Printing, PrintVerticalLines),
-        TOMARY_BOOL(P::Printing, PrintHorizontalLines),
-        TOMARY_BOOL(P::Printing, PrintExternalLines),
-        TOMARY_BOOL(P::Printing, ImpressionPortrait),
-        TOMARY_BOOL(P::Printing, PrintMultiPage),
-        TOMARY_BOOL(P::Printing, PrintPreview),
-        TOMARY_TEXT(P::Printing, PrintFontName),
-        TOMARY_INT(P::Printing, PrintFontSize),
-        TOMARY_INT(P::Printing, ColumnSize),
-
-        TOMARY_INT(P::WebServices, WebService),
-        TOMARY_INT(P::WebServices, MainCurrency),
-        TOMARY_BOOL(P::WebServices, LastRates),
-        TOMARY_BOOL(P::WebServices, DetailedMode),
-        TOMARY_BOOL(P::WebServices, AutomaticSearch),
-        TOMARY_BOOL(P::WebServices, ReplaceExistingValues),
-        TOMARY_BOOL(P::WebServices, IncludeAuthor),
-        TOMARY_BOOL(P::WebServices, DeleteSpaces),
-        TOMARY_BOOL(P::WebServices, ReplaceExistingFiles),
-        TOMARY_TEXT(P::WebServices, ProxyServer),
-        TOMARY_TEXT(P::WebServices, ProxyPort),
-        TOMARY_TEXT(P::WebServices, ProxyUser),
-        TOMARY_TEXT(P::WebServices, ProxyPassword),
-
-        TOMARY_BOOL(P::Authors, AuthorCreationAuto),
-        TOMARY_TEXT(P::Authors, ChampPerso),
-        TOMARY_BOOL(P::Authors, IgnoreExistingAuthors),
-
-        TOMARY_INT(P::Loans, DureeDefaut),
-        TOMARY_BOOL(P::Loans, Monday),
-        TOMARY_BOOL(P::Loans, Tuesday),
-        TOMARY_BOOL(P::Loans, Wednesday),
-        TOMARY_BOOL(P::Loans, Thursday),
-        TOMARY_BOOL(P::Loans, Friday),
-        TOMARY_BOOL(P::Loans, Saturday),
-        TOMARY_BOOL(P::Loans, Sunday),
-        TOMARY_BOOL(P::Loans, Holiday),
-        TOMARY_BOOL(P::Loans, LoanTo),
-        TOMARY_BOOL(P::Loans, DeployLoanWindow),
-        TOMARY_BOOL(P::Loans, Reservation),
-        TOMARY_INT(P::Loans, ExpirationDelay),
-        TOMARY_BOOL(P::Loans, Couleurs),
-        TOMARY_STYLE(P::Loans, LoanOverdue),
-        TOMARY_STYLE(P::Loans, OldLoan),
-        TOMARY_BOOL(P::Loans, CouleursLivres),
-        TOMARY_STYLE(P::Loans, BookOverdue),
-        TOMARY_STYLE(P::Loans, BookLoaned),
-        TOMARY_STYLE(P::Loans, BookReserved),
-        TOMARY_BOOL(P::Loans, BorrowerLoanColor),
-
-        TOMARY_BOOL(P::Borrowers, BorrowerCreationAuto),
-        TOMARY_INT(P::Borrowers, LoanLimit),
-        TOMARY_BOOL(P::Borrowers, ReminderEmails),
-        TOMARY_INT(P::Borrowers, DelayBeforeReminder),
-        TOMARY_BOOL(P::Borrowers, MultipleReminder),
-        TOMARY_INT(P::Borrowers, DelayMultipleReminder),
-        TOMARY_BOOL(P::Borrowers, AutomaticReminder),
-        TOMARY_BOOL(P::Borrowers, ReminderSummary),
-        TOMARY_TEXT(P::Borrowers, ReminderSimpleTitle),
-        TOMARY_LINES(P::Borrowers, ReminderSimpleBody),
-        TOMARY_TEXT(P::Borrowers, ReminderMultipleTitle),
-        TOMARY_LINES(P::Borrowers, ReminderMultipleBody),
-        TOMARY_TEXT(P::Borrowers, ReminderServer),
-        TOMARY_TEXT(P::Borrowers, ReminderPort),
-        TOMARY_TEXT(P::Borrowers, ReminderUser),
-        TOMARY_TEXT(P::Borrowers, ReminderPassword),
-        TOMARY_BOOL(P::Borrowers, ReminderUseTLS),
-        TOMARY_TEXT(P::Borrowers, ReminderName),
-        TOMARY_TEXT(P::Borrowers, ReminderEmail),
-        TOMARY_BOOL(P::Borrowers, ReminderCopy),
-        TOMARY_TEXT(P::Borrowers, SharedDatabase),
-
-        TOMARY_TEXT(P::Language, Language),
-    };
+    return QVariant::fromValue(value);
+}
+// A list of lines edited as one text.
+QVariant toVariant(const QStringList &lines)
+{
+    return QVariant(lines.join(QLatin1Char('\n')));
+}
+template <class T> void fromVariant(T &member, const QVariant &v)
+{
+    member = v.value<T>();
+}
+void fromVariant(QStringList &lines, const QVariant &v)
+{
+    const QString text = v.toString();
+    lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-#undef TOMARY_BOOL
-#undef TOMARY_INT
-#undef TOMARY_TEXT
-#undef TOMARY_STYLE
-#undef TOMARY_COLOUR
-#undef TOMARY_LINES
+// The settings of the table that a page of the dialog edits, in file order.
+QList<Field> makeFields()
+{
+    QList<Field> all;
+#define TOMARY_SETTING_AS(section, key, member, kind, def, page, range)                                                \
+    if (TOptionsModel::page != TOptionsModel::NoPage)                                                                  \
+        all.append(Field{QStringLiteral(#member), TOptionsModel::page, TSettingKind::kind,                             \
+                         [](const TConfiguration &c) { return toVariant(c.member); },                                  \
+                         [](TConfiguration &c, const QVariant &v) { fromVariant(c.member, v); }});
+#define TOMARY_IMPORT(key, def)
+#include "core/TSettingsTable.h"
+    return all;
+}
 
 const QStringList NameSettings = {QStringLiteral("NomPrenom"), QStringLiteral("CasseNom"),
                                   QStringLiteral("CassePrenom"), QStringLiteral("CasseSurnom"),

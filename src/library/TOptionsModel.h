@@ -20,12 +20,12 @@ Q_DECLARE_METATYPE(TDisplayStyle)
 //
 // Settings are named after their configuration members ("ModePret",
 // "AuthorCreationAuto"): the dialog's controls carry the same object names.
-class TOptionsModel
+// The settings and their pages come from TSettingsTable.h.
+class TOptionsModel : public TSettingPages
 {
 public:
-    enum Page { General, Misc, Display, Links, Printing, WebServices, Books, Authors, Loans, Borrowers, Language,
-                PageCount };
-    enum class Kind { Bool, Int, Text, Style, Colour };
+    // How the setting is kept; the dialog edits Secret and Lines as text.
+    using Kind = TSettingKind;
     struct Field
     {
         QString name;
@@ -34,7 +34,7 @@ public:
         std::function<QVariant(const TConfiguration &)> read;
         std::function<void(TConfiguration &, const QVariant &)> write;
     };
-    // Every setting the dialog edits, page by page in the dialog's order.
+    // Every setting the dialog edits, in the order of the file.
     static const QList<Field> &fields();
     static const Field *field(const QString &name);
 

@@ -377,6 +377,8 @@ private Q_SLOTS:
     void oldScrambledLockPasswordConverted();
     void automaticLock_data();
     void automaticLock();
+    void savedFileUnchanged_data();
+    void savedFileUnchanged();
 
 private:
     std::unique_ptr<TConfiguration> make();
@@ -418,7 +420,7 @@ void TestConfiguration::cleanup()
 std::unique_ptr<TConfiguration> TestConfiguration::make()
 {
     auto config = std::make_unique<TConfiguration>(m_program);
-    config->setSecretStore(&m_store);
+    config->secrets().setSecretStore(&m_store);
     config->setWritableFolderTest([this](const QString &folder) {
         const QString clean = QDir::cleanPath(folder);
         for (const QString &ro : std::as_const(m_readOnly)) {
@@ -650,23 +652,23 @@ void TestConfiguration::gridLayoutFlag()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, noLayout);
-    QCOMPARE(loadFrom(content)->noGridLayout(), noLayout);
+    QCOMPARE(loadFrom(content)->gridLayouts().noGridLayout(), noLayout);
 }
 
 void TestConfiguration::gridValuesRoundTrip()
 {
     auto config = loadFrom("[GRIDS]\r\nBooks1Width=40\r\nBooks1Visible=0\r\nBooks1Order=x\r\n");
-    QCOMPARE(config->gridInt(u"books1width"_s, 0), 40);
-    QCOMPARE(config->gridBool(u"Books1Visible"_s, true), false);
-    QCOMPARE(config->gridInt(u"Books1Order"_s, 3), 3); // not a number
-    QCOMPARE(config->gridInt(u"Books2Width"_s, 7), 7);
-    config->setGridInt(u"Books1Width"_s, 55);
-    config->setGridBool(u"BooksCustomPrint"_s, true);
+    QCOMPARE(config->gridLayouts().intValue(u"books1width"_s, 0), 40);
+    QCOMPARE(config->gridLayouts().boolValue(u"Books1Visible"_s, true), false);
+    QCOMPARE(config->gridLayouts().intValue(u"Books1Order"_s, 3), 3); // not a number
+    QCOMPARE(config->gridLayouts().intValue(u"Books2Width"_s, 7), 7);
+    config->gridLayouts().setInt(u"Books1Width"_s, 55);
+    config->gridLayouts().setBool(u"BooksCustomPrint"_s, true);
     auto again = saveAndReload(*config);
-    QCOMPARE(again->gridInt(u"Books1Width"_s, 0), 55);
-    QCOMPARE(again->gridBool(u"BooksCustomPrint"_s, false), true);
-    QCOMPARE(again->gridValues().first().key, u"Books1Width"_s); // order kept
-    QVERIFY(!again->noGridLayout());
+    QCOMPARE(again->gridLayouts().intValue(u"Books1Width"_s, 0), 55);
+    QCOMPARE(again->gridLayouts().boolValue(u"BooksCustomPrint"_s, false), true);
+    QCOMPARE(again->gridLayouts().entries().first().key, u"Books1Width"_s); // order kept
+    QVERIFY(!again->gridLayouts().noGridLayout());
 }
 
 void TestConfiguration::dimensionsLeftOut_data()
@@ -700,7 +702,7 @@ void TestConfiguration::dimensionsLeftOut()
     QVERIFY(bytes.contains("ShowDetails=1"));
     auto again = make();
     QCOMPARE(again->load(ui), TConfiguration::LoadResult::Loaded);
-    QCOMPARE(again->noGridLayout(), !grids);
+    QCOMPARE(again->gridLayouts().noGridLayout(), !grids);
 }
 
 void TestConfiguration::rectanglesDefaultToCurrentGeometry()
@@ -1027,7 +1029,7 @@ void TestConfiguration::servicePasswordsGoToTheStore()
     QCOMPARE(again->load(ui), TConfiguration::LoadResult::Loaded);
     QCOMPARE(again->ProxyPassword, u"vieux secret"_s);
     QCOMPARE(again->ReminderPassword, u"mot de passe é"_s);
-    QVERIFY(again->secretsPersistent());
+    QVERIFY(again->secrets().secretsPersistent());
     again->ProxyPassword.clear(); // cleared by the user: gone from the store too
     QVERIFY(again->save(ui));
     QVERIFY(!m_store.values.contains(u"ProxyPassword"_s));
@@ -1038,32 +1040,32 @@ void TestConfiguration::servicePasswordsWithoutKeyring()
     m_store.available = false;
     auto config = loadFrom("[WEBSERVICES]\r\nProxyServer=proxy\r\nProxyPassword=vieux secret\r\n");
     QCOMPARE(config->ProxyPassword, u"vieux secret"_s); // usable for this run
-    QVERIFY(!config->secretsPersistent());
+    QVERIFY(!config->secrets().secretsPersistent());
     config->ReminderPassword = u"tapé"_s;
     TScriptedInteraction ui;
     QVERIFY(config->save(ui));
     const QByteArray bytes = readIni(iniPath());
     QVERIFY(!bytes.contains("secret") && !bytes.contains("tap"));
-    QVERIFY(!config->secretsPersistent());
+    QVERIFY(!config->secrets().secretsPersistent());
 }
 
 void TestConfiguration::lockPassword()
 {
     auto config = loadFrom("[LOCK]\r\n");
-    QVERIFY(!config->hasLockPassword());
-    QVERIFY(config->lockPasswordMatches(QString()));
+    QVERIFY(!config->secrets().hasLockPassword());
+    QVERIFY(config->secrets().lockPasswordMatches(QString()));
     const QString password = u" Clé secrète "_s;
-    config->setLockPassword(password);
+    config->secrets().setLockPassword(password);
     auto again = saveAndReload(*config);
     QVERIFY(!readIni(iniPath()).contains("secr"));
-    QVERIFY(again->hasLockPassword());
-    QVERIFY(again->lockPasswordMatches(password));
-    QVERIFY(!again->lockPasswordMatches(u"Clé secrète"_s));
-    QVERIFY(!again->lockPasswordMatches(u" clé secrète "_s));
-    QVERIFY(!again->lockPasswordMatches(QString()));
+    QVERIFY(again->secrets().hasLockPassword());
+    QVERIFY(again->secrets().lockPasswordMatches(password));
+    QVERIFY(!again->secrets().lockPasswordMatches(u"Clé secrète"_s));
+    QVERIFY(!again->secrets().lockPasswordMatches(u" clé secrète "_s));
+    QVERIFY(!again->secrets().lockPasswordMatches(QString()));
     // Two digests of the same password differ (salted).
     const QByteArray first = readIni(iniPath());
-    again->setLockPassword(password);
+    again->secrets().setLockPassword(password);
     TScriptedInteraction ui;
     QVERIFY(again->save(ui));
     QVERIFY(readIni(iniPath()) != first);
@@ -1073,11 +1075,11 @@ void TestConfiguration::oldScrambledLockPasswordConverted()
 {
     // "Clé 1" in Windows-1252, scrambled as the database lines are.
     auto config = loadFrom("[LOCK]\r\nLockPassword=" + TLineScrambler::scramble("Cl\xE9 1") + "\r\n");
-    QVERIFY(config->lockPasswordMatches(u"Clé 1"_s));
-    QVERIFY(!config->lockPasswordMatches(u"Cle 1"_s));
+    QVERIFY(config->secrets().lockPasswordMatches(u"Clé 1"_s));
+    QVERIFY(!config->secrets().lockPasswordMatches(u"Cle 1"_s));
     auto again = saveAndReload(*config);
     QVERIFY(readIni(iniPath()).contains("LockPassword=PBKDF2-SHA256:"));
-    QVERIFY(again->lockPasswordMatches(u"Clé 1"_s));
+    QVERIFY(again->secrets().lockPasswordMatches(u"Clé 1"_s));
 }
 
 void TestConfiguration::automaticLock_data()
@@ -1099,6 +1101,50 @@ void TestConfiguration::automaticLock()
     config->LockAutomaticLock = automatic;
     config->LockBookDatabase = bookLock;
     QCOMPARE(saveAndReload(*config)->LockActive, activeAfter);
+}
+
+void TestConfiguration::savedFileUnchanged_data()
+{
+    // A file read and saved again, against what the program wrote for it
+    // (tests/data/configuration, <P> for the program folder).
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("change"); // made between load and save
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("example library") << u"example.ini"_s << QString() << u"example.saved.ini"_s;
+    QTest::newRow("every key changed, fixed-size window")
+        << u"every-key.ini"_s << QString() << u"every-key.saved.ini"_s;
+    QTest::newRow("every key changed, sizeable window")
+        << u"every-key.ini"_s << u"sizeable"_s << u"every-key.sizeable.saved.ini"_s;
+    QTest::newRow("every key changed, dimensions reset")
+        << u"every-key.ini"_s << u"reset"_s << u"every-key.reset.saved.ini"_s;
+    QTest::newRow("older and damaged values") << u"old-values.ini"_s << QString() << u"old-values.saved.ini"_s;
+}
+
+void TestConfiguration::savedFileUnchanged()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    const QString data = QStringLiteral(TOMARY_TEST_DATA "/configuration/");
+    for (const char *folder : {"Couvertures", "Livre", "Auteur", "Bases"})
+        QVERIFY(QDir().mkpath(m_program + QLatin1String(folder)));
+    const QByteArray program = m_program.toUtf8();
+    auto config = loadFrom(readIni(data + input).replace("<P>", program));
+    if (change == u"sizeable"_s)
+        config->MainWindowSizeable = true;
+    else if (change == u"reset"_s)
+        config->requestResetDimensions();
+    TScriptedInteraction ui;
+    QVERIFY(config->save(ui));
+    const QByteArray saved = readIni(iniPath()).replace(program, "<P>");
+    const QByteArray golden = readIni(data + expected);
+    QVERIFY(!golden.isEmpty());
+    // Line by line, for a readable failure.
+    const QList<QByteArray> actualLines = saved.split('\n');
+    const QList<QByteArray> expectedLines = golden.split('\n');
+    for (int n = 0; n < std::min(actualLines.size(), expectedLines.size()); ++n)
+        QCOMPARE(actualLines.at(n), expectedLines.at(n));
+    QCOMPARE(saved, golden);
 }
 
 QTEST_GUILESS_MAIN(TestConfiguration)

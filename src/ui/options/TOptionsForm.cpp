@@ -367,7 +367,7 @@ void TOptionsForm::chooseStyle(const QString &name)
 
 void TOptionsForm::editProxy()
 {
-    TOptionsProxyForm form(m_model, m_library.configuration().secretsPersistent(), this);
+    TOptionsProxyForm form(m_model, m_library.configuration().secrets().secretsPersistent(), this);
     if (TModalRunner::exec(form) == QDialog::Accepted)
         form.store();
 }
