@@ -4,7 +4,7 @@
 #include "TDatabasesForm.h"
 #include "TInformationsForm.h"
 #include "TMain.h"
-#include "TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "TViewCommands.h"
 #include "core/TUserInteraction.h"
 #include "data/TAuthor.h"

@@ -5,7 +5,7 @@
 #include "data/TCollections.h"
 #include "library/TLibrary.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/grid/TGridView.h"
 

@@ -5,7 +5,7 @@
 #include "library/TLibrary.h"
 #include "search/TSearchCollection.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/grid/TGridView.h"
 

@@ -12,7 +12,7 @@
 #include "loans/TLending.h"
 #include "loans/TLoanCalendar.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/grid/TGridView.h"
 
 #include <QAction>

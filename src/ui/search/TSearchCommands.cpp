@@ -10,7 +10,7 @@
 #include "search/TSavedSearches.h"
 #include "search/TSearchCollection.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
 
 #include <QAction>
