@@ -4,21 +4,17 @@
 #include "TEditBorrowerForm.h"
 #include "data/TCollections.h"
 #include "library/TLibrary.h"
-#include "ui/core/TMain.h"
+#include "grid/TGrid.h"
+#include "ui/widgets/TCommandWindow.h"
 #include "ui/widgets/TMainActions.h"
-#include "ui/core/TMainCommands.h"
-#include "ui/grid/TGridView.h"
 
 #include <QAction>
 #include <QSet>
-#include <QTabWidget>
 
-TAuthorBorrowerCommands::TAuthorBorrowerCommands(TMain &main, TLibrary &library, TMainActions &actions, Hooks hooks)
-    : QObject(&main)
-    , m_main(main)
+TAuthorBorrowerCommands::TAuthorBorrowerCommands(TCommandWindow &window, TLibrary &library)
+    : QObject(window.dialogParent())
+    , m_window(window)
     , m_library(library)
-    , m_actions(actions)
-    , m_hooks(std::move(hooks))
 {}
 
 void TAuthorBorrowerCommands::connectCommands()
@@ -35,8 +31,8 @@ void TAuthorBorrowerCommands::connectCommands()
     };
     for (const auto &c : commands) {
         const QString name = QString::fromUtf16(c.name);
-        m_actions.setAvailable(name);
-        connect(m_actions.action(name), &QAction::triggered, this, c.run);
+        m_window.actions().setAvailable(name);
+        connect(m_window.actions().action(name), &QAction::triggered, this, c.run);
     }
 }
 
@@ -44,7 +40,7 @@ QList<TGridRow *> TAuthorBorrowerCommands::selection(TGridKind list) const
 {
     QList<TGridRow *> records;
     QSet<const TGridRow *> seen;
-    for (TGridRow *row : m_main.grid(list).SelectionModel().SelectedRecords()) {
+    for (TGridRow *row : m_window.grid(list).SelectionModel().SelectedRecords()) {
         if (row && !seen.contains(row)) {
             seen.insert(row);
             records << row;
@@ -57,7 +53,7 @@ void TAuthorBorrowerCommands::addAuthor()
 {
     TAuthorEditor editor(m_library.collections());
     editor.openAdd();
-    TEditAuthorForm form(editor, &m_main);
+    TEditAuthorForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TAuthor *> &added = form.changedAuthors();
@@ -73,7 +69,7 @@ void TAuthorBorrowerCommands::editAuthors()
         return;
     TAuthorEditor editor(m_library.collections());
     editor.openModify(authors);
-    TEditAuthorForm form(editor, &m_main);
+    TEditAuthorForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TAuthor *> &changed = form.changedAuthors();
@@ -87,7 +83,7 @@ void TAuthorBorrowerCommands::addBorrower()
         return;
     TBorrowerEditor editor(m_library.collections());
     editor.openAdd();
-    TEditBorrowerForm form(editor, &m_main);
+    TEditBorrowerForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TBorrower *> &added = form.changedBorrowers();
@@ -103,7 +99,7 @@ void TAuthorBorrowerCommands::editBorrowers()
         return;
     TBorrowerEditor editor(m_library.collections());
     editor.openModify(borrowers);
-    TEditBorrowerForm form(editor, &m_main);
+    TEditBorrowerForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TBorrower *> &changed = form.changedBorrowers();
@@ -116,31 +112,12 @@ void TAuthorBorrowerCommands::showChanged(TGridKind list, const QList<TGridRow *
         return;
     // Names reach the books and the loans: every list is rebuilt and sorted
     // again, each keeping its selection.
-    m_hooks.change([this] { m_hooks.refresh(); });
-    m_main.tabs()->setCurrentIndex(
-        int(list == TGridKind::Authors ? TCommandState::Tab::Authors : TCommandState::Tab::Borrowers));
-    TGrid &grid = m_main.grid(list);
-    const QSet<const TGridRow *> wanted(records.begin(), records.end());
-    QList<int> rows;
-    int current = -1;
-    for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
-        const TGridRow *record = grid.RecordAt(row);
-        if (record && wanted.contains(record)) {
-            rows << row;
-            if (record == records.last() || current < 0)
-                current = row;
-        }
-    }
-    if (!rows.isEmpty()) {
-        grid.SelectionModel().SetCurrentRow(current);
-        grid.SelectionModel().SetSelection(rows);
-    }
-    if (TGridView *view = m_main.gridView(list)) {
-        view->viewport()->update();
-        view->setFocus();
-    }
-    m_main.currentRecordChanged(list);
-    m_main.commands().readSelection(list);
-    m_main.commands().refreshCommands();
-    m_main.refreshState();
+    m_window.changeRecords([this] { m_window.refreshLists(); });
+    m_window.showTab(list == TGridKind::Authors ? TCommandState::Tab::Authors : TCommandState::Tab::Borrowers);
+    m_window.selectRecords(list, QList<const TGridRow *>(records.begin(), records.end()));
+    m_window.showList(list, true);
+    m_window.currentRecordChanged(list);
+    m_window.readSelection(list);
+    m_window.refreshCommands();
+    m_window.refreshState();
 }

@@ -5,12 +5,9 @@
 #include <QList>
 #include <QObject>
 
-#include <functional>
-
+class TCommandWindow;
 class TGridRow;
 class TLibrary;
-class TMain;
-class TMainActions;
 
 // The commands that open the author and borrower editors from their lists:
 // add, and modify the selected records (a group header standing for its
@@ -20,14 +17,7 @@ class TAuthorBorrowerCommands : public QObject
 {
     Q_OBJECT
 public:
-    struct Hooks
-    {
-        // Runs a change with the lists let go of their records; refresh()
-        // called inside it has the lists rebuilt, their selection kept.
-        std::function<void(const std::function<void()> &)> change;
-        std::function<void()> refresh;
-    };
-    TAuthorBorrowerCommands(TMain &main, TLibrary &library, TMainActions &actions, Hooks hooks);
+    TAuthorBorrowerCommands(TCommandWindow &window, TLibrary &library);
 
     // Connects actAuthorAdd, actAuthorUpdate, actBorrowerAdd and actBorrowerUpdate.
     void connectCommands();
@@ -44,8 +34,6 @@ private:
     // selected in `list` (the last one current) and the list brought to the front.
     void showChanged(TGridKind list, const QList<TGridRow *> &records);
 
-    TMain &m_main;
+    TCommandWindow &m_window;
     TLibrary &m_library;
-    TMainActions &m_actions;
-    Hooks m_hooks;
 };
