@@ -24,7 +24,7 @@
 #include "core/TProgramFlags.h"
 #include "data/TCollections.h"
 #include "library/TLibrary.h"
-#include "ui/core/TGuiInteraction.h"
+#include "ui/widgets/TGuiInteraction.h"
 #include "ui/core/TMain.h"
 #include "ui/grid/TGridView.h"
 

@@ -1,10 +1,20 @@
 # Refuses an include that runs up the layers of src/. Run as
-#   cmake -DSOURCE_DIR=<src> [-DSTAMP=<file>] -P CheckLayers.cmake
+#   cmake -DSOURCE_DIR=<src> [-DQT_HEADERS_DIR=<qt6 include dir>] [-DSTAMP=<file>] -P CheckLayers.cmake
 # Each folder may include headers of its own folder and of folders below it:
 #   core < grid < data < library < feature folders < ui < app, cli
 # A feature folder (editing, loans, search, exchange, lookup, mail, update)
-# does not include another feature folder. Includes are written "folder/File.h"
-# from src/, or "File.h" for the folder's own headers; "../" is refused.
+# does not include another feature folder, and cli does not include ui.
+# Inside ui/ the folders have an order of their own, by their second part:
+#   ui/grid < ui/widgets < ui/drawing, ui/media < ui feature folders < ui/core
+# where the ui feature folders (editing, loans, search, options, ...) do not
+# include each other either.
+# Includes are written "folder/File.h" or <folder/File.h> from src/, or
+# "File.h" for the folder's own headers; "../" and "./" are refused. Below ui
+# (and in cli), no QtGui, QtWidgets or QtPrintSupport header may be named,
+# neither as <QtWidgets/QWidget> nor as <QWidget> (the bare names are read
+# from QT_HEADERS_DIR when it is given).
+cmake_minimum_required(VERSION 3.25)
+
 set(rank_core 0)
 set(rank_grid 1)
 set(rank_data 2)
@@ -16,40 +26,109 @@ set(rank_ui 5)
 set(rank_app 6)
 set(rank_cli 6)
 
+# The order inside ui/ (only the folders that exist need a rank).
+set(uirank_grid 0)
+set(uirank_widgets 1)
+set(uirank_drawing 2)
+set(uirank_media 2)
+foreach(feature editing loans search options exchange lookup mail update printing)
+  set(uirank_${feature} 3)
+endforeach()
+set(uirank_core 4)
+
+# The modules a folder below ui may not reach.
+set(gui_modules QtGui QtWidgets QtPrintSupport)
+if(QT_HEADERS_DIR)
+  foreach(module IN LISTS gui_modules)
+    file(GLOB names RELATIVE ${QT_HEADERS_DIR}/${module} ${QT_HEADERS_DIR}/${module}/Q*)
+    foreach(name IN LISTS names)
+      if(NOT name MATCHES "\\.") # the class headers (<QWidget>), not qwidget.h
+        set(gui_header_${name} ${module})
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
+# The layer of a path under src/: its first part, and for ui/ its second.
+macro(layer_of path out_folder out_sub)
+  string(REGEX MATCH "^[^/]+" ${out_folder} "${path}")
+  set(${out_sub} "")
+  if(${out_folder} STREQUAL "ui" AND "${path}" MATCHES "^ui/([^/]+)/")
+    set(${out_sub} "${CMAKE_MATCH_1}")
+  endif()
+endmacro()
+
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(faults "")
 foreach(source IN LISTS sources)
-  string(REGEX MATCH "^[^/]+" folder "${source}")
+  layer_of("${source}" folder sub)
   if(NOT DEFINED rank_${folder})
     string(APPEND faults "\n  ${source}: folder '${folder}' has no place in the layers (add it to cmake/CheckLayers.cmake)")
     continue()
   endif()
-  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  if(folder STREQUAL "ui" AND NOT DEFINED uirank_${sub})
+    string(APPEND faults "\n  ${source}: folder 'ui/${sub}' has no place in the order of ui/ (add it to cmake/CheckLayers.cmake)")
+    continue()
+  endif()
+  set(below_ui FALSE)
+  if(rank_${folder} LESS rank_ui OR folder STREQUAL "cli")
+    set(below_ui TRUE)
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" header "${line}")
     if(header MATCHES "\\.\\./")
       string(APPEND faults "\n  ${source}: \"${header}\" climbs out of its folder")
       continue()
     endif()
+    if(header MATCHES "(^|/)\\./")
+      string(APPEND faults "\n  ${source}: \"${header}\" names a folder with ./ (write it from src/)")
+      continue()
+    endif()
+    if(below_ui)
+      set(module "")
+      if(header MATCHES "^([^/]+)/" AND CMAKE_MATCH_1 IN_LIST gui_modules)
+        set(module ${CMAKE_MATCH_1})
+      elseif(DEFINED gui_header_${header})
+        set(module ${gui_header_${header}})
+      endif()
+      if(module)
+        string(APPEND faults "\n  ${source}: includes ${header} of ${module}, which only ui and app may use")
+        continue()
+      endif()
+    endif()
     if(NOT header MATCHES "/")
       continue()
     endif()
-    string(REGEX MATCH "^[^/]+" target "${header}")
+    layer_of("${header}" target target_sub)
     if(NOT DEFINED rank_${target})
       continue() # a generated header (ui_*.h) or a library's own
     endif()
-    if(target STREQUAL folder)
+    if(target STREQUAL folder AND NOT folder STREQUAL "ui")
       continue()
     endif()
-    if(rank_${target} GREATER rank_${folder}
-       OR (rank_${target} EQUAL rank_${folder} AND NOT folder STREQUAL "ui"))
+    if(folder STREQUAL "cli" AND target STREQUAL "ui")
+      string(APPEND faults "\n  ${source}: includes \"${header}\": the command line uses no window")
+      continue()
+    endif()
+    if(folder STREQUAL "ui" AND target STREQUAL "ui")
+      if(target_sub STREQUAL sub)
+        continue()
+      endif()
+      if(NOT DEFINED uirank_${target_sub} OR uirank_${target_sub} GREATER_EQUAL uirank_${sub})
+        string(APPEND faults "\n  ${source}: includes \"${header}\", which lies above or beside 'ui/${sub}'")
+      endif()
+      continue()
+    endif()
+    if(rank_${target} GREATER_EQUAL rank_${folder})
       string(APPEND faults "\n  ${source}: includes \"${header}\", which lies above or beside '${folder}'")
     endif()
   endforeach()
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Includes that break the layers (core < grid < data < library < features < ui < app):${faults}")
+  message(FATAL_ERROR "Includes that break the layers (core < grid < data < library < features < ui < app; "
+                      "inside ui: grid < widgets < drawing, media < features < core):${faults}")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})

@@ -1,7 +1,7 @@
 // tomary-gallery: renders every window of Tomary offscreen into PNG files,
 // so the program can be looked at without a display.
 //   tomary-gallery OUTPUT_FOLDER [BOOK_FILE.LIV]
-#include "ui/core/TGallery.h"
+#include "app/gallery/TGallery.h"
 
 #include <QApplication>
 

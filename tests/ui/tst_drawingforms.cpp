@@ -3,7 +3,7 @@
 #include "grid/TGrid.h"
 #include "library/TLibrary.h"
 #include "library/TOptionsModel.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/drawing/TGradiantForm.h"
 

@@ -2,8 +2,8 @@
 // clicks, the refusal of OK with nothing to display, Cancel.
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
-#include "ui/core/TModalRunner.h"
-#include "ui/search/TFilterRoleForm.h"
+#include "ui/widgets/TModalRunner.h"
+#include "ui/widgets/TFilterRoleForm.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "core/TClock.h"
 #include "grid/TGrid.h"
 #include "grid/TGridRow.h"
-#include "ui/grid/TGridGallery.h"
+#include "app/gallery/TGridGallery.h"
 #include "ui/grid/TGridHeader.h"
 #include "ui/grid/TGridTableModel.h"
 #include "ui/grid/TGridView.h"

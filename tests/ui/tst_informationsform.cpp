@@ -4,7 +4,7 @@
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
 #include "ui/core/TInformationsForm.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include "support/TTestHome.h"
 #include "support/TTestText.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/loans/TEditLoanForm.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "support/TCollectionsFixture.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestText.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
 

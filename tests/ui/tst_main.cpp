@@ -19,10 +19,10 @@
 #include "ui/core/TDetailPanel.h"
 #include "ui/core/TGuiInteraction.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/core/TMainGeometry.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/grid/TGridView.h"
 
 #include <QAction>

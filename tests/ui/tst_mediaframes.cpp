@@ -4,7 +4,7 @@
 #include "core/TConfiguration.h"
 #include "core/TDesktopOpener.h"
 #include "ui/core/TDetailPanel.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "grid/TGrid.h"

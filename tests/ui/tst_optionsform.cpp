@@ -5,7 +5,7 @@
 #include "core/TProgramFlags.h"
 #include "library/TLibrary.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/options/TOptionsForm.h"
 #include "ui/options/TOptionsProxyForm.h"
 

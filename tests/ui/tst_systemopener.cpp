@@ -1,6 +1,6 @@
 #include "core/TDesktopOpener.h"
 #include "support/TScriptedInteraction.h"
-#include "ui/core/TSystemOpener.h"
+#include "ui/widgets/TSystemOpener.h"
 
 #include <QDesktopServices>
 #include <QFile>

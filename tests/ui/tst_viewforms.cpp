@@ -11,7 +11,7 @@
 #include "ui/core/TDetailPanel.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/core/TViewCommands.h"
 #include "ui/editing/TEditBookForm.h"
 #include "ui/editing/TViewAuthorForm.h"

@@ -1,6 +1,6 @@
 #include "TApplication.h"
 
-#include "TGuiInteraction.h"
+#include "ui/widgets/TGuiInteraction.h"
 #include "TMain.h"
 #include "TSplashForm.h"
 #include "core/TDesktopIntegration.h"

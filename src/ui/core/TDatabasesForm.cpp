@@ -1,7 +1,7 @@
 #include "TDatabasesForm.h"
 
-#include "TGradientBackground.h"
-#include "TModalRunner.h"
+#include "ui/widgets/TGradientBackground.h"
+#include "ui/widgets/TModalRunner.h"
 #include "core/TConfiguration.h"
 #include "library/TDatabaseSet.h"
 #include "ui_TDatabasesForm.h"

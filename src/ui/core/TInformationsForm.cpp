@@ -1,7 +1,7 @@
 #include "TInformationsForm.h"
 
-#include "TGradientBackground.h"
-#include "TModalRunner.h"
+#include "ui/widgets/TGradientBackground.h"
+#include "ui/widgets/TModalRunner.h"
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
 #include "data/TCollections.h"

@@ -4,9 +4,9 @@
 
 #include "TDatabasesForm.h"
 #include "TDetailPanel.h"
-#include "TGradientBackground.h"
-#include "TGuiInteraction.h"
-#include "TMainActions.h"
+#include "ui/widgets/TGradientBackground.h"
+#include "ui/widgets/TGuiInteraction.h"
+#include "ui/widgets/TMainActions.h"
 #include "TMainCommands.h"
 #include "TViewCommands.h"
 #include "TMainGeometry.h"

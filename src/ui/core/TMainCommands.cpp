@@ -4,7 +4,7 @@
 #include "TDatabasesForm.h"
 #include "TInformationsForm.h"
 #include "TMain.h"
-#include "TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "TViewCommands.h"
 #include "core/TUserInteraction.h"
 #include "data/TAuthor.h"
@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -70,28 +71,13 @@ void TMainCommands::connectCommands()
     }
     connectFileCommands();
     connectRecordCommands();
-    TLoanCommands::Hooks hooks;
-    hooks.books = [this](TGridKind kind) { return selectedBooks(kind); };
-    hooks.loans = [this](TGridKind kind) { return selectedLoans(kind); };
-    hooks.change = [this](const std::function<void()> &change) { changeRecords(change); };
-    // Inside a change: the lists let go now and are rebuilt after it.
-    hooks.refresh = [this] {
-        if (const auto &detach = m_library.collections().beforeRemoval)
-            detach();
-    };
-    m_loanCommands = new TLoanCommands(m_main, m_library, m_actions, std::move(hooks));
+    m_loanCommands = new TLoanCommands(*this, m_library);
     m_loanCommands->connectCommands();
-    m_bookCommands = new TBookCommands(m_main, m_library, m_actions);
+    m_bookCommands = new TBookCommands(*this, m_library);
     m_bookCommands->connectCommands();
-    TAuthorBorrowerCommands::Hooks peopleHooks;
-    peopleHooks.change = [this](const std::function<void()> &change) { changeRecords(change); };
-    peopleHooks.refresh = [this] {
-        if (const auto &detach = m_library.collections().beforeRemoval)
-            detach();
-    };
-    m_peopleCommands = new TAuthorBorrowerCommands(m_main, m_library, m_actions, std::move(peopleHooks));
+    m_peopleCommands = new TAuthorBorrowerCommands(*this, m_library);
     m_peopleCommands->connectCommands();
-    m_searchCommands = new TSearchCommands(m_main, m_library, m_actions);
+    m_searchCommands = new TSearchCommands(*this, m_library);
     m_searchCommands->connectCommands();
 }
 
@@ -557,18 +543,98 @@ void TMainCommands::selectRecord(TGridKind kind, const TGridRow *record)
 {
     if (!record)
         return;
-    const TCommandState::Tab tab = kind == TGridKind::Loans       ? TCommandState::Tab::Loans
-                                   : kind == TGridKind::Authors   ? TCommandState::Tab::Authors
-                                   : kind == TGridKind::Borrowers ? TCommandState::Tab::Borrowers
-                                                                  : TCommandState::Tab::Books;
-    m_main.tabs()->setCurrentIndex(int(tab));
+    showTab(kind == TGridKind::Loans       ? TCommandState::Tab::Loans
+            : kind == TGridKind::Authors   ? TCommandState::Tab::Authors
+            : kind == TGridKind::Borrowers ? TCommandState::Tab::Borrowers
+                                           : TCommandState::Tab::Books);
+    if (selectRecords(kind, {record}))
+        showList(kind, true);
+}
+
+QWidget *TMainCommands::dialogParent() const
+{
+    return &m_main;
+}
+
+TGrid &TMainCommands::grid(TGridKind kind) const
+{
+    return m_main.grid(kind);
+}
+
+TSearchCollection &TMainCommands::searchResults() const
+{
+    return m_main.searchResults();
+}
+
+void TMainCommands::refreshLists()
+{
+    // Inside a change: the lists let go now and are rebuilt after it.
+    if (const auto &detach = m_library.collections().beforeRemoval)
+        detach();
+}
+
+void TMainCommands::fillRows(TGridKind kind)
+{
+    m_main.fillRows(kind);
+}
+
+bool TMainCommands::selectRecords(TGridKind kind, const QList<const TGridRow *> &records)
+{
+    if (records.isEmpty())
+        return false;
+    // The books of an author, the search results and the loans of a borrower
+    // are copies: each row there stands for its original.
+    const bool bookCopies = kind == TGridKind::AuthorBooks || kind == TGridKind::BooksSearch;
+    const bool loanCopies = kind == TGridKind::BorrowerLoans;
+    const QSet<const TGridRow *> wanted(records.begin(), records.end());
     TGrid &target = m_main.grid(kind);
-    const int row = target.DisplayRowOf(record);
-    if (row < 1)
-        return;
-    target.SelectionModel().UnselectAll();
-    target.SelectionModel().SetCurrentRow(row);
-    target.SelectionModel().SetRowSelected(row, true);
-    m_main.gridView(kind)->viewport()->update();
-    m_main.gridView(kind)->setFocus();
+    QList<int> rows;
+    int current = -1;
+    for (int row = 1; row <= target.DisplayRowCount(); ++row) {
+        const TGridRow *record = target.RecordAt(row);
+        if (record && bookCopies)
+            record = static_cast<const TBook *>(record)->Original;
+        else if (record && loanCopies)
+            record = static_cast<const TLoan *>(record)->Original;
+        if (record && wanted.contains(record)) {
+            rows << row;
+            // The last record named (the one just stored) is the current one.
+            if (record == records.last() || current < 0)
+                current = row;
+        }
+    }
+    if (rows.isEmpty())
+        return false;
+    target.SelectionModel().SetCurrentRow(current);
+    target.SelectionModel().SetSelection(rows);
+    return true;
+}
+
+void TMainCommands::showTab(TCommandState::Tab tab)
+{
+    m_main.tabs()->setCurrentIndex(int(tab));
+}
+
+void TMainCommands::showList(TGridKind kind, bool focus)
+{
+    if (TGridView *view = m_main.gridView(kind)) {
+        view->viewport()->update();
+        if (focus)
+            view->setFocus();
+    }
+}
+
+void TMainCommands::currentRecordChanged(TGridKind kind)
+{
+    m_main.currentRecordChanged(kind);
+}
+
+void TMainCommands::refreshState()
+{
+    m_main.refreshState();
+}
+
+void TMainCommands::updateStatusBar()
+{
+    m_main.updateStatusBar();
 }

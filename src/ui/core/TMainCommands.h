@@ -2,6 +2,7 @@
 
 #include "grid/TGridColumnSets.h"
 #include "library/TCommandState.h"
+#include "ui/widgets/TCommandWindow.h"
 
 #include <QList>
 #include <QObject>
@@ -26,8 +27,9 @@ class TViewCommands;
 
 // The command layer of the main window: what each command does, which
 // commands are enabled and shown for the counts, selections, modes and locks,
-// and the keys and double-clicks of the lists.
-class TMainCommands : public QObject
+// and the keys and double-clicks of the lists. The commands of the features
+// reach the window through it (TCommandWindow).
+class TMainCommands : public QObject, public TCommandWindow
 {
     Q_OBJECT
 public:
@@ -39,9 +41,9 @@ public:
     // A list's selection changed: its commands follow.
     void selectionChanged(TGridKind kind);
     // Reads the selection of a list into the rules' input.
-    void readSelection(TGridKind kind);
+    void readSelection(TGridKind kind) override;
     // Enables, shows and captions every command from the rules.
-    void refreshCommands();
+    void refreshCommands() override;
     void refreshRecentCommands();
     // Opens the pop-up menu of a list ("Sélection" then acts on it).
     void showPopup(TGridKind kind, const QPoint &globalPosition);
@@ -54,12 +56,27 @@ public:
 
     // The real books and loans behind a list's selection (the books of an
     // author, the search results and the loans of a borrower are copies).
-    QList<TBook *> selectedBooks(TGridKind kind) const;
-    QList<TLoan *> selectedLoans(TGridKind kind) const;
+    QList<TBook *> selectedBooks(TGridKind kind) const override;
+    QList<TLoan *> selectedLoans(TGridKind kind) const override;
     TSearchCommands &searchCommands() const { return *m_searchCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
+
+    // TCommandWindow: the window as the features' commands see it.
+    QWidget *dialogParent() const override;
+    TMainActions &actions() const override { return m_actions; }
+    TGrid &grid(TGridKind kind) const override;
+    TSearchCollection &searchResults() const override;
+    void changeRecords(const std::function<void()> &change) override;
+    void refreshLists() override;
+    void fillRows(TGridKind kind) override;
+    bool selectRecords(TGridKind kind, const QList<const TGridRow *> &records) override;
+    void showTab(TCommandState::Tab tab) override;
+    void showList(TGridKind kind, bool focus) override;
+    void currentRecordChanged(TGridKind kind) override;
+    void refreshState() override;
+    void updateStatusBar() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,8 +88,6 @@ private:
     bool ctrlKey(QKeyEvent *event, QWidget *target);
     bool listKey(QKeyEvent *event, TGridKind kind);
     void runIfEnabled(const QString &command);
-    // Runs a change that may destroy records, with the lists let go of them.
-    void changeRecords(const std::function<void()> &change);
     QList<TGridRow *> selectedRecords(TGridKind kind) const;
 
     TMain &m_main;

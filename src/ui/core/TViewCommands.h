@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TGradientBackground.h"
+#include "ui/widgets/TGradientBackground.h"
 #include "grid/TGridColumnSets.h"
 
 #include <QObject>

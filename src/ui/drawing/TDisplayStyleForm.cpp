@@ -2,8 +2,8 @@
 
 #include "ui_TDisplayStyleForm.h"
 
-#include "ui/core/TGradientBackground.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TGradientBackground.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/grid/TColorResolver.h"
 
 #include <QColorDialog>

@@ -7,8 +7,8 @@
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 #include "library/TOptionsModel.h"
-#include "ui/core/TGradientBackground.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TGradientBackground.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/grid/TColorResolver.h"
 #include "ui/grid/TGridView.h"
 

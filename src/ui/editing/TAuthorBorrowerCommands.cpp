@@ -5,21 +5,17 @@
 #include "data/TCollections.h"
 #include "search/TSearchCollection.h"
 #include "library/TLibrary.h"
-#include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
-#include "ui/core/TMainCommands.h"
-#include "ui/grid/TGridView.h"
+#include "grid/TGrid.h"
+#include "ui/widgets/TCommandWindow.h"
+#include "ui/widgets/TMainActions.h"
 
 #include <QAction>
 #include <QSet>
-#include <QTabWidget>
 
-TAuthorBorrowerCommands::TAuthorBorrowerCommands(TMain &main, TLibrary &library, TMainActions &actions, Hooks hooks)
-    : QObject(&main)
-    , m_main(main)
+TAuthorBorrowerCommands::TAuthorBorrowerCommands(TCommandWindow &window, TLibrary &library)
+    : QObject(window.dialogParent())
+    , m_window(window)
     , m_library(library)
-    , m_actions(actions)
-    , m_hooks(std::move(hooks))
 {}
 
 void TAuthorBorrowerCommands::connectCommands()
@@ -36,8 +32,8 @@ void TAuthorBorrowerCommands::connectCommands()
     };
     for (const auto &c : commands) {
         const QString name = QString::fromUtf16(c.name);
-        m_actions.setAvailable(name);
-        connect(m_actions.action(name), &QAction::triggered, this, c.run);
+        m_window.actions().setAvailable(name);
+        connect(m_window.actions().action(name), &QAction::triggered, this, c.run);
     }
 }
 
@@ -45,7 +41,7 @@ QList<TGridRow *> TAuthorBorrowerCommands::selection(TGridKind list) const
 {
     QList<TGridRow *> records;
     QSet<const TGridRow *> seen;
-    for (TGridRow *row : m_main.grid(list).SelectionModel().SelectedRecords()) {
+    for (TGridRow *row : m_window.grid(list).SelectionModel().SelectedRecords()) {
         if (row && !seen.contains(row)) {
             seen.insert(row);
             records << row;
@@ -58,7 +54,7 @@ void TAuthorBorrowerCommands::addAuthor()
 {
     TAuthorEditor editor(m_library.collections());
     editor.openAdd();
-    TEditAuthorForm form(editor, &m_main);
+    TEditAuthorForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TAuthor *> &added = form.changedAuthors();
@@ -74,7 +70,7 @@ void TAuthorBorrowerCommands::editAuthors()
         return;
     TAuthorEditor editor(m_library.collections());
     editor.openModify(authors);
-    TEditAuthorForm form(editor, &m_main);
+    TEditAuthorForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TAuthor *> &changed = form.changedAuthors();
@@ -88,7 +84,7 @@ void TAuthorBorrowerCommands::addBorrower()
         return;
     TBorrowerEditor editor(m_library.collections());
     editor.openAdd();
-    TEditBorrowerForm form(editor, &m_main);
+    TEditBorrowerForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TBorrower *> &added = form.changedBorrowers();
@@ -104,7 +100,7 @@ void TAuthorBorrowerCommands::editBorrowers()
         return;
     TBorrowerEditor editor(m_library.collections());
     editor.openModify(borrowers);
-    TEditBorrowerForm form(editor, &m_main);
+    TEditBorrowerForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     const QList<TBorrower *> &changed = form.changedBorrowers();
@@ -116,19 +112,19 @@ void TAuthorBorrowerCommands::placeChanged(TGridKind list, const QList<TGridRow 
 {
     // Nothing is destroyed: the lists keep their records and their selection,
     // and only the rows whose values changed move to their new places.
-    m_main.grid(list).PlaceRecords(TGridRowList(records.begin(), records.end()));
+    m_window.grid(list).PlaceRecords(TGridRowList(records.begin(), records.end()));
     QList<TGridKind> followed;
     if (!reached.books.isEmpty()) {
-        m_main.grid(TGridKind::Books).PlaceRecords(TGridRowList(reached.books.begin(), reached.books.end()));
+        m_window.grid(TGridKind::Books).PlaceRecords(TGridRowList(reached.books.begin(), reached.books.end()));
         followed << TGridKind::Books;
-        const QList<TBook *> results = m_main.searchResults().Refresh(reached.books);
+        const QList<TBook *> results = m_window.searchResults().Refresh(reached.books);
         if (!results.isEmpty()) {
-            m_main.grid(TGridKind::BooksSearch).PlaceRecords(TGridRowList(results.begin(), results.end()));
+            m_window.grid(TGridKind::BooksSearch).PlaceRecords(TGridRowList(results.begin(), results.end()));
             followed << TGridKind::BooksSearch;
         }
     }
     if (!reached.loans.isEmpty()) {
-        m_main.grid(TGridKind::Loans).PlaceRecords(TGridRowList(reached.loans.begin(), reached.loans.end()));
+        m_window.grid(TGridKind::Loans).PlaceRecords(TGridRowList(reached.loans.begin(), reached.loans.end()));
         // The current borrower's loans are copies: they are taken again.
         followed << TGridKind::Loans << TGridKind::Borrowers;
     }
@@ -136,8 +132,8 @@ void TAuthorBorrowerCommands::placeChanged(TGridKind list, const QList<TGridRow 
     // that changed follow (those of `list` once its selection is set).
     followed.removeAll(list);
     for (TGridKind kind : std::as_const(followed)) {
-        m_main.currentRecordChanged(kind);
-        m_main.commands().readSelection(kind);
+        m_window.currentRecordChanged(kind);
+        m_window.readSelection(kind);
     }
 }
 
@@ -147,30 +143,11 @@ void TAuthorBorrowerCommands::showChanged(TGridKind list, const QList<TGridRow *
     if (records.isEmpty())
         return;
     placeChanged(list, records, reached);
-    m_main.tabs()->setCurrentIndex(
-        int(list == TGridKind::Authors ? TCommandState::Tab::Authors : TCommandState::Tab::Borrowers));
-    TGrid &grid = m_main.grid(list);
-    const QSet<const TGridRow *> wanted(records.begin(), records.end());
-    QList<int> rows;
-    int current = -1;
-    for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
-        const TGridRow *record = grid.RecordAt(row);
-        if (record && wanted.contains(record)) {
-            rows << row;
-            if (record == records.last() || current < 0)
-                current = row;
-        }
-    }
-    if (!rows.isEmpty()) {
-        grid.SelectionModel().SetCurrentRow(current);
-        grid.SelectionModel().SetSelection(rows);
-    }
-    if (TGridView *view = m_main.gridView(list)) {
-        view->viewport()->update();
-        view->setFocus();
-    }
-    m_main.currentRecordChanged(list);
-    m_main.commands().readSelection(list);
-    m_main.commands().refreshCommands();
-    m_main.refreshState();
+    m_window.showTab(list == TGridKind::Authors ? TCommandState::Tab::Authors : TCommandState::Tab::Borrowers);
+    m_window.selectRecords(list, QList<const TGridRow *>(records.begin(), records.end()));
+    m_window.showList(list, true);
+    m_window.currentRecordChanged(list);
+    m_window.readSelection(list);
+    m_window.refreshCommands();
+    m_window.refreshState();
 }

@@ -6,12 +6,9 @@
 #include <QList>
 #include <QObject>
 
-#include <functional>
-
+class TCommandWindow;
 class TGridRow;
 class TLibrary;
-class TMain;
-class TMainActions;
 
 // The commands that open the author and borrower editors from their lists:
 // add, and modify the selected records (a group header standing for its
@@ -22,14 +19,7 @@ class TAuthorBorrowerCommands : public QObject
 {
     Q_OBJECT
 public:
-    struct Hooks
-    {
-        // Runs a change with the lists let go of their records; refresh()
-        // called inside it has the lists rebuilt, their selection kept.
-        std::function<void(const std::function<void()> &)> change;
-        std::function<void()> refresh;
-    };
-    TAuthorBorrowerCommands(TMain &main, TLibrary &library, TMainActions &actions, Hooks hooks);
+    TAuthorBorrowerCommands(TCommandWindow &window, TLibrary &library);
 
     // Connects actAuthorAdd, actAuthorUpdate, actBorrowerAdd and actBorrowerUpdate.
     void connectCommands();
@@ -51,8 +41,6 @@ private:
     // showing them follow.
     void placeChanged(TGridKind list, const QList<TGridRow *> &records, const TChangedRecords &reached);
 
-    TMain &m_main;
+    TCommandWindow &m_window;
     TLibrary &m_library;
-    TMainActions &m_actions;
-    Hooks m_hooks;
 };

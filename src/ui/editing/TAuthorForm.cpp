@@ -1,7 +1,7 @@
 #include "TAuthorForm.h"
 
 #include "TRecordFields.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui_TAuthorForm.h"
 
 #include <QComboBox>

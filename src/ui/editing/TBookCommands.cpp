@@ -1,23 +1,20 @@
 #include "TBookCommands.h"
 
 #include "TEditBookForm.h"
+#include "data/TBook.h"
 #include "editing/TBookEditor.h"
+#include "grid/TGrid.h"
 #include "library/TLibrary.h"
 #include "search/TSearchCollection.h"
-#include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
-#include "ui/core/TMainCommands.h"
-#include "ui/grid/TGridView.h"
+#include "ui/widgets/TCommandWindow.h"
+#include "ui/widgets/TMainActions.h"
 
 #include <QAction>
-#include <QSet>
-#include <QTabWidget>
 
-TBookCommands::TBookCommands(TMain &main, TLibrary &library, TMainActions &actions)
-    : QObject(&main)
-    , m_main(main)
+TBookCommands::TBookCommands(TCommandWindow &window, TLibrary &library)
+    : QObject(window.dialogParent())
+    , m_window(window)
     , m_library(library)
-    , m_actions(actions)
 {
 }
 
@@ -38,8 +35,8 @@ void TBookCommands::connectCommands()
     };
     for (const auto &c : commands) {
         const QString name = QString::fromUtf16(c.name);
-        m_actions.setAvailable(name);
-        connect(m_actions.action(name), &QAction::triggered, this, c.run);
+        m_window.actions().setAvailable(name);
+        connect(m_window.actions().action(name), &QAction::triggered, this, c.run);
     }
 }
 
@@ -55,16 +52,11 @@ int TBookCommands::sourceOf(TGridKind list)
     }
 }
 
-QList<TBook *> TBookCommands::selectedBooks(TGridKind list) const
-{
-    return m_main.commands().selectedBooks(list);
-}
-
 void TBookCommands::addBook()
 {
     TBookEditor editor(m_library.collections());
     editor.openAdd();
-    TEditBookForm form(editor, &m_main);
+    TEditBookForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     // Books stored before the database was closed are gone with it.
@@ -75,12 +67,12 @@ void TBookCommands::addBook()
 
 void TBookCommands::editBooks(TGridKind list)
 {
-    const QList<TBook *> books = selectedBooks(list);
+    const QList<TBook *> books = m_window.selectedBooks(list);
     if (books.isEmpty())
         return;
     TBookEditor editor(m_library.collections());
-    editor.openModify(books, sourceOf(list), books.size() == 1 ? &m_main.grid(list) : nullptr);
-    TEditBookForm form(editor, &m_main);
+    editor.openModify(books, sourceOf(list), books.size() == 1 ? &m_window.grid(list) : nullptr);
+    TEditBookForm form(editor, m_window.dialogParent());
     form.load();
     form.run();
     if (form.changedBooks().isEmpty() || editor.databaseClosed())
@@ -92,14 +84,14 @@ void TBookCommands::editBooks(TGridKind list)
 
 void TBookCommands::duplicateBooks(TGridKind list)
 {
-    const QList<TBook *> books = selectedBooks(list);
+    const QList<TBook *> books = m_window.selectedBooks(list);
     if (books.isEmpty())
         return;
     QList<TBook *> copies;
     if (books.size() == 1) {
         TBookEditor editor(m_library.collections());
         editor.openDuplicate(*books.first(), sourceOf(list));
-        TEditBookForm form(editor, &m_main);
+        TEditBookForm form(editor, m_window.dialogParent());
         form.load();
         form.run();
         if (editor.databaseClosed())
@@ -125,43 +117,23 @@ void TBookCommands::showChanged(const QList<TBook *> &changed, const QList<TBook
     // touched through the books' authors and loans) are filled again.
     for (int k = 0; k < int(TGridKind::BooksSearch); ++k) {
         if (TGridKind(k) != TGridKind::Books)
-            m_main.fillRows(TGridKind(k));
+            m_window.fillRows(TGridKind(k));
     }
-    m_main.grid(TGridKind::Books).PlaceRecords(TGridRowList(changed.begin(), changed.end()));
-    const QList<TBook *> results = m_main.searchResults().Refresh(changed);
+    m_window.grid(TGridKind::Books).PlaceRecords(TGridRowList(changed.begin(), changed.end()));
+    const QList<TBook *> results = m_window.searchResults().Refresh(changed);
     if (!results.isEmpty())
-        m_main.grid(TGridKind::BooksSearch).PlaceRecords(TGridRowList(results.begin(), results.end()));
+        m_window.grid(TGridKind::BooksSearch).PlaceRecords(TGridRowList(results.begin(), results.end()));
     for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
-        m_main.currentRecordChanged(TGridKind(k));
-        m_main.commands().readSelection(TGridKind(k));
+        m_window.currentRecordChanged(TGridKind(k));
+        m_window.readSelection(TGridKind(k));
     }
-    m_main.commands().refreshCommands();
+    m_window.refreshCommands();
     if (list == TGridKind::Books)
-        m_main.tabs()->setCurrentIndex(int(TCommandState::Tab::Books));
-    const QSet<const TBook *> wanted(books.begin(), books.end());
-    TGrid &grid = m_main.grid(list);
-    QList<int> rows;
-    int first = -1;
-    for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
-        const auto *record = static_cast<const TBook *>(grid.RecordAt(row));
-        if (!record)
-            continue;
-        const TBook *book = list == TGridKind::Books ? record : record->Original;
-        if (wanted.contains(book)) {
-            rows << row;
-            // The last book named (the one just stored) is the current one.
-            if (book == books.last() || first < 0)
-                first = row;
-        }
-    }
-    if (rows.isEmpty())
+        m_window.showTab(TCommandState::Tab::Books);
+    // The last book named (the one just stored) is the current one.
+    if (!m_window.selectRecords(list, QList<const TGridRow *>(books.begin(), books.end())))
         return;
-    grid.SelectionModel().SetCurrentRow(first);
-    grid.SelectionModel().SetSelection(rows);
-    if (TGridView *view = m_main.gridView(list)) {
-        view->viewport()->update();
-        view->setFocus();
-    }
-    m_main.currentRecordChanged(list);
-    m_main.refreshState();
+    m_window.showList(list, true);
+    m_window.currentRecordChanged(list);
+    m_window.refreshState();
 }

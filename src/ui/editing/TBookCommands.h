@@ -6,9 +6,8 @@
 #include <QObject>
 
 class TBook;
+class TCommandWindow;
 class TLibrary;
-class TMain;
-class TMainActions;
 
 // The commands that open the book editor: add a book, modify the selected
 // books of a list and duplicate them, from the books list, the books of the
@@ -17,7 +16,7 @@ class TBookCommands : public QObject
 {
     Q_OBJECT
 public:
-    TBookCommands(TMain &main, TLibrary &library, TMainActions &actions);
+    TBookCommands(TCommandWindow &window, TLibrary &library);
 
     // Connects actBookAdd and the Update and Duplicate commands of the three book lists.
     void connectCommands();
@@ -30,13 +29,11 @@ public:
     static int sourceOf(TGridKind list);
 
 private:
-    QList<TBook *> selectedBooks(TGridKind list) const;
     // After books were created or changed (`changed`): the lists refreshed,
     // `books` selected in `list` (the books list brought to the front) and
     // the current one scrolled into view.
     void showChanged(const QList<TBook *> &changed, const QList<TBook *> &books, TGridKind list);
 
-    TMain &m_main;
+    TCommandWindow &m_window;
     TLibrary &m_library;
-    TMainActions &m_actions;
 };

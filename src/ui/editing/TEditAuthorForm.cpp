@@ -1,6 +1,6 @@
 #include "TEditAuthorForm.h"
 
-#include "TDateCalendar.h"
+#include "ui/widgets/TDateCalendar.h"
 #include "TEditBookForm.h"
 #include "TRecordFields.h"
 #include "core/TClock.h"
@@ -8,7 +8,7 @@
 #include "core/TUserInteraction.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/media/TLinkFrame.h"
 #include "ui/media/TMediaServices.h"

@@ -5,7 +5,7 @@
 #include "core/TConfiguration.h"
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/media/TMediaSupport.h"
 #include "ui_TEditBorrowerForm.h"

@@ -7,8 +7,8 @@
 #include "core/TUserInteraction.h"
 #include "data/TCollections.h"
 #include "loans/TLoanChecks.h"
-#include "ui/core/TGradientBackground.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TGradientBackground.h"
+#include "ui/widgets/TModalRunner.h"
 
 TBorrowerForm::TBorrowerForm(TCollections &collections, QWidget *parent)
     : QDialog(parent)

@@ -11,8 +11,8 @@
 #include "data/TChoiceLists.h"
 #include "data/TCollections.h"
 #include "loans/TDueDate.h"
-#include "ui/core/TGradientBackground.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TGradientBackground.h"
+#include "ui/widgets/TModalRunner.h"
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/grid/TColorResolver.h"
 

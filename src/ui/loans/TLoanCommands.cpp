@@ -11,19 +11,17 @@
 #include "library/TLibrary.h"
 #include "loans/TLending.h"
 #include "loans/TLoanCalendar.h"
-#include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
-#include "ui/grid/TGridView.h"
+#include "grid/TGrid.h"
+#include "ui/widgets/TCommandWindow.h"
+#include "ui/widgets/TMainActions.h"
 
 #include <QAction>
 #include <QMenu>
 
-TLoanCommands::TLoanCommands(TMain &main, TLibrary &library, TMainActions &actions, Hooks hooks)
-    : QObject(&main)
-    , m_main(main)
+TLoanCommands::TLoanCommands(TCommandWindow &window, TLibrary &library)
+    : QObject(window.dialogParent())
+    , m_window(window)
     , m_library(library)
-    , m_actions(actions)
-    , m_hooks(std::move(hooks))
 {}
 
 TLoanCommands::~TLoanCommands() = default;
@@ -31,46 +29,41 @@ TLoanCommands::~TLoanCommands() = default;
 TEditLoanForm &TLoanCommands::editor()
 {
     if (!m_editor)
-        m_editor = new TEditLoanForm(m_library.collections(), &m_main);
+        m_editor = new TEditLoanForm(m_library.collections(), m_window.dialogParent());
     return *m_editor;
 }
 
 TBorrowerForm &TLoanCommands::chooser()
 {
     if (!m_chooser)
-        m_chooser = new TBorrowerForm(m_library.collections(), &m_main);
+        m_chooser = new TBorrowerForm(m_library.collections(), m_window.dialogParent());
     return *m_chooser;
 }
 
 QList<TBook *> TLoanCommands::books(TGridKind kind) const
 {
-    return m_hooks.books(kind);
+    return m_window.selectedBooks(kind);
 }
 
 QList<TLoan *> TLoanCommands::loans(TGridKind kind) const
 {
-    return m_hooks.loans(kind);
+    return m_window.selectedLoans(kind);
 }
 
 void TLoanCommands::run(const std::function<bool()> &rule)
 {
-    m_hooks.change([this, &rule] {
+    m_window.changeRecords([this, &rule] {
         if (rule())
-            m_hooks.refresh();
+            m_window.refreshLists();
     });
 }
 
 void TLoanCommands::selectLoan(const TLoan *loan)
 {
-    TGrid &grid = m_main.grid(TGridKind::Loans);
-    const int row = loan ? grid.DisplayRowOf(loan) : -1;
-    if (row < 1)
+    if (!loan || !m_window.selectRecords(TGridKind::Loans, {loan}))
         return;
-    grid.SelectionModel().UnselectAll();
-    grid.SelectionModel().SetCurrentRow(row);
-    grid.SelectionModel().SetRowSelected(row, true);
-    m_main.gridView(TGridKind::Loans)->viewport()->update();
-    m_main.currentRecordChanged(TGridKind::Loans);
+    m_window.showList(TGridKind::Loans, false);
+    m_window.currentRecordChanged(TGridKind::Loans);
 }
 
 void TLoanCommands::fillBorrowerMenu(QMenu *menu, TGridKind kind, bool reserve)
@@ -101,8 +94,8 @@ void TLoanCommands::connectCommands()
 {
     TCollections &c = m_library.collections();
     auto connectCommand = [this](const QString &name, std::function<void()> work) {
-        m_actions.setAvailable(name);
-        connect(m_actions.action(name), &QAction::triggered, this, std::move(work));
+        m_window.actions().setAvailable(name);
+        connect(m_window.actions().action(name), &QAction::triggered, this, std::move(work));
     };
     const struct
     {
@@ -154,8 +147,8 @@ void TLoanCommands::connectCommands()
         });
         for (const bool reserve : {false, true}) {
             const QString name = prefix + (reserve ? QStringLiteral("ReserveTo") : QStringLiteral("LoanTo"));
-            m_actions.setAvailable(name);
-            QMenu *menu = m_actions.action(name)->menu();
+            m_window.actions().setAvailable(name);
+            QMenu *menu = m_window.actions().action(name)->menu();
             connect(menu, &QMenu::aboutToShow, this,
                     [this, menu, kind, reserve] { fillBorrowerMenu(menu, kind, reserve); });
         }
@@ -186,7 +179,7 @@ void TLoanCommands::connectCommands()
         });
     }
     connectCommand(QStringLiteral("actBorrowerCloseLoans"), [this, &c] {
-        const TGrid &grid = m_main.grid(TGridKind::Borrowers);
+        const TGrid &grid = m_window.grid(TGridKind::Borrowers);
         const auto *borrower = static_cast<const TBorrower *>(grid.RecordAt(grid.SelectionModel().CurrentRow()));
         if (!borrower)
             return;
@@ -202,7 +195,7 @@ void TLoanCommands::connectCommands()
     });
 
     // The due dates of the current loans, for the user's calendar.
-    if (QMenu *loanMenu = m_actions.menu(QStringLiteral("mnuLoan"))) {
+    if (QMenu *loanMenu = m_window.actions().menu(QStringLiteral("mnuLoan"))) {
         auto *calendar = new QAction(tr("Exporter les échéances vers un agenda..."), this);
         calendar->setObjectName(QStringLiteral("actLoanExportCalendar"));
         QAction *before = nullptr;
@@ -223,7 +216,7 @@ bool TLoanCommands::doubleClicked(TGridKind kind)
     if (TCommandState::doubleClick(kind, config.ShowDetails, config.EditionLivres, TCommandState::Locks::of(config)) !=
         TCommandState::DoubleClick::Editor)
         return false;
-    QAction *update = m_actions.action(kind == TGridKind::Loans ? QStringLiteral("actLoanUpdate")
+    QAction *update = m_window.actions().action(kind == TGridKind::Loans ? QStringLiteral("actLoanUpdate")
                                                                 : QStringLiteral("actBorrowerLoanUpdate"));
     if (update->isEnabled())
         update->trigger();

@@ -10,12 +10,11 @@
 class QMenu;
 class TBook;
 class TBorrowerForm;
+class TCommandWindow;
 class TEditLoanForm;
 class TGridRow;
 class TLibrary;
 class TLoan;
-class TMain;
-class TMainActions;
 
 // The lending commands of the main window: lend, lend to, edit, return,
 // reserve, reserve for and cancel from the three book lists; add, edit and
@@ -26,17 +25,7 @@ class TLoanCommands : public QObject
 {
     Q_OBJECT
 public:
-    struct Hooks
-    {
-        // The real books and loans behind a list's selection.
-        std::function<QList<TBook *>(TGridKind)> books;
-        std::function<QList<TLoan *>(TGridKind)> loans;
-        // Runs a change with the lists let go of their records; refresh()
-        // called inside it has the lists rebuilt, their selection kept.
-        std::function<void(const std::function<void()> &)> change;
-        std::function<void()> refresh;
-    };
-    TLoanCommands(TMain &main, TLibrary &library, TMainActions &actions, Hooks hooks);
+    TLoanCommands(TCommandWindow &window, TLibrary &library);
     ~TLoanCommands() override;
 
     void connectCommands();
@@ -57,10 +46,8 @@ private:
     void selectLoan(const TLoan *loan);
     void exportCalendar();
 
-    TMain &m_main;
+    TCommandWindow &m_window;
     TLibrary &m_library;
-    TMainActions &m_actions;
-    Hooks m_hooks;
     TEditLoanForm *m_editor = nullptr;
     TBorrowerForm *m_chooser = nullptr;
 };

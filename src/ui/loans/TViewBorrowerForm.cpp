@@ -1,8 +1,8 @@
 #include "TViewBorrowerForm.h"
 
 #include "data/TBorrower.h"
-#include "ui/core/TModalRunner.h"
-#include "ui/core/TViewLook.h"
+#include "ui/widgets/TModalRunner.h"
+#include "ui/widgets/TViewLook.h"
 #include "ui_TViewBorrowerForm.h"
 
 TViewBorrowerForm::TViewBorrowerForm(const TConfiguration &config, QWidget *parent)

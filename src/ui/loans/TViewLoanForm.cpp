@@ -3,8 +3,8 @@
 #include "core/TClock.h"
 #include "data/TLoan.h"
 #include "loans/TLoanDelay.h"
-#include "ui/core/TModalRunner.h"
-#include "ui/core/TViewLook.h"
+#include "ui/widgets/TModalRunner.h"
+#include "ui/widgets/TViewLook.h"
 #include "ui_TViewLoanForm.h"
 
 #include <QApplication>

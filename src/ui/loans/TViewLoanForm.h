@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/TGradientBackground.h"
+#include "ui/widgets/TGradientBackground.h"
 
 #include <QDialog>
 

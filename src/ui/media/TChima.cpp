@@ -1,7 +1,7 @@
 #include "TChima.h"
 
 #include "TMediaSupport.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "core/TConfiguration.h"
 #include "core/TNames.h"
 #include "editing/TKeywordText.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

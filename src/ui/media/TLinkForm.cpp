@@ -4,7 +4,7 @@
 #include "core/TConfiguration.h"
 #include "core/TDesktopOpener.h"
 #include "core/TUserInteraction.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

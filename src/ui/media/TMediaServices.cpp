@@ -1,7 +1,7 @@
 #include "TMediaServices.h"
 
-#include "ui/core/TGuiInteraction.h"
-#include "ui/core/TSystemOpener.h"
+#include "ui/widgets/TGuiInteraction.h"
+#include "ui/widgets/TSystemOpener.h"
 
 #include <QWidget>
 

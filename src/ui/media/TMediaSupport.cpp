@@ -1,6 +1,6 @@
 #include "TMediaSupport.h"
 
-#include "ui/core/TGradientBackground.h"
+#include "ui/widgets/TGradientBackground.h"
 #include "core/TConfiguration.h"
 #include "ui/grid/TColorResolver.h"
 

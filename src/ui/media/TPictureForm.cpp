@@ -7,7 +7,7 @@
 #include "core/TUserInteraction.h"
 #include "editing/TLinkRules.h"
 #include "editing/TPictureDownload.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>

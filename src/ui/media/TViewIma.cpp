@@ -2,7 +2,7 @@
 
 #include "TMediaSupport.h"
 #include "editing/TPictureZoom.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QKeyEvent>
 #include <QLabel>

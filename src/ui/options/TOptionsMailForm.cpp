@@ -3,7 +3,7 @@
 #include "ui_TOptionsMailForm.h"
 
 #include "library/TOptionsModel.h"
-#include "ui/core/TGradientBackground.h"
+#include "ui/widgets/TGradientBackground.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -9,24 +9,21 @@
 #include "library/TLibrary.h"
 #include "search/TSavedSearches.h"
 #include "search/TSearchCollection.h"
-#include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
-#include "ui/core/TMainCommands.h"
+#include "ui/widgets/TCommandWindow.h"
+#include "ui/widgets/TMainActions.h"
 
 #include <QAction>
 #include <QLocale>
-#include <QTabWidget>
 
 #include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
-TSearchCommands::TSearchCommands(TMain &main, TLibrary &library, TMainActions &actions)
-    : QObject(&main)
-    , m_main(main)
+TSearchCommands::TSearchCommands(TCommandWindow &window, TLibrary &library)
+    : QObject(window.dialogParent())
+    , m_window(window)
     , m_library(library)
-    , m_actions(actions)
 {
 }
 
@@ -35,15 +32,15 @@ TSearchCommands::~TSearchCommands() = default;
 void TSearchCommands::connectCommands()
 {
     for (const char16_t *name : {u"actSearchSearchBook", u"actSearchDeleteAll"})
-        m_actions.setAvailable(QString::fromUtf16(name));
-    connect(m_actions.action(u"actSearchSearchBook"_s), &QAction::triggered, this, &TSearchCommands::searchBooks);
-    connect(m_actions.action(u"actSearchDeleteAll"_s), &QAction::triggered, this, &TSearchCommands::clearResults);
+        m_window.actions().setAvailable(QString::fromUtf16(name));
+    connect(m_window.actions().action(u"actSearchSearchBook"_s), &QAction::triggered, this, &TSearchCommands::searchBooks);
+    connect(m_window.actions().action(u"actSearchDeleteAll"_s), &QAction::triggered, this, &TSearchCommands::clearResults);
 }
 
 TSearchForm &TSearchCommands::form()
 {
     if (!m_form) {
-        m_form = new TSearchForm(m_library.configuration(), m_library.interaction(), &m_main);
+        m_form = new TSearchForm(m_library.configuration(), m_library.interaction(), m_window.dialogParent());
         m_saved = std::make_unique<TSavedSearches>(TSavedSearches::defaultPath(m_library.configuration()));
         m_saved->Load();
         m_form->setSavedSearches(m_saved.get());
@@ -54,7 +51,7 @@ TSearchForm &TSearchCommands::form()
 TSearchExistsForm &TSearchCommands::existsForm()
 {
     if (!m_existsForm)
-        m_existsForm = new TSearchExistsForm(&m_main);
+        m_existsForm = new TSearchExistsForm(m_window.dialogParent());
     return *m_existsForm;
 }
 
@@ -91,7 +88,7 @@ void TSearchCommands::searchBooks()
     if (c.books().isEmpty())
         return;
     bool refine = false;
-    if (!m_main.searchResults().isEmpty()) {
+    if (!m_window.searchResults().isEmpty()) {
         TSearchExistsForm::Choice choice = TSearchExistsForm::NewSearch;
         if (!existsForm().ask(choice))
             return;
@@ -122,26 +119,26 @@ void TSearchCommands::runSearch(bool refine)
     context.ui = &m_library.interaction();
     const QString point = QLocale().decimalPoint();
     context.decimalSeparator = point.size() == 1 ? point.front() : u',';
-    m_main.searchResults().Search(criteria, refine, context);
+    m_window.searchResults().Search(criteria, refine, context);
     showResults(true);
 }
 
 void TSearchCommands::clearResults()
 {
-    const bool had = !m_main.searchResults().isEmpty();
-    m_main.searchResults().Clear();
+    const bool had = !m_window.searchResults().isEmpty();
+    m_window.searchResults().Clear();
     showResults(false);
     if (had)
-        m_main.refreshState();
+        m_window.refreshState();
 }
 
 void TSearchCommands::showResults(bool bringToFront)
 {
-    m_main.fillRows(TGridKind::BooksSearch);
-    m_main.currentRecordChanged(TGridKind::BooksSearch);
-    m_main.commands().readSelection(TGridKind::BooksSearch);
-    m_main.commands().refreshCommands();
+    m_window.fillRows(TGridKind::BooksSearch);
+    m_window.currentRecordChanged(TGridKind::BooksSearch);
+    m_window.readSelection(TGridKind::BooksSearch);
+    m_window.refreshCommands();
     if (bringToFront)
-        m_main.tabs()->setCurrentIndex(int(TCommandState::Tab::Search));
-    m_main.updateStatusBar();
+        m_window.showTab(TCommandState::Tab::Search);
+    m_window.updateStatusBar();
 }

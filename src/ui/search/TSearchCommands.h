@@ -4,9 +4,8 @@
 
 #include <memory>
 
+class TCommandWindow;
 class TLibrary;
-class TMain;
-class TMainActions;
 class TSavedSearches;
 class TSearchExistsForm;
 class TSearchForm;
@@ -20,7 +19,7 @@ class TSearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    TSearchCommands(TMain &main, TLibrary &library, TMainActions &actions);
+    TSearchCommands(TCommandWindow &window, TLibrary &library);
     ~TSearchCommands() override;
 
     void connectCommands();
@@ -43,9 +42,8 @@ private:
     // The results' list, counter and commands after a change.
     void showResults(bool bringToFront);
 
-    TMain &m_main;
+    TCommandWindow &m_window;
     TLibrary &m_library;
-    TMainActions &m_actions;
     TSearchForm *m_form = nullptr;
     TSearchExistsForm *m_existsForm = nullptr;
     std::unique_ptr<TSavedSearches> m_saved;

@@ -1,6 +1,6 @@
 #include "TSearchExistsForm.h"
 
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -5,8 +5,8 @@
 #include "core/TDates.h"
 #include "core/TUserInteraction.h"
 #include "search/TSavedSearches.h"
-#include "ui/core/TModalRunner.h"
-#include "ui/editing/TRatingBox.h"
+#include "ui/widgets/TModalRunner.h"
+#include "ui/widgets/TRatingBox.h"
 #include "ui/media/TKeywordsForm.h"
 #include "ui_TSearchForm.h"
 

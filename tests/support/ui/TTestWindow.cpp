@@ -1,9 +1,9 @@
 #include "TTestWindow.h"
 
 #include "grid/TGrid.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QAction>
 

@@ -1,13 +1,13 @@
 #include "TSearchGallery.h"
 
-#include "TComboCol.h"
-#include "TSearchCommands.h"
-#include "TSearchExistsForm.h"
-#include "TSearchForm.h"
+#include "ui/search/TComboCol.h"
+#include "ui/search/TSearchCommands.h"
+#include "ui/search/TSearchExistsForm.h"
+#include "ui/search/TSearchForm.h"
 #include "data/TCollections.h"
 #include "library/TLibrary.h"
 #include "search/TSearchCollection.h"
-#include "ui/core/TGallery.h"
+#include "app/gallery/TGallery.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui_TFilterRoleForm.h"
 
-#include "ui/core/TModalRunner.h"
+#include "ui/widgets/TModalRunner.h"
 
 #include <QListWidget>
 

@@ -1,10 +1,10 @@
 #include "TViewGallery.h"
 
-#include "TViewAuthorForm.h"
-#include "TViewBookForm.h"
+#include "ui/editing/TViewAuthorForm.h"
+#include "ui/editing/TViewBookForm.h"
 #include "core/TConfiguration.h"
 #include "data/TCollections.h"
-#include "ui/core/TGallery.h"
+#include "app/gallery/TGallery.h"
 #include "ui/loans/TViewBorrowerForm.h"
 #include "ui/loans/TViewLoanForm.h"
 #include "ui_TViewBookForm.h"
