@@ -8,7 +8,7 @@
 #include "library/TLibrary.h"
 #include "grid/TGrid.h"
 #include "ui/core/TMain.h"
-#include "ui/core/TMainActions.h"
+#include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
 
 #include <QAbstractButton>

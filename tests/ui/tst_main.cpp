@@ -17,7 +17,7 @@
 #include "support/ui/TTestWindow.h"
 #include "ui/core/TApplication.h"
 #include "ui/core/TDetailPanel.h"
-#include "ui/core/TGuiInteraction.h"
+#include "ui/widgets/TGuiInteraction.h"
 #include "ui/core/TMain.h"
 #include "ui/widgets/TMainActions.h"
 #include "ui/core/TMainCommands.h"
