@@ -13,7 +13,14 @@
 // real files: a corpus entry or a crash is a file the program could be given.
 //
 // Only in fuzzing builds (it calls the engine's LLVMFuzzerMutate). A target
-// uses it from its LLVMFuzzerCustomMutator inside #ifdef TOMARY_FUZZ_ENGINE.
+// of a native file writes TOMARY_NATIVE_FILE_MUTATOR once, inside
+// #ifdef TOMARY_FUZZ_ENGINE.
 namespace TNativeMutator {
 size_t mutate(uint8_t *data, size_t size, size_t maxSize, unsigned int seed);
 }
+
+#define TOMARY_NATIVE_FILE_MUTATOR                                                                        \
+    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed) \
+    {                                                                                                      \
+        return TNativeMutator::mutate(data, size, maxSize, seed);                                          \
+    }

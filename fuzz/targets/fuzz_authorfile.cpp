@@ -5,6 +5,7 @@
 #include "support/TFuzzInteraction.h"
 #ifdef TOMARY_FUZZ_ENGINE
 #include "support/TNativeMutator.h"
+TOMARY_NATIVE_FILE_MUTATOR
 #endif
 
 #include "library/TLibrary.h"
@@ -23,10 +24,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     library.saveDatabasesOnClose();
     return 0;
 }
-
-#ifdef TOMARY_FUZZ_ENGINE
-extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
-{
-    return TNativeMutator::mutate(data, size, maxSize, seed);
-}
-#endif
