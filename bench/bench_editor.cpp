@@ -177,18 +177,35 @@ void BM_DuplicateIndex(benchmark::State &state)
     state.counters["ratio"] = seconds / floor;
 }
 
+// The books list sorted as the program shows it; it lets go of its rows
+// before the benchmark's books change hands.
+struct SortedBooks
+{
+    explicit SortedBooks(TCollections &c)
+        : grid(TGridColumnSets::ObjectName(TGridKind::Books))
+    {
+        TGridColumnSets::DefineColumns(grid, TGridKind::Books, c.configuration());
+        TGridColumnSets::ApplyDefaultSorts(grid, TGridKind::Books);
+        for (int i = 0; i < c.books().count(); ++i)
+            rows.append(c.books().at(i));
+        grid.SetRows(&rows);
+        grid.Refresh();
+    }
+    ~SortedBooks()
+    {
+        TGridRowList none;
+        grid.SetRows(&none);
+    }
+    TGrid grid;
+    TGridRowList rows;
+};
+
 void BM_PlaceEditedRow(benchmark::State &state)
 {
     TCollections &c = fixture().library(int(state.range(0)));
     TBookCollection &books = c.books();
-    TGrid grid(TGridColumnSets::ObjectName(TGridKind::Books));
-    TGridColumnSets::DefineColumns(grid, TGridKind::Books, c.configuration());
-    TGridColumnSets::ApplyDefaultSorts(grid, TGridKind::Books);
-    TGridRowList rows;
-    for (int i = 0; i < books.count(); ++i)
-        rows.append(books.at(i));
-    grid.SetRows(&rows);
-    grid.Refresh();
+    SortedBooks list(c);
+    TGrid &grid = list.grid;
     QCollator collator(TGrid::CollationLocale());
     double seconds = 0;
     double floor = 0;
@@ -218,22 +235,14 @@ void BM_PlaceEditedRow(benchmark::State &state)
         state.SetIterationTime(s);
     }
     state.counters["ratio"] = seconds / floor;
-    TGridRowList none;
-    grid.SetRows(&none);
 }
 
 void BM_AuthorRenamePlaced(benchmark::State &state)
 {
     TCollections &c = fixture().library(int(state.range(0)));
     TBookCollection &books = c.books();
-    TGrid grid(TGridColumnSets::ObjectName(TGridKind::Books));
-    TGridColumnSets::DefineColumns(grid, TGridKind::Books, c.configuration());
-    TGridColumnSets::ApplyDefaultSorts(grid, TGridKind::Books);
-    TGridRowList rows;
-    for (int i = 0; i < books.count(); ++i)
-        rows.append(books.at(i));
-    grid.SetRows(&rows);
-    grid.Refresh();
+    SortedBooks list(c);
+    TGrid &grid = list.grid;
     // The author of the first book, as the author base knows it.
     const TBook *first = books.at(0);
     const QString names[2] = {first->AuthorLastNames.at(0), first->AuthorLastNames.at(0) + QStringLiteral("-Neuf")};
@@ -285,8 +294,6 @@ void BM_AuthorRenamePlaced(benchmark::State &state)
     state.counters["ratio"] = seconds / floor;
     state.counters["rebuild_ratio"] = rebuild / floor;
     state.counters["books_reached"] = double(reached);
-    TGridRowList none;
-    grid.SetRows(&none);
 }
 
 void sizes(benchmark::internal::Benchmark *b)
