@@ -69,6 +69,17 @@ struct DataSetWindow : TTestWindow
         return -1;
     }
 };
+
+// Every dialog the window opens is named in `dialogs` and refused at once,
+// until the returned guard goes.
+auto refuseDialogs(QStringList &dialogs)
+{
+    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
+        dialogs << dialog.objectName();
+        return int(QDialog::Rejected);
+    });
+    return qScopeGuard([] { TModalRunner::setDriver({}); });
+}
 } // namespace
 
 class TestMain : public QObject
@@ -261,11 +272,7 @@ void TestMain::keys()
     copyDataSet(folder);
     DataSetWindow w(folder.path());
     QStringList dialogs;
-    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
-        dialogs << dialog.objectName();
-        return int(QDialog::Rejected);
-    });
-    const auto noDriver = qScopeGuard([] { TModalRunner::setDriver({}); });
+    const auto noDriver = refuseDialogs(dialogs);
     if (booksLocked) {
         w.library.configuration().LockActive = true;
         w.library.configuration().LockBookDatabase = true;
@@ -318,11 +325,7 @@ void TestMain::doubleClickOnAnAuthorsBookSelectsIt()
     // With book editing on, the book editor opens on it (the current book
     // is the selected one).
     QStringList dialogs;
-    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
-        dialogs << dialog.objectName();
-        return int(QDialog::Rejected);
-    });
-    const auto noDriver = qScopeGuard([] { TModalRunner::setDriver({}); });
+    const auto noDriver = refuseDialogs(dialogs);
     w.library.configuration().EditionLivres = true;
     Q_EMIT w.main->gridView(TGridKind::AuthorBooks)->rowDoubleClicked(2);
     QCOMPARE(dialogs, QStringList{QStringLiteral("TEditBookForm")});
@@ -1248,11 +1251,7 @@ void TestMain::ctrlAInTheFilterBoxSelectsItsText()
     copyDataSet(folder);
     DataSetWindow w(folder.path());
     QStringList dialogs;
-    TModalRunner::setDriver([&dialogs](QDialog &dialog) {
-        dialogs << dialog.objectName();
-        return int(QDialog::Rejected);
-    });
-    const auto noDriver = qScopeGuard([] { TModalRunner::setDriver({}); });
+    const auto noDriver = refuseDialogs(dialogs);
     auto *box = w.main->findChild<QLineEdit *>(QStringLiteral("zdsFilter"));
     QVERIFY(box);
     box->setText(QStringLiteral("zzz"));
