@@ -252,12 +252,19 @@ def main():
     write(corpus / "configuration", "genere.ini", ini)
     write(corpus / "configuration", "court.ini", b"[DIVERS]\r\nNomComplet=2\r\n")
     write(corpus / "configuration", "utf8.ini", b"\xef\xbb\xbf[BASES]\r\nNomBaseLivres=Biblioth\xc3\xa8que \xe2\x82\xac.LIV\r\n")
+    # The lists' layouts (GRIDS), as the configuration test keeps them.
+    grids = (ROOT / "tests" / "data" / "configuration" / "example.ini").read_bytes()
+    write(corpus / "configuration", "grilles.ini", grids)
     ini_text = ini.decode("cp1252", "replace")
     sections = re.findall(r"^\[([^\]\r\n]+)\]", ini_text, re.M)
     keys = re.findall(r"^([^=\[\r\n]+)=", ini_text, re.M)
     dictionary(FUZZ / "dict" / "configuration.dict",
                [f"[{s}]" for s in sections] + [k + "=" for k in keys] + ["\r\n", "=", "\xef\xbb\xbf", "-1", "0", "1",
-                                                                      "2147483648", "<Aucune>"])
+                                                                      "2147483648", "<Aucune>", "[GRIDS]",
+                                                                      "Books1Width=", "Books2Order=",
+                                                                      "Books3Visible=", "Authors1Grouped=",
+                                                                      "Loans2Sort=", "Borrowers1Printable=",
+                                                                      "BooksCustomPrint="])
 
     # Saved searches: what the program writes and the lenient form of the tests.
     search_source = (ROOT / "src" / "search" / "TSearchCriteria.cpp").read_text()

@@ -4,12 +4,15 @@
 // file's header read), written back at the close and read again. The
 // folders the file names are tested for writing without writing into them,
 // so that an input naming a folder outside the run's own never makes it
-// write there.
-// Reaches: TConfiguration TIniFile TRecentDatabaseList
+// write there. Each list of the window takes its layout (GRIDS) from it, as
+// the window is built, and writes it back.
+// Reaches: TConfiguration TIniFile TRecentDatabaseList TGridLayoutStore TGridLayoutSettings TGridColumnSets
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
 
 #include "core/TConfiguration.h"
+#include "grid/TGrid.h"
+#include "grid/TGridColumnSets.h"
 #include "library/TRecentDatabaseList.h"
 
 #include <QFileInfo>
@@ -39,6 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (config.load(ui) != TConfiguration::LoadResult::Loaded)
             return 0;
         TRecentDatabaseList::fromConfiguration(config);
+        for (int k = 0; k <= int(TGridKind::BooksSearch); ++k) {
+            const auto kind = TGridKind(k);
+            TGrid grid(TGridColumnSets::ObjectName(kind));
+            TGridColumnSets::DefineColumns(grid, kind, config);
+            TGridColumnSets::ApplyConfiguration(grid, config);
+            TGridColumnSets::LoadLayout(grid, kind, config);
+            TGridColumnSets::SaveLayout(grid, config);
+        }
         config.save(ui);
     }
     TConfiguration again(folder);
