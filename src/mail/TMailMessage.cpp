@@ -152,7 +152,12 @@ QByteArray mailbox(const TMailAddress &address, int headerNameLength)
         quoted.replace(u'"', u"\\\""_s);
         name = '"' + quoted.toLatin1() + '"';
     }
-    return name + " <" + address.address + '>';
+    // The address goes on a line of its own when the name's last line
+    // leaves no room for it.
+    const qsizetype lastBreak = name.lastIndexOf('\n');
+    const qsizetype lastLine = lastBreak < 0 ? headerNameLength + name.size() : name.size() - lastBreak - 1;
+    const QByteArray separator = lastLine + 3 + address.address.size() > MaxHeaderLine - 1 ? "\r\n <" : " <";
+    return name + separator + address.address + '>';
 }
 
 QByteArray addressHeader(const char *name, const QList<TMailAddress> &addresses)

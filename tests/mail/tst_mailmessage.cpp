@@ -201,7 +201,15 @@ void TestMailMessage::messageBytes()
     QVERIFY(bytes.contains("\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\nBonjour,\r\nMerci.\r\n"));
     static const QRegularExpression id(QStringLiteral("\r\nMessage-ID: <[0-9a-z]+\\.[0-9a-f]{32}@example\\.org>\r\n"));
     QVERIFY(id.match(QString::fromLatin1(bytes)).hasMatch());
-    QCOMPARE(message.recipients(), (QList<QByteArray>{"jean@example.org", "marie@example.org", "biblio@example.org"}));
+    for (const QByteArray &line : bytes.split('\n'))
+        QVERIFY2(line.size() <= 79, line.constData()); // 78 and the CR
+    message.to.append({QStringLiteral("Association des lecteurs et lectrices de la médiathèque municipale"),
+                       "association.des.lecteurs@mediatheque-municipale.example.org"});
+    for (const QByteArray &line : message.toBytes().split('\n'))
+        QVERIFY2(line.size() <= 79, line.constData());
+    QCOMPARE(message.recipients(), (QList<QByteArray>{"jean@example.org", "marie@example.org",
+                                                     "association.des.lecteurs@mediatheque-municipale.example.org",
+                                                     "biblio@example.org"}));
     QVERIFY(TMailMessage::makeMessageId("a@example.org") != TMailMessage::makeMessageId("a@example.org"));
 }
 

@@ -10,7 +10,7 @@ the standard email package (default policy) and written as
   --tls CERT KEY          offer STARTTLS and require it before anything else
   --auth USER PASSWORD    require this login (only over TLS)
   --refuse ADDRESS        answer 550 to RCPT TO for this address (repeatable)
-  --exit-after N          leave abruptly once N messages were accepted
+  --exit-after N          leave abruptly when a message begins after N were accepted
 """
 import argparse
 import asyncio
@@ -80,9 +80,14 @@ class Handler:
         with open(path + ".part", "w", encoding="utf-8") as out:
             json.dump(data, out, ensure_ascii=False)
         os.replace(path + ".part", path)
-        if self.options.exit_after and self.count >= self.options.exit_after:
-            asyncio.get_running_loop().call_later(0.01, os._exit, 0)
         return "250 Message accepted"
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if self.options.exit_after and self.count >= self.options.exit_after:
+            os._exit(0)  # gone in the middle of the conversation
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
 
 
 class CountingSMTP(SMTP):
@@ -115,7 +120,7 @@ def main():
         ok = (isinstance(auth_data, LoginPassword)
               and auth_data.login.decode() == options.auth[0]
               and auth_data.password.decode() == options.auth[1])
-        return AuthResult(success=ok)
+        return AuthResult(success=ok, handled=False)
 
     handler = Handler(options)
 
