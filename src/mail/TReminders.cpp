@@ -276,6 +276,8 @@ TReminderReport TReminderSender::send(const TReminderPlan &plan)
         for (qsizetype i = 0; i < total; ++i) {
             results[i] = m_sender.SendMail(messages[i]);
             done.store(int(i + 1));
+            if (afterEachInSendingThread)
+                afterEachInSendingThread(int(i));
             if (results[i].stopsRun())
                 break;
         }

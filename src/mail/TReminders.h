@@ -95,6 +95,8 @@ public:
 
     // Called in the calling thread after each e-mail: done, total.
     std::function<void(int, int)> onProgress;
+    // Called in the sending thread after each e-mail with its index (tests).
+    std::function<void(int)> afterEachInSendingThread;
 
     TReminderReport send(const TReminderPlan &plan);
     // From any thread: no further e-mail leaves; those sent keep their dates.
