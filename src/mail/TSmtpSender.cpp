@@ -150,6 +150,8 @@ TSmtpSender::Result TSmtpSender::SendMail(const TMailMessage &message)
         return {Failure::Cancelled, tr("Envoi des courriels annulé.")};
     if (m_settings.server.isEmpty())
         return {Failure::Unreachable, tr("Aucun serveur de messagerie n'est indiqué.")};
+    if (message.from.address.isEmpty())
+        return {Failure::Sender, tr("L'adresse de l'expéditeur n'est pas une adresse de courriel valide.")};
     prepare();
     CURL *curl = handle(m_curl);
     Upload upload{message.toBytes()};

@@ -140,20 +140,25 @@ void TestSmtpSender::failures_data()
     QTest::addColumn<bool>("trustCertificate");
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("senderEmail"); // empty: the usual one
     using F = TSmtpSender::Failure;
     QTest::newRow("wrong password") << QStringLiteral("tls+auth") << true << User << QString(QStringLiteral("wrong-") + Password) << true << int(F::Login)
-                                    << QStringLiteral("a refusé l'identifiant \"bibliothèque\"");
+                                    << QStringLiteral("a refusé l'identifiant \"bibliothèque\"") << QString();
     QTest::newRow("nobody listens") << QStringLiteral("none") << false << QString() << QString() << true << int(F::Unreachable)
-                                    << QStringLiteral("Impossible de joindre le serveur de messagerie 127.0.0.1");
+                                    << QStringLiteral("Impossible de joindre le serveur de messagerie 127.0.0.1") << QString();
     QTest::newRow("certificate not trusted")
         << QStringLiteral("tls+auth") << true << User << Password << false << int(F::Certificate)
-        << QStringLiteral("son certificat n'a pas pu être vérifié");
+        << QStringLiteral("son certificat n'a pas pu être vérifié") << QString();
     QTest::newRow("login without STARTTLS offered")
         << QStringLiteral("plain") << false << User << Password << true << int(F::NoStartTls)
-        << QStringLiteral("ne propose pas de connexion chiffrée");
+        << QStringLiteral("ne propose pas de connexion chiffrée") << QString();
     QTest::newRow("TLS without STARTTLS offered")
         << QStringLiteral("plain") << true << QString() << QString() << true << int(F::NoStartTls)
-        << QStringLiteral("ne propose pas de connexion chiffrée");
+        << QStringLiteral("ne propose pas de connexion chiffrée") << QString();
+    QTest::newRow("sender address not valid")
+        << QStringLiteral("plain") << false << QString() << QString() << true << int(F::Sender)
+        << QStringLiteral("L'adresse de l'expéditeur n'est pas une adresse de courriel valide.")
+        << QStringLiteral("biblio@");
 }
 
 void TestSmtpSender::failures()
@@ -165,6 +170,7 @@ void TestSmtpSender::failures()
     QFETCH(bool, trustCertificate);
     QFETCH(int, failure);
     QFETCH(QString, text);
+    QFETCH(QString, senderEmail);
     QTemporaryDir folder;
     TSmtpPeer peer;
     quint16 port = 0;
@@ -182,6 +188,8 @@ void TestSmtpSender::failures()
     s.password = password;
     if (!trustCertificate)
         s.caFile.clear();
+    if (!senderEmail.isEmpty())
+        s.senderEmail = senderEmail;
     TSmtpSender sender(s);
     const TSmtpSender::Result result =
         sender.SendMail(message(sender, QStringLiteral("jean@example.org"), QStringLiteral("Objet"),
