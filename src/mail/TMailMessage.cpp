@@ -213,6 +213,7 @@ TMailAddressList parseMailAddresses(const QString &text)
         if (entry.endsWith(u'>')) {
             const qsizetype open = entry.lastIndexOf(u'<');
             if (open < 0) {
+                result.addresses.clear();
                 result.error = invalidAddress(entry);
                 return result;
             }
@@ -224,6 +225,8 @@ TMailAddressList parseMailAddresses(const QString &text)
         }
         address.address = readAddress(addressText);
         if (address.address.isEmpty()) {
+            // One bad entry spoils the text: no partial list.
+            result.addresses.clear();
             result.error = invalidAddress(entry);
             return result;
         }

@@ -89,6 +89,8 @@ void TestMailMessage::parseAddresses_data()
     QTest::newRow("empty brackets") << QStringLiteral("Jean <>") << QString() << QStringLiteral("n'est pas valide");
     QTest::newRow("bad domain label") << QStringLiteral("jean@-example.org") << QString()
                                       << QStringLiteral("n'est pas valide");
+    QTest::newRow("a good address before a bad one")
+        << QStringLiteral("jean@example.org; marie@") << QString() << QStringLiteral("\"marie@\" n'est pas valide");
     QTest::newRow("only separators") << QStringLiteral(" ; , ") << QString()
                                      << QStringLiteral("Aucune adresse");
 }
@@ -101,6 +103,7 @@ void TestMailMessage::parseAddresses()
     const TMailAddressList parsed = parseMailAddresses(text);
     if (!error.isEmpty()) {
         QVERIFY2(parsed.error.contains(error), qPrintable(parsed.error));
+        QVERIFY(parsed.addresses.isEmpty());
         return;
     }
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
