@@ -63,8 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray body = bytes.sliced(split + 4);
     check(!QByteArray(bytes).replace("\r\n", "").contains('\n'));
     check(!QByteArray(bytes).replace("\r\n", "").contains('\r'));
+    // Header lines stay within the hard limit; the subject's, which can
+    // always be folded, within 78 characters.
+    bool inSubject = false;
     for (const QByteArray &line : head.split('\n')) {
-        check(line.size() <= 79);
+        check(line.size() <= 999);
+        if (!line.startsWith(' '))
+            inSubject = line.startsWith("Subject: ");
+        if (inSubject)
+            check(line.size() <= 79);
         for (char c : line)
             check(uchar(c) < 0x80);
     }

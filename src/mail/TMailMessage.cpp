@@ -142,7 +142,7 @@ QByteArray mailbox(const TMailAddress &address, int headerNameLength)
     if (address.name.trimmed().isEmpty())
         return address.address;
     QByteArray name;
-    if (!isPlainAscii(address.name)) {
+    if (!isPlainAscii(address.name) || headerNameLength + address.name.size() + 2 > MaxHeaderLine) {
         name = encodeHeaderText(address.name, headerNameLength);
     } else if (isAtomText(address.name)) {
         name = address.name.toLatin1();
@@ -239,8 +239,17 @@ TMailAddressList parseMailAddresses(const QString &text)
 
 QByteArray encodeHeaderText(const QString &text, int headerNameLength)
 {
-    if (isPlainAscii(text))
-        return foldAscii(text, headerNameLength);
+    if (isPlainAscii(text)) {
+        // As it is, unless a word too long for a line asks for encoded
+        // words, which may be cut anywhere.
+        const QByteArray folded = foldAscii(text, headerNameLength);
+        bool fits = true;
+        int lineNumber = 0;
+        for (const QByteArray &line : folded.split('\n'))
+            fits = fits && (lineNumber++ == 0 ? headerNameLength : 0) + line.trimmed().size() + 1 <= MaxHeaderLine;
+        if (fits)
+            return folded;
+    }
     static const QByteArray prefix = "=?UTF-8?B?";
     static const QByteArray suffix = "?=";
     QByteArray out;

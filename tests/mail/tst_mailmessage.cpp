@@ -125,6 +125,8 @@ void TestMailMessage::headerText_data()
         << true;
     QTest::newRow("characters outside the BMP") << QString(QStringLiteral("Livres 📚📚📚📚📚📚📚📚📚📚📚📚📚📚📚📚"))
                                                  << true;
+    QTest::newRow("ascii word too long for a line")
+        << (QStringLiteral("Re{Date de\"retour") + QString(80, u'.') + QStringLiteral("}stitution d'un livre.org")) << true;
     QTest::newRow("long ascii folds at blanks")
         << QStringLiteral("Restitution of the following books borrowed from the library of the association, please")
         << false;
@@ -208,6 +210,8 @@ void TestMailMessage::messageBytes()
         QVERIFY2(line.size() <= 79, line.constData()); // 78 and the CR
     message.to.append({QStringLiteral("Association des lecteurs et lectrices de la médiathèque municipale"),
                        "association.des.lecteurs@mediatheque-municipale.example.org"});
+    message.from = {QStringLiteral("Library \"Friends\", lending desk of the association of readers of the town hall"),
+                    "biblio@example.org"};
     for (const QByteArray &line : message.toBytes().split('\n'))
         QVERIFY2(line.size() <= 79, line.constData());
     QCOMPARE(message.recipients(), (QList<QByteArray>{"jean@example.org", "marie@example.org",
