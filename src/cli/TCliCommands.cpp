@@ -2,6 +2,7 @@
 
 #include "TCliBookCommands.h"
 #include "TCliLoanCommands.h"
+#include "TCliMailCommands.h"
 #include "TCliRecordCommands.h"
 #include "TCliText.h"
 
@@ -37,6 +38,8 @@ const QList<Command> &commands()
         {"generate", "generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
         {"loans", "loans [--overdue] [--ics AGENDA.ics] FICHIER.LIV", TCliLoanCommands::loans},
+        {"remind", "remind [--dry-run] [--program-folder DOSSIER] [--password-file FICHIER] [FICHIER.LIV]",
+         TCliMailCommands::remind},
     };
     return table;
 }

@@ -16,7 +16,8 @@
 #include "ui/drawing/TDisplayStyleForm.h"
 #include "ui/drawing/TGradiantForm.h"
 #include "ui/options/TOptionsForm.h"
-#include "ui/options/TOptionsMailForm.h"
+#include "ui/options/TOptionsEmailTemplateForm.h"
+#include "mail/TReminders.h"
 #include "ui/options/TOptionsProxyForm.h"
 #include "app/gallery/TMediaGallery.h"
 #include "ui/loans/TBorrowerForm.h"
@@ -28,6 +29,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -207,9 +211,40 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         TOptionsProxyForm proxy(options.model(), false, &main);
         ok &= save(proxy, folder, QStringLiteral("options-proxy"));
         proxy.hide();
-        TOptionsMailForm mail(options.model(), &main);
-        ok &= save(mail, folder, QStringLiteral("options-mail"));
+        TOptionsEmailTemplateForm mail(options.model(), interaction, &main);
+        mail.restoreDefaults();
+        static const char *const mailTabs[] = {"options-mail-simple", "options-mail-list", "options-mail-config"};
+        for (int i = 0; i < 3; ++i) {
+            mail.findChild<QTabWidget *>(QStringLiteral("pcMail"))->setCurrentIndex(i);
+            ok &= save(mail, folder, QString::fromLatin1(mailTabs[i]));
+        }
+        {
+            // The bodies' menu, its "Insérer un champ" opened.
+            auto *body = mail.findChild<QPlainTextEdit *>(QStringLiteral("ReminderMultipleBody"));
+            QMenu *menu = mail.bodyMenu(body);
+            QMenu *fields = menu->findChild<QMenu *>(QStringLiteral("mnuInsertField"));
+            menu->popup(mail.mapToGlobal(QPoint(40, 40)));
+            ok &= save(*menu, folder, QStringLiteral("options-mail-menu"));
+            fields->popup(mail.mapToGlobal(QPoint(240, 40)));
+            ok &= save(*fields, folder, QStringLiteral("options-mail-menu-fields"));
+            fields->hide();
+            menu->hide();
+            delete menu;
+        }
         mail.hide();
+        {
+            // The summary after a run.
+            TReminderReport report;
+            report.sent = 3;
+            report.remindedLoans = 5;
+            report.overdueLoans = 7;
+            report.noAddress = 1;
+            report.errors = 1;
+            QMessageBox summary(QMessageBox::Information, QStringLiteral("Tomary"), reminderSummary(report, true),
+                                QMessageBox::Ok, &main);
+            ok &= save(summary, folder, QStringLiteral("reminder-summary"));
+            summary.hide();
+        }
         TGradiantForm gradients(options.model(), &main);
         gradients.selectionChoice()->setCurrentIndex(3);
         ok &= save(gradients, folder, QStringLiteral("gradients"));

@@ -114,6 +114,8 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     m_starting = false;
     refreshLists();
     refreshState();
+    // 20. The automatic reminder e-mails.
+    m_commands->sendAutomaticReminders();
 }
 
 TMain::~TMain()

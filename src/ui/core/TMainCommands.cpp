@@ -638,3 +638,9 @@ void TMainCommands::updateStatusBar()
 {
     m_main.updateStatusBar();
 }
+
+void TMainCommands::sendAutomaticReminders()
+{
+    if (m_loanCommands)
+        m_loanCommands->sendAutomaticReminders();
+}

@@ -37,6 +37,8 @@ public:
 
     // Connects every command this version carries out.
     void connectCommands();
+    // The reminder e-mails sent at start-up when their settings ask it.
+    void sendAutomaticReminders();
 
     // A list's selection changed: its commands follow.
     void selectionChanged(TGridKind kind);

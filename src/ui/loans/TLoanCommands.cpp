@@ -11,11 +11,13 @@
 #include "library/TLibrary.h"
 #include "loans/TLending.h"
 #include "loans/TLoanCalendar.h"
+#include "mail/TReminders.h"
 #include "grid/TGrid.h"
 #include "ui/widgets/TCommandWindow.h"
 #include "ui/widgets/TMainActions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 TLoanCommands::TLoanCommands(TCommandWindow &window, TLibrary &library)
@@ -194,6 +196,9 @@ void TLoanCommands::connectCommands()
             run([&] { return TLending(c).ReturnLoans(open) > 0; });
     });
 
+    connectCommand(QStringLiteral("actLoanSendReminders"), [this] { sendReminders(true, true); });
+    connectCommand(QStringLiteral("actBorrowerSendReminder"), [this] { sendReminders(false, true); });
+
     // The due dates of the current loans, for the user's calendar.
     if (QMenu *loanMenu = m_window.actions().menu(QStringLiteral("mnuLoan"))) {
         auto *calendar = new QAction(tr("Exporter les échéances vers un agenda..."), this);
@@ -233,4 +238,32 @@ void TLoanCommands::exportCalendar()
     QString error;
     if (!writeLoanCalendar(c.loans(), path, &error))
         ui.error(error);
+}
+
+void TLoanCommands::sendReminders(bool allBorrowers, bool confirm)
+{
+    TCollections &c = m_library.collections();
+    TReminderScope scope;
+    scope.allBorrowers = allBorrowers;
+    if (!allBorrowers) {
+        for (TGridRow *row : m_window.grid(TGridKind::Borrowers).SelectionModel().SelectedRecords())
+            scope.selected.append(static_cast<TBorrower *>(row));
+        if (scope.selected.isEmpty())
+            return;
+    }
+    TReminderRunOptions options;
+    options.confirm = confirm;
+    options.windowVisible = m_window.dialogParent() && m_window.dialogParent()->isVisible();
+    run([&] {
+        const TReminderReport report = SendReminders(m_library.configuration(), c.loans(), c.borrowers(), scope,
+                                                     m_library.interaction(), options, [] { QApplication::beep(); });
+        return report.sent > 0;
+    });
+}
+
+void TLoanCommands::sendAutomaticReminders()
+{
+    const TConfiguration &config = m_library.configuration();
+    if (config.ModePret && config.ModeEmprunteur && config.ReminderEmails && config.AutomaticReminder)
+        sendReminders(true, false);
 }

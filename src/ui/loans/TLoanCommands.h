@@ -33,6 +33,14 @@ public:
     // runs the list's "modify" command. False when the click is not ours.
     bool doubleClicked(TGridKind kind);
 
+    // The reminder e-mails of the loans due for one: of every borrower, or of
+    // the borrowers selected in their list; asked first with confirm. At
+    // start-up the window is not shown yet (no "nothing sent" summary).
+    void sendReminders(bool allBorrowers, bool confirm);
+    // At start-up, when the loan and borrower bases, the reminders and
+    // their automatic sending are on: every borrower, without asking.
+    void sendAutomaticReminders();
+
     // The editor and the chooser (created on first use).
     TEditLoanForm &editor();
     TBorrowerForm &chooser();

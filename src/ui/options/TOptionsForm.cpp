@@ -11,7 +11,7 @@
 #include "ui/drawing/TGradiantForm.h"
 #include "ui/grid/TColorResolver.h"
 #include "ui/widgets/TFilterRoleForm.h"
-#include "ui/options/TOptionsMailForm.h"
+#include "ui/options/TOptionsEmailTemplateForm.h"
 #include "ui/options/TOptionsProxyForm.h"
 
 #include <QCheckBox>
@@ -374,7 +374,7 @@ void TOptionsForm::editProxy()
 
 void TOptionsForm::editTemplates()
 {
-    TOptionsMailForm form(m_model, this);
+    TOptionsEmailTemplateForm form(m_model, m_library.interaction(), this);
     if (TModalRunner::exec(form) == QDialog::Accepted)
         form.store();
 }

@@ -1,0 +1,371 @@
+#include "mail/TReminders.h"
+
+#include "core/TClock.h"
+#include "core/TConfiguration.h"
+#include "core/TDates.h"
+#include "core/TUserInteraction.h"
+#include "data/TBorrower.h"
+#include "data/TBorrowerCollection.h"
+#include "data/TLoan.h"
+#include "data/TLoanCollection.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TReminders", text);
+}
+
+struct Placeholder {
+    const char16_t *name;
+    LoanColumn column;
+};
+
+// The field names, and the loan column each one stands for.
+const Placeholder Placeholders[] = {
+    {u"Auteur", LoanColumn::AuthorName},
+    {u"Titre", LoanColumn::BookTitle},
+    {u"Emprunteur", LoanColumn::BorrowerName},
+    {u"Nom de l'emprunteur", LoanColumn::BorrowerLastName},
+    {u"Prénom de l'emprunteur", LoanColumn::BorrowerFirstName},
+    {u"Code de l'emprunteur", LoanColumn::BorrowerCode},
+    {u"Date de prêt", LoanColumn::LoanDate},
+    {u"Date due", LoanColumn::DueDate},
+    {u"Date de retour", LoanColumn::ReturnedDate},
+    {u"Commentaire", LoanColumn::Comments},
+};
+
+// Lines of a template, each followed by CR LF.
+void appendLines(QString &out, const QStringList &lines, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        out += lines[i];
+        out += u"\r\n";
+    }
+}
+
+} // namespace
+
+QStringList reminderPlaceholders()
+{
+    QStringList names;
+    for (const Placeholder &placeholder : Placeholders)
+        names.append(QString::fromUtf16(placeholder.name));
+    return names;
+}
+
+QString fillReminderPlaceholders(QStringView text, const TLoan &loan)
+{
+    QString out;
+    out.reserve(text.size() + 64);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype open = text.indexOf(u'{', i);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(u'}', open + 1);
+        if (close < 0)
+            break;
+        out += text.sliced(i, open - i);
+        const QStringView name = text.sliced(open + 1, close - open - 1);
+        bool known = false;
+        for (const Placeholder &placeholder : Placeholders) {
+            if (name == QStringView(placeholder.name)) {
+                out += loan.View(placeholder.column);
+                known = true;
+                break;
+            }
+        }
+        if (known) {
+            i = close + 1;
+        } else {
+            // Unknown: kept as typed; a "{" inside may open a known one.
+            out += u'{';
+            i = open + 1;
+        }
+    }
+    out += text.sliced(i);
+    return out;
+}
+
+QString composeSimpleReminder(const QStringList &lines, const TLoan &loan)
+{
+    QString body;
+    appendLines(body, lines, 0, lines.size());
+    return fillReminderPlaceholders(body, loan);
+}
+
+int reminderListLine(const QStringList &lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(u'@'))
+            return i;
+    }
+    return -1;
+}
+
+std::optional<QString> composeListReminder(const QStringList &lines, const QList<TLoan *> &loans)
+{
+    const int at = reminderListLine(lines);
+    if (at < 0 || loans.isEmpty())
+        return std::nullopt;
+    const TLoan &last = *loans.last();
+    QString before;
+    appendLines(before, lines, 0, at);
+    QString after;
+    appendLines(after, lines, at + 1, lines.size());
+    QString body = fillReminderPlaceholders(before, last);
+    const QStringView line = QStringView(lines[at]).sliced(1);
+    for (const TLoan *loan : loans) {
+        body += fillReminderPlaceholders(line, *loan);
+        body += u"\r\n";
+    }
+    body += fillReminderPlaceholders(after, last);
+    return body;
+}
+
+TReminderPlan planReminders(const TConfiguration &config, const TLoanCollection &loans,
+                            const TBorrowerCollection &borrowers, const TReminderScope &scope)
+{
+    TReminderPlan plan;
+    // The due loans of each borrower, found in one walk over the loans.
+    QHash<const TBorrower *, QList<TLoan *>> due;
+    for (int i = 0; i < loans.count(); ++i) {
+        TLoan *loan = loans.at(i);
+        if (!loan->IsOverdue())
+            continue;
+        ++plan.overdueLoans;
+        if (!loan->IsReminderDue())
+            continue;
+        const TBorrower *borrower = borrowers.FindByNames(loan->BorrowerLastName(), loan->BorrowerFirstName());
+        if (borrower)
+            due[borrower].append(loan);
+    }
+    if (due.isEmpty())
+        return plan;
+    auto composeFor = [&](TBorrower *borrower) {
+        const auto found = due.constFind(borrower);
+        if (found == due.constEnd())
+            return;
+        const QList<TLoan *> &remind = *found;
+        const QString addressText = borrower->Email().trimmed();
+        if (addressText.isEmpty()) {
+            ++plan.noAddress;
+            return;
+        }
+        const TMailAddressList addresses = parseMailAddresses(addressText);
+        if (!addresses.ok()) {
+            ++plan.errors;
+            plan.errorMessages.append(tr("%1 : %2").arg(borrower->FullName(), addresses.error));
+            return;
+        }
+        TReminderMail mail;
+        mail.borrower = borrower;
+        mail.loans = remind;
+        mail.to = addresses.addresses;
+        if (remind.size() == 1) {
+            mail.subject = config.ReminderSimpleTitle;
+            mail.body = composeSimpleReminder(config.ReminderSimpleBody, *remind.first());
+        } else {
+            mail.subject = config.ReminderMultipleTitle;
+            const std::optional<QString> body = composeListReminder(config.ReminderMultipleBody, remind);
+            if (!body) {
+                ++plan.errors;
+                plan.errorMessages.append(
+                    tr("%1 : le corps du modèle de type liste ne contient pas de ligne commençant par le caractère @.")
+                        .arg(borrower->FullName()));
+                return;
+            }
+            mail.body = *body;
+        }
+        plan.mails.append(mail);
+    };
+    if (scope.allBorrowers) {
+        for (int i = 0; i < borrowers.count(); ++i)
+            composeFor(borrowers.at(i));
+    } else {
+        for (TBorrower *borrower : scope.selected)
+            composeFor(borrower);
+    }
+    return plan;
+}
+
+QString reminderPreview(const TReminderPlan &plan, const TSmtpSettings &settings)
+{
+    const TSmtpSender sender(settings);
+    QString out;
+    for (const TReminderMail &mail : plan.mails) {
+        const TMailMessage message = sender.compose(mail.to, mail.subject, mail.body);
+        QStringList to;
+        for (const TMailAddress &address : message.to)
+            to.append(address.name.isEmpty() ? QString::fromLatin1(address.address)
+                                             : address.name + u" <"_s + QString::fromLatin1(address.address) + u'>');
+        out += tr("À : %1").arg(to.join(u", ")) + u'\n';
+        if (!message.cc.isEmpty())
+            out += tr("Copie : %1").arg(QString::fromLatin1(message.cc.first().address)) + u'\n';
+        out += tr("Objet : %1").arg(mail.subject) + u'\n';
+        out += u'\n';
+        QString body = mail.body;
+        body.replace(u"\r\n"_s, u"\n"_s);
+        out += body;
+        if (!body.endsWith(u'\n'))
+            out += u'\n';
+        out += u"----\n"_s;
+    }
+    return out;
+}
+
+QString reminderSummary(const TReminderReport &report, bool windowVisible)
+{
+    QStringList lines;
+    if (report.sent > 0)
+        lines.append(tr("Nombre de courriels de relance envoyés = %1\r\nNombre de prêts hors délai concernés = %2/%3")
+                         .arg(report.sent)
+                         .arg(report.remindedLoans)
+                         .arg(report.overdueLoans));
+    else if (windowVisible)
+        lines.append(tr("Aucun courriel de relance n'a été envoyé"));
+    if (report.noAddress > 0)
+        lines.append(tr("Nombre de courriels non envoyés faute d'adresse = %1").arg(report.noAddress));
+    if (report.errors > 0)
+        lines.append(tr("Nombre de courriels non envoyés suite à une erreur = %1").arg(report.errors));
+    return lines.join(u"\r\n");
+}
+
+TReminderSender::TReminderSender(TSmtpSettings settings)
+    : m_sender(std::move(settings))
+{}
+
+void TReminderSender::cancel()
+{
+    m_sender.cancel();
+}
+
+TReminderReport TReminderSender::send(const TReminderPlan &plan)
+{
+    TReminderReport report;
+    report.overdueLoans = plan.overdueLoans;
+    report.noAddress = plan.noAddress;
+    report.errors = plan.errors;
+    report.errorMessages = plan.errorMessages;
+    const qsizetype total = plan.mails.size();
+    if (total == 0)
+        return report;
+
+    QList<TMailMessage> messages;
+    messages.reserve(total);
+    for (const TReminderMail &mail : plan.mails)
+        messages.append(m_sender.compose(mail.to, mail.subject, mail.body));
+
+    // Written by the worker, read here once it is done (or by the timer
+    // for the count).
+    QList<TSmtpSender::Result> results(total);
+    std::atomic<int> done{0};
+    QThread *worker = QThread::create([&] {
+        for (qsizetype i = 0; i < total; ++i) {
+            results[i] = m_sender.SendMail(messages[i]);
+            done.store(int(i + 1));
+            if (afterEachInSendingThread)
+                afterEachInSendingThread(int(i));
+            if (results[i].stopsRun())
+                break;
+        }
+        m_sender.disconnect();
+    });
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer timer;
+    int told = 0;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        const int now = done.load();
+        if (now != told && onProgress) {
+            told = now;
+            onProgress(now, int(total));
+        }
+    });
+    timer.start(50);
+    worker->start();
+    if (!worker->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    timer.stop();
+    if (onProgress && told != done.load())
+        onProgress(done.load(), int(total));
+
+    const QString today = formatDate(appClock().today());
+    const int finished = done.load();
+    for (qsizetype i = 0; i < total; ++i) {
+        const TReminderMail &mail = plan.mails[i];
+        if (i < finished && results[i].ok()) {
+            for (TLoan *loan : mail.loans)
+                loan->Reminders.append(today);
+            ++report.sent;
+            report.remindedLoans += int(mail.loans.size());
+            continue;
+        }
+        if (i < finished && results[i].failure == TSmtpSender::Failure::Cancelled) {
+            report.cancelled = true;
+            continue;
+        }
+        if (report.cancelled)
+            continue; // not tried: not an error
+        ++report.errors;
+        if (i >= finished)
+            continue; // after the failure that stopped the run
+        if (results[i].stopsRun())
+            report.stopMessage = results[i].message;
+        else
+            report.errorMessages.append(tr("%1 : %2").arg(mail.borrower ? mail.borrower->FullName() : QString(),
+                                                          results[i].message));
+    }
+    return report;
+}
+
+TReminderReport SendReminders(TConfiguration &config, TLoanCollection &loans, const TBorrowerCollection &borrowers,
+                              const TReminderScope &scope, TUserInteraction &ui, const TReminderRunOptions &options,
+                              const std::function<void()> &beep)
+{
+    if (options.confirm && !ui.confirm(tr("Confirmez-vous l'envoi des courriels de relance ?")))
+        return {};
+    const TReminderPlan plan = planReminders(config, loans, borrowers, scope);
+    TSmtpSettings settings = TSmtpSettings::fromConfiguration(config);
+    settings.caFile = options.caFile;
+    TReminderSender sender(settings);
+    const bool showProgress = options.windowVisible && plan.mails.size() > 1;
+    if (showProgress) {
+        ui.progressShow(tr("Envoi des courriels de relance en cours"), 0, int(plan.mails.size()));
+        sender.onProgress = [&ui](int done, int) { ui.progressStep(done); };
+    }
+    const TReminderReport report = sender.send(plan);
+    if (showProgress)
+        ui.progressHide();
+    if (report.sent > 0) {
+        // The dates record e-mails that left: kept at once, so that a
+        // close without saving cannot send them again.
+        loans.SaveFile();
+    }
+    if (!report.stopMessage.isEmpty())
+        ui.error(report.stopMessage);
+    if (!report.errorMessages.isEmpty())
+        ui.warning(report.errorMessages.join(u"\r\n"));
+    if (config.ReminderSummary) {
+        const QString summary = reminderSummary(report, options.windowVisible);
+        if (!summary.isEmpty())
+            ui.information(summary);
+    } else if (beep) {
+        beep();
+    }
+    return report;
+}
