@@ -37,6 +37,8 @@ const QList<Command> &commands()
         {"generate", "generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
         {"loans", "loans [--overdue] [--ics AGENDA.ics] FICHIER.LIV", TCliLoanCommands::loans},
+        {"transfer", "transfer (--copy|--move) [--loans] [--pictures] SOURCE.LIV CIBLE.LIV ID...",
+         TCliRecordCommands::transfer},
     };
     return table;
 }
