@@ -3,6 +3,7 @@
 #include "editing/TLinkRules.h"
 
 #include "core/TConfiguration.h"
+#include "core/TDatabase.h"
 #include "core/TNativeSave.h"
 #include "core/TPaths.h"
 #include "core/TStagedFiles.h"
@@ -75,6 +76,34 @@ TBookTransfer::TBookTransfer(TCollections &source, const QString &sourceBookFile
 QString TBookTransfer::cancelledMessage()
 {
     return tr("Le transfert n'a pas eu lieu : les deux bases de livres sont restées inchangées.");
+}
+
+QString TBookTransfer::caption(int count)
+{
+    return count == 1 ? tr("Transfert du livre") : tr("Transfert des livres");
+}
+
+QStringList TBookTransfer::targetChoices(const TConfiguration &config)
+{
+    const QString current = TDatabase::comparisonKey(config.NomBaseLivres, config.programFolder());
+    QStringList choices;
+    for (const TDatabase &d : config.Recent) {
+        if (d.isEmptySlot() || d.path().isEmpty() || (!config.NomBaseLivres.isEmpty() && d.key() == current))
+            continue;
+        choices << d.path();
+    }
+    return choices;
+}
+
+QString TBookTransfer::refusal(const QString &target, const TConfiguration &config)
+{
+    const QString base = config.programFolder();
+    if (target.trimmed().isEmpty() || !QFileInfo(makeAbsolutePath(base, target)).isFile())
+        return tr("Merci de sélectionner la base de destination avant de continuer");
+    if (!config.NomBaseLivres.isEmpty()
+        && cleanAbsolute(base, target).toLower() == cleanAbsolute(base, config.NomBaseLivres).toLower())
+        return tr("Vous ne pouvez effectuer un transfert vers la base courante");
+    return QString();
 }
 
 TBookTransfer::Report TBookTransfer::run(const QList<TBook *> &books, const QString &targetBookFile,

@@ -7,6 +7,7 @@
 
 class TBook;
 class TCollections;
+class TConfiguration;
 
 // Copies or moves books, with their loans and picture files, from the open
 // database into another book file. All or nothing:
@@ -60,6 +61,15 @@ public:
     std::function<bool()> writeAllowed;
 
     static QString cancelledMessage();
+
+    // The dialog's rules. Its caption for `count` books.
+    static QString caption(int count);
+    // The recent databases offered as targets: neither empty slots nor the
+    // open database.
+    static QStringList targetChoices(const TConfiguration &config);
+    // Why OK is refused for this target (empty: accepted): no target or no
+    // such file; the open database itself (compared absolute, ignoring case).
+    static QString refusal(const QString &target, const TConfiguration &config);
 
 private:
     bool allowed() const { return !writeAllowed || writeAllowed(); }
