@@ -79,6 +79,17 @@ public:
     // collection takes only "<Toutes>" codes.
     std::optional<QString> FindPrice(const QString &publisher, const QString &collection, const QString &size) const;
 
+    // The book editor's proposal on leaving the publisher, collection, size
+    // or format field: the price of the code, when the publisher and the
+    // size are filled in and the cost is empty.
+    std::optional<QString> ProposedCost(const QString &publisher, const QString &collection, const QString &size,
+                                        const QString &cost) const
+    {
+        if (publisher.trimmed().isEmpty() || size.trimmed().isEmpty() || !cost.trimmed().isEmpty())
+            return std::nullopt;
+        return FindPrice(publisher.trimmed(), collection.trimmed(), size.trimmed());
+    }
+
     // The look-up for many books: the codes by publisher and size, built once.
     class Index
     {

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void findPrice_data();
     void findPrice();
     void deleteAndHasCodes();
+    void proposedCost_data();
+    void proposedCost();
     void applyToBooks();
     void applyAnsweredNo();
     void fileRoundTripWithOldCopy();
@@ -100,6 +102,30 @@ void TstPriceCodes::deleteAndHasCodes()
     TPriceCodeCollection copy(*m_config, m_ui);
     copy.CopyFrom(c);
     QCOMPARE(copy.codes(), c.codes());
+}
+
+void TstPriceCodes::proposedCost_data()
+{
+    QTest::addColumn<QString>("publisher");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("proposed"); // "-": none
+    QTest::newRow("proposed") << u"Folio"_s << u"F1"_s << QString() << u"5.50"_s;
+    QTest::newRow("cost typed") << u"Folio"_s << u"F1"_s << u"3"_s << u"-"_s;
+    QTest::newRow("no size") << u"Folio"_s << QString() << QString() << u"-"_s;
+    QTest::newRow("no publisher") << QString() << u"F1"_s << QString() << u"-"_s;
+    QTest::newRow("blanks around") << u" Folio "_s << u" F1"_s << u" "_s << u"5.50"_s;
+}
+
+void TstPriceCodes::proposedCost()
+{
+    QFETCH(QString, publisher);
+    QFETCH(QString, size);
+    QFETCH(QString, cost);
+    QFETCH(QString, proposed);
+    const TPriceCodeCollection c = codes({{u"Folio"_s, u"<Toutes>"_s, u"F1"_s, u"5.50"_s}});
+    const std::optional<QString> expected = proposed == u"-"_s ? std::nullopt : std::optional<QString>(proposed);
+    QCOMPARE(c.ProposedCost(publisher, u"Roman"_s, size, cost), expected);
 }
 
 void TstPriceCodes::applyToBooks()

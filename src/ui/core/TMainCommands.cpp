@@ -16,6 +16,7 @@
 #include "ui/editing/TAuthorBorrowerCommands.h"
 #include "ui/editing/TBookCommands.h"
 #include "ui/editing/TTransferCommands.h"
+#include "ui/editing/TPriceCodeCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
@@ -82,6 +83,8 @@ void TMainCommands::connectCommands()
     m_searchCommands->connectCommands();
     m_transferCommands = new TTransferCommands(*this, m_library);
     m_transferCommands->connectCommands();
+    m_priceCodeCommands = new TPriceCodeCommands(*this, m_library);
+    m_priceCodeCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()

@@ -15,6 +15,7 @@ class QWidget;
 class TAuthorBorrowerCommands;
 class TBookCommands;
 class TTransferCommands;
+class TPriceCodeCommands;
 class TSearchCommands;
 class TGridRow;
 class TInformationsForm;
@@ -103,6 +104,7 @@ private:
     TAuthorBorrowerCommands *m_peopleCommands = nullptr;
     TSearchCommands *m_searchCommands = nullptr;
     TTransferCommands *m_transferCommands = nullptr;
+    TPriceCodeCommands *m_priceCodeCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.
