@@ -189,6 +189,20 @@ def with_version(lines, v):
     return [version_text(v)] + lines[1:]
 
 
+def price_codes(folder: pathlib.Path):
+    """The price-code file ("Tomary.prx", version 1.0) as the program writes it."""
+    codes = [("Folio", "<Toutes>", "F1;F2", "5,50 €"), ("Folio", "Policier", "F2,F3", "7,10"),
+             ("Éditions « Œuvre »", "<Toutes>", "A", "12")]
+    def prx(rows):
+        lines = [version_text(1.0), str(len(rows))]
+        for publisher, collection, sizes, price in rows:
+            lines += ["è" + publisher, collection, sizes, price]
+        return native_file(lines)
+    write(folder, "codes.prx", prx(codes))
+    write(folder, "vide.prx", prx([]))
+    write(folder, "un.prx", prx(codes[:1]))
+
+
 def write(folder: pathlib.Path, name: str, data: bytes):
     folder.mkdir(parents=True, exist_ok=True)
     (folder / name).write_bytes(data)
@@ -300,6 +314,8 @@ def main():
               "Auteur", "Illustrateur", "img/a.jpg", "http://example.org/", "\r\n"]
     for target in ("bookfile", "authorfile", "loanfile", "borrowerfile"):
         dictionary(FUZZ / "dict" / f"{target}.dict", native)
+    dictionary(FUZZ / "dict" / "pricecodefile.dict", native + ["<Toutes>", ";", ","])
+    price_codes(corpus / "pricecodefile")
     dictionary(FUZZ / "dict" / "borrowerlock.dict",
                ["\r\n", "Tomary", "Vinylo", "Reelmark", "tomary", "/usr/bin/tomary", "45000", "C:\\"])
 

@@ -40,6 +40,8 @@ const QList<Command> &commands()
         {"loans", "loans [--overdue] [--ics AGENDA.ics] FICHIER.LIV", TCliLoanCommands::loans},
         {"remind", "remind [--dry-run] [--program-folder DOSSIER] [--password-file FICHIER] [FICHIER.LIV]",
          TCliMailCommands::remind},
+        {"transfer", "transfer (--copy|--move) [--loans] [--pictures] SOURCE.LIV CIBLE.LIV ID...",
+         TCliRecordCommands::transfer},
     };
     return table;
 }

@@ -12,6 +12,7 @@
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
 #include "data/TSyntheticRecords.h"
+#include "editing/TBookTransfer.h"
 
 #include <QDir>
 #include <QFile>
@@ -443,5 +444,66 @@ int TCliRecordCommands::example(const QStringList &arguments)
           << c.borrowers().count() << " emprunteurs écrits dans " << s.config.borrowerFile() << '\n'
           << c.loans().count() << " prêts écrits dans " << s.config.loanFile() << '\n';
     out().flush();
+    return 0;
+}
+
+int TCliRecordCommands::transfer(const QStringList &arguments)
+{
+    const char *text = "transfer (--copy|--move) [--loans] [--pictures] SOURCE.LIV CIBLE.LIV ID...";
+    TBookTransfer::Options options;
+    options.loans = false;
+    options.pictures = false;
+    int operation = 0;
+    QStringList rest;
+    for (const QString &a : arguments) {
+        if (!rest.isEmpty() || !a.startsWith(QLatin1String("--")))
+            rest << a;
+        else if (a == QLatin1String("--copy") || a == QLatin1String("--move")) {
+            ++operation;
+            options.move = a == QLatin1String("--move");
+        } else if (a == QLatin1String("--loans"))
+            options.loans = true;
+        else if (a == QLatin1String("--pictures"))
+            options.pictures = true;
+        else
+            return usage(text);
+    }
+    if (operation != 1 || rest.size() < 3)
+        return usage(text);
+    const QString sourcePath = absolute(rest.at(0));
+    const QString targetPath = absolute(rest.at(1));
+    if (!QFileInfo(targetPath).isFile()) {
+        err() << "La base de destination " << targetPath << " est introuvable\n";
+        return 1;
+    }
+    Session s(sourcePath);
+    TCollections &c = s.collections;
+    const TBookFile::LoadReport books = c.books().LoadFile(sourcePath, TBookFile::LoadMode::Detached);
+    if (!readWhole(sourcePath, books))
+        return 1;
+    if (s.config.ModePret) {
+        const TLoanFile::LoadReport loans = c.loans().LoadFile(s.config.loanFile(), false);
+        if (!readOrAbsent(s.config.loanFile(), loans))
+            return 1;
+    }
+    QList<TBook *> chosen;
+    for (const QString &id : rest.mid(2)) {
+        TBook *book = c.books().findById(id);
+        if (!book) {
+            err() << "Aucun livre d'identifiant « " << id << " » dans " << sourcePath << '\n';
+            return 1;
+        }
+        if (!chosen.contains(book))
+            chosen << book;
+    }
+    TBookTransfer transfer(c, sourcePath);
+    const TBookTransfer::Report report = transfer.run(chosen, targetPath, options);
+    if (report.result != TBookTransfer::Result::Done)
+        return 1;
+    out() << (options.move ? "Livres déplacés : " : "Livres copiés : ") << report.books << '\n';
+    out() << "Prêts transférés : " << report.loans << '\n';
+    out() << "Images copiées : " << report.picturesCopied << ", supprimées : " << report.picturesDeleted << '\n';
+    if (report.newIdentifiers > 0)
+        out() << "Nouveaux identifiants : " << report.newIdentifiers << '\n';
     return 0;
 }

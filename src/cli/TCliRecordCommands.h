@@ -25,4 +25,8 @@ int generate(const QStringList &arguments);
 // OUT.LIV, "Tomary.aut" and "Tomary.emp" into FOLDER (default: the
 // folder of OUT.LIV).
 int example(const QStringList &arguments);
+// transfer (--copy|--move) [--loans] [--pictures] SOURCE.LIV TARGET.LIV ID...:
+// the books of these identifiers copied or moved into another database, as
+// the desktop program's transfer does (all or nothing).
+int transfer(const QStringList &arguments);
 } // namespace TCliRecordCommands

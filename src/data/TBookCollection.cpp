@@ -56,6 +56,44 @@ void TBookCollection::remove(const QList<TBook *> &books)
     std::erase_if(m_books, [&gone](const std::unique_ptr<TBook> &b) { return gone.contains(b.get()); });
 }
 
+TBookCollection::Parked TBookCollection::park(const QList<TBook *> &books)
+{
+    Parked parked;
+    if (books.isEmpty())
+        return parked;
+    QSet<const TBook *> gone;
+    for (const TBook *b : books)
+        gone.insert(b);
+    std::vector<std::unique_ptr<TBook>> kept;
+    kept.reserve(m_books.size());
+    for (size_t i = 0; i < m_books.size(); ++i) {
+        if (gone.contains(m_books[i].get()))
+            parked.books.emplace_back(i, std::move(m_books[i]));
+        else
+            kept.push_back(std::move(m_books[i]));
+    }
+    m_books = std::move(kept);
+    return parked;
+}
+
+void TBookCollection::unpark(Parked &&parked)
+{
+    if (parked.books.empty())
+        return;
+    std::vector<std::unique_ptr<TBook>> all;
+    all.reserve(m_books.size() + parked.books.size());
+    size_t next = 0;
+    for (auto &[place, book] : parked.books) {
+        while (all.size() < place && next < m_books.size())
+            all.push_back(std::move(m_books[next++]));
+        all.push_back(std::move(book));
+    }
+    while (next < m_books.size())
+        all.push_back(std::move(m_books[next++]));
+    m_books = std::move(all);
+    parked.books.clear();
+}
+
 int TBookCollection::indexOf(const TBook *book) const
 {
     for (size_t i = 0; i < m_books.size(); ++i) {

@@ -47,6 +47,17 @@ public:
     void remove(const QList<TBook *> &books);
     int indexOf(const TBook *book) const;
 
+    // Books taken out of the list for a while, with their places: a save
+    // that must leave them out, undone when the save fails.
+    struct Parked
+    {
+        std::vector<std::pair<size_t, std::unique_ptr<TBook>>> books;
+    };
+    // Takes these books out, keeping them alive and the order of the others.
+    Parked park(const QList<TBook *> &books);
+    // Puts parked books back at their places (in one pass).
+    void unpark(Parked &&parked);
+
     // The first book whose author text and title, trimmed and ignoring case,
     // equal the given ones (TBookFinder does the same for many look-ups).
     TBook *findByAuthorAndTitle(const QString &authorsText, const QString &title) const;

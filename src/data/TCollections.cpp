@@ -95,6 +95,27 @@ void TCollections::removeBooks(const QList<TBook *> &books)
     m_books.remove(books);
 }
 
+void TCollections::RemoveBooksWithLoans(const QList<TBook *> &books)
+{
+    if (books.isEmpty())
+        return;
+    QSet<QString> ids;
+    for (const TBook *b : books)
+        ids.insert(b->Id());
+    QList<TLoan *> loans;
+    for (int i = 0; i < m_loans.count(); ++i) {
+        if (ids.contains(m_loans.at(i)->BookId()))
+            loans << m_loans.at(i);
+    }
+    aboutToRemove();
+    if (!loans.isEmpty()) {
+        m_borrowerLoans.clear();
+        m_loans.DeleteLoans(loans);
+    }
+    removeBooks(books);
+    m_books.setModified(true);
+}
+
 int TCollections::DeleteBooks(const QList<TBook *> &books)
 {
     if (books.isEmpty() || !confirmDeletion(int(books.size()), tr("livres")))

@@ -62,6 +62,9 @@ public:
     // loan goes too (No stops there, the books deleted so far stay deleted).
     // Returns the number of books deleted.
     int DeleteBooks(const QList<TBook *> &books);
+    // Removes these books and every loan of theirs (open or returned)
+    // without asking: books that left for another database.
+    void RemoveBooksWithLoans(const QList<TBook *> &books);
     // Every book (and, with the loan functions on, every loan), after the confirmation.
     bool DeleteAllBooks();
     // Deletes loans, after the confirmation unless confirm is false.

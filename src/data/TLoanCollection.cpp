@@ -29,6 +29,44 @@ int TLoanCollection::indexOf(const TLoan *loan) const
     return -1;
 }
 
+TLoanCollection::Parked TLoanCollection::park(const QList<TLoan *> &loans)
+{
+    Parked parked;
+    if (loans.isEmpty())
+        return parked;
+    QSet<const TLoan *> gone;
+    for (const TLoan *l : loans)
+        gone.insert(l);
+    std::vector<std::unique_ptr<TLoan>> kept;
+    kept.reserve(m_loans.size());
+    for (size_t i = 0; i < m_loans.size(); ++i) {
+        if (gone.contains(m_loans[i].get()))
+            parked.loans.emplace_back(i, std::move(m_loans[i]));
+        else
+            kept.push_back(std::move(m_loans[i]));
+    }
+    m_loans = std::move(kept);
+    return parked;
+}
+
+void TLoanCollection::unpark(Parked &&parked)
+{
+    if (parked.loans.empty())
+        return;
+    std::vector<std::unique_ptr<TLoan>> all;
+    all.reserve(m_loans.size() + parked.loans.size());
+    size_t next = 0;
+    for (auto &[place, loan] : parked.loans) {
+        while (all.size() < place && next < m_loans.size())
+            all.push_back(std::move(m_loans[next++]));
+        all.push_back(std::move(loan));
+    }
+    while (next < m_loans.size())
+        all.push_back(std::move(m_loans[next++]));
+    m_loans = std::move(all);
+    parked.loans.clear();
+}
+
 TLoan *TLoanCollection::add(std::unique_ptr<TLoan> loan)
 {
     m_loans.push_back(std::move(loan));

@@ -42,6 +42,15 @@ public:
     bool isEmpty() const { return m_loans.empty(); }
     TLoan *at(int index) const { return m_loans[size_t(index)].get(); }
     int indexOf(const TLoan *loan) const;
+
+    // Loans taken out of the list for a while, with their places (see
+    // TBookCollection::Parked).
+    struct Parked
+    {
+        std::vector<std::pair<size_t, std::unique_ptr<TLoan>>> loans;
+    };
+    Parked park(const QList<TLoan *> &loans);
+    void unpark(Parked &&parked);
     TLoan *add(std::unique_ptr<TLoan> loan);
     TLoan *addNew();
     void reserve(int count) { m_loans.reserve(size_t(count)); }

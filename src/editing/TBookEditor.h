@@ -22,9 +22,14 @@ class TGrid;
 //
 // Field texts are kept by book column; "..." (the multiple-values marker) in
 // a field of a multi-edit leaves that value alone in every book.
+class TPriceCodeCollection;
+
 class TBookEditor
 {
 public:
+    // The price codes the editor proposes a cost from (none: no proposal).
+    const TPriceCodeCollection *priceCodes = nullptr;
+
     enum class Mode { Add, Modify, Duplicate };
     // A flag check box: grayed when the books of a multi-edit differ.
     enum class FlagState { Unchecked, Checked, Grayed };

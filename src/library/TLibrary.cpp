@@ -15,6 +15,7 @@ TLibrary::TLibrary(const QString &programFolder, TUserInteraction &interaction)
     , m_interaction(interaction)
     , m_collections(m_configuration, m_relay)
     , m_databases(m_collections)
+    , m_priceCodes(m_configuration, m_relay)
 {
 }
 
@@ -77,8 +78,8 @@ void TLibrary::loadLoanFile()
 
 void TLibrary::loadPriceCodeFile()
 {
-    // Price codes are not kept by this version: there is no price-code file
-    // to read yet.
+    m_priceCodes.clear();
+    m_priceCodes.LoadFile();
 }
 
 bool TLibrary::saveDatabasesOnClose(CloseMode mode)
@@ -105,8 +106,8 @@ QString TLibrary::recoveryBookFile() const
 bool TLibrary::saveOnClose(CloseMode mode)
 {
     const bool system = mode == CloseMode::System;
-    // Authors first, then books, loans, borrowers (price codes are not kept
-    // yet). The first file that cannot be written stops the close.
+    // Authors first, then books, loans, borrowers, price codes. The first
+    // file that cannot be written stops the close.
     switch (m_collections.authors().SaveFile()) {
     case TAuthorFile::SaveResult::Failed:
     case TAuthorFile::SaveResult::Cancelled:
@@ -152,6 +153,13 @@ bool TLibrary::saveOnClose(CloseMode mode)
     switch (m_collections.borrowers().SaveFile()) {
     case TBorrowerFile::SaveResult::Failed:
     case TBorrowerFile::SaveResult::Cancelled:
+        return false;
+    default:
+        break;
+    }
+    switch (m_priceCodes.modified ? m_priceCodes.SaveFile() : TPriceCodeCollection::SaveResult::Skipped) {
+    case TPriceCodeCollection::SaveResult::Failed:
+    case TPriceCodeCollection::SaveResult::Cancelled:
         return false;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "core/TUserInteraction.h"
 #include "library/TDatabaseSet.h"
 #include "data/TCollections.h"
+#include "data/TPriceCode.h"
 
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
     TCollections &collections() { return m_collections; }
     TBookCollection &books() { return m_collections.books(); }
     TDatabaseSet &databases() { return m_databases; }
+    // The price codes of every database ("Tomary.prx"), read at start, written at close.
+    TPriceCodeCollection &priceCodes() { return m_priceCodes; }
 
     // Start-up, in this order. loadConfiguration() returns false when the
     // user chose to quit at one of its questions: nothing is saved then.
@@ -113,4 +116,5 @@ private:
     Relay m_relay{m_interaction};
     TCollections m_collections;
     TDatabaseSet m_databases;
+    TPriceCodeCollection m_priceCodes;
 };

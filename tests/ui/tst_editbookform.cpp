@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void init();
     void addBook();
     void okAgain();
+    void priceProposedOnLeavingAField();
     void framesInTheEditor();
     void styleOfSeveralBooks();
     void multiEdit();
@@ -183,6 +185,37 @@ void TestEditBookForm::okAgain()
     QCOMPARE(w.library.collections().books().count(), 2);
     QCOMPARE(w.library.collections().books().at(0)->Title(), s("Premier"));
     QCOMPARE(w.currentBook()->Title(), s("Second"));
+}
+
+// Leaving the size (then the publisher) with a publisher and a size and no
+// cost puts the price code's price in the cost; a typed cost stays.
+void TestEditBookForm::priceProposedOnLeavingAField()
+{
+    Window w(m_folder->path());
+    w.library.priceCodes().add({s("Folio"), s("<Toutes>"), s("F1;F2"), s("5,50")});
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            QFocusEvent leave(QEvent::FocusOut);
+            f.combo("cbxPublisher")->setEditText(s("folio"));
+            QApplication::sendEvent(f.combo("cbxPublisher"), &leave);
+            QCOMPARE(f.line("edtCost")->text(), QString()); // no size yet
+            f.combo("cbxSize")->setEditText(s("f2"));
+            QApplication::sendEvent(f.combo("cbxSize")->lineEdit(), &leave);
+            QCOMPARE(f.line("edtCost")->text(), s("5,50"));
+            f.line("edtCost")->setText(s("3"));
+            QApplication::sendEvent(f.combo("cbxCollection"), &leave);
+            QCOMPARE(f.line("edtCost")->text(), s("3"));
+            f.line("edtTitle")->setText(s("Proposé"));
+            f.line("edtCost")->clear();
+            QApplication::sendEvent(f.combo("cbxFormat"), &leave);
+            f.button("btnOk")->click();
+        }();
+        return dialog.result();
+    });
+    w.trigger("actBookAdd");
+    QCOMPARE(w.library.collections().books().count(), 1);
+    QCOMPARE(w.library.collections().books().at(0)->Cost(), s("5,50"));
 }
 
 void TestEditBookForm::multiEdit()

@@ -7,6 +7,7 @@
 #include "ui/core/TMain.h"
 #include "ui/core/TSplashForm.h"
 #include "library/TLibrary.h"
+#include "app/gallery/TBatchGallery.h"
 #include "app/gallery/TEditorGallery.h"
 #include "app/gallery/TViewGallery.h"
 #include "app/gallery/TGridGallery.h"
@@ -127,6 +128,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     ok &= renderEditorGallery(folder, library.collections(), &main);
     ok &= renderViewGallery(folder, library.collections(), &main);
     ok &= renderSearchGallery(folder, main, library);
+    ok &= renderBatchGallery(folder, main, library);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

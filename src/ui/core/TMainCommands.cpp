@@ -15,6 +15,8 @@
 #include "library/TLibrary.h"
 #include "ui/editing/TAuthorBorrowerCommands.h"
 #include "ui/editing/TBookCommands.h"
+#include "ui/editing/TTransferCommands.h"
+#include "ui/editing/TPriceCodeCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
@@ -79,6 +81,10 @@ void TMainCommands::connectCommands()
     m_peopleCommands->connectCommands();
     m_searchCommands = new TSearchCommands(*this, m_library);
     m_searchCommands->connectCommands();
+    m_transferCommands = new TTransferCommands(*this, m_library);
+    m_transferCommands->connectCommands();
+    m_priceCodeCommands = new TPriceCodeCommands(*this, m_library);
+    m_priceCodeCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()

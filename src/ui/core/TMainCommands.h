@@ -14,6 +14,8 @@ class QPoint;
 class QWidget;
 class TAuthorBorrowerCommands;
 class TBookCommands;
+class TTransferCommands;
+class TPriceCodeCommands;
 class TSearchCommands;
 class TGridRow;
 class TInformationsForm;
@@ -61,6 +63,7 @@ public:
     QList<TBook *> selectedBooks(TGridKind kind) const override;
     QList<TLoan *> selectedLoans(TGridKind kind) const override;
     TSearchCommands &searchCommands() const { return *m_searchCommands; }
+    TTransferCommands &transferCommands() const { return *m_transferCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
@@ -102,6 +105,8 @@ private:
     TViewCommands *m_viewCommands = nullptr;
     TAuthorBorrowerCommands *m_peopleCommands = nullptr;
     TSearchCommands *m_searchCommands = nullptr;
+    TTransferCommands *m_transferCommands = nullptr;
+    TPriceCodeCommands *m_priceCodeCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

@@ -55,6 +55,7 @@ int TBookCommands::sourceOf(TGridKind list)
 void TBookCommands::addBook()
 {
     TBookEditor editor(m_library.collections());
+    editor.priceCodes = &m_library.priceCodes();
     editor.openAdd();
     TEditBookForm form(editor, m_window.dialogParent());
     form.load();
@@ -71,6 +72,7 @@ void TBookCommands::editBooks(TGridKind list)
     if (books.isEmpty())
         return;
     TBookEditor editor(m_library.collections());
+    editor.priceCodes = &m_library.priceCodes();
     editor.openModify(books, sourceOf(list), books.size() == 1 ? &m_window.grid(list) : nullptr);
     TEditBookForm form(editor, m_window.dialogParent());
     form.load();
@@ -90,6 +92,7 @@ void TBookCommands::duplicateBooks(TGridKind list)
     QList<TBook *> copies;
     if (books.size() == 1) {
         TBookEditor editor(m_library.collections());
+    editor.priceCodes = &m_library.priceCodes();
         editor.openDuplicate(*books.first(), sourceOf(list));
         TEditBookForm form(editor, m_window.dialogParent());
         form.load();

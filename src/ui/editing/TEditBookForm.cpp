@@ -1,4 +1,5 @@
 #include "TEditBookForm.h"
+#include "data/TPriceCode.h"
 
 #include "ui/widgets/TDateCalendar.h"
 #include "TEditBookAuthors.h"
@@ -477,8 +478,27 @@ void TEditBookForm::showOkAgain(bool shown)
     ui->btnOk->setVisible(!(shown && adding));
 }
 
+void TEditBookForm::proposePrice()
+{
+    if (!m_editor.priceCodes)
+        return;
+    const std::optional<QString> price = m_editor.priceCodes->ProposedCost(
+        ui->cbxPublisher->currentText(), ui->cbxCollection->currentText(), ui->cbxSize->currentText(),
+        ui->edtCost->text());
+    if (price)
+        ui->edtCost->setText(price->left(ui->edtCost->maxLength()));
+}
+
 bool TEditBookForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut && isVisible()) {
+        for (QComboBox *box : {ui->cbxCollection, ui->cbxSize, ui->cbxPublisher, ui->cbxFormat}) {
+            if (watched == box || (box->lineEdit() && watched == box->lineEdit())) {
+                proposePrice();
+                break;
+            }
+        }
+    }
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isVisible()) {
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this) {

@@ -60,6 +60,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Leaving the publisher, collection, size or format: the price code's price in an empty cost.
+    void proposePrice();
 
 private:
     // "Couleurs & format": the book's style in the display-style dialog.

@@ -1,0 +1,45 @@
+#include "TBatchGallery.h"
+
+#include "app/gallery/TGallery.h"
+#include "data/TBook.h"
+#include "library/TLibrary.h"
+#include "ui/core/TMain.h"
+#include "ui/core/TMainCommands.h"
+#include "ui/editing/TPriceCodeForm.h"
+#include "ui/editing/TTransferCommands.h"
+#include "ui/editing/TTransferForm.h"
+
+#include <QDir>
+#include <QListWidget>
+
+bool renderBatchGallery(const QString &folder, TMain &main, TLibrary &library)
+{
+    bool ok = true;
+    TTransferForm &transfer = main.commands().transferCommands().form();
+    transfer.prepare(3, TGradientBackground::Surface::BooksTab);
+    transfer.setTarget(QDir(library.configuration().programFolder()).filePath(QStringLiteral("Archives.LIV")));
+    ok &= TGallery::saveWidget(transfer, folder, QStringLiteral("transfer-books"));
+    transfer.prepare(1, TGradientBackground::Surface::SearchTab);
+    ok &= TGallery::saveWidget(transfer, folder, QStringLiteral("transfer-book-search"));
+    transfer.hide();
+
+    // The price codes of the first book's publisher, in a copy of the list.
+    {
+        TPriceCodeCollection codes(library.configuration(), library.interaction());
+        codes.CopyFrom(library.priceCodes());
+        const QString publisher =
+            library.books().isEmpty() ? QStringLiteral("Folio") : library.books().at(0)->Publisher();
+        codes.add({publisher, TPriceCode::allCollections(), QStringLiteral("F1;F2"), QStringLiteral("5,50")});
+        codes.add({publisher, TPriceCode::allCollections(), QStringLiteral("F3"), QStringLiteral("6,80")});
+        codes.add({QStringLiteral("Pocket"), TPriceCode::allCollections(), QStringLiteral("P1"), QStringLiteral("4")});
+        TPriceCodeForm form(codes, library.books(), &main);
+        form.resize(form.sizeHint().expandedTo(QSize(640, 400)));
+        auto *publishers = form.findChild<QListWidget *>(QStringLiteral("lstPublishers"));
+        const auto found = publishers->findItems(publisher, Qt::MatchFixedString);
+        if (!found.isEmpty())
+            publishers->setCurrentItem(found.first());
+        ok &= TGallery::saveWidget(form, folder, QStringLiteral("price-codes"));
+        form.hide();
+    }
+    return ok;
+}

@@ -1,0 +1,257 @@
+#include "TPriceCode.h"
+
+#include "core/TAnsiCodec.h"
+#include "core/TConfiguration.h"
+#include "core/TNativeFileWriter.h"
+#include "core/TNativeSave.h"
+#include "core/TPaths.h"
+#include "core/TProgress.h"
+#include "core/TTextFormat.h"
+#include "core/TUserInteraction.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "data/TRecordFileFrame.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TPriceCode", text);
+}
+
+bool same(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QList<QStringView> sizePieces(const QString &sizes)
+{
+    QList<QStringView> pieces;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= sizes.size(); ++i) {
+        if (i == sizes.size() || sizes.at(i) == u',' || sizes.at(i) == u';') {
+            pieces << QStringView(sizes).sliced(from, i - from);
+            from = i + 1;
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+QString TPriceCode::allCollections()
+{
+    return tr("<Toutes>");
+}
+
+void TPriceCode::fit()
+{
+    publisher.truncate(NameLength);
+    collection.truncate(NameLength);
+    sizes.truncate(TextLength);
+    price.truncate(TextLength);
+}
+
+TPriceCodeCollection::TPriceCodeCollection(TConfiguration &config, TUserInteraction &ui)
+    : m_config(config)
+    , m_ui(ui)
+{
+}
+
+void TPriceCodeCollection::DeleteCodes(const QString &publisher, const QString &collection)
+{
+    if (m_codes.removeIf(
+            [&](const TPriceCode &c) { return same(c.publisher, publisher) && same(c.collection, collection); })
+        > 0)
+        modified = true;
+}
+
+bool TPriceCodeCollection::HasCodes(const QString &publisher, const QString &collection) const
+{
+    for (const TPriceCode &c : m_codes) {
+        if (same(c.publisher, publisher) && (collection.isEmpty() || same(c.collection, collection)))
+            return true;
+    }
+    return false;
+}
+
+QList<TPriceCode> TPriceCodeCollection::CodesOf(const QString &publisher, const QString &collection) const
+{
+    QList<TPriceCode> found;
+    for (const TPriceCode &c : m_codes) {
+        if (same(c.publisher, publisher) && same(c.collection, collection))
+            found << c;
+    }
+    return found;
+}
+
+std::optional<QString> TPriceCodeCollection::FindPrice(const QString &publisher, const QString &collection,
+                                                       const QString &size) const
+{
+    const QString all = TPriceCode::allCollections();
+    std::optional<QString> forAll;
+    for (const TPriceCode &c : m_codes) {
+        if (!same(c.publisher, publisher))
+            continue;
+        const bool own = !collection.isEmpty() && same(c.collection, collection);
+        if (!own && (forAll || !same(c.collection, all)))
+            continue;
+        for (QStringView piece : sizePieces(c.sizes)) {
+            if (piece.compare(size, Qt::CaseInsensitive) != 0)
+                continue;
+            if (own)
+                return c.price;
+            forAll = c.price;
+            break;
+        }
+    }
+    return forAll;
+}
+
+TPriceCodeCollection::Index::Index(const TPriceCodeCollection &codes)
+    : m_codes(codes)
+{
+    for (int i = 0; i < codes.count(); ++i) {
+        const TPriceCode &c = codes.at(i);
+        const QString publisher = c.publisher.toLower() + u'\x1f';
+        for (QStringView piece : sizePieces(c.sizes))
+            m_entries[publisher + piece.toString().toLower()].append({c.collection.toLower(), i});
+    }
+}
+
+std::optional<QString> TPriceCodeCollection::Index::find(const QString &publisher, const QString &collection,
+                                                         const QString &size) const
+{
+    const auto it = m_entries.constFind(publisher.toLower() + u'\x1f' + size.toLower());
+    if (it == m_entries.cend())
+        return std::nullopt;
+    const QString all = TPriceCode::allCollections().toLower();
+    const QString own = collection.toLower();
+    int forAll = -1;
+    for (const Entry &e : *it) {
+        if (!own.isEmpty() && e.collection == own)
+            return m_codes.at(e.code).price;
+        if (forAll < 0 && e.collection == all)
+            forAll = e.code;
+    }
+    if (forAll < 0)
+        return std::nullopt;
+    return m_codes.at(forAll).price;
+}
+
+int TPriceCodeCollection::ApplyTo(TBookCollection &books)
+{
+    if (!m_ui.confirm(tr("Etes-vous sûr de vouloir remplacer le prix de certains livres de la base courante par "
+                         "celui donné par les codes de prix stocké en mémoire ?")))
+        return -1;
+    const Index index(*this);
+    const int costLength = TBook::maxLength(int(BookColumn::Cost));
+    int changed = 0;
+    for (int i = 0; i < books.count(); ++i) {
+        TBook *book = books.at(i);
+        const QString publisher = book->Publisher();
+        const QString size = book->Size();
+        if (publisher.isEmpty() || size.isEmpty())
+            continue;
+        const std::optional<QString> price = index.find(publisher, book->Collection(), size);
+        // Compared as the book would store it: a price too long for the
+        // cost is not counted again at every run.
+        if (!price || price->left(costLength) == book->Cost())
+            continue;
+        book->SetCost(*price);
+        ++changed;
+    }
+    if (changed > 0)
+        books.setModified(true);
+    m_ui.information(changed > 0 ? tr("%1 prix ont été mis à jour dans la base de livre courante").arg(changed)
+                                 : tr("Aucun prix n'a été mis à jour dans la base de livre courante"));
+    return changed;
+}
+
+TPriceCodeCollection::LoadReport TPriceCodeCollection::LoadFile(const QString &givenPath)
+{
+    LoadReport report;
+    const QString path = givenPath.isEmpty() ? m_config.priceCodeFile() : givenPath;
+    TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
+                           {tr("Le fichier %1 n'est pas un fichier de codes de prix valide."),
+                            tr("Ouverture de la liste des codes de prix"),
+                            tr("Le fichier %1 est corrompu (code de prix no %2)."),
+                            tr("Le fichier %1 est incomplet : il s'arrête au milieu du code de prix no %2, gardé tel "
+                               "qu'il a pu être lu."),
+                            tr("Le fichier %1 contient %3 code(s) de prix de plus que les %2 annoncés par son "
+                               "en-tête : ils ont été lus aussi.")});
+    if (path.isEmpty() || !frame.open(report))
+        return report;
+    frame.readVersion(CurrentVersion);
+    const bool replaceEmpty = m_config.RemplacerChampsVides;
+    TNativeFileReader &in = frame.in();
+    const auto value = [&](QString v) {
+        if (replaceEmpty && v.isEmpty())
+            v = m_config.ChaineRemplacement;
+        return v;
+    };
+    frame.readRecords(
+        8, [this](int n) { m_codes.reserve(m_codes.size() + n); },
+        [&](QByteArrayView start) {
+            TPriceCode code;
+            QString publisher;
+            // Read as written: the DOS repair of the oldest files would turn
+            // the "€" and "Œ" this program writes into other letters.
+            TAnsiCodec::decodeInto(start.sliced(1), publisher, false);
+            code.publisher = value(publisher);
+            code.collection = value(in.readLine());
+            code.sizes = value(in.readLine());
+            code.price = value(in.readLine());
+            code.fit();
+            m_codes.append(code);
+            ++report.added;
+        });
+    frame.report(report);
+    modified = false;
+    return report;
+}
+
+TPriceCodeCollection::SaveResult TPriceCodeCollection::SaveFile(const QString &givenPath)
+{
+    const QString path = givenPath.isEmpty() ? m_config.priceCodeFile() : givenPath;
+    if (path.isEmpty())
+        return SaveResult::Skipped;
+    m_config.checkWriteAccess(m_ui);
+    if (m_config.fixedFolderProtected())
+        return SaveResult::Skipped;
+    const QString file = makeAbsolutePath(m_config.programFolder(), path);
+    TNativeFileWriter out(file, m_config.cacheFolder());
+    if (!out.open()) {
+        m_ui.error(notSavedMessage(path, out.errorString()));
+        return SaveResult::Failed;
+    }
+    out.writeLine(fileHeaderLine(CurrentVersion));
+    const int total = count();
+    out.writeLine(qint64(total));
+    TProgress progress(m_ui, tr("Sauvegarde de la liste des codes de prix"), 1, total);
+    for (int i = 0; i < total; ++i) {
+        out.beginRecord(i);
+        const TPriceCode &c = m_codes.at(i);
+        out.writeLine(QStringLiteral("è") + c.publisher);
+        out.writeLine(c.collection);
+        out.writeLine(c.sizes);
+        out.writeLine(c.price);
+        progress.step(i + 1);
+    }
+    progress.hide();
+    const auto name = [this](qsizetype i) {
+        return tr("le code de prix de « %1 »").arg(m_codes.at(int(i)).publisher);
+    };
+    switch (finishNativeSave(out, m_config, m_ui, file, path, name)) {
+    case TSaveEnd::Cancelled:
+        return SaveResult::Cancelled;
+    case TSaveEnd::Failed:
+        return SaveResult::Failed;
+    case TSaveEnd::Saved:
+        break;
+    }
+    modified = false;
+    return SaveResult::Saved;
+}
