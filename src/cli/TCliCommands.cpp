@@ -1,6 +1,7 @@
 #include "TCliCommands.h"
 
 #include "TCliBookCommands.h"
+#include "TCliImportCommands.h"
 #include "TCliLoanCommands.h"
 #include "TCliRecordCommands.h"
 #include "TCliText.h"
@@ -37,6 +38,8 @@ const QList<Command> &commands()
         {"generate", "generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
         {"loans", "loans [--overdue] [--ics AGENDA.ics] FICHIER.LIV", TCliLoanCommands::loans},
+        {"import", "import [--authors|--loans|--borrowers] [--empty] PROFIL ENTREE FICHIER.LIV",
+         TCliImportCommands::import},
     };
     return table;
 }
