@@ -278,37 +278,46 @@ QList<QStringList> TImportWizard::splitRows() const
     return rows;
 }
 
+namespace {
+// The previews count columns and gather samples over this many records at
+// most, so that they show at once whatever the length of the file.
+constexpr int SampledRecords = 2000;
+} // namespace
+
 int TImportWizard::columnCount() const
 {
     if (m_profile.format == TImportFormat::Fixed)
         return int(m_profile.columns.size());
     int count = 0;
-    for (const QStringList &row : splitRows())
-        count = std::max(count, int(row.size()));
+    const QStringList recs = records(nullptr);
+    for (int i = 0; i < recs.size() && i < SampledRecords; ++i)
+        count = std::max(count, int(splitRecord(recs[i]).size()));
     return count;
 }
 
 QStringList TImportWizard::columnEntries() const
 {
     QStringList entries{tr("<Champ ignoré>")};
-    const QList<QStringList> rows = splitRows();
+    const QStringList recs = records(nullptr);
     const int count = columnCount();
-    for (int c = 0; c < count; ++c) {
-        QStringList samples;
-        QString before;
-        bool first = true;
-        for (const QStringList &row : rows) {
-            if (samples.size() >= 3)
-                break;
+    QList<QStringList> samples(count);
+    QStringList before(count);
+    int complete = 0;
+    for (int r = 0; r < recs.size() && r < SampledRecords && complete < count; ++r) {
+        const QStringList row = splitRecord(recs[r]);
+        for (int c = 0; c < count; ++c) {
             const QString value = c < row.size() ? row[c].trimmed() : QString();
-            if (!value.isEmpty() && (first || value != before))
-                samples.append(value);
-            before = value;
-            first = false;
+            if (samples[c].size() < 3 && !value.isEmpty() && (r == 0 || value != before[c])) {
+                samples[c].append(value);
+                complete += samples[c].size() == 3;
+            }
+            before[c] = value;
         }
+    }
+    for (int c = 0; c < count; ++c) {
         QString text = tr("Colonne ") + QString::number(c + 1) + QStringLiteral(" (");
-        for (const QString &s : samples)
-            text += s + QStringLiteral(", ");
+        for (const QString &v : samples[c])
+            text += v + QStringLiteral(", ");
         text += QStringLiteral(" ...)");
         entries.append(text);
     }
@@ -388,33 +397,37 @@ TImportTable TImportWizard::resultTable() const
     table.authorOrder = m_profile.authorOrder;
     const QStringList recs = records(&table.lines);
     table.rows.reserve(recs.size());
-    const int titleField = m_profile.fieldIndex(QStringLiteral("Titre"));
-    const int cycleField = m_profile.fieldIndex(QStringLiteral("Cycle"));
-    const int volumeField = m_profile.fieldIndex(QStringLiteral("Tome"));
-    for (const QString &record : recs) {
-        const QStringList values = splitRecord(record);
-        QStringList row;
-        row.reserve(m_profile.fields.size());
-        for (const TImportFieldMap &f : m_profile.fields) {
-            QString cell = cellOf(f, values);
-            if (m_profile.format == TImportFormat::Fixed)
-                cell = cell.trimmed();
-            bool bad = false;
-            cell = applyValueRule(f.rule, cell, &bad);
-            table.badDates += bad;
-            row.append(cell);
-        }
-        if (titleField >= 0 && m_profile.fields[titleField].rule == u"SERIES") {
-            QString cycle, volume, title;
-            if (splitSeriesTitle(row[titleField], cycle, volume, title)) {
-                row[titleField] = title;
-                if (cycleField >= 0 && row[cycleField].isEmpty())
-                    row[cycleField] = cycle;
-                if (volumeField >= 0 && row[volumeField].isEmpty())
-                    row[volumeField] = volume;
-            }
-        }
-        table.rows.append(row);
-    }
+    for (const QString &record : recs)
+        table.rows.append(resultRow(splitRecord(record), &table.badDates));
     return table;
+}
+
+QStringList TImportWizard::resultRow(const QStringList &values, int *badDates) const
+{
+    QStringList row;
+    row.reserve(m_profile.fields.size());
+    for (const TImportFieldMap &f : m_profile.fields) {
+        QString cell = cellOf(f, values);
+        if (m_profile.format == TImportFormat::Fixed)
+            cell = cell.trimmed();
+        bool bad = false;
+        cell = applyValueRule(f.rule, cell, &bad);
+        if (badDates)
+            *badDates += bad;
+        row.append(cell);
+    }
+    const int titleField = m_profile.fieldIndex(QStringLiteral("Titre"));
+    if (titleField >= 0 && m_profile.fields[titleField].rule == u"SERIES") {
+        const int cycleField = m_profile.fieldIndex(QStringLiteral("Cycle"));
+        const int volumeField = m_profile.fieldIndex(QStringLiteral("Tome"));
+        QString cycle, volume, title;
+        if (splitSeriesTitle(row[titleField], cycle, volume, title)) {
+            row[titleField] = title;
+            if (cycleField >= 0 && row[cycleField].isEmpty())
+                row[cycleField] = cycle;
+            if (volumeField >= 0 && row[volumeField].isEmpty())
+                row[volumeField] = volume;
+        }
+    }
+    return row;
 }

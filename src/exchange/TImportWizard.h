@@ -92,11 +92,14 @@ public:
     // field, value rules applied.
     TImportTable resultTable() const;
 
-private:
-    // Records (lines joined where quoted values hold line ends) from the
-    // first imported line on, with their first line numbers.
+    // For previews that cut their lines on demand: the records (lines joined
+    // where quoted values hold line ends) from the first imported line on,
+    // with their first line numbers; the values of one record; its result row.
     QStringList records(QList<int> *lineNumbers) const;
     QStringList splitRecord(const QString &record) const;
+    QStringList resultRow(const QStringList &values, int *badDates = nullptr) const;
+
+private:
     // The columns named by the fields' headings, from the heading line.
     void resolveHeadings();
     QString cellOf(const TImportFieldMap &field, const QStringList &values) const;

@@ -22,6 +22,7 @@
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
 #include "ui/widgets/TFilterRoleForm.h"
+#include "app/gallery/TExchangeGallery.h"
 #include "app/gallery/TSearchGallery.h"
 #include "core/TProgramFlags.h"
 
@@ -123,6 +124,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     ok &= renderEditorGallery(folder, library.collections(), &main);
     ok &= renderViewGallery(folder, library.collections(), &main);
     ok &= renderSearchGallery(folder, main, library);
+    ok &= renderExchangeGallery(folder, main, library);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

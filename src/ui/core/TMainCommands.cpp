@@ -15,6 +15,7 @@
 #include "library/TLibrary.h"
 #include "ui/editing/TAuthorBorrowerCommands.h"
 #include "ui/editing/TBookCommands.h"
+#include "ui/exchange/TImportCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
@@ -79,6 +80,9 @@ void TMainCommands::connectCommands()
     m_peopleCommands->connectCommands();
     m_searchCommands = new TSearchCommands(*this, m_library);
     m_searchCommands->connectCommands();
+    m_importCommands = new TImportCommands(*this, m_library);
+    m_importCommands->setParent(this);
+    m_importCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()
