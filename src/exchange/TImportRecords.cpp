@@ -34,14 +34,17 @@ struct ValueWatch
     {
         if (stored.size() < value.size())
             ++report.valuesCut;
-        if (!stored.isEmpty()) {
-            const TAnsiCodec::Fit fit = TAnsiCodec::fit(stored);
-            if (!fit.fits)
-                for (QChar c : fit.lost)
-                    if (!lost.contains(c)) {
-                        lost.insert(c);
-                        report.lostCharacters += c;
-                    }
+        set(stored);
+    }
+    // A value as stored: the characters the native files lack.
+    void set(QStringView stored)
+    {
+        const qint16 *bytes = TAnsiCodec::byteTable();
+        for (const QChar c : stored) {
+            if (bytes[c.unicode()] >= 0 || lost.contains(c))
+                continue;
+            lost.insert(c);
+            report.lostCharacters += c;
         }
     }
 };
@@ -74,62 +77,80 @@ constexpr int BookFieldCount = int(std::size(BookFieldColumns));
 bool buildBook(const QStringList &row, int line, const TImportTable &table, const TConfiguration &config,
                const TKnownAuthors &known, ValueWatch &watch, TImportedRecords &out)
 {
+    static const QString yes = QStringLiteral("1");
+    static const QString no = QStringLiteral("0");
+    static const QString authorRole = QStringLiteral("Auteur");
     auto book = std::make_unique<TBook>(&config, false);
-    book->SetId(TRecordId::makeSuccessive());
     const QString &sep = table.multipleSeparator;
     auto cell = [&](int field) { return field < row.size() ? row[field] : QString(); };
 
-    // The authors.
+    // The authors, then the pictures and links: the six lists one after the other.
+    QList<TAuthorName> authors;
+    QStringList roles;
     const QString authorCell = cell(0).trimmed();
-    const bool several = table.authorOrder != TAuthorOrder::Setting ||
-                         (!sep.isEmpty() && authorCell.contains(sep));
+    const bool several = table.authorOrder != TAuthorOrder::Setting || (!sep.isEmpty() && authorCell.contains(sep));
     if (several) {
-        const QList<TAuthorName> names =
-            splitAuthorCell(authorCell, sep, table.authorOrder, config.NomPrenom, known);
-        for (const TAuthorName &n : names)
-            book->AppendAuthor(n.last, n.first, n.nick, QStringLiteral("Auteur"));
+        authors = splitAuthorCell(authorCell, sep, table.authorOrder, config.NomPrenom, known);
+        for (qsizetype i = 0; i < authors.size(); ++i)
+            roles.append(authorRole);
     } else if (!authorCell.isEmpty() || !cell(1).trimmed().isEmpty() || !cell(2).trimmed().isEmpty()) {
-        const QString role = cell(3).trimmed().isEmpty() ? QStringLiteral("Auteur") : cell(3);
-        book->AppendAuthor(authorCell, cell(1), cell(2), role);
+        authors.append({authorCell, cell(1), cell(2)});
+        roles.append(cell(3).trimmed().isEmpty() ? authorRole : cell(3));
     }
-    for (int i = 0; i < book->AuthorCount(); ++i) {
-        for (const TBookStringList *list : {&book->AuthorLastNames, &book->AuthorFirstNames, &book->AuthorNickNames})
-            watch.set(list->at(i), list->at(i));
-    }
+    const QStringList pictures = splitValues(cell(30), sep);
+    const QStringList links = splitValues(cell(31), sep);
+    std::vector<QStringView> entries;
+    entries.reserve(size_t(authors.size() * 4 + pictures.size() + links.size()));
+    for (const TAuthorName &a : authors)
+        entries.push_back(a.last);
+    for (const TAuthorName &a : authors)
+        entries.push_back(a.first);
+    for (const TAuthorName &a : authors)
+        entries.push_back(a.nick);
+    for (const QString &r : roles)
+        entries.push_back(r);
+    for (const QString &p : pictures)
+        entries.push_back(p);
+    for (const QString &l : links)
+        entries.push_back(l);
+    for (const QStringView e : entries)
+        watch.set(e);
 
+    TBook::Content content;
+    const QString id = TRecordId::makeSuccessive();
+    content.id = id;
+    content.listEntries = entries.data();
+    const int n = int(authors.size());
+    content.listCounts = {n, n, n, n, int(pictures.size()), int(links.size())};
     for (int field = 4; field < BookFieldCount && field < row.size(); ++field) {
-        const QString value = row[field];
         const BookColumn column = BookFieldColumns[field];
+        const QString &value = row[field];
+        QStringView &target = content.values[size_t(column)];
         switch (column) {
         case BookColumn::Flag1:
         case BookColumn::Flag2:
         case BookColumn::Flag3:
         case BookColumn::Flag4:
-            book->SetFlag(int(column) - int(BookColumn::Flag1) + 1, parseYesNo(value.trimmed()));
-            break;
         case BookColumn::Reserved:
-            book->SetReserved(parseYesNo(value.trimmed()));
+            target = parseYesNo(value.trimmed()) ? yes : no;
             break;
         case BookColumn::Picture:
-            for (const QString &v : splitValues(value, sep)) {
-                book->Pictures.append(v);
-                watch.set(v, book->Pictures.at(book->Pictures.size() - 1));
-            }
-            break;
         case BookColumn::Link:
-            for (const QString &v : splitValues(value, sep)) {
-                book->Links.append(v);
-                watch.set(v, book->Links.at(book->Links.size() - 1));
-            }
             break;
-        default:
-            if (!value.isEmpty()) {
-                book->SetText(column, value);
-                watch.set(value, book->Text(column));
+        default: {
+            target = value;
+            const int limit = TBook::maxLength(int(column));
+            if (limit > 0 && value.size() > limit) {
+                ++watch.report.valuesCut;
+                watch.set(QStringView(value).left(limit));
+            } else {
+                watch.set(value);
             }
             break;
         }
+        }
     }
+    book->AssignContent(content);
     const QString code = book->Code().trimmed();
     if (!code.isEmpty()) {
         QString ean = code;
@@ -138,7 +159,6 @@ bool buildBook(const QStringList &row, int line, const TImportTable &table, cons
     }
     book->ExpireReservation();
     book->UpdateAlertStyle(0);
-    book->squeeze();
     out.books.push_back(std::move(book));
     return true;
 }

@@ -541,6 +541,7 @@ void TestImport::booleansAndMultipleValues()
     row[0] = QStringLiteral("Hugo");
     row[1] = QStringLiteral("Victor");
     row[4] = QStringLiteral("Les Misérables") + QString(300, u'x');
+    row[5] = s("→ œ → 東"); // the original title: two characters the book file lacks
     row[flag1] = QStringLiteral("oui");
     row[flag2] = QStringLiteral("Y");
     row[flag3] = QStringLiteral("non");
@@ -558,6 +559,7 @@ void TestImport::booleansAndMultipleValues()
     QCOMPARE(b.Links.size(), 2);
     QVERIFY(b.Title().size() < row[4].size());
     QCOMPARE(records.report.valuesCut, 1);
+    QCOMPARE(records.report.lostCharacters, s("→東"));
 }
 
 void TestImport::goodreadsExport()
