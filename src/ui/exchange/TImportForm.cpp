@@ -129,6 +129,10 @@ TImportForm::~TImportForm() = default;
 
 bool TImportForm::prepare(const QString &fileName, const QStringList &fields)
 {
+    // The previews read the wizard they were filled from: they let go first.
+    m_raw->clear();
+    m_split->clear();
+    m_result->clear();
     m_wizard = std::make_unique<TImportWizard>(fields);
     if (!m_wizard->openFile(fileName)) {
         m_interaction.error(m_wizard->error());
