@@ -1,6 +1,7 @@
 #include "TCliCommands.h"
 
 #include "TCliBookCommands.h"
+#include "TCliImportCommands.h"
 #include "TCliLoanCommands.h"
 #include "TCliMailCommands.h"
 #include "TCliRecordCommands.h"
@@ -42,6 +43,8 @@ const QList<Command> &commands()
          TCliMailCommands::remind},
         {"transfer", "transfer (--copy|--move) [--loans] [--pictures] SOURCE.LIV CIBLE.LIV ID...",
          TCliRecordCommands::transfer},
+        {"import", "import [--authors|--loans|--borrowers] [--empty] PROFIL ENTREE FICHIER.LIV",
+         TCliImportCommands::import},
     };
     return table;
 }

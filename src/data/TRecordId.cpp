@@ -6,11 +6,16 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 qint64 g_lastTick = std::numeric_limits<qint64>::min();
 QString g_lastId;
+
+qint64 g_lastScaled = std::numeric_limits<qint64>::min();
+int g_lastDecimals = -1;
 
 // Gives up after this much real time when the application clock stands still.
 constexpr qint64 MaxWaitMs = 50;
@@ -55,4 +60,30 @@ QString TRecordId::make()
     }
     g_lastId = id;
     return id;
+}
+
+QString TRecordId::makeSuccessive()
+{
+    constexpr int Digits = 15;
+    const double serial = dateTimeSerial(appClock().now());
+    const int intDigits = serial >= 1 ? int(std::floor(std::log10(serial))) + 1 : 1;
+    const int decimals = std::clamp(Digits - intDigits, 0, 17);
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    qint64 scaled = std::llround(serial * double(scale));
+    if (decimals == g_lastDecimals && scaled <= g_lastScaled)
+        scaled = g_lastScaled + 1;
+    g_lastScaled = scaled;
+    g_lastDecimals = decimals;
+    QString text = QString::number(scaled / scale);
+    if (decimals > 0) {
+        QString fraction = QString::number(scaled % scale).rightJustified(decimals, u'0');
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        text += fraction;
+    }
+    text.truncate(MaxLength);
+    g_lastId = text;
+    return text;
 }

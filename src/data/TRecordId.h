@@ -23,6 +23,11 @@ public:
     // does not move (a frozen test clock) is waited for at most about 50 ms of
     // real time; the identifier may then repeat.
     static QString make();
+    // For work that creates many records at once (an import): the identifier
+    // of now, or, when that is not after the last one this gave, the next
+    // value of the identifier's 15-digit precision. Never waits; successive
+    // calls never repeat within a run.
+    static QString makeSuccessive();
     // The wait alone, for code that builds the identifier itself.
     static void waitForNextTick();
 };

@@ -24,6 +24,7 @@
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
 #include "ui/widgets/TFilterRoleForm.h"
+#include "app/gallery/TExchangeGallery.h"
 #include "app/gallery/TSearchGallery.h"
 #include "core/TProgramFlags.h"
 
@@ -129,6 +130,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     ok &= renderViewGallery(folder, library.collections(), &main);
     ok &= renderSearchGallery(folder, main, library);
     ok &= renderBatchGallery(folder, main, library);
+    ok &= renderExchangeGallery(folder, main, library);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

@@ -17,6 +17,7 @@
 #include "ui/editing/TBookCommands.h"
 #include "ui/editing/TTransferCommands.h"
 #include "ui/editing/TPriceCodeCommands.h"
+#include "ui/exchange/TImportCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
@@ -85,6 +86,9 @@ void TMainCommands::connectCommands()
     m_transferCommands->connectCommands();
     m_priceCodeCommands = new TPriceCodeCommands(*this, m_library);
     m_priceCodeCommands->connectCommands();
+    m_importCommands = new TImportCommands(*this, m_library);
+    m_importCommands->setParent(this);
+    m_importCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()

@@ -16,6 +16,7 @@ class TAuthorBorrowerCommands;
 class TBookCommands;
 class TTransferCommands;
 class TPriceCodeCommands;
+class TImportCommands;
 class TSearchCommands;
 class TGridRow;
 class TInformationsForm;
@@ -64,6 +65,7 @@ public:
     QList<TLoan *> selectedLoans(TGridKind kind) const override;
     TSearchCommands &searchCommands() const { return *m_searchCommands; }
     TTransferCommands &transferCommands() const { return *m_transferCommands; }
+    TImportCommands &importCommands() const { return *m_importCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
@@ -107,6 +109,7 @@ private:
     TSearchCommands *m_searchCommands = nullptr;
     TTransferCommands *m_transferCommands = nullptr;
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
+    TImportCommands *m_importCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

@@ -1,0 +1,77 @@
+#include "TExchangeGallery.h"
+
+#include "app/gallery/TGallery.h"
+#include "core/TConfiguration.h"
+#include "exchange/TImportRecords.h"
+#include "library/TLibrary.h"
+#include "ui/core/TMain.h"
+#include "ui/core/TMainCommands.h"
+#include "ui/exchange/TImportCommands.h"
+#include "ui/exchange/TImportForm.h"
+
+#include "ui_TImportForm.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+bool renderExchangeGallery(const QString &folder, TMain &main, TLibrary &library)
+{
+    bool ok = true;
+    TImportForm &form = main.commands().importCommands().form();
+    const QStringList books = importFieldNames(TImportKind::Books, library.configuration());
+    const QString shared = QStringLiteral(TOMARY_SHARED_TESTDATA "/import/");
+
+    // Goodreads, step by step as a user would set it.
+    if (form.prepare(shared + u"goodreads_library_export.csv"_s, books)) {
+        form.resize(900, 560);
+        ok &= TGallery::saveWidget(form, folder, u"import-goodreads-1"_s);
+        form.next();
+        form.form().cbComma->setChecked(true);
+        form.form().cbTextIndicator->setCurrentIndex(1);
+        form.form().cbRfc4180->setChecked(true);
+        form.form().edMultiple->setText(u";"_s);
+        form.back();
+        form.next();
+        ok &= TGallery::saveWidget(form, folder, u"import-goodreads-2"_s);
+        form.applyReadyProfile(u"Goodreads"_s);
+        ok &= TGallery::saveWidget(form, folder, u"import-goodreads-3"_s);
+    }
+    // Babelio through its ready profile, and its steps.
+    if (form.prepare(shared + u"babelio_Biblio_export21507.csv"_s, books)) {
+        form.applyReadyProfile(u"Babelio"_s);
+        ok &= TGallery::saveWidget(form, folder, u"import-babelio-3"_s);
+        form.back();
+        ok &= TGallery::saveWidget(form, folder, u"import-babelio-2"_s);
+        form.back();
+        ok &= TGallery::saveWidget(form, folder, u"import-babelio-1"_s);
+    }
+    // A fixed-width file: the ruler, a column split by a click.
+    QTemporaryDir dir;
+    const QString fixed = dir.filePath(u"fixe.txt"_s);
+    QFile f(fixed);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write("Hugo      Victor    Les Misérables           1862\r\n"
+                "Zola      Emile     Germinal                 1885\r\n"
+                "Flaubert  Gustave   Madame Bovary            1857\r\n");
+        f.close();
+    }
+    if (form.prepare(fixed, books)) {
+        form.next();
+        form.wizard().splitColumn(3, 10);
+        form.back();
+        form.next();
+        ok &= TGallery::saveWidget(form, folder, u"import-fixed-2"_s);
+        form.wizard().mapField(0, 1);
+        form.wizard().mapField(1, 2);
+        form.wizard().mapField(4, 3);
+        form.wizard().mapField(13, 5);
+        form.next();
+        form.back();
+        form.next();
+        ok &= TGallery::saveWidget(form, folder, u"import-fixed-3"_s);
+    }
+    form.hide();
+    return ok;
+}

@@ -1,0 +1,456 @@
+#include "TImportRecords.h"
+
+#include "core/TAnsiCodec.h"
+#include "core/TCodes.h"
+#include "core/TConfiguration.h"
+#include "core/TDates.h"
+#include "data/TAuthorCollection.h"
+#include "data/TBookCollection.h"
+#include "data/TRecordId.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TImportRecords", text);
+}
+
+QString fold(const QString &text)
+{
+    return text.trimmed().toCaseFolded();
+}
+
+// What the building notices about the values it sets.
+struct ValueWatch
+{
+    TImportReport &report;
+    QSet<QChar> lost;
+
+    // The value was cut when the record holds less of it.
+    void set(const QString &value, const QString &stored)
+    {
+        if (stored.size() < value.size())
+            ++report.valuesCut;
+        set(stored);
+    }
+    // A value as stored: the characters the native files lack.
+    void set(QStringView stored)
+    {
+        const qint16 *bytes = TAnsiCodec::byteTable();
+        for (const QChar c : stored) {
+            if (bytes[c.unicode()] >= 0 || lost.contains(c))
+                continue;
+            lost.insert(c);
+            report.lostCharacters += c;
+        }
+    }
+};
+
+QStringList splitValues(const QString &cell, const QString &separator)
+{
+    QStringList values;
+    const QStringList parts = separator.isEmpty() ? QStringList{cell} : cell.split(separator);
+    for (const QString &p : parts) {
+        const QString t = p.trimmed();
+        if (!t.isEmpty())
+            values.append(t);
+    }
+    return values;
+}
+
+constexpr BookColumn BookFieldColumns[] = {
+    BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName, BookColumn::AuthorRole,
+    BookColumn::Title, BookColumn::OriginalTitle, BookColumn::Format, BookColumn::Collection, BookColumn::Rating,
+    BookColumn::Category, BookColumn::Code, BookColumn::Number, BookColumn::Size, BookColumn::PublishedYear,
+    BookColumn::Publisher, BookColumn::PublishedPlace, BookColumn::Cycle, BookColumn::Volume, BookColumn::PagesNb,
+    BookColumn::AcquisitionDate, BookColumn::Cost, BookColumn::Currency, BookColumn::Quote,
+    BookColumn::QuoteCurrency, BookColumn::Location, BookColumn::Flag1, BookColumn::Flag2, BookColumn::Flag3,
+    BookColumn::Flag4, BookColumn::Comments, BookColumn::Picture, BookColumn::Link, BookColumn::Dimensions,
+    BookColumn::Weight, BookColumn::Summary, BookColumn::Keywords, BookColumn::Reserved,
+    BookColumn::ReservationDate, BookColumn::ReservationLastName, BookColumn::ReservationFirstName,
+};
+constexpr int BookFieldCount = int(std::size(BookFieldColumns));
+
+bool buildBook(const QStringList &row, int line, const TImportTable &table, const TConfiguration &config,
+               const TKnownAuthors &known, ValueWatch &watch, TImportedRecords &out)
+{
+    static const QString yes = QStringLiteral("1");
+    static const QString no = QStringLiteral("0");
+    static const QString authorRole = QStringLiteral("Auteur");
+    auto book = std::make_unique<TBook>(&config, false);
+    const QString &sep = table.multipleSeparator;
+    auto cell = [&](int field) { return field < row.size() ? row[field] : QString(); };
+
+    // The authors, then the pictures and links: the six lists one after the other.
+    QList<TAuthorName> authors;
+    QStringList roles;
+    const QString authorCell = cell(0).trimmed();
+    const bool several = table.authorOrder != TAuthorOrder::Setting || (!sep.isEmpty() && authorCell.contains(sep));
+    if (several) {
+        authors = splitAuthorCell(authorCell, sep, table.authorOrder, config.NomPrenom, known);
+        for (qsizetype i = 0; i < authors.size(); ++i)
+            roles.append(authorRole);
+    } else if (!authorCell.isEmpty() || !cell(1).trimmed().isEmpty() || !cell(2).trimmed().isEmpty()) {
+        authors.append({authorCell, cell(1), cell(2)});
+        roles.append(cell(3).trimmed().isEmpty() ? authorRole : cell(3));
+    }
+    const QStringList pictures = splitValues(cell(30), sep);
+    const QStringList links = splitValues(cell(31), sep);
+    std::vector<QStringView> entries;
+    entries.reserve(size_t(authors.size() * 4 + pictures.size() + links.size()));
+    for (const TAuthorName &a : authors)
+        entries.push_back(a.last);
+    for (const TAuthorName &a : authors)
+        entries.push_back(a.first);
+    for (const TAuthorName &a : authors)
+        entries.push_back(a.nick);
+    for (const QString &r : roles)
+        entries.push_back(r);
+    for (const QString &p : pictures)
+        entries.push_back(p);
+    for (const QString &l : links)
+        entries.push_back(l);
+    for (const QStringView e : entries)
+        watch.set(e);
+
+    TBook::Content content;
+    const QString id = TRecordId::makeSuccessive();
+    content.id = id;
+    content.listEntries = entries.data();
+    const int n = int(authors.size());
+    content.listCounts = {n, n, n, n, int(pictures.size()), int(links.size())};
+    for (int field = 4; field < BookFieldCount && field < row.size(); ++field) {
+        const BookColumn column = BookFieldColumns[field];
+        const QString &value = row[field];
+        QStringView &target = content.values[size_t(column)];
+        switch (column) {
+        case BookColumn::Flag1:
+        case BookColumn::Flag2:
+        case BookColumn::Flag3:
+        case BookColumn::Flag4:
+        case BookColumn::Reserved:
+            target = parseYesNo(value.trimmed()) ? yes : no;
+            break;
+        case BookColumn::Picture:
+        case BookColumn::Link:
+            break;
+        default: {
+            target = value;
+            const int limit = TBook::maxLength(int(column));
+            if (limit > 0 && value.size() > limit) {
+                ++watch.report.valuesCut;
+                watch.set(QStringView(value).left(limit));
+            } else {
+                watch.set(value);
+            }
+            break;
+        }
+        }
+    }
+    book->AssignContent(content);
+    const QString code = book->Code().trimmed();
+    if (!code.isEmpty()) {
+        QString ean = code;
+        if (!isIsbnValid(code) && !isEanValid(ean))
+            out.report.flaggedCodes.append({line, code});
+    }
+    book->ExpireReservation();
+    book->UpdateAlertStyle(0);
+    out.books.push_back(std::move(book));
+    return true;
+}
+
+bool buildAuthor(const QStringList &row, const TImportTable &table, const TConfiguration &config, ValueWatch &watch,
+                 TImportedRecords &out)
+{
+    static constexpr AuthorColumn columns[] = {
+        AuthorColumn::LastName, AuthorColumn::FirstName, AuthorColumn::NickName, AuthorColumn::BirthDate,
+        AuthorColumn::BirthPlace, AuthorColumn::DeathDate, AuthorColumn::DeathPlace, AuthorColumn::Nationality,
+        AuthorColumn::Period, AuthorColumn::Comments, AuthorColumn::Picture, AuthorColumn::Link,
+    };
+    auto author = std::make_unique<TAuthor>(&config);
+    for (int field = 0; field < int(std::size(columns)) && field < row.size(); ++field) {
+        const QString &value = row[field];
+        if (columns[field] == AuthorColumn::Picture || columns[field] == AuthorColumn::Link) {
+            auto &list = columns[field] == AuthorColumn::Picture ? author->Pictures : author->Links;
+            for (const QString &v : splitValues(value, table.multipleSeparator))
+                list.append(v);
+        } else if (!value.isEmpty()) {
+            author->SetText(columns[field], value);
+            watch.set(value, author->Text(columns[field]));
+        }
+    }
+    author->CheckDates();
+    out.authors.push_back(std::move(author));
+    return true;
+}
+
+bool buildLoan(const QStringList &row, int line, const TImportTable &table, const TConfiguration &config,
+               ValueWatch &watch, TImportedRecords &out)
+{
+    static constexpr LoanColumn columns[] = {
+        LoanColumn::AuthorName, LoanColumn::BookTitle, LoanColumn::BorrowerLastName, LoanColumn::BorrowerFirstName,
+        LoanColumn::BorrowerCode, LoanColumn::LoanDate, LoanColumn::DueDate, LoanColumn::ReturnedDate,
+        LoanColumn::Comments, LoanColumn::LastReminder,
+    };
+    auto cell = [&](int field) { return field < row.size() ? row[field] : QString(); };
+    if (cell(1).trimmed().isEmpty()) {
+        out.report.dropped.append({line, tr("titre vide")});
+        return false;
+    }
+    auto loan = std::make_unique<TLoan>(&config);
+    for (int field = 0; field < int(std::size(columns)); ++field) {
+        QString value = cell(field);
+        const LoanColumn column = columns[field];
+        if (column == LoanColumn::LastReminder) {
+            for (const QString &v : splitValues(value, table.multipleSeparator)) {
+                if (isDateText(v, true)) {
+                    loan->Reminders.append(v);
+                } else {
+                    ++out.report.badDates;
+                }
+            }
+            continue;
+        }
+        const bool date =
+            column == LoanColumn::LoanDate || column == LoanColumn::DueDate || column == LoanColumn::ReturnedDate;
+        if (date) {
+            value = value.trimmed();
+            if (!isDateText(value, true)) {
+                ++out.report.badDates;
+                value = config.ChaineRemplacement;
+            }
+        }
+        if (!value.isEmpty()) {
+            loan->SetText(column, value);
+            watch.set(value, loan->Text(column));
+        }
+    }
+    out.loans.push_back(std::move(loan));
+    return true;
+}
+
+bool buildBorrower(const QStringList &row, const TConfiguration &config, ValueWatch &watch, TImportedRecords &out)
+{
+    static constexpr BorrowerColumn columns[] = {
+        BorrowerColumn::LastName, BorrowerColumn::FirstName, BorrowerColumn::Address,
+        BorrowerColumn::PostalCode, BorrowerColumn::City, BorrowerColumn::Phone,
+        BorrowerColumn::Email, BorrowerColumn::Code, BorrowerColumn::Comments,
+    };
+    auto borrower = std::make_unique<TBorrower>(&config);
+    for (int field = 0; field < int(std::size(columns)) && field < row.size(); ++field) {
+        const QString &value = row[field];
+        if (!value.isEmpty()) {
+            borrower->SetText(columns[field], value);
+            watch.set(value, borrower->Text(columns[field]));
+        }
+    }
+    out.borrowers.push_back(std::move(borrower));
+    return true;
+}
+
+} // namespace
+
+QStringList importFieldNames(TImportKind kind, const TConfiguration &config)
+{
+    auto t = [](const char *text) { return QCoreApplication::translate("TImportRecords", text); };
+    switch (kind) {
+    case TImportKind::Books: {
+        QStringList names = {t("Nom de l'auteur"), t("Prénom de l'auteur"), t("Pseudo de l'auteur"), t("Rôle"),
+                             t("Titre"), t("Titre original"), t("Format"), t("Collection"), t("Note"), t("Genre"),
+                             t("Code"), t("Numéro"), t("Taille"), t("Année"), t("Maison d'édition"),
+                             config.Database.CustomFieldLabel, t("Cycle"), t("Tome"), t("Pages"), t("Date d'achat"),
+                             t("Prix"), t("Monnaie du prix"), t("Cote"), t("Monnaie de la cote"), t("Localisation")};
+        for (int n = 1; n <= 4; ++n) {
+            QString name = t("Indicateur no %1").arg(n);
+            const QString &label = config.Database.FlagLabels[n - 1];
+            if (!label.isEmpty())
+                name += QStringLiteral(" (") + label + u')';
+            names.append(name);
+        }
+        names << t("Commentaire") << t("Image (nom fichier)") << t("Liens") << t("Dimensions") << t("Poids")
+              << t("Résumé") << t("Mots clés") << t("Réservé") << t("Date de réservation")
+              << t("Nom du futur emprunteur") << t("Prénom du futur emprunteur");
+        return names;
+    }
+    case TImportKind::Authors:
+        return {t("Nom de l'auteur"), t("Prénom de l'auteur"), t("Pseudo de l'auteur"), t("Date de naissance"),
+                t("Lieu de naissance"), t("Date du décès"), t("Lieu du décès"), t("Nationalité"), config.ChampPerso,
+                t("Commentaire"), t("Image (nom fichier)"), t("Liens")};
+    case TImportKind::Loans:
+        return {t("Auteur"), t("Titre"), t("Nom de l'emprunteur"), t("Prénom de l'emprunteur"),
+                t("Code de l'emprunteur"), t("Date de prêt"), t("Date due"), t("Date de retour"),
+                t("Commentaire"), t("Dates de relance")};
+    case TImportKind::Borrowers:
+        return {t("Nom de l'emprunteur"), t("Prénom de l'emprunteur"), t("Adresse"), t("Code postal"), t("Ville"),
+                t("Téléphone"), t("Email"), t("Code"), t("Commentaire")};
+    }
+    return {};
+}
+
+int TImportedRecords::count() const
+{
+    return int(books.size() + authors.size() + loans.size() + borrowers.size());
+}
+
+QString TImportReport::text(TImportKind kind) const
+{
+    Q_UNUSED(kind);
+    QString t = tr("Enregistrements importés : %1").arg(imported);
+    if (!dropped.isEmpty()) {
+        t += u'\n' + tr("Lignes écartées : %1").arg(dropped.size());
+        for (const TImportLineNote &n : dropped)
+            t += u'\n' + tr("  ligne %1 : %2").arg(n.line).arg(n.text);
+    }
+    if (valuesCut > 0)
+        t += u'\n' + tr("Valeurs coupées à la longueur de leur champ : %1").arg(valuesCut);
+    if (badDates > 0)
+        t += u'\n' + tr("Dates illisibles : %1").arg(badDates);
+    if (!lostCharacters.isEmpty())
+        t += u'\n' + tr("Caractères que le fichier ne peut pas garder : %1").arg(lostCharacters);
+    if (!flaggedCodes.isEmpty()) {
+        t += u'\n' + tr("Codes qui ne sont ni un ISBN ni un EAN valides, gardés tels quels : %1").arg(flaggedCodes.size());
+        for (const TImportLineNote &n : flaggedCodes)
+            t += u'\n' + tr("  ligne %1 : %2").arg(n.line).arg(n.text);
+    }
+    return t;
+}
+
+TKnownAuthors::TKnownAuthors(const TAuthorCollection *authors, const TBookCollection *books)
+{
+    if (authors)
+        for (int i = 0; i < authors->count(); ++i) {
+            const TAuthor *a = authors->at(i);
+            add(a->LastName(), a->FirstName(), a->NickName());
+        }
+    if (books)
+        for (int i = 0; i < books->count(); ++i) {
+            const TBook *b = books->at(i);
+            for (int k = 0; k < b->AuthorCount() && k < b->AuthorFirstNames.size() && k < b->AuthorNickNames.size(); ++k)
+                add(b->AuthorLastNames.at(k), b->AuthorFirstNames.at(k), b->AuthorNickNames.at(k));
+        }
+}
+
+void TKnownAuthors::add(const QString &last, const QString &first, const QString &nick)
+{
+    const Names names{last, first, nick};
+    const QString full = fold(first + u' ' + last);
+    if (!m_full.contains(full))
+        m_full.insert(full, names);
+    if (!nick.trimmed().isEmpty() && !m_full.contains(fold(nick)))
+        m_full.insert(fold(nick), names);
+    const QString reversed = fold(last + u' ' + first);
+    if (!m_reversed.contains(reversed))
+        m_reversed.insert(reversed, names);
+}
+
+const TKnownAuthors::Names *TKnownAuthors::byFullName(const QString &text) const
+{
+    const auto it = m_full.constFind(fold(text));
+    return it == m_full.constEnd() ? nullptr : &it.value();
+}
+
+const TKnownAuthors::Names *TKnownAuthors::byReversedName(const QString &text) const
+{
+    const auto it = m_reversed.constFind(fold(text));
+    return it == m_reversed.constEnd() ? nullptr : &it.value();
+}
+
+QList<TAuthorName> splitAuthorCell(const QString &cell, const QString &separator, TAuthorOrder order,
+                                   bool lastNameFirst, const TKnownAuthors &known)
+{
+    QStringList names = splitValues(cell, separator);
+    if (order == TAuthorOrder::FirstNameFirst) {
+        // A list of further authors in the first-name-first order is joined by commas.
+        QStringList all;
+        for (const QString &n : names)
+            all += splitValues(n, QStringLiteral(","));
+        names = all;
+    }
+    QList<TAuthorName> result;
+    for (const QString &name : names) {
+        const TKnownAuthors::Names *k =
+            order == TAuthorOrder::LastNameFirst ? known.byReversedName(QString(name).replace(QLatin1String("  "), QLatin1String(" ")))
+                                                 : known.byFullName(name);
+        if (!k && order == TAuthorOrder::LastNameFirst)
+            k = known.byFullName(name);
+        if (k) {
+            result.append({k->last, k->first, k->nick});
+            continue;
+        }
+        TAuthorName n;
+        switch (order) {
+        case TAuthorOrder::Setting: {
+            const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+            if (words.size() == 2) {
+                n.last = lastNameFirst ? words[0] : words[1];
+                n.first = lastNameFirst ? words[1] : words[0];
+            } else {
+                n.last = name;
+            }
+            break;
+        }
+        case TAuthorOrder::FirstNameFirst: {
+            const qsizetype space = name.lastIndexOf(u' ');
+            if (space < 0) {
+                n.last = name;
+            } else {
+                n.last = name.mid(space + 1).trimmed();
+                n.first = name.left(space).trimmed();
+            }
+            break;
+        }
+        case TAuthorOrder::LastNameFirst: {
+            qsizetype space = name.indexOf(QLatin1String("  "));
+            const int gap = space >= 0 ? 2 : 1;
+            if (space < 0)
+                space = name.indexOf(u' ');
+            if (space < 0) {
+                n.last = name;
+            } else {
+                n.last = name.left(space).trimmed();
+                n.first = name.mid(space + gap).trimmed();
+            }
+            break;
+        }
+        }
+        result.append(n);
+    }
+    return result;
+}
+
+bool buildImportRecords(TImportKind kind, const TImportTable &table, const TConfiguration &config,
+                        const TKnownAuthors &known, TImportedRecords &out, const TImportProgress &progress)
+{
+    out = TImportedRecords();
+    out.kind = kind;
+    out.report.badDates = table.badDates;
+    ValueWatch watch{out.report, {}};
+    switch (kind) {
+    case TImportKind::Books: out.books.reserve(size_t(table.rows.size())); break;
+    case TImportKind::Authors: out.authors.reserve(size_t(table.rows.size())); break;
+    case TImportKind::Loans: out.loans.reserve(size_t(table.rows.size())); break;
+    case TImportKind::Borrowers: out.borrowers.reserve(size_t(table.rows.size())); break;
+    }
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const QStringList &row = table.rows[r];
+        const int line = r < table.lines.size() ? table.lines[r] : r + 1;
+        switch (kind) {
+        case TImportKind::Books: buildBook(row, line, table, config, known, watch, out); break;
+        case TImportKind::Authors: buildAuthor(row, table, config, watch, out); break;
+        case TImportKind::Loans: buildLoan(row, line, table, config, watch, out); break;
+        case TImportKind::Borrowers: buildBorrower(row, config, watch, out); break;
+        }
+        if (progress && !progress(r + 1)) {
+            const TImportKind k = out.kind;
+            out = TImportedRecords();
+            out.kind = k;
+            return false;
+        }
+    }
+    out.report.imported = out.count();
+    return true;
+}

@@ -1,0 +1,300 @@
+#include "TImportText.h"
+
+#include "core/TAnsiCodec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TImportText", text);
+}
+
+bool isSeparator(QChar c, QStringView separators)
+{
+    return separators.contains(c);
+}
+
+void splitLines(QStringView text, QStringList &lines)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start).toString());
+}
+
+} // namespace
+
+QString importEncodingName(TImportEncoding encoding)
+{
+    switch (encoding) {
+    case TImportEncoding::Auto: return QStringLiteral("AUTO");
+    case TImportEncoding::Ansi: return QStringLiteral("WINDOWS-1252");
+    case TImportEncoding::Utf8: return QStringLiteral("UTF-8");
+    case TImportEncoding::Utf16LE: return QStringLiteral("UTF-16LE");
+    case TImportEncoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    }
+    return QStringLiteral("AUTO");
+}
+
+TImportEncoding importEncodingFromName(QStringView name)
+{
+    for (TImportEncoding e : {TImportEncoding::Ansi, TImportEncoding::Utf8, TImportEncoding::Utf16LE,
+                              TImportEncoding::Utf16BE}) {
+        if (name.compare(importEncodingName(e), Qt::CaseInsensitive) == 0)
+            return e;
+    }
+    return TImportEncoding::Auto;
+}
+
+TImportEncoding detectImportEncoding(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return TImportEncoding::Utf8;
+    if (bytes.startsWith("\xFF\xFE"))
+        return TImportEncoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TImportEncoding::Utf16BE;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? TImportEncoding::Ansi : TImportEncoding::Utf8;
+}
+
+TImportFile decodeImportBytes(const QByteArray &bytes, TImportEncoding encoding, const QString &fileName)
+{
+    TImportFile file;
+    if (bytes.isEmpty()) {
+        file.error = tr("Le fichier %1 est vide.").arg(fileName);
+        return file;
+    }
+    file.encoding = encoding == TImportEncoding::Auto ? detectImportEncoding(bytes) : encoding;
+    QString text;
+    switch (file.encoding) {
+    case TImportEncoding::Utf16LE:
+    case TImportEncoding::Utf16BE: {
+        QStringDecoder d(file.encoding == TImportEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                   : QStringDecoder::Utf16BE);
+        text = d.decode(bytes);
+        break;
+    }
+    case TImportEncoding::Utf8: {
+        QStringDecoder d(QStringDecoder::Utf8);
+        text = d.decode(bytes);
+        break;
+    }
+    default:
+        text = TAnsiCodec::decode(bytes);
+        break;
+    }
+    if (!text.isEmpty() && text.front() == QChar(0xFEFF))
+        text.remove(0, 1);
+    if (text.contains(QChar(0))) {
+        file.error = tr("Le fichier %1 n'est pas un fichier texte.").arg(fileName);
+        return file;
+    }
+    splitLines(text, file.lines);
+    if (file.lines.isEmpty())
+        file.error = tr("Le fichier %1 est vide.").arg(fileName);
+    return file;
+}
+
+TImportFile readImportFile(const QString &path, TImportEncoding encoding)
+{
+    TImportFile file;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        file.error = tr("%1 est un dossier et non un fichier.").arg(path);
+        return file;
+    }
+    if (!info.exists()) {
+        file.error = tr("Le fichier %1 est introuvable.").arg(path);
+        return file;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        file.error = tr("Le fichier %1 ne peut pas être lu.").arg(path);
+        return file;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        file.error = tr("Le fichier %1 ne peut pas être lu.").arg(path);
+        return file;
+    }
+    return decodeImportBytes(bytes, encoding, path);
+}
+
+QStringList SplitDelimited(QStringView line, QChar indicator, QStringView separators, bool ignoreConsecutive)
+{
+    QStringList values;
+    const qsizetype n = line.size();
+    qsizetype pos = 0; // 0-based here
+    while (pos < n) {
+        bool quoted = false;
+        if (!indicator.isNull() && line[pos] == indicator) {
+            quoted = true;
+            ++pos;
+        }
+        qsizetype end = pos;
+        if (quoted) {
+            while (end < n) {
+                if (line[end] == indicator && (end + 1 == n || isSeparator(line[end + 1], separators)))
+                    break;
+                ++end;
+            }
+        } else {
+            while (end < n && !isSeparator(line[end], separators))
+                ++end;
+        }
+        const QStringView value = line.mid(pos, end - pos);
+        if (!(ignoreConsecutive && value.isEmpty()))
+            values.append(value.toString());
+        pos = end + 1;
+    }
+    return values;
+}
+
+QStringList SplitQuoted(QStringView record, QChar indicator, QStringView separators, bool ignoreConsecutive)
+{
+    QStringList values;
+    const qsizetype n = record.size();
+    if (n == 0)
+        return values;
+    qsizetype pos = 0;
+    while (true) {
+        QString value;
+        bool quoted = false;
+        if (!indicator.isNull() && pos < n && record[pos] == indicator) {
+            quoted = true;
+            ++pos;
+            while (pos < n) {
+                if (record[pos] == indicator) {
+                    if (pos + 1 < n && record[pos + 1] == indicator) {
+                        value += indicator;
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                value += record[pos++];
+            }
+        }
+        // An unquoted value, or what follows a closing indicator, runs to the separator.
+        const qsizetype start = pos;
+        while (pos < n && !isSeparator(record[pos], separators))
+            ++pos;
+        value += record.mid(start, pos - start);
+        if (!(ignoreConsecutive && !quoted && value.isEmpty()))
+            values.append(value);
+        if (pos >= n)
+            break;
+        ++pos; // the separator
+        if (pos == n) {
+            // A separator closing the record is followed by one empty value.
+            if (!ignoreConsecutive)
+                values.append(QString());
+            break;
+        }
+    }
+    return values;
+}
+
+QStringList joinQuotedLines(const QStringList &lines, QChar indicator, QStringView separators,
+                            QList<int> *lineOfRecord)
+{
+    QStringList records;
+    if (lineOfRecord)
+        lineOfRecord->clear();
+    if (indicator.isNull()) {
+        records = lines;
+        if (lineOfRecord)
+            for (int i = 0; i < lines.size(); ++i)
+                lineOfRecord->append(i + 1);
+        return records;
+    }
+    bool inQuotes = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (inQuotes) {
+            records.last() += QStringLiteral("\r\n") + line;
+        } else {
+            records.append(line);
+            if (lineOfRecord)
+                lineOfRecord->append(i + 1);
+        }
+        // Follow the quotes of this line: a value opens quotes only at its start.
+        bool atValueStart = true;
+        for (qsizetype p = 0; p < line.size(); ++p) {
+            const QChar c = line[p];
+            if (inQuotes) {
+                if (c == indicator) {
+                    if (p + 1 < line.size() && line[p + 1] == indicator)
+                        ++p;
+                    else
+                        inQuotes = false;
+                }
+                atValueStart = false;
+            } else if (c == indicator && atValueStart) {
+                inQuotes = true;
+                atValueStart = false;
+            } else {
+                atValueStart = isSeparator(c, separators);
+            }
+        }
+    }
+    return records;
+}
+
+QList<int> DetectFixedColumns(const QStringList &lines, int firstLine)
+{
+    qsizetype longest = 0;
+    for (const QString &line : lines)
+        longest = std::max(longest, line.size());
+    QList<int> widths;
+    if (longest == 0)
+        return widths;
+    const int from = std::max(0, firstLine - 1);
+    int start = 1;
+    if (from < lines.size()) {
+        for (qsizetype i = 2; i <= longest - 1; ++i) {
+            bool starts = true;
+            for (int l = from; l < lines.size() && starts; ++l) {
+                const QString &line = lines[l];
+                starts = line.size() > i && line[i - 2] == u' ' && line[i - 1] != u' ';
+            }
+            if (starts) {
+                widths.append(int(i) - start);
+                start = int(i);
+            }
+        }
+    }
+    widths.append(int(longest) - start + 1);
+    return widths;
+}
+
+QStringList cutFixed(QStringView line, const QList<int> &widths)
+{
+    QStringList values;
+    values.reserve(widths.size());
+    qsizetype pos = 0;
+    for (int w : widths) {
+        values.append(pos < line.size() ? line.mid(pos, w).trimmed().toString() : QString());
+        pos += w;
+    }
+    return values;
+}

@@ -1,0 +1,93 @@
+#include "TImportCommands.h"
+
+#include "TImportForm.h"
+#include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
+#include "data/TCollections.h"
+#include "exchange/TImportCommand.h"
+#include "library/TDatabaseSet.h"
+#include "library/TLibrary.h"
+#include "ui/widgets/TCommandWindow.h"
+#include "ui/widgets/TMainActions.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+TImportCommands::TImportCommands(TCommandWindow &window, TLibrary &library)
+    : QObject(nullptr)
+    , m_window(window)
+    , m_library(library)
+{
+}
+
+TImportCommands::~TImportCommands() = default;
+
+void TImportCommands::connectCommands()
+{
+    const struct
+    {
+        const char16_t *name;
+        TImportKind kind;
+    } commands[] = {
+        {u"actFileImportBookDatabase", TImportKind::Books},
+        {u"actFileImportAuthorDatabase", TImportKind::Authors},
+        {u"actFileImportLoanDatabase", TImportKind::Loans},
+        {u"actFileImportBorrowerDatabase", TImportKind::Borrowers},
+    };
+    for (const auto &c : commands) {
+        const QString name = QString::fromUtf16(c.name);
+        m_window.actions().setAvailable(name);
+        const TImportKind kind = c.kind;
+        connect(m_window.actions().action(name), &QAction::triggered, this, [this, kind] { importDatabase(kind); });
+    }
+}
+
+QString TImportCommands::fileDialogCaption()
+{
+    return tr("Choix du fichier texte à importer");
+}
+
+QString TImportCommands::fileDialogFilter()
+{
+    return tr("Fichier Texte (*.TXT *.txt);;Fichier CSV (*.CSV *.csv);;Fichier XML (*.XML *.xml)");
+}
+
+TImportForm &TImportCommands::form()
+{
+    if (!m_form)
+        m_form = new TImportForm(m_library.interaction(), m_window.dialogParent());
+    return *m_form;
+}
+
+void TImportCommands::importDatabase(TImportKind kind)
+{
+    const QString path = m_library.interaction().chooseOpenFile(
+        fileDialogCaption(), QFileInfo(m_library.configuration().bookFile()).absolutePath(), fileDialogFilter());
+    if (!path.isEmpty())
+        importFile(kind, path);
+}
+
+bool TImportCommands::importFile(TImportKind kind, const QString &path)
+{
+    TUserInteraction &ui = m_library.interaction();
+    if (path.endsWith(u".xml"_s, Qt::CaseInsensitive)) {
+        // The XML documents have their own reader, which hands its records
+        // to the same import command.
+        ui.information(tr("L'importation des documents XML n'est pas encore disponible."));
+        return false;
+    }
+    bool imported = false;
+    TImportCommand command(m_library.collections(), &m_library.databases());
+    command.changed = [this] { m_window.refreshLists(); };
+    m_window.changeRecords([&] {
+        imported = command.runText(kind, [&](const QStringList &fields) {
+            return form().RunImportWizard(path, fields);
+        });
+    });
+    m_window.refreshCommands();
+    if (imported)
+        ui.information(command.report().text(kind));
+    return imported;
+}
