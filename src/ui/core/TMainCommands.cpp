@@ -6,6 +6,7 @@
 #include "TMain.h"
 #include "ui/widgets/TMainActions.h"
 #include "TViewCommands.h"
+#include "core/TSettings.h"
 #include "core/TUserInteraction.h"
 #include "data/TAuthor.h"
 #include "data/TBook.h"
@@ -16,6 +17,7 @@
 #include "ui/editing/TAuthorBorrowerCommands.h"
 #include "ui/editing/TBookCommands.h"
 #include "ui/search/TSearchCommands.h"
+#include "ui/exchange/TPrintCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
 
@@ -79,6 +81,9 @@ void TMainCommands::connectCommands()
     m_peopleCommands->connectCommands();
     m_searchCommands = new TSearchCommands(*this, m_library);
     m_searchCommands->connectCommands();
+    m_printCommands = new TPrintCommands(*this, m_library);
+    m_printCommands->connectCommands([this] { return m_main.currentTab(); },
+                                     [this] { m_main.showOptions(TSettingPages::Printing); });
 }
 
 QString TMainCommands::resetDimensionsQuestion()

@@ -15,6 +15,7 @@ class QWidget;
 class TAuthorBorrowerCommands;
 class TBookCommands;
 class TSearchCommands;
+class TPrintCommands;
 class TGridRow;
 class TInformationsForm;
 class TLibrary;
@@ -59,6 +60,7 @@ public:
     QList<TBook *> selectedBooks(TGridKind kind) const override;
     QList<TLoan *> selectedLoans(TGridKind kind) const override;
     TSearchCommands &searchCommands() const { return *m_searchCommands; }
+    TPrintCommands &printCommands() const { return *m_printCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
@@ -100,6 +102,7 @@ private:
     TViewCommands *m_viewCommands = nullptr;
     TAuthorBorrowerCommands *m_peopleCommands = nullptr;
     TSearchCommands *m_searchCommands = nullptr;
+    TPrintCommands *m_printCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

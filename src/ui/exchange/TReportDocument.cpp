@@ -9,17 +9,26 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+QPageLayout TReportDocument::pageLayout() const
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orientation(), QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                       QPageLayout::Millimeter);
+}
+
 void TReportDocument::setUpPrinter(QPrinter &printer) const
 {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation(),
-                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+    printer.setPageLayout(pageLayout());
+}
+
+QSizeF TReportDocument::printableArea() const
+{
+    return pageLayout().paintRectPixels(qRound(LayoutDpi)).size();
 }
 
 bool TReportDocument::print(QPrinter &printer)
 {
     setUpPrinter(printer);
-    const QRectF paintRect = printer.pageLayout().paintRectPixels(qRound(LayoutDpi));
-    layout(paintRect.size());
+    layout(printableArea());
     const int count = pageCount();
     int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
     int to = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;

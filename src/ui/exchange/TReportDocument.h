@@ -29,7 +29,10 @@ public:
     static constexpr double MarginMm = 10.0;
 
     // A4, the document's orientation, 10 mm margins.
+    QPageLayout pageLayout() const;
     void setUpPrinter(QPrinter &printer) const;
+    // The page inside its margins, in layout pixels.
+    QSizeF printableArea() const;
     // Lays out for the printer and draws the pages it asks for: its range
     // (fromPage/toPage, 0 for all), its copies when it cannot make them
     // itself, collated or not. False when the printer could not be opened.
