@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void previewPagesZoomNoticeAndPrint();
+    void optionsFromTheNotice();
     void titleBoxCancelledThenPrintWorks();
     void twoPrintsWithoutPreview();
     void sheetsOfSelectedBooksInSelectionOrder();
@@ -204,6 +206,28 @@ void TestPrintCommands::previewPagesZoomNoticeAndPrint()
         const QString footer = QStringLiteral("Page %1/%2").arg(page % 2 == 1 ? 2 : 3).arg(total);
         QVERIFY2(pdfText(m_pdf, page).contains(footer), qPrintable(footer));
     }
+}
+
+void TestPrintCommands::optionsFromTheNotice()
+{
+    m_window->library.configuration().PrintFontSize = 100;
+    QString page;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        if (auto *tabs = dialog.findChild<QTabWidget *>())
+            page = tabs->tabText(tabs->currentIndex());
+        return int(QDialog::Rejected);
+    });
+    TReportPreviewForm::setDriver([](TReportPreviewForm &form) {
+        QVERIFY(child<QPushButton>(form, "btnOptions")->isVisibleTo(&form));
+        QTest::mouseClick(child<QPushButton>(form, "btnOptions"), Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+    });
+    m_window->trigger("actFilePrintBook");
+    // The preview closed, then the options opened on their printing page;
+    // nothing was printed.
+    QCOMPARE(page, QStringLiteral("Impression"));
+    QVERIFY(!QFile::exists(m_pdf));
+    QVERIFY(!TPrintBusy::isSet());
 }
 
 void TestPrintCommands::titleBoxCancelledThenPrintWorks()
