@@ -35,7 +35,7 @@ class TReportMeasure
 public:
     virtual ~TReportMeasure() = default;
     // Width of a text in the report font.
-    virtual int textWidth(QStringView text) const = 0;
+    virtual int textWidth(const QString &text) const = 0;
     // Height of "X" in the report font, and in the title font (bold, two
     // points larger).
     virtual int textHeight() const = 0;

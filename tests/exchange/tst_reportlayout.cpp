@@ -24,7 +24,7 @@ public:
 class FixedMeasure : public TReportMeasure
 {
 public:
-    int textWidth(QStringView text) const override
+    int textWidth(const QString &text) const override
     {
         int width = 0;
         for (QChar c : text)

@@ -30,9 +30,9 @@ TReportFontMeasure::TReportFontMeasure(const QString &family, int pointSize)
 {
 }
 
-int TReportFontMeasure::textWidth(QStringView text) const
+int TReportFontMeasure::textWidth(const QString &text) const
 {
-    return qCeil(m_metrics.horizontalAdvance(text.toString()));
+    return qCeil(m_metrics.horizontalAdvance(text));
 }
 
 int TReportFontMeasure::textHeight() const

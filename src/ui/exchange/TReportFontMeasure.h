@@ -19,7 +19,7 @@ public:
     const QFont &titleFont() const { return m_titleFont; }
     const QFont &headerFont() const { return m_headerFont; }
 
-    int textWidth(QStringView text) const override;
+    int textWidth(const QString &text) const override;
     int textHeight() const override;
     int titleTextHeight() const override;
 
