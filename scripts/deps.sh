@@ -13,6 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev qtkeychain-qt6-dev libquazip1-qt6-dev
   libbenchmark-dev python3-aiosmtpd fonts-dejavu-core tango-icon-theme ccache
   openssl
+  fonts-liberation2 poppler-utils
 )
 
 # clang 14 finds libclang_rt.fuzzer*.a in libclang-rt-14-dev.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Everything core code needs from the person in front of the screen:
 // messages, questions, file and folder choices and progress. The desktop
 // program answers with message boxes and the status-bar progress bar; tests
@@ -29,6 +31,15 @@ public:
     virtual QString chooseFolder(const QString &caption, const QString &startFolder) = 0;
     virtual QString chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) = 0;
     virtual QString chooseSaveFile(const QString &caption, const QString &startFolder, const QString &filter) = 0;
+    // A line of text offered for editing; nothing when the user cancelled
+    // (also where no one can answer).
+    virtual std::optional<QString> askText(const QString &caption, const QString &prompt, const QString &text)
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(prompt);
+        Q_UNUSED(text);
+        return std::nullopt;
+    }
 
     // Progress of long work: show, then step with values between minimum and
     // maximum, then hide. textOnly shows the text without a bar.

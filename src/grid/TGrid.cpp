@@ -883,8 +883,12 @@ QString TGrid::DisplayText(int row, int gridColumn) const
         return gridColumn == 1 ? groupCaption(*entry.Group) : QString();
     if (IsGrouped() && gridColumn == 0)
         return {};
-    const TGridColumn *column = m_gridColumns[size_t(gridColumn)];
-    QString text = cellValue(entry.Record, column);
+    return RecordText(entry.Record, m_gridColumns[size_t(gridColumn)]);
+}
+
+QString TGrid::RecordText(const TGridRow *row, const TGridColumn *column) const
+{
+    QString text = cellValue(row, column);
     if (column && column->CompareKind == ckYesNo) {
         if (text == u"1")
             return tr("Oui");

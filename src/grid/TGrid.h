@@ -213,6 +213,9 @@ public:
     static QString Shortened(QStringView value);
     // The header caption of a grid column.
     QString HeaderText(int gridColumn) const;
+    // A record's text in a column as a cell shows it (shortened; a yes/no
+    // column reads "Oui" or "Non"), whether the column is displayed or not.
+    QString RecordText(const TGridRow *row, const TGridColumn *column) const;
 
     // ---- Parts
     TGridSelectionModel &SelectionModel() { return m_selectionModel; }

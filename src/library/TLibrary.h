@@ -100,6 +100,10 @@ private:
         QString chooseFolder(const QString &caption, const QString &startFolder) override;
         QString chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) override;
         QString chooseSaveFile(const QString &caption, const QString &startFolder, const QString &filter) override;
+        std::optional<QString> askText(const QString &caption, const QString &prompt, const QString &text) override
+        {
+            return unattendedMode ? std::nullopt : m_target.askText(caption, prompt, text);
+        }
         void progressShow(const QString &text, int minimum, int maximum, bool textOnly) override;
         void progressStep(int value) override;
         void progressHide() override;

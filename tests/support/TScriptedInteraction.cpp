@@ -82,6 +82,22 @@ QString TScriptedInteraction::chooseOpenFile(const QString &caption, const QStri
     return nextChoice(caption);
 }
 
+TScriptedInteraction &TScriptedInteraction::expectText(const std::optional<QString> &text)
+{
+    m_texts.append(text);
+    return *this;
+}
+
+std::optional<QString> TScriptedInteraction::askText(const QString &caption, const QString &prompt, const QString &)
+{
+    questions << caption + QStringLiteral(": ") + prompt;
+    if (m_texts.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected text question: ") + caption), __FILE__, __LINE__);
+        throw std::runtime_error("unexpected text question");
+    }
+    return m_texts.takeFirst();
+}
+
 QString TScriptedInteraction::chooseSaveFile(const QString &caption, const QString &, const QString &)
 {
     return nextChoice(caption);

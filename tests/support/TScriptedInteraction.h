@@ -18,6 +18,8 @@ public:
     TScriptedInteraction &expect(const QString &textPart, Answer answer);
     // The next file or folder choice returns `path` (empty: cancelled).
     TScriptedInteraction &expectChoice(const QString &path);
+    // The next text question returns `text` (nothing: cancelled).
+    TScriptedInteraction &expectText(const std::optional<QString> &text);
 
     // Every message shown, in order, prefixed with "I:", "W:" or "E:".
     QStringList messages;
@@ -31,7 +33,7 @@ public:
     bool progressVisible = false;
 
     // True when every scripted answer was used.
-    bool done() const { return m_answers.isEmpty() && m_choices.isEmpty(); }
+    bool done() const { return m_answers.isEmpty() && m_choices.isEmpty() && m_texts.isEmpty(); }
 
     void information(const QString &text) override;
     void warning(const QString &text) override;
@@ -42,6 +44,8 @@ public:
     QString chooseFolder(const QString &caption, const QString &startFolder) override;
     QString chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &startFolder, const QString &filter) override;
+    // Answered from expectText(): the scripted text, or a cancel.
+    std::optional<QString> askText(const QString &caption, const QString &prompt, const QString &text) override;
     void progressShow(const QString &text, int minimum, int maximum, bool textOnly) override;
     void progressStep(int value) override;
     void progressHide() override;
@@ -57,4 +61,5 @@ private:
     };
     QList<Expected> m_answers;
     QStringList m_choices;
+    QList<std::optional<QString>> m_texts;
 };

@@ -26,6 +26,7 @@
 #include "ui/widgets/TFilterRoleForm.h"
 #include "app/gallery/TExchangeGallery.h"
 #include "app/gallery/TSearchGallery.h"
+#include "app/gallery/TPrintGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     ok &= renderSearchGallery(folder, main, library);
     ok &= renderBatchGallery(folder, main, library);
     ok &= renderExchangeGallery(folder, main, library);
+    ok &= renderPrintGallery(folder, main, library);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

@@ -6,6 +6,7 @@
 #include "TMain.h"
 #include "ui/widgets/TMainActions.h"
 #include "TViewCommands.h"
+#include "core/TSettings.h"
 #include "core/TUserInteraction.h"
 #include "data/TAuthor.h"
 #include "data/TBook.h"
@@ -19,6 +20,7 @@
 #include "ui/editing/TPriceCodeCommands.h"
 #include "ui/exchange/TImportCommands.h"
 #include "ui/search/TSearchCommands.h"
+#include "ui/exchange/TPrintCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
 
@@ -89,6 +91,9 @@ void TMainCommands::connectCommands()
     m_importCommands = new TImportCommands(*this, m_library);
     m_importCommands->setParent(this);
     m_importCommands->connectCommands();
+    m_printCommands = new TPrintCommands(*this, m_library);
+    m_printCommands->connectCommands([this] { return m_main.currentTab(); },
+                                     [this] { m_main.showOptions(TSettingPages::Printing); });
 }
 
 QString TMainCommands::resetDimensionsQuestion()

@@ -18,6 +18,7 @@ class TTransferCommands;
 class TPriceCodeCommands;
 class TImportCommands;
 class TSearchCommands;
+class TPrintCommands;
 class TGridRow;
 class TInformationsForm;
 class TLibrary;
@@ -66,6 +67,7 @@ public:
     TSearchCommands &searchCommands() const { return *m_searchCommands; }
     TTransferCommands &transferCommands() const { return *m_transferCommands; }
     TImportCommands &importCommands() const { return *m_importCommands; }
+    TPrintCommands &printCommands() const { return *m_printCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
@@ -110,6 +112,7 @@ private:
     TTransferCommands *m_transferCommands = nullptr;
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
+    TPrintCommands *m_printCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.

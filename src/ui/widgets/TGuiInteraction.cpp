@@ -1,7 +1,10 @@
 #include "TGuiInteraction.h"
 
+#include "TModalRunner.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -85,6 +88,17 @@ QString TGuiInteraction::chooseOpenFile(const QString &caption, const QString &s
 QString TGuiInteraction::chooseSaveFile(const QString &caption, const QString &startFolder, const QString &filter)
 {
     return QFileDialog::getSaveFileName(m_parent, caption, startFolder, filter);
+}
+
+std::optional<QString> TGuiInteraction::askText(const QString &caption, const QString &prompt, const QString &text)
+{
+    QInputDialog box(m_parent);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(text);
+    if (TModalRunner::exec(box) != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 void TGuiInteraction::progressShow(const QString &text, int minimum, int maximum, bool textOnly)

@@ -1,0 +1,96 @@
+#include "TReportDocument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+QPageLayout TReportDocument::pageLayout() const
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orientation(), QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                       QPageLayout::Millimeter);
+}
+
+void TReportDocument::setUpPrinter(QPrinter &printer) const
+{
+    printer.setPageLayout(pageLayout());
+}
+
+QSizeF TReportDocument::printableArea() const
+{
+    return pageLayout().paintRectPixels(qRound(LayoutDpi)).size();
+}
+
+bool TReportDocument::print(QPrinter &printer)
+{
+    setUpPrinter(printer);
+    layout(printableArea());
+    const int count = pageCount();
+    int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    int to = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
+    if (from > to)
+        from = to = std::min(from, count);
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const bool collate = printer.collateCopies();
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double scale = printer.resolution() / LayoutDpi;
+    painter.scale(scale, scale);
+    bool first = true;
+    auto paintOne = [&](int page) {
+        if (!first)
+            printer.newPage();
+        first = false;
+        painter.save();
+        paintPage(painter, page - 1);
+        painter.restore();
+    };
+    if (count > 0) {
+        if (collate) {
+            for (int c = 0; c < copies; ++c)
+                for (int p = from; p <= to; ++p)
+                    paintOne(p);
+        } else {
+            for (int p = from; p <= to; ++p)
+                for (int c = 0; c < copies; ++c)
+                    paintOne(p);
+        }
+    }
+    return painter.end();
+}
+
+bool TReportDocument::printToPdf(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    auto fail = [&] {
+        if (error)
+            *error = QCoreApplication::translate("TReportDocument", "Impossible d'écrire le fichier %1.")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    };
+    if (info.isDir())
+        return fail();
+    // Written beside the target, put in place only when whole.
+    QTemporaryFile part(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!part.open())
+        return fail();
+    part.close();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(part.fileName());
+    printer.setCreator(QStringLiteral("Tomary"));
+    if (!print(printer))
+        return fail();
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return fail();
+    if (!part.rename(path))
+        return fail();
+    part.setAutoRemove(false);
+    return true;
+}
