@@ -2,6 +2,7 @@
 
 #include "TCliBookCommands.h"
 #include "TCliLoanCommands.h"
+#include "TCliLookupCommands.h"
 #include "TCliRecordCommands.h"
 #include "TCliText.h"
 
@@ -37,6 +38,8 @@ const QList<Command> &commands()
         {"generate", "generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
         {"loans", "loans [--overdue] [--ics AGENDA.ics] FICHIER.LIV", TCliLoanCommands::loans},
+        {"lookup", "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]",
+         TCliLookupCommands::lookup},
     };
     return table;
 }
