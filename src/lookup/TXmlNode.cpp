@@ -71,7 +71,9 @@ bool TXmlNode::parse(const QByteArray &bytes, TXmlNode &root, QString *error, in
                 stack.pop_back();
             break;
         case QXmlStreamReader::Characters:
-            if (!stack.empty())
+            // Blanks before any text (the indentation between elements)
+            // carry nothing; blanks inside a text are kept.
+            if (!stack.empty() && (!reader.isWhitespace() || !stack.back()->text.isEmpty()))
                 stack.back()->text += reader.text();
             break;
         default:
