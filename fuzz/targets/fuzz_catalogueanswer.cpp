@@ -80,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     TAmazonWebService service;
     service.setSpacingMs(0);
+    // The primary alone: libcurl would not go through the loopback-only proxy.
+    service.setTransports(new TQtLookupTransport, nullptr);
     service.setEndpoint(TWebSite::FR, QStringLiteral("http://127.0.0.1:%1").arg(peer->serverPort()));
     service.setKeys(QStringLiteral("AK"), QStringLiteral("SK"));
     TLookupTransport::Limits limits;

@@ -2,6 +2,7 @@
 
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
+#include "lookup/TCurlLookupTransport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,8 +32,15 @@ TAmazonWebService::TAmazonWebService(QObject *parent)
     , m_spacing(new QTimer(this))
 {
     m_spacing->setSingleShot(true);
-    connect(m_spacing, &QTimer::timeout, this, &TAmazonWebService::send);
-    setTransports(new TQtLookupTransport(this), nullptr);
+    // A coarse timer may fire 5 % early: the spacing is a lower bound.
+    m_spacing->setTimerType(Qt::PreciseTimer);
+    connect(m_spacing, &QTimer::timeout, this, [this] {
+        const qint64 waited = m_sinceLast.isValid() ? m_sinceLast.elapsed() : m_spacingMs;
+        if (waited < m_spacingMs)
+            return m_spacing->start(int(m_spacingMs - waited));
+        send();
+    });
+    setTransports(new TQtLookupTransport(this), new TCurlLookupTransport(this));
 }
 
 TAmazonWebService::~TAmazonWebService() = default;

@@ -60,7 +60,8 @@ public:
     TAmazonCurrency &currency() { return m_currency; }
     void setSpacingMs(int ms) { m_spacingMs = ms; }
 
-    // The transports; owned. The secondary may be none.
+    // The transports; owned. By default QNetworkAccessManager, then libcurl.
+    // The secondary may be none.
     void setTransports(TLookupTransport *primary, TLookupTransport *secondary);
     TLookupTransport *primaryTransport() const { return m_primary; }
     TLookupTransport *secondaryTransport() const { return m_secondary; }

@@ -1,5 +1,6 @@
 #include "core/TClock.h"
 #include "lookup/TAmazonWebService.h"
+#include "lookup/TCurlLookupTransport.h"
 #include "support/TTestText.h"
 
 #include <QDir>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void refusedAtOnce_data();
     void refusedAtOnce();
     void traceMasksTheKeys();
+    void curlTransport_data();
+    void curlTransport();
     void requestsSpaced();
 
 private:
@@ -70,6 +73,8 @@ void TestLookupService::initTestCase()
     m_service->setWebSite(TWebSite::FR);
     m_service->setEndpoint(TWebSite::FR, m_endpoint);
     m_service->setKeys(s("AKTEST"), s("sécret-key"));
+    // The table tests the primary transport alone; the second one has tests of its own.
+    m_service->setTransports(new TQtLookupTransport, nullptr);
 }
 
 void TestLookupService::cleanupTestCase()
@@ -346,6 +351,64 @@ void TestLookupService::traceMasksTheKeys()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(s("Catalogue trace not written")));
     QCOMPARE(run([&] { m_service->LookupByCode(s("0439784549"), TIdType::ISBN); }), TLookupSource::Status::Found);
     m_service->setTraceFolder(QString());
+}
+
+void TestLookupService::curlTransport_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("silenceMs");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("recorded book") << s("isbn") << 30000 << true << 200 << QString();
+    QTest::newRow("HTTP 503") << s("status503") << 30000 << true << 503 << QString();
+    QTest::newRow("redirect to a file") << s("redirect-file") << 30000 << false << 302
+                                        << s("Redirection refusée vers une adresse non sûre : file:///etc/passwd");
+    QTest::newRow("too many redirects") << s("redirect-loop") << 30000 << false << 302 << s("Trop de redirections.");
+    QTest::newRow("over the cap") << s("big") << 30000 << false << 200
+                                  << s("La réponse du service dépasse la taille permise (16 Mio).");
+    QTest::newRow("stall") << s("stall") << 1000 << false << 0 << s("Le service ne répond plus depuis 1 secondes.");
+    QTest::newRow("cancel") << s("cancel") << 30000 << false << 0 << s("Recherche annulée.");
+}
+
+void TestLookupService::curlTransport()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, silenceMs);
+    QFETCH(bool, ok);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    // Spaced like the service's own requests, for the spacing check below.
+    const int before = int(readRequests().size());
+    QTest::qWait(1000);
+    TAmazonRequest request;
+    request.endpoint = m_endpoint;
+    request.accessKey = s("AKTEST");
+    request.secretKey = s("sécret-key");
+    request.associateTag = tag;
+    request.code = s("0439784549");
+    request.timestamp = QDateTime::currentDateTimeUtc();
+    TCurlLookupTransport transport;
+    TLookupTransport::Limits limits;
+    limits.silenceMs = silenceMs;
+    transport.setLimits(limits);
+    QSignalSpy spy(&transport, &TLookupTransport::finished);
+    transport.get(QUrl(TAmazonSigning::requestUrl(request), QUrl::StrictMode));
+    if (tag == u"cancel") {
+        QVERIFY(waitForRequests(before + 1));
+        transport.cancel();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 60000);
+    const QList<QVariant> end = spy.first();
+    QCOMPARE(end.at(0).toBool(), ok);
+    if (ok)
+        QCOMPARE(end.at(1).toInt(), status);
+    QCOMPARE(end.at(3).toString(), error);
+    QCOMPARE(end.at(4).toBool(), tag == u"cancel");
+    if (tag == u"isbn")
+        QVERIFY(end.at(2).toByteArray().contains("<ASIN>0439784549</ASIN>"));
+    else
+        QVERIFY(!ok ? end.at(2).toByteArray().isEmpty() : true);
 }
 
 // Runs last: every request of this run left at least 1000 ms after the one before.
