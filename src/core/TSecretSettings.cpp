@@ -131,6 +131,9 @@ QString TSecretSettings::readStored(const QString &key)
         m_secretsPersistent = true;
         break;
     case TSecretStore::Status::Unavailable:
+        // Not asked again in this run: a keyring that does not answer may
+        // take its whole time-out each time.
+        m_stored.insert(key, QString());
         m_secretsPersistent = false;
         break;
     }

@@ -25,9 +25,11 @@ class FakeSecretStore : public TSecretStore
 public:
     bool available = true;
     QHash<QString, QString> values;
+    int reads = 0;
 
     Status read(const QString &key, QString &value) override
     {
+        ++reads;
         if (!available)
             return Status::Unavailable;
         if (!values.contains(key))
@@ -390,6 +392,7 @@ private Q_SLOTS:
     void servicePasswordsGoToTheStore();
     void servicePasswordsWithoutKeyring();
     void catalogueKeysInTheKeyringOnly();
+    void catalogueKeysWithoutKeyringAskedOnce();
     void lockPassword();
     void oldScrambledLockPasswordConverted();
     void automaticLock_data();
@@ -1096,6 +1099,23 @@ void TestConfiguration::catalogueKeysInTheKeyringOnly()
     QCOMPARE(third->load(ui), TConfiguration::LoadResult::Loaded);
     QVERIFY(third->save(ui));
     QCOMPARE(m_store.values.value(u"AccessKeyId"_s), u"AKCLAIR"_s);
+}
+
+void TestConfiguration::catalogueKeysWithoutKeyringAskedOnce()
+{
+    m_store.available = false;
+    auto config = loadFrom("[WEBSERVICES]\r\n");
+    const int before = m_store.reads;
+    config->readCatalogueKeys();
+    config->readCatalogueKeys(); // a second lookup does not wait for the keyring again
+    QCOMPARE(m_store.reads, before + 2); // one per key
+    QVERIFY(config->catalogueAccessKey.isEmpty());
+    QVERIFY(!config->secrets().secretsPersistent());
+    config->catalogueAccessKey = u"AKTAPE"_s; // typed: kept for this run only
+    TScriptedInteraction ui;
+    QVERIFY(config->save(ui));
+    QVERIFY(!readIni(iniPath()).contains("AKTAPE"));
+    QCOMPARE(config->catalogueAccessKey, u"AKTAPE"_s);
 }
 
 void TestConfiguration::lockPassword()
