@@ -1,5 +1,6 @@
 #include "TXmlNode.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -33,9 +34,36 @@ QString TXmlNode::childText(QStringView childName) const
     return c ? c->trimmedText() : QString();
 }
 
+namespace {
+
+// The names of an answer repeat (and so do short attribute values such as
+// units): each distinct one is allocated once per document and shared.
+class TNamePool
+{
+public:
+    QString get(QStringView text)
+    {
+        if (text.size() > 40)
+            return text.toString();
+        // A key over the reader's characters, without a copy, for the look-up only.
+        const auto it = m_names.constFind(QString::fromRawData(text.data(), text.size()));
+        if (it != m_names.constEnd())
+            return *it;
+        const QString name = text.toString();
+        m_names.insert(name, name);
+        return name;
+    }
+
+private:
+    QHash<QString, QString> m_names;
+};
+
+} // namespace
+
 bool TXmlNode::parse(const QByteArray &bytes, TXmlNode &root, QString *error, int maxDepth)
 {
     root = TXmlNode();
+    TNamePool pool;
     QXmlStreamReader reader(bytes);
     std::vector<TXmlNode *> stack;
     bool seenRoot = false;
@@ -58,11 +86,11 @@ bool TXmlNode::parse(const QByteArray &bytes, TXmlNode &root, QString *error, in
                 stack.back()->children.emplace_back();
                 node = &stack.back()->children.back();
             }
-            node->name = reader.name().toString();
+            node->name = pool.get(reader.name());
             const QXmlStreamAttributes attrs = reader.attributes();
             node->attributes.reserve(attrs.size());
             for (const QXmlStreamAttribute &a : attrs)
-                node->attributes.append({a.name().toString(), a.value().toString()});
+                node->attributes.append({pool.get(a.name()), pool.get(a.value())});
             stack.push_back(node);
             break;
         }
