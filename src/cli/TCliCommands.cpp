@@ -4,6 +4,7 @@
 #include "TCliImportCommands.h"
 #include "TCliLoanCommands.h"
 #include "TCliMailCommands.h"
+#include "TCliLookupCommands.h"
 #include "TCliRecordCommands.h"
 #include "TCliText.h"
 
@@ -45,6 +46,8 @@ const QList<Command> &commands()
          TCliRecordCommands::transfer},
         {"import", "import [--authors|--loans|--borrowers] [--empty] PROFIL ENTREE FICHIER.LIV",
          TCliImportCommands::import},
+        {"lookup", "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]",
+         TCliLookupCommands::lookup},
     };
     return table;
 }

@@ -304,6 +304,15 @@ TConfiguration::LoadResult TConfiguration::load(TUserInteraction &interaction)
     return LoadResult::Loaded;
 }
 
+bool TConfiguration::readSettingsOnly(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    readFile(TIniFile::parse(file.read(kMaxFileSize)));
+    return true;
+}
+
 void TConfiguration::readFile(const TIniFile &ini)
 {
     Reader reader(ini);
@@ -327,6 +336,10 @@ void TConfiguration::readFile(const TIniFile &ini)
     m_secrets.readLockPassword(ini.readString(u"LOCK"_s, u"LockPassword"_s, QString()));
     ProxyPassword = m_secrets.readPassword(ini, u"WEBSERVICES"_s, u"ProxyPassword"_s, ProxyServer);
     ReminderPassword = m_secrets.readPassword(ini, u"EMPRUNTEUR"_s, u"ReminderPassword"_s, ReminderServer);
+    // The catalogue keys: one left in clear in the file is taken over; the
+    // keyring is asked only at the first lookup (readCatalogueKeys).
+    catalogueAccessKey = m_secrets.readPassword(ini, u"WEBSERVICES"_s, u"AccessKeyId"_s, QString());
+    catalogueSecretKey = m_secrets.readPassword(ini, u"WEBSERVICES"_s, u"SecretKey"_s, QString());
 }
 
 template <class Io> void TConfiguration::exchange(Io &io)
@@ -394,7 +407,17 @@ bool TConfiguration::save(TUserInteraction &interaction)
         return false;
     m_secrets.writePassword(u"ProxyPassword"_s, ProxyPassword);
     m_secrets.writePassword(u"ReminderPassword"_s, ReminderPassword);
+    m_secrets.writePassword(u"AccessKeyId"_s, catalogueAccessKey);
+    m_secrets.writePassword(u"SecretKey"_s, catalogueSecretKey);
     return true;
+}
+
+void TConfiguration::readCatalogueKeys()
+{
+    if (catalogueAccessKey.isEmpty())
+        catalogueAccessKey = m_secrets.readStored(u"AccessKeyId"_s);
+    if (catalogueSecretKey.isEmpty())
+        catalogueSecretKey = m_secrets.readStored(u"SecretKey"_s);
 }
 
 // ---- Languages --------------------------------------------------------------------------

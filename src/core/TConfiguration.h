@@ -99,6 +99,10 @@ public:
     // Writes the whole file atomically: on any failure the previous file stays
     // as it was. False when nothing was written.
     bool save(TUserInteraction &interaction);
+    // Reads the settings of a file and nothing else: no question, no folder
+    // check, and the file is not taken for save(). For tools that only read
+    // the user's settings. False when the file cannot be read.
+    bool readSettingsOnly(const QString &path);
     // True when the configuration cannot be saved where it is. The folders are
     // tested once per run; the first time a folder is protected, the user is
     // told and may let the program move the files to the user folder.
@@ -146,6 +150,10 @@ public:
     // ProxyPassword and ReminderPassword in the keyring, the lock password.
     TSecretSettings &secrets() { return m_secrets; }
     const TSecretSettings &secrets() const { return m_secrets; }
+    // The catalogue's access and secret keys from the keyring, each only
+    // while it is empty (a key taken over from the file, or typed, wins);
+    // asked once per key and run.
+    void readCatalogueKeys();
 
     // ---- Settings -------------------------------------------------------------------
 

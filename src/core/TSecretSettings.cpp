@@ -116,6 +116,30 @@ QString TSecretSettings::readPassword(const TIniFile &ini, const QString &sectio
     return value;
 }
 
+QString TSecretSettings::readStored(const QString &key)
+{
+    if (const auto known = m_stored.constFind(key); known != m_stored.constEnd())
+        return *known;
+    QString secret;
+    switch (secretStore().read(key, secret)) {
+    case TSecretStore::Status::Found:
+        m_stored.insert(key, secret);
+        m_secretsPersistent = true;
+        return secret;
+    case TSecretStore::Status::NotFound:
+        m_stored.insert(key, QString());
+        m_secretsPersistent = true;
+        break;
+    case TSecretStore::Status::Unavailable:
+        // Not asked again in this run: a keyring that does not answer may
+        // take its whole time-out each time.
+        m_stored.insert(key, QString());
+        m_secretsPersistent = false;
+        break;
+    }
+    return {};
+}
+
 void TSecretSettings::writePassword(const QString &key, const QString &value)
 {
     const auto stored = m_stored.constFind(key);

@@ -33,6 +33,9 @@ public:
     // Puts a password into the store when it differs from what the store
     // holds; an empty one is removed.
     void writePassword(const QString &key, const QString &value);
+    // What the store holds under key, asked once per run (empty: nothing, or
+    // no keyring).
+    QString readStored(const QString &key);
 
     bool hasLockPassword() const { return !m_lockPasswordDigest.isEmpty(); }
     void setLockPassword(const QString &password); // empty: no password

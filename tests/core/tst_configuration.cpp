@@ -25,9 +25,11 @@ class FakeSecretStore : public TSecretStore
 public:
     bool available = true;
     QHash<QString, QString> values;
+    int reads = 0;
 
     Status read(const QString &key, QString &value) override
     {
+        ++reads;
         if (!available)
             return Status::Unavailable;
         if (!values.contains(key))
@@ -149,6 +151,22 @@ ProxyServer=
 ProxyPort=
 ProxyUser=
 ProxyPassword=
+HostFR=https://webservices.amazon.fr
+HostUS=https://webservices.amazon.com
+HostUK=https://webservices.amazon.co.uk
+HostCA=https://webservices.amazon.ca
+HostDE=https://webservices.amazon.de
+HostIT=https://webservices.amazon.it
+HostES=https://webservices.amazon.es
+AssociateTagFR=
+AssociateTagUS=
+AssociateTagUK=
+AssociateTagCA=
+AssociateTagDE=
+AssociateTagIT=
+AssociateTagES=
+AccessKeyId=
+SecretKey=
 [AUTEUR]
 CreationAuto=0
 ChampPerso=Période
@@ -373,6 +391,8 @@ private Q_SLOTS:
     void cacheFolder();
     void servicePasswordsGoToTheStore();
     void servicePasswordsWithoutKeyring();
+    void catalogueKeysInTheKeyringOnly();
+    void catalogueKeysWithoutKeyringAskedOnce();
     void lockPassword();
     void oldScrambledLockPasswordConverted();
     void automaticLock_data();
@@ -1047,6 +1067,55 @@ void TestConfiguration::servicePasswordsWithoutKeyring()
     const QByteArray bytes = readIni(iniPath());
     QVERIFY(!bytes.contains("secret") && !bytes.contains("tap"));
     QVERIFY(!config->secrets().secretsPersistent());
+}
+
+void TestConfiguration::catalogueKeysInTheKeyringOnly()
+{
+    // Keys left in clear by hand: taken over, moved to the store at the save.
+    auto config = loadFrom("[WEBSERVICES]\r\nAccessKeyId=AKCLAIR\r\nSecretKey=secret clair\r\n");
+    QCOMPARE(config->catalogueAccessKey, u"AKCLAIR"_s);
+    TScriptedInteraction ui;
+    QVERIFY(config->save(ui));
+    QByteArray bytes = readIni(iniPath());
+    QVERIFY(bytes.contains("\r\nAccessKeyId=\r\n") && bytes.contains("\r\nSecretKey=\r\n"));
+    QVERIFY(!bytes.contains("CLAIR") && !bytes.contains("clair"));
+    QCOMPARE(m_store.values.value(u"SecretKey"_s), u"secret clair"_s);
+
+    // Not asked at load, only when a lookup needs them.
+    auto again = make();
+    QCOMPARE(again->load(ui), TConfiguration::LoadResult::Loaded);
+    QVERIFY(again->catalogueAccessKey.isEmpty());
+    again->readCatalogueKeys();
+    QCOMPARE(again->catalogueAccessKey, u"AKCLAIR"_s);
+    QCOMPARE(again->catalogueSecretKey, u"secret clair"_s);
+    // Typed keys replace them in the store, never in the file.
+    again->catalogueSecretKey = u"nouvelle"_s;
+    QVERIFY(again->save(ui));
+    bytes = readIni(iniPath());
+    QVERIFY(!bytes.contains("nouvelle") && !bytes.contains("AKCLAIR"));
+    QCOMPARE(m_store.values.value(u"SecretKey"_s), u"nouvelle"_s);
+    // A run without any lookup leaves the store as it is.
+    auto third = make();
+    QCOMPARE(third->load(ui), TConfiguration::LoadResult::Loaded);
+    QVERIFY(third->save(ui));
+    QCOMPARE(m_store.values.value(u"AccessKeyId"_s), u"AKCLAIR"_s);
+}
+
+void TestConfiguration::catalogueKeysWithoutKeyringAskedOnce()
+{
+    m_store.available = false;
+    auto config = loadFrom("[WEBSERVICES]\r\n");
+    const int before = m_store.reads;
+    config->readCatalogueKeys();
+    config->readCatalogueKeys(); // a second lookup does not wait for the keyring again
+    QCOMPARE(m_store.reads, before + 2); // one per key
+    QVERIFY(config->catalogueAccessKey.isEmpty());
+    QVERIFY(!config->secrets().secretsPersistent());
+    config->catalogueAccessKey = u"AKTAPE"_s; // typed: kept for this run only
+    TScriptedInteraction ui;
+    QVERIFY(config->save(ui));
+    QVERIFY(!readIni(iniPath()).contains("AKTAPE"));
+    QCOMPARE(config->catalogueAccessKey, u"AKTAPE"_s);
 }
 
 void TestConfiguration::lockPassword()

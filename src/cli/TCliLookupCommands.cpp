@@ -1,0 +1,230 @@
+#include "TCliLookupCommands.h"
+
+#include "TCliText.h"
+
+#include "core/TCodes.h"
+#include "core/TConfiguration.h"
+#include "lookup/TAmazonWebService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+using namespace TCliText;
+
+constexpr int kFound = 0;
+constexpr int kNothingFound = 1;
+constexpr int kError = 3;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TCliLookupCommands", text);
+}
+
+// "AccessKeyId=..." and "SecretKey=..." lines of a file only its owner may
+// read or write. False, with the reason told, otherwise.
+bool readKeysFile(const QString &path, QString &access, QString &secret)
+{
+    struct stat info{};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        err() << tr("Fichier de clés introuvable : %1").arg(path) << '\n';
+        return false;
+    }
+    if ((info.st_mode & 077) != 0) {
+        err() << tr("Fichier de clés refusé : d'autres que son propriétaire peuvent le lire "
+                    "(chmod 600 %1).").arg(path) << '\n';
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << tr("Fichier de clés illisible : %1").arg(path) << '\n';
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(u'\n');
+    for (const QString &line : lines) {
+        const QString key = line.section(u'=', 0, 0).trimmed();
+        const QString value = line.section(u'=', 1).trimmed();
+        if (key == u"AccessKeyId")
+            access = value;
+        else if (key == u"SecretKey")
+            secret = value;
+    }
+    return true;
+}
+
+QString oneLine(const QString &text)
+{
+    QString t = text;
+    t.replace(u"\r\n"_s, u"\n"_s);
+    return escaped(t);
+}
+
+void printItem(const TAmazonBook &b)
+{
+    auto field = [](const char *name, const QString &value) {
+        if (!value.isEmpty())
+            out() << name << '\t' << oneLine(value) << '\n';
+    };
+    field("ASIN", b.ASIN);
+    field("Title", b.Title);
+    field("ReceivedTitle", b.ReceivedTitle);
+    field("Cycle", b.Cycle);
+    field("Volume", b.Volume);
+    field("Author", b.Author);
+    for (const TAmazonCreator &c : b.Creators)
+        field("Creator", c.role + u": "_s + c.name);
+    field("ISBN", b.ISBN);
+    field("EAN", b.EAN);
+    field("Binding", b.Binding);
+    field("Publisher", b.Publisher);
+    field("PublishedYear", b.PublishedYear);
+    field("NumberOfPages", b.NumberOfPages);
+    if (!b.Cost.amount.isEmpty())
+        field("Cost", b.Cost.amount + u' ' + b.Cost.currency);
+    field("MainCost", b.MainCostText());
+    if (!b.DimensionsText().isEmpty())
+        field("Dimensions", b.DimensionsText() + u' ' + b.LengthUnitSymbol());
+    if (!b.MainPackageDimensions.weight.isEmpty())
+        field("Weight", b.MainPackageDimensions.weight + u' ' + b.WeightUnitSymbol());
+    field("URL", b.URL);
+    for (const TAmazonPicture &p : b.Pictures)
+        field("Picture", p.name + u": "_s + (p.large.isEmpty() ? p.medium.isEmpty() ? p.small : p.medium : p.large));
+    for (const TAmazonReview &r : b.Reviews)
+        field("Review", (r.source.isEmpty() ? QString() : r.source + u": "_s) + r.content);
+}
+
+TCurrency targetCurrency(const TConfiguration &config, TWebSite site)
+{
+    switch (config.MainCurrency) {
+    case 1: return TCurrency::USD;
+    case 2: return TCurrency::JPY;
+    case 3: return TCurrency::GBP;
+    case 4: return TCurrency::CND;
+    case 5: return TCurrency::FRF;
+    case 6:
+        return site == TWebSite::US ? TCurrency::USD
+               : site == TWebSite::UK ? TCurrency::GBP
+               : site == TWebSite::CA ? TCurrency::CND
+                                      : TCurrency::EUR;
+    default: return TCurrency::EUR;
+    }
+}
+
+} // namespace
+
+int TCliLookupCommands::lookup(const QStringList &arguments)
+{
+    const char *text = "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]";
+    QString code, author, title, configPath, keysPath;
+    bool byCode = false, byAuthorTitle = false;
+    int page = 1;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (a == u"--isbn" && hasValue) {
+            code = arguments.at(++i);
+            byCode = true;
+        } else if (a == u"--author" && hasValue) {
+            author = arguments.at(++i);
+            byAuthorTitle = true;
+        } else if (a == u"--title" && hasValue) {
+            title = arguments.at(++i);
+            byAuthorTitle = true;
+        } else if (a == u"--page" && hasValue) {
+            bool ok = false;
+            page = arguments.at(++i).toInt(&ok);
+            if (!ok || page < 1 || page > 10)
+                return usage(text);
+        } else if (a == u"--config" && hasValue) {
+            configPath = QFileInfo(arguments.at(++i)).absoluteFilePath();
+        } else if (a == u"--keys" && hasValue) {
+            keysPath = QFileInfo(arguments.at(++i)).absoluteFilePath();
+        } else {
+            return usage(text);
+        }
+    }
+    if (byCode == byAuthorTitle || (byCode && code.trimmed().isEmpty()) || (byCode && page != 1))
+        return usage(text);
+
+    // The user's settings, read only.
+    TConfiguration config(QCoreApplication::applicationDirPath());
+    if (configPath.isEmpty()) {
+        for (const QString &candidate : QStringList{config.userFolder() + u"Tomary.ini"_s,
+                                                     config.programFolder() + u"Tomary.ini"_s}) {
+            if (QFileInfo(candidate).isFile()) {
+                configPath = candidate;
+                break;
+            }
+        }
+    }
+    if (!configPath.isEmpty() && !config.readSettingsOnly(configPath)) {
+        err() << tr("Fichier de configuration illisible : %1").arg(configPath) << '\n';
+        return kError;
+    }
+
+    TAmazonWebService service;
+    service.applySettings(config);
+    if (!keysPath.isEmpty()) {
+        QString access, secret;
+        if (!readKeysFile(keysPath, access, secret))
+            return kError;
+        service.setKeys(access, secret);
+        service.setKeyProvider({});
+    }
+    TAmazonCurrency &currency = service.currency();
+    currency.setMainCurrency(targetCurrency(config, service.WebSite()));
+
+    QEventLoop loop;
+    TLookupSource::Status status = TLookupSource::Status::Failed;
+    QObject::connect(&service, &TLookupSource::finished, &loop, [&](TLookupSource::Status s) {
+        status = s;
+        loop.quit();
+    });
+    if (byCode) {
+        // "-" and "." dropped; an ISBN-10, else an EAN (padded), else the catalogue's identifier.
+        QString c = code.trimmed();
+        c.remove(u'-').remove(u'.');
+        TIdType type = TIdType::ASIN;
+        if (isIsbnValid(c))
+            type = TIdType::ISBN;
+        else if (isEanValid(c))
+            type = TIdType::EAN;
+        service.LookupByCode(c, type);
+    } else {
+        service.SearchByAuthorTitle(author, title, page);
+    }
+    loop.exec();
+
+    switch (status) {
+    case TLookupSource::Status::Found: {
+        QList<TAmazonBook> books;
+        service.GetItems(books);
+        for (qsizetype i = 0; i < books.size(); ++i) {
+            if (i > 0)
+                out() << '\n';
+            printItem(books.at(i));
+        }
+        if (!service.errorText().isEmpty())
+            err() << service.errorText() << '\n';
+        return kFound;
+    }
+    case TLookupSource::Status::NothingFound:
+        if (!service.errorText().isEmpty())
+            err() << service.errorText() << '\n';
+        return kNothingFound;
+    case TLookupSource::Status::Failed:
+    case TLookupSource::Status::Cancelled:
+        break;
+    }
+    err() << service.errorText() << '\n';
+    return kError;
+}
