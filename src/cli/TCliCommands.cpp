@@ -1,5 +1,6 @@
 #include "TCliCommands.h"
 
+#include "TCliBackupCommands.h"
 #include "TCliBookCommands.h"
 #include "TCliLoanCommands.h"
 #include "TCliRecordCommands.h"
@@ -37,6 +38,7 @@ const QList<Command> &commands()
         {"generate", "generate --books N [--seed S] (FICHIER.LIV | --folder DOSSIER)", TCliRecordCommands::generate},
         {"example", "example EXEMPLE.tsv SORTIE.LIV [DOSSIER_COMMUN]", TCliRecordCommands::example},
         {"loans", "loans [--overdue] [--ics AGENDA.ics] FICHIER.LIV", TCliLoanCommands::loans},
+        {"backup", "backup DOSSIER [--pictures] [--config] | backup --verify DOSSIER", TCliBackupCommands::backup},
     };
     return table;
 }
