@@ -347,9 +347,13 @@ bool TBackup::run(const QString &folder, const Sources &sources, const Options &
     const QString staging = siblingFolder(target, u".partial"_s);
     const QString previous = siblingFolder(target, u".previous"_s);
 
+    if (busy)
+        busy(true);
     const auto fail = [&](const QString &error) {
         m_error = error;
         QDir(staging).removeRecursively();
+        if (busy)
+            busy(false);
         m_interaction.error(
             tr("La sauvegarde des bases de données a été interrompue suite à l'erreur suivante :\n%1").arg(error));
         return false;
@@ -391,6 +395,8 @@ bool TBackup::run(const QString &folder, const Sources &sources, const Options &
     QDir(previous).removeRecursively();
 
     m_databaseCount = copier.databaseCount();
+    if (busy)
+        busy(false);
     if (!options.quiet)
         m_interaction.information(tr("L'opération de sauvegarde est terminée. Elle a permis de copier %1 bases "
                                      "de données dans le répertoire suivant : \n%2")

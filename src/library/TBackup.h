@@ -76,6 +76,10 @@ public:
     // Test hook: the n-th file copy (1-based) fails as a full disk would.
     void failCopyNumber(int n) { m_failCopy = n; }
 
+    // Told true when the work starts and false before any message (the
+    // window shows the busy cursor in between).
+    std::function<void(bool working)> busy;
+
 private:
     TUserInteraction &m_interaction;
     int m_databaseCount = 0;

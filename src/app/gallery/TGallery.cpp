@@ -23,6 +23,7 @@
 #include "ui/loans/TEditLoanForm.h"
 #include "ui/widgets/TFilterRoleForm.h"
 #include "app/gallery/TSearchGallery.h"
+#include "app/gallery/TLibraryGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -123,6 +124,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     ok &= renderEditorGallery(folder, library.collections(), &main);
     ok &= renderViewGallery(folder, library.collections(), &main);
     ok &= renderSearchGallery(folder, main, library);
+    ok &= renderLibraryGallery(folder, library, &main);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

@@ -3,6 +3,7 @@
 #include "TAboutForm.h"
 #include "TDatabasesForm.h"
 #include "TInformationsForm.h"
+#include "TBackupForm.h"
 #include "TMain.h"
 #include "ui/widgets/TMainActions.h"
 #include "TViewCommands.h"
@@ -115,6 +116,8 @@ void TMainCommands::connectFileCommands()
             m_library.databases().open(result.pathToOpen);
         m_main.refreshState();
     });
+    m_actions.setAvailable(QStringLiteral("actFileBackup"));
+    connect(m_actions.action(QStringLiteral("actFileBackup")), &QAction::triggered, this, [this] { backUp(); });
     m_actions.setAvailable(QStringLiteral("actFileInformations"));
     connect(m_actions.action(QStringLiteral("actFileInformations")), &QAction::triggered, this, [this] {
         if (!m_informations) {
@@ -149,6 +152,26 @@ void TMainCommands::connectFileCommands()
         m_actions.setAvailable(name);
         connect(m_actions.action(name), &QAction::triggered, this, [&databases, slot] { databases.openRecent(slot); });
     }
+}
+
+void TMainCommands::backUp()
+{
+    // The backup copies the files: books not yet saved are offered first.
+    if (!m_library.databases().askToKeepCurrent())
+        return;
+    if (!m_backupForm)
+        m_backupForm = new TBackupForm(m_library.interaction(), &m_main);
+    const TBackup::Sources sources = TBackup::sources(m_library.configuration());
+    if (!m_backupForm->run(sources))
+        return;
+    TBackup backup(m_library.interaction());
+    backup.busy = [](bool working) {
+        if (working)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    backup.run(m_backupForm->folder(), sources, m_backupForm->options());
 }
 
 void TMainCommands::refreshRecentCommands()

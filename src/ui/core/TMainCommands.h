@@ -17,6 +17,7 @@ class TBookCommands;
 class TSearchCommands;
 class TGridRow;
 class TInformationsForm;
+class TBackupForm;
 class TLibrary;
 class TLoanCommands;
 class TBook;
@@ -83,6 +84,7 @@ protected:
 
 private:
     void connectFileCommands();
+    void backUp();
     void connectRecordCommands();
     void applyModes();
     bool ctrlKey(QKeyEvent *event, QWidget *target);
@@ -94,6 +96,7 @@ private:
     TLibrary &m_library;
     TMainActions &m_actions;
     TInformationsForm *m_informations = nullptr;
+    TBackupForm *m_backupForm = nullptr;
     // Lending, returning and reserving.
     TLoanCommands *m_loanCommands = nullptr;
     TBookCommands *m_bookCommands = nullptr;
