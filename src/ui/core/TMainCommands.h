@@ -18,6 +18,8 @@ class TSearchCommands;
 class TGridRow;
 class TInformationsForm;
 class TBackupForm;
+class TLockForm;
+class TUnlockForm;
 class TLibrary;
 class TLoanCommands;
 class TBook;
@@ -85,6 +87,8 @@ protected:
 private:
     void connectFileCommands();
     void backUp();
+    void lockDatabases();
+    void unlockDatabases();
     void connectRecordCommands();
     void applyModes();
     bool ctrlKey(QKeyEvent *event, QWidget *target);
@@ -97,6 +101,8 @@ private:
     TMainActions &m_actions;
     TInformationsForm *m_informations = nullptr;
     TBackupForm *m_backupForm = nullptr;
+    TLockForm *m_lockForm = nullptr;
+    TUnlockForm *m_unlockForm = nullptr;
     // Lending, returning and reserving.
     TLoanCommands *m_loanCommands = nullptr;
     TBookCommands *m_bookCommands = nullptr;
