@@ -16,7 +16,7 @@ bool renderLibraryGallery(const QString &folder, TLibrary &library, QWidget *par
 {
     bool ok = true;
     TBackupForm backup(library.interaction(), parent);
-    backup.setFolder(QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Sauvegardes/Bibliothèque")));
+    backup.setFolder(QStringLiteral("/home/marie/Sauvegardes/Bibliothèque"));
     backup.picturesBox()->setChecked(true);
     ok &= TGallery::saveWidget(backup, folder, QStringLiteral("backup"));
     backup.hide();
