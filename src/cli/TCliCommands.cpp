@@ -1,5 +1,6 @@
 #include "TCliCommands.h"
 
+#include "TCliBackupCommands.h"
 #include "TCliBookCommands.h"
 #include "TCliImportCommands.h"
 #include "TCliLoanCommands.h"
@@ -48,6 +49,7 @@ const QList<Command> &commands()
          TCliImportCommands::import},
         {"lookup", "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]",
          TCliLookupCommands::lookup},
+        {"backup", "backup DOSSIER [--pictures] [--config] | backup --verify DOSSIER", TCliBackupCommands::backup},
     };
     return table;
 }

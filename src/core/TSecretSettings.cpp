@@ -185,6 +185,21 @@ bool TSecretSettings::lockPasswordMatches(const QString &typed) const
     return sameBytes(deriveLockKey(typed, digest->salt, digest->iterations), digest->key);
 }
 
+bool TSecretSettings::lockPasswordDigestIsWeak() const
+{
+    const auto digest = parseDigest(m_lockPasswordDigest);
+    return digest && digest->iterations < kPasswordIterations;
+}
+
+bool TSecretSettings::checkLockPassword(const QString &typed)
+{
+    if (!lockPasswordMatches(typed))
+        return false;
+    if (lockPasswordDigestIsWeak())
+        setLockPassword(typed);
+    return true;
+}
+
 void TSecretSettings::readLockPassword(const QString &stored)
 {
     m_lockPasswordDigest.clear();

@@ -41,6 +41,11 @@ public:
     void setLockPassword(const QString &password); // empty: no password
     // True when there is no password or when typed is the password.
     bool lockPasswordMatches(const QString &typed) const;
+    // As lockPasswordMatches; a right password kept with fewer iterations
+    // than a new digest gets is derived again (the next save keeps it).
+    bool checkLockPassword(const QString &typed);
+    // The digest was made with fewer iterations than a new one would be.
+    bool lockPasswordDigestIsWeak() const;
     // The digest as the file keeps it ("LockPassword").
     QString lockPasswordDigest() const { return m_lockPasswordDigest; }
     // The file's value: a digest, or the scrambled password an older version

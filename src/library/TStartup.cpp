@@ -2,6 +2,7 @@
 
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
+#include "TBackup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,14 +14,26 @@ bool TStartup::screenTooSmall(int width, int height)
 
 QString TStartup::prepareBackupFolder(const QString &folder)
 {
-    QDir dir(folder);
-    if (!folder.isEmpty() && dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (!dir.removeRecursively())
-            return QStringLiteral("Deltree error");
-    }
+    // Only a previous backup (its manifest) is ever replaced, and only once
+    // the new one is whole (TBackup::run); anything else is left untouched.
+    if (!folder.isEmpty() && !TBackup::isReplaceableFolder(folder))
+        return QStringLiteral("Deltree error");
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return QStringLiteral("ForceDirectories error");
     return QString();
+}
+
+int TStartup::runBackupMode(const TConfiguration &configuration, TUserInteraction &interaction, const QString &folder,
+                            bool pictures, bool copyConfiguration)
+{
+    if (!prepareBackupFolder(folder).isEmpty())
+        return 1;
+    TBackup::Options options;
+    options.pictures = pictures;
+    options.configuration = copyConfiguration;
+    options.quiet = true;
+    TBackup(interaction).run(folder, TBackup::sources(configuration), options);
+    return 0;
 }
 
 void TStartup::emptyCacheFolder(const QString &cacheFolder, const QString &programFolder)

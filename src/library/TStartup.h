@@ -3,6 +3,7 @@
 #include <QString>
 
 class TConfiguration;
+class TUserInteraction;
 
 // The pieces of start-up and shutdown that need no window.
 namespace TStartup {
@@ -11,10 +12,17 @@ namespace TStartup {
 // directions than 800 x 600.
 bool screenTooSmall(int width, int height);
 
-// Backup mode: empties (deletes) a non-empty backup folder and makes sure it
-// exists again with all missing parents. Returns the empty text on success,
-// else "Deltree error" or "ForceDirectories error".
+// Backup mode: refuses a folder that holds anything but a previous backup
+// ("Deltree error", nothing deleted) and makes sure the folder exists with
+// all missing parents ("ForceDirectories error"). The empty text on success;
+// the backup itself replaces a previous one only once it is whole.
 QString prepareBackupFolder(const QString &folder);
+
+// Backup mode: prepares the folder, then backs up without a closing message
+// (an error is still shown). Exit code 0, or 1 when the folder was refused;
+// an error of the backup itself leaves the code at 0.
+int runBackupMode(const TConfiguration &configuration, TUserInteraction &interaction, const QString &folder,
+                  bool pictures, bool copyConfiguration);
 
 // Deletes the pictures left in the cache folder (.jpg, .jpeg, .gif and
 // thumbs.db; other files and sub-folders stay), then removes the folder when

@@ -13,7 +13,7 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void screenSize_data();
     void screenSize();
-    void backupFolderIsEmptiedAndCreated();
+    void backupFolderIsCreatedAndOnlyABackupReplaced();
     void backupFolderUnderAFileFails();
     void cacheFolderKeepsWhatIsNotAPicture();
     void emptyCacheFolderIsRemovedUnlessProgramFolder();
@@ -47,18 +47,24 @@ static void touch(const QString &path, const QByteArray &content = "x")
     f.write(content);
 }
 
-void TestStartup::backupFolderIsEmptiedAndCreated()
+void TestStartup::backupFolderIsCreatedAndOnlyABackupReplaced()
 {
     QTemporaryDir tmp;
     const QString folder = tmp.path() + QStringLiteral("/Sauvegardes/Lundi Matin");
     QCOMPARE(TStartup::prepareBackupFolder(folder), QString());
     QVERIFY(QDir(folder).exists());
 
+    // A folder of other files is refused and keeps them all.
     touch(folder + QStringLiteral("/old.LIV"));
     touch(folder + QStringLiteral("/Images/a.jpg"));
+    QCOMPARE(TStartup::prepareBackupFolder(folder), QStringLiteral("Deltree error"));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/old.LIV")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/Images/a.jpg")));
+
+    // A previous backup is accepted; it is replaced only by a whole new one.
+    touch(folder + QStringLiteral("/@Backup.sha256"), QByteArray());
     QCOMPARE(TStartup::prepareBackupFolder(folder), QString());
-    QVERIFY(QDir(folder).exists());
-    QVERIFY(QDir(folder).isEmpty());
+    QVERIFY(QFile::exists(folder + QStringLiteral("/old.LIV")));
 }
 
 void TestStartup::backupFolderUnderAFileFails()

@@ -10,6 +10,7 @@
 #include "grid/TGridColumn.h"
 #include "grid/TGridColumnSets.h"
 #include "library/TCommandState.h"
+#include "library/TBackup.h"
 #include "library/TLibrary.h"
 #include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
@@ -821,32 +822,44 @@ void TestMain::backupModeMakesTheFolderAndExits_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("previousBackup"); // the folder holds a previous backup (its manifest)
     QTest::addColumn<int>("exitCode");
     QTest::newRow("capitals, mixed-case folder")
-        << QStringLiteral("/BACKUP:%1/Mes Sauvegardes/Lundi") << QStringLiteral("Mes Sauvegardes/Lundi") << 0;
-    QTest::newRow("folder under a file") << QStringLiteral("/backup:%1/fichier/sous") << QString() << 1;
+        << QStringLiteral("/BACKUP:%1/Mes Sauvegardes/Lundi") << QStringLiteral("Mes Sauvegardes/Lundi") << true << 0;
+    QTest::newRow("a folder that is no backup") << QStringLiteral("/backup:%1/Mes Sauvegardes/Lundi")
+                                                << QStringLiteral("Mes Sauvegardes/Lundi") << false << 1;
+    QTest::newRow("folder under a file") << QStringLiteral("/backup:%1/fichier/sous") << QString() << false << 1;
 }
 
 void TestMain::backupModeMakesTheFolderAndExits()
 {
     QFETCH(QString, argument);
     QFETCH(QString, folder);
+    QFETCH(bool, previousBackup);
     QTemporaryDir tmp;
     QFile plain(tmp.path() + QStringLiteral("/fichier"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
+    const QString path = tmp.path() + QLatin1Char('/') + folder;
     if (!folder.isEmpty()) {
-        // A non-empty backup folder is emptied first.
-        QDir().mkpath(tmp.path() + QLatin1Char('/') + folder + QStringLiteral("/vieux"));
+        QDir().mkpath(path + QStringLiteral("/vieux"));
+        if (previousBackup) {
+            QFile manifest(path + QStringLiteral("/@Backup.sha256"));
+            QVERIFY(manifest.open(QIODevice::WriteOnly));
+        }
     }
     QProcess tomary;
     tomary.start(m_app, {argument.arg(tmp.path()), QStringLiteral("/config")});
     QVERIFY(tomary.waitForFinished(60000));
     QTEST(tomary.exitCode(), "exitCode");
     if (!folder.isEmpty()) {
-        QDir made(tmp.path() + QLatin1Char('/') + folder);
+        QDir made(path);
         QVERIFY(made.exists());
-        QVERIFY(made.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        // A previous backup is replaced whole; any other folder is left as it was.
+        QCOMPARE(made.exists(QStringLiteral("vieux")), !previousBackup);
+        QCOMPARE(made.exists(QStringLiteral("@Backup.txt")), previousBackup);
+        if (previousBackup)
+            QVERIFY(TBackup::verify(path).ok);
         // The letter case of the folder is the one typed.
         QVERIFY(QDir(tmp.path()).entryList().contains(QStringLiteral("Mes Sauvegardes")));
     }

@@ -27,6 +27,7 @@
 #include "app/gallery/TExchangeGallery.h"
 #include "app/gallery/TSearchGallery.h"
 #include "app/gallery/TPrintGallery.h"
+#include "app/gallery/TLibraryGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -133,6 +134,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     ok &= renderBatchGallery(folder, main, library);
     ok &= renderExchangeGallery(folder, main, library);
     ok &= renderPrintGallery(folder, main, library);
+    ok &= renderLibraryGallery(folder, library, &main);
     TAboutForm about(&main);
     ok &= save(about, folder, QStringLiteral("about"));
     about.hide();

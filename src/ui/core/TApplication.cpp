@@ -38,17 +38,6 @@ QString absolutePath(const QString &path)
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
-int runBackupMode()
-{
-    const QString folder = programFlags().switches.backupFolder;
-    const QString problem = TStartup::prepareBackupFolder(folder);
-    if (!problem.isEmpty())
-        return 1; // "Deltree error" / "ForceDirectories error": silent, exit code 1
-    QTextStream(stderr) << "Tomary : le dossier de sauvegarde " << folder
-                        << " est prêt ; la copie des bases n'est pas encore disponible dans cette version.\n";
-    return 0;
-}
-
 int runUpgradeMode()
 {
     QTextStream(stderr) << "Tomary : la mise à niveau n'est pas encore disponible dans cette version.\n";
@@ -139,7 +128,9 @@ int TApplication::run(QApplication &app)
     if (flags.switches.upgradeMode)
         return runUpgradeMode();
     if (flags.switches.backupMode) {
-        const int code = runBackupMode();
+        const TStartupSwitches &switches = flags.switches;
+        const int code = TStartup::runBackupMode(library.configuration(), interaction, switches.backupFolder,
+                                                 switches.copyPictures, switches.copyConfiguration);
         main.close();
         return code;
     }

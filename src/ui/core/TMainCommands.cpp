@@ -3,6 +3,10 @@
 #include "TAboutForm.h"
 #include "TDatabasesForm.h"
 #include "TInformationsForm.h"
+#include "TBackupForm.h"
+#include "TLockForm.h"
+#include "TUnlockForm.h"
+#include "library/TLocks.h"
 #include "TMain.h"
 #include "ui/widgets/TMainActions.h"
 #include "TViewCommands.h"
@@ -130,6 +134,14 @@ void TMainCommands::connectFileCommands()
             m_library.databases().open(result.pathToOpen);
         m_main.refreshState();
     });
+    m_actions.setAvailable(QStringLiteral("actFileBackup"));
+    connect(m_actions.action(QStringLiteral("actFileBackup")), &QAction::triggered, this, [this] { backUp(); });
+    m_actions.setAvailable(QStringLiteral("actFileLockDatabases"));
+    connect(m_actions.action(QStringLiteral("actFileLockDatabases")), &QAction::triggered, this,
+            [this] { lockDatabases(); });
+    m_actions.setAvailable(QStringLiteral("actFileUnlockDatabases"));
+    connect(m_actions.action(QStringLiteral("actFileUnlockDatabases")), &QAction::triggered, this,
+            [this] { unlockDatabases(); });
     m_actions.setAvailable(QStringLiteral("actFileInformations"));
     connect(m_actions.action(QStringLiteral("actFileInformations")), &QAction::triggered, this, [this] {
         if (!m_informations) {
@@ -164,6 +176,53 @@ void TMainCommands::connectFileCommands()
         m_actions.setAvailable(name);
         connect(m_actions.action(name), &QAction::triggered, this, [&databases, slot] { databases.openRecent(slot); });
     }
+}
+
+void TMainCommands::backUp()
+{
+    // The backup copies the files: books not yet saved are offered first.
+    if (!m_library.databases().askToKeepCurrent())
+        return;
+    if (!m_backupForm)
+        m_backupForm = new TBackupForm(m_library.interaction(), &m_main);
+    const TBackup::Sources sources = TBackup::sources(m_library.configuration());
+    if (!m_backupForm->run(sources))
+        return;
+    TBackup backup(m_library.interaction());
+    backup.busy = [](bool working) {
+        if (working)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    backup.run(m_backupForm->folder(), sources, m_backupForm->options());
+}
+
+void TMainCommands::lockDatabases()
+{
+    if (!m_lockForm)
+        m_lockForm = new TLockForm(m_library.interaction(), &m_main);
+    if (m_lockForm->run(m_library.configuration()) != TLockForm::Cancelled)
+        m_main.refreshState();
+}
+
+void TMainCommands::unlockDatabases()
+{
+    TConfiguration &config = m_library.configuration();
+    if (TLocks::needsPassword(config)) {
+        if (!m_unlockForm)
+            m_unlockForm = new TUnlockForm(&m_main);
+        const std::optional<QString> typed = m_unlockForm->ask();
+        if (!typed)
+            return;
+        if (!TLocks::unlock(config, *typed)) {
+            m_library.interaction().warning(TUnlockForm::wrongPasswordWarning());
+            return;
+        }
+    } else {
+        config.LockActive = false;
+    }
+    m_main.refreshState();
 }
 
 void TMainCommands::refreshRecentCommands()

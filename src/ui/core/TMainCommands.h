@@ -21,6 +21,9 @@ class TSearchCommands;
 class TPrintCommands;
 class TGridRow;
 class TInformationsForm;
+class TBackupForm;
+class TLockForm;
+class TUnlockForm;
 class TLibrary;
 class TLoanCommands;
 class TBook;
@@ -92,6 +95,9 @@ protected:
 
 private:
     void connectFileCommands();
+    void backUp();
+    void lockDatabases();
+    void unlockDatabases();
     void connectRecordCommands();
     void applyModes();
     bool ctrlKey(QKeyEvent *event, QWidget *target);
@@ -103,6 +109,9 @@ private:
     TLibrary &m_library;
     TMainActions &m_actions;
     TInformationsForm *m_informations = nullptr;
+    TBackupForm *m_backupForm = nullptr;
+    TLockForm *m_lockForm = nullptr;
+    TUnlockForm *m_unlockForm = nullptr;
     // Lending, returning and reserving.
     TLoanCommands *m_loanCommands = nullptr;
     TBookCommands *m_bookCommands = nullptr;

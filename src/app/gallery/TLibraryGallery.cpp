@@ -1,0 +1,45 @@
+#include "TLibraryGallery.h"
+
+#include "app/gallery/TGallery.h"
+#include "library/TLibrary.h"
+#include "ui/core/TBackupForm.h"
+#include "ui/core/TLockForm.h"
+#include "ui/core/TUnlockForm.h"
+#include "core/TConfiguration.h"
+
+#include <QLineEdit>
+
+#include <QCheckBox>
+#include <QDir>
+
+bool renderLibraryGallery(const QString &folder, TLibrary &library, QWidget *parent)
+{
+    bool ok = true;
+    TBackupForm backup(library.interaction(), parent);
+    backup.setFolder(QStringLiteral("/home/marie/Sauvegardes/Bibliothèque"));
+    backup.picturesBox()->setChecked(true);
+    ok &= TGallery::saveWidget(backup, folder, QStringLiteral("backup"));
+    backup.hide();
+
+    // The lock dialog with a password set (its stand-in shows), every mode
+    // on, then with the authors, loans and borrowers modes off.
+    TConfiguration locks(library.configuration().programFolder());
+    locks.secrets().setLockPassword(QStringLiteral("galerie"));
+    locks.LockBookDatabase = true;
+    locks.LockOptions = true;
+    TLockForm lock(library.interaction(), parent);
+    lock.prepare(locks);
+    ok &= TGallery::saveWidget(lock, folder, QStringLiteral("lock-modes-on"));
+    lock.hide();
+    locks.ModeAuteur = locks.ModePret = locks.ModeEmprunteur = false;
+    TLockForm lockFewer(library.interaction(), parent);
+    lockFewer.prepare(locks);
+    ok &= TGallery::saveWidget(lockFewer, folder, QStringLiteral("lock-modes-off"));
+    lockFewer.hide();
+
+    TUnlockForm unlock(parent);
+    unlock.passwordEdit()->setText(QStringLiteral("secret"));
+    ok &= TGallery::saveWidget(unlock, folder, QStringLiteral("unlock"));
+    unlock.hide();
+    return ok;
+}
