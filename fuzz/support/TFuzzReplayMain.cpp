@@ -2,7 +2,11 @@
 // ordinary test build links each target's LLVMFuzzerTestOneInput with this
 // main, and ctest runs it over the target's seed corpus and its kept faults
 // (tests/data/fuzz/<target>). Arguments are files or folders (every file in
-// them, in name order). A fault shows as the sanitizers report it.
+// them, in name order). A fault shows as the sanitizers report it. Every
+// input takes the round trip (TFuzzEnvironment::roundTrip), so the few seeds
+// reach the save and the second reading too.
+#include "support/TFuzzEnvironment.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -32,6 +36,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
+    TFuzzEnvironment::setRoundTripEveryInput(true);
     int replayed = 0;
     for (const QString &path : files) {
         QFile file(path);
