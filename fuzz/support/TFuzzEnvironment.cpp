@@ -119,8 +119,8 @@ TLibrary &TFuzzEnvironment::readingLibrary(quint32 answerSeed)
 
 bool TFuzzEnvironment::roundTrip(const uint8_t *data, size_t size)
 {
-    if (s_roundTripEveryInput)
-        return true;
+    if (s_way != Way::FromBytes)
+        return s_way == Way::RoundTrip;
     // FNV-1a over the bytes.
     quint32 hash = 2166136261u;
     for (size_t i = 0; i < size; ++i)

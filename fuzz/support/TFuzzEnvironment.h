@@ -51,10 +51,12 @@ public:
     // Whether an input goes on from the reading to the save and the reading
     // of what was saved (the round trip), or stops after the reading: one
     // input in RoundTripShare, chosen from its bytes, so a replay of the same
-    // input takes the same way. The replay tests take it for every input.
+    // input takes the same way. The replay tests run every input both ways
+    // (setWay), so the way a fault was found on is always replayed.
     static constexpr quint32 RoundTripShare = 32;
     static bool roundTrip(const uint8_t *data, size_t size);
-    static void setRoundTripEveryInput(bool every) { s_roundTripEveryInput = every; }
+    enum class Way { FromBytes, ReadOnly, RoundTrip };
+    static void setWay(Way way) { s_way = way; }
 
     // The seed of the answers to questions for an input (see TFuzzInteraction):
     // its size, so that the answers change only when the size does.
@@ -71,5 +73,5 @@ private:
     std::unique_ptr<TLibrary> m_example;
     std::unique_ptr<TFuzzInteraction> m_readingInteraction;
     std::unique_ptr<TLibrary> m_reading;
-    static inline bool s_roundTripEveryInput = false;
+    static inline Way s_way = Way::FromBytes;
 };
