@@ -64,28 +64,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static Instance *first = new Instance;
     first->accepted = 0;
 
-    QLocalSocket peer;
-    peer.connectToServer(first->instance.socketPath());
-    if (!peer.waitForConnected(2000))
-        fail("the peer could not connect");
-    peer.write(reinterpret_cast<const char *>(data), qint64(size));
-    QElapsedTimer clock;
-    clock.start();
-    while (peer.bytesToWrite() > 0 && peer.state() == QLocalSocket::ConnectedState) {
-        peer.flush();
+    {
+        QLocalSocket peer;
+        peer.connectToServer(first->instance.socketPath());
+        if (!peer.waitForConnected(2000))
+            fail("the peer could not connect");
+        peer.write(reinterpret_cast<const char *>(data), qint64(size));
+        QElapsedTimer clock;
+        clock.start();
+        while (peer.bytesToWrite() > 0 && peer.state() == QLocalSocket::ConnectedState) {
+            peer.flush();
+            runEvents();
+            if (clock.hasExpired(3000))
+                fail("the instance never read the message");
+        }
+        peer.disconnectFromServer();
+        while (first->accepted == 0 || first->peersLeft()) {
+            runEvents();
+            if (clock.hasExpired(3000))
+                fail("the instance never let the peer go");
+        }
+        // The queued hand-over.
         runEvents();
-        if (clock.hasExpired(3000))
-            fail("the instance never read the message");
     }
-    peer.disconnectFromServer();
-    while (first->accepted == 0 || first->peersLeft()) {
-        runEvents();
-        if (clock.hasExpired(3000))
-            fail("the instance never let the peer go");
-    }
-    // The queued hand-over.
+    // What the sockets left to delete later, so that this input frees what it
+    // allocated (a leak check follows every input that does not).
     runEvents();
-    // Taken out, so that this input frees what it allocated.
+    // Taken out, for the same reason.
     const QStringList received = std::exchange(first->received, QStringList());
     for (const QString &path : received) {
         if (path.isEmpty() || path != path.trimmed() || path.contains(u'\n'))
