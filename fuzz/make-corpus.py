@@ -228,7 +228,7 @@ def main():
     corpus = FUZZ / "corpus"
     # The folders made here (the seeds of picturedownload are written by hand).
     for target in ("bookfile", "authorfile", "loanfile", "borrowerfile", "borrowerlock", "configuration",
-                   "savedsearches", "example"):
+                   "savedsearches", "example", "startupswitches", "singleinstance", "desktopentry"):
         shutil.rmtree(corpus / target, ignore_errors=True)
     with tempfile.TemporaryDirectory() as work:
         generated = pathlib.Path(work) / "genere"
@@ -318,6 +318,41 @@ def main():
     price_codes(corpus / "pricecodefile")
     dictionary(FUZZ / "dict" / "borrowerlock.dict",
                ["\r\n", "Tomary", "Vinylo", "Reelmark", "tomary", "/usr/bin/tomary", "45000", "C:\\"])
+
+
+    # The command line: the arguments, each ended by NUL as the system hands them over.
+    switches = corpus / "startupswitches"
+    write(switches, "base.txt", b"/home/lecteur/Livres/Ma base.LIV\0")
+    write(switches, "base-en-morceaux.txt", b"/home/lecteur/Mes\0livres/Base\0du salon.LIV\0")
+    write(switches, "sauvegarde.txt", b"/BACKUP:/media/cle/Sauvegarde\0/Config\0/pictures\0")
+    write(switches, "copies-seules.txt", b"/config\0/pictures\0/xml\0")
+    write(switches, "mise-a-jour.txt", b"/upgrade\0/xml\0Base.liv\0")
+    write(switches, "utf8.txt", "/home/lecteur/Bibliothèque €.LIV\0".encode())
+    dictionary(FUZZ / "dict" / "startupswitches.dict",
+               ["\0", "/backup:", "/BACKUP:", "/upgrade", "/config", "/pictures", "/xml", ".LIV", ".liv", " "],
+               "utf-8")
+
+    # The single-instance socket: what a later start sends, and what another peer might.
+    instance = corpus / "singleinstance"
+    write(instance, "un-chemin.txt", b"/home/lecteur/Livres/Ma base.LIV\n")
+    write(instance, "plusieurs.txt", b"/a/Un.LIV\n\n  /b/Deux.LIV  \r\n/c/Trois.liv\n")
+    write(instance, "coupe.txt", b"/a/Un.LIV\n/b/Coup")
+    write(instance, "utf8.txt", "/home/lecteur/Bibliothèque €.LIV\n".encode())
+    write(instance, "invalide.txt", b"/a/\xff\xfe\x00x.LIV\n")
+    dictionary(FUZZ / "dict" / "singleinstance.dict", ["\n", "\r\n", ".LIV", "/", " ", "\0"], "utf-8")
+
+    # The desktop entry: as the program writes it, and as others might.
+    entry = corpus / "desktopentry"
+    written = ("[Desktop Entry]\nType=Application\nName=Tomary\nGenericName=Gestionnaire de bibliothèque "
+               "personnelle\nExec=\"/usr/bin/to\\\"ma\\$ry\" %f\nIcon=tomary\nTerminal=false\n"
+               "MimeType=application/x-tomary-liv;\nCategories=Office;Database;Qt;\n")
+    write(entry, "ecrite.desktop", written.encode())
+    write(entry, "sans-guillemets.desktop", b"[Desktop Entry]\r\nExec=tomary %f\r\n")
+    write(entry, "guillemet-ouvert.desktop", b"[Desktop Entry]\nExec=  \"/opt/Tomary/tomary\\")
+    write(entry, "sans-exec.desktop", b"[Desktop Entry]\nName=Tomary\n")
+    dictionary(FUZZ / "dict" / "desktopentry.dict",
+               ["[Desktop Entry]", "Exec=", "\"", "\\", "%f", "\n", "\r\n", "MimeType=", "/usr/bin/tomary", " "],
+               "utf-8")
 
 
 if __name__ == "__main__":

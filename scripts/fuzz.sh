@@ -30,9 +30,11 @@ for t in "${targets[@]}"; do
 done
 
 # Every reader has a target: a source that reads a native file, an INI
-# document, a table, XML, JSON or a network answer must be named on the
-# "// Reaches:" line of some fuzz/targets/fuzz_*.cpp.
+# document, a table, XML, JSON, a network answer, a local socket, the command
+# line or a text file line by line must be named on the "// Reaches:" line of
+# some fuzz/targets/fuzz_*.cpp.
 readers_pattern='TNativeFileReader|TIniFile::parse|readTabRows\(|QXmlStreamReader|QDomDocument|QJsonDocument::fromJson|QNetworkReply'
+readers_pattern+='|QLocalSocket|TStartupSwitches::parse|in\.readLine\('
 reached="$(sed -n 's|^// Reaches: ||p' fuzz/targets/fuzz_*.cpp | tr ' ' '\n')"
 unfuzzed=()
 while read -r source; do

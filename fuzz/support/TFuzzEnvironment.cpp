@@ -1,4 +1,5 @@
 #include "TFuzzEnvironment.h"
+#include "TFuzzInteraction.h"
 
 #include "core/TClock.h"
 #include "core/TUserInteraction.h"
@@ -89,6 +90,42 @@ QString TFuzzEnvironment::freshProgramFolder()
     for (const char *name : {"xdg_config_home", "xdg_data_home", "xdg_cache_home"})
         emptyFolder(m_root + u'/' + QLatin1String(name));
     return m_program;
+}
+
+QString TFuzzEnvironment::configuredProgramFolder()
+{
+    if (m_configured.isEmpty()) {
+        const QString folder = m_root + QStringLiteral("/Configure");
+        QDir().mkpath(folder);
+        static TSilentInteraction silent;
+        TLibrary library(folder, silent);
+        library.loadConfiguration();
+        library.saveConfiguration();
+        m_configured = folder;
+    }
+    return m_configured;
+}
+
+TLibrary &TFuzzEnvironment::readingLibrary(quint32 answerSeed)
+{
+    if (!m_reading) {
+        m_readingInteraction = std::make_unique<TFuzzInteraction>(0);
+        m_reading = std::make_unique<TLibrary>(configuredProgramFolder(), *m_readingInteraction);
+        m_reading->loadConfiguration();
+    }
+    m_readingInteraction->reseed(answerSeed);
+    return *m_reading;
+}
+
+bool TFuzzEnvironment::roundTrip(const uint8_t *data, size_t size)
+{
+    if (s_way != Way::FromBytes)
+        return s_way == Way::RoundTrip;
+    // FNV-1a over the bytes.
+    quint32 hash = 2166136261u;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    return hash % RoundTripShare == 0;
 }
 
 QString TFuzzEnvironment::freshSideFolder()

@@ -1,8 +1,13 @@
 #include "TFuzzInteraction.h"
 
 TFuzzInteraction::TFuzzInteraction(quint32 seed)
-    : m_state(seed * 2654435761u + 1)
 {
+    reseed(seed);
+}
+
+void TFuzzInteraction::reseed(quint32 seed)
+{
+    m_state = seed * 2654435761u + 1;
 }
 
 quint32 TFuzzInteraction::next()

@@ -14,6 +14,8 @@ class TFuzzInteraction : public TUserInteraction
 {
 public:
     explicit TFuzzInteraction(quint32 seed);
+    // Starts the answers again from another seed.
+    void reseed(quint32 seed);
 
     void information(const QString &) override {}
     void warning(const QString &) override {}

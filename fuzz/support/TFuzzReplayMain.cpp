@@ -2,7 +2,12 @@
 // ordinary test build links each target's LLVMFuzzerTestOneInput with this
 // main, and ctest runs it over the target's seed corpus and its kept faults
 // (tests/data/fuzz/<target>). Arguments are files or folders (every file in
-// them, in name order). A fault shows as the sanitizers report it.
+// them, in name order). A fault shows as the sanitizers report it. Every
+// input is run both ways (TFuzzEnvironment::roundTrip): only read, as most
+// inputs are while fuzzing, then with the save and the second reading, so
+// the few seeds reach those too and a kept fault is replayed on its way.
+#include "support/TFuzzEnvironment.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -41,7 +46,10 @@ int main(int argc, char *argv[])
         }
         const QByteArray bytes = file.readAll();
         std::fprintf(stderr, "replaying %s (%lld bytes)\n", qPrintable(path), static_cast<long long>(bytes.size()));
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+        for (const auto way : {TFuzzEnvironment::Way::ReadOnly, TFuzzEnvironment::Way::RoundTrip}) {
+            TFuzzEnvironment::setWay(way);
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+        }
         ++replayed;
     }
     std::fprintf(stderr, "%d inputs replayed\n", replayed);

@@ -1,5 +1,8 @@
 // The author file ("Tomary.aut", every format version), as a start reads it
-// from the fixed-databases folder, then the close that writes it back.
+// from the fixed-databases folder: read again by a library started once,
+// its authors dropped before each input. One input in 32 (TFuzzEnvironment::
+// roundTrip) is read by a first start instead: the close writes it back and
+// a second start reads what was written.
 // Reaches: TAuthorFile TRecordFileFrame TNativeFileReader TNativeFields
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
@@ -13,14 +16,26 @@ TOMARY_NATIVE_FILE_MUTATOR
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     TFuzzEnvironment &environment = TFuzzEnvironment::instance();
-    const QString folder = environment.freshProgramFolder();
-
-    TFuzzInteraction ui(TFuzzEnvironment::answerSeed(size));
-    TLibrary library(folder, ui);
-    if (!library.loadConfiguration())
+    if (!TFuzzEnvironment::roundTrip(data, size)) {
+        TLibrary &library = environment.readingLibrary(TFuzzEnvironment::answerSeed(size));
+        library.clear();
+        TFuzzEnvironment::writeFile(library.configuration().authorFile(), data, size);
+        library.loadAuthorFile();
+        library.clear();
         return 0;
-    TFuzzEnvironment::writeFile(library.configuration().authorFile(), data, size);
-    library.loadAuthorFile();
-    library.saveDatabasesOnClose();
+    }
+    const QString folder = environment.freshProgramFolder();
+    TFuzzInteraction ui(TFuzzEnvironment::answerSeed(size));
+    {
+        TLibrary library(folder, ui);
+        if (!library.loadConfiguration())
+            return 0;
+        TFuzzEnvironment::writeFile(library.configuration().authorFile(), data, size);
+        library.loadAuthorFile();
+        library.saveDatabasesOnClose();
+    }
+    TLibrary again(folder, ui);
+    if (again.loadConfiguration())
+        again.loadAuthorFile();
     return 0;
 }

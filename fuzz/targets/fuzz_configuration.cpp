@@ -1,11 +1,12 @@
 // The configuration file ("Tomary.ini", read by TConfiguration over
 // TIniFile) as a start finds it in the program folder: read with its
 // questions answered, the recent-databases list built from it (each named
-// file's header read), written back at the close and read again. The
-// folders the file names are tested for writing without writing into them,
-// so that an input naming a folder outside the run's own never makes it
-// write there. Each list of the window takes its layout (GRIDS) from it, as
-// the window is built, and writes it back.
+// file's header read), and each list of the window takes its layout (GRIDS)
+// from it, as the window is built. One input in 32 (TFuzzEnvironment::
+// roundTrip) goes on: the lists write their layouts back, the file is
+// written at the close and read again. The folders the file names are
+// tested for writing without writing into them, so that an input naming a
+// folder outside the run's own never makes it write there.
 // Reaches: TConfiguration TIniFile TRecentDatabaseList TGridLayoutStore TGridLayoutSettings TGridColumnSets
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzInteraction.h"
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString root = QFileInfo(folder).absolutePath();
     const auto test = [root](const QString &path) { return writableHere(root, path); };
 
+    const bool roundTrip = TFuzzEnvironment::roundTrip(data, size);
     TFuzzInteraction ui(TFuzzEnvironment::answerSeed(size));
     {
         TConfiguration config(folder);
@@ -48,8 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             TGridColumnSets::DefineColumns(grid, kind, config);
             TGridColumnSets::ApplyConfiguration(grid, config);
             TGridColumnSets::LoadLayout(grid, kind, config);
-            TGridColumnSets::SaveLayout(grid, config);
+            if (roundTrip)
+                TGridColumnSets::SaveLayout(grid, config);
         }
+        if (!roundTrip)
+            return 0;
         config.save(ui);
     }
     TConfiguration again(folder);

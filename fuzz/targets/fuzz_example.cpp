@@ -1,13 +1,15 @@
 // The tables of the example library (tab-separated UTF-8, read by
 // readTabRows) through the command line's "example": the input holds the
 // book table and, after lines holding only a form feed, the author, borrower
-// and loan tables, which the command reads beside the book table. It writes
-// the book, author, borrower and loan files, which are then read back as
-// "info" does.
+// and loan tables, which the command reads beside the book table. Each
+// table is read into its rows; one input in 32 (TFuzzEnvironment::
+// roundTrip) goes on through the command, which writes the book, author,
+// borrower and loan files, then read back as "info" does.
 // Reaches: TTabTable TCliBookCommands TCliRecordCommands
 #include "support/TFuzzEnvironment.h"
 
 #include "TCliCommands.h"
+#include "core/TTabTable.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,9 +17,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     TFuzzEnvironment &environment = TFuzzEnvironment::instance();
-    const QString folder = environment.freshProgramFolder();
     const QList<QByteArray> tables =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)).split('\f');
+    if (!TFuzzEnvironment::roundTrip(data, size)) {
+        for (qsizetype i = 0; i < tables.size() && i < 4; ++i)
+            readTabRows(i > 0 && tables[i].startsWith('\n') ? tables[i].mid(1) : tables[i]);
+        return 0;
+    }
+    const QString folder = environment.freshProgramFolder();
     const char *names[] = {"exemple.tsv", "exemple-auteurs.tsv", "exemple-emprunteurs.tsv", "exemple-prets.tsv"};
     for (qsizetype i = 0; i < tables.size() && i < 4; ++i) {
         QByteArray table = tables[i];

@@ -289,8 +289,12 @@ TConfiguration::LoadResult TConfiguration::load(TUserInteraction &interaction)
         m_questions.firstRun(interaction);
     } else {
         QFile file(m_fileName);
-        if (file.open(QIODevice::ReadOnly))
-            ini = TIniFile::parse(file.read(kMaxFileSize));
+        if (file.open(QIODevice::ReadOnly)) {
+            // What the file holds, up to the limit: a buffer of the whole
+            // limit is not taken for a file of a few kilobytes.
+            const qint64 size = file.size();
+            ini = TIniFile::parse(file.read(size > 0 && size < kMaxFileSize ? size : kMaxFileSize));
+        }
     }
     readFile(ini);
 

@@ -21,9 +21,12 @@ constexpr std::size_t BatchesAhead = 3;
 class TNativeFileReader::Source
 {
 public:
-    Source(QFile &file, qsizetype maxLineLength)
+    // fileSize: the file's size when known (0 otherwise): a small file is
+    // read into a block of its own size rather than of BlockSize.
+    Source(QFile &file, qsizetype maxLineLength, qint64 fileSize)
         : m_file(file)
         , m_maxLineLength(maxLineLength)
+        , m_blockSize(fileSize > 0 ? qsizetype(qBound<qint64>(4096, fileSize + 1, BlockSize)) : BlockSize)
     {
     }
 
@@ -40,6 +43,7 @@ private:
 
     QFile &m_file;
     const qsizetype m_maxLineLength;
+    const qsizetype m_blockSize;
     QByteArray m_block;
     qsizetype m_pos = 0;
     qsizetype m_end = 0;
@@ -60,9 +64,9 @@ bool TNativeFileReader::Source::fill()
 {
     if (m_eof)
         return false;
-    if (m_block.size() != BlockSize)
-        m_block.resize(BlockSize);
-    const qint64 got = m_file.read(m_block.data(), BlockSize);
+    if (m_block.size() != m_blockSize)
+        m_block.resize(m_blockSize);
+    const qint64 got = m_file.read(m_block.data(), m_blockSize);
     if (got <= 0) {
         m_failed = got < 0;
         m_eof = true;
@@ -233,7 +237,7 @@ bool TNativeFileReader::open()
         return false;
     }
     m_size = m_file.size();
-    m_source = std::make_unique<Source>(m_file, m_maxLineLength);
+    m_source = std::make_unique<Source>(m_file, m_maxLineLength, m_size);
     m_sourceDone = false;
     m_readAtOnce = false;
     return true;
