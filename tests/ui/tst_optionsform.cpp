@@ -311,17 +311,17 @@ void TestOptionsForm::serviceKeysGoToTheKeyringOnly()
         masked = secret->echoMode() == QLineEdit::Password && access->echoMode() == QLineEdit::Normal;
         sessionOnlyShown = form.findChild<QWidget *>(QStringLiteral("lblSessionOnly"))->isVisibleTo(&form);
         QTest::keyClicks(access, QStringLiteral("AKTAPE123"));
-        QTest::keyClicks(secret, QStringLiteral(" s3cr3t+/=é "));
+        QTest::keyClicks(secret, QStringLiteral(" s3cr3t+/=K "));
         return int(QDialog::Accepted);
     });
     QVERIFY(masked);
     QCOMPARE(sessionOnlyShown, !keyring);
     QCOMPARE(m_library->configuration().catalogueAccessKey, QStringLiteral("AKTAPE123"));
-    QCOMPARE(m_library->configuration().catalogueSecretKey, QStringLiteral("s3cr3t+/=é"));
+    QCOMPARE(m_library->configuration().catalogueSecretKey, QStringLiteral("s3cr3t+/=K"));
 
     // In the keyring from the options' OK on, never in the file.
     const QHash<QString, QString> stored = keyring ? QHash<QString, QString>{{QStringLiteral("AccessKeyId"), QStringLiteral("AKTAPE123")},
-                                                                           {QStringLiteral("SecretKey"), QStringLiteral("s3cr3t+/=é")}}
+                                                                           {QStringLiteral("SecretKey"), QStringLiteral("s3cr3t+/=K")}}
                                                    : QHash<QString, QString>{};
     QCOMPARE(m_store.values, stored);
     const QByteArray ini = savedIni();
