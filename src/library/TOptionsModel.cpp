@@ -105,6 +105,15 @@ void TOptionsModel::setValue(const QString &name, const QVariant &value)
     m_values.insert(name, value);
 }
 
+void TOptionsModel::readServiceKeys()
+{
+    if (serviceKeys.read)
+        return;
+    TConfiguration &config = m_library.configuration();
+    config.readCatalogueKeys();
+    serviceKeys = {config.catalogueAccessKey, config.catalogueSecretKey, true};
+}
+
 void TOptionsModel::modeLoansChanged(bool on)
 {
     setValue(QStringLiteral("ModePret"), on);
@@ -459,6 +468,18 @@ TOptionsModel::Outcome TOptionsModel::accept()
     if (!ownPictureFolder)
         database.PictureFolder.clear();
     config.Database = database;
+    // The keys: in the keyring now, so that a key cleared here is not read
+    // back from it later in the run; the save finds nothing left to do.
+    if (serviceKeys.read) {
+        auto keep = [&config](QString &kept, const QString &typed, const QString &key) {
+            if (kept == typed)
+                return;
+            kept = typed;
+            config.secrets().writePassword(key, typed);
+        };
+        keep(config.catalogueAccessKey, serviceKeys.access, QStringLiteral("AccessKeyId"));
+        keep(config.catalogueSecretKey, serviceKeys.secret, QStringLiteral("SecretKey"));
+    }
 
     // 3. Names shown again when the way they are shown changed.
     for (const QString &name : NameSettings)

@@ -62,6 +62,18 @@ public:
     void modeLoansChanged(bool on);
     void printTitleChanged(bool on);
     void linksStorageChanged(int storage);
+    // The catalogue's keys ("Clés du service"), kept apart from the other
+    // settings: the keyring is asked for them only when their dialog opens
+    // (readServiceKeys; keys already edited stay as they are). On OK, keys
+    // that changed go to the configuration and at once to the keyring.
+    struct ServiceKeys
+    {
+        QString access;
+        QString secret;
+        bool read = false;
+    };
+    ServiceKeys serviceKeys;
+    void readServiceKeys();
     // Whether a control is enabled, from the draft (the dependent enabling).
     bool enabled(const QString &name) const;
     // Whether a page, or a control, is shown, from the draft: the

@@ -2,7 +2,9 @@
 
 #include "core/TClock.h"
 #include "core/TConfiguration.h"
+#include "core/TProgramFlags.h"
 #include "lookup/TCurlLookupTransport.h"
+#include "lookup/TLookupTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +104,7 @@ void TAmazonWebService::applySettings(TConfiguration &config)
         credentials.password = proxy.password;
         m_secondary->setProxy(credentials);
     }
+    m_traceFolder = catalogueTraceFolder(config, programFlags().switches.xmlTrace);
     m_keyProvider = [&config](QString &access, QString &secret) {
         config.readCatalogueKeys();
         access = config.catalogueAccessKey;

@@ -31,7 +31,8 @@ public:
 
     // ---- Settings -----------------------------------------------------------------------
     // Locale, hosts, tags, proxy, signing and the keys' provider from the
-    // settings (the keys are read from the keyring at the first request).
+    // settings (the keys are read from the keyring at the first request);
+    // the trace folder from the /xml switch (catalogueTraceFolder).
     void applySettings(TConfiguration &config);
     static TWebSite webSiteOfSetting(int webService); // WebService: 0 FR ... 6 ES
     static QString defaultEndpoint(TWebSite site);

@@ -1,6 +1,10 @@
 #include "core/TClock.h"
+#include "core/TConfiguration.h"
+#include "core/TProgramFlags.h"
 #include "lookup/TAmazonWebService.h"
 #include "lookup/TCurlLookupTransport.h"
+#include "lookup/TLookupTrace.h"
+#include "support/TMemorySecretStore.h"
 #include "support/TTestText.h"
 
 #include <QDir>
@@ -32,6 +36,9 @@ private Q_SLOTS:
     void curlTransport_data();
     void curlTransport();
     void requestsSpaced();
+    // After requestsSpaced: its services of their own are not spaced from the shared one.
+    void xmlSwitchChoosesTheTraceFolder_data();
+    void xmlSwitchChoosesTheTraceFolder();
 
 private:
     struct Request
@@ -353,6 +360,65 @@ void TestLookupService::traceMasksTheKeys()
     m_service->setTraceFolder(QString());
 }
 
+void TestLookupService::xmlSwitchChoosesTheTraceFolder_data()
+{
+    QTest::addColumn<bool>("xmlSwitch");
+    QTest::addColumn<bool>("programWritable");
+    QTest::addColumn<QString>("expected"); // "program", "user" or "" (no trace)
+    QTest::newRow("no switch") << false << true << QString();
+    QTest::newRow("program folder") << true << true << s("program");
+    QTest::newRow("program folder read-only") << true << false << s("user");
+}
+
+// The settings bring the /xml switch to the service: a lookup leaves its
+// three files in the chosen folder and nowhere else.
+void TestLookupService::xmlSwitchChoosesTheTraceFolder()
+{
+    QFETCH(bool, xmlSwitch);
+    QFETCH(bool, programWritable);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString program = root.filePath(s("prog"));
+    QVERIFY(QDir().mkpath(program));
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", root.filePath(s("config")).toLocal8Bit());
+    const QString current = QDir::currentPath(); // the configuration moves into its program folder
+    TMemorySecretStore store;
+    TConfiguration config(program);
+    QDir::setCurrent(current);
+    qputenv("XDG_CONFIG_HOME", configHome);
+    config.secrets().setSecretStore(&store);
+    // A test running as root cannot make a folder read-only.
+    config.setWritableFolderTest([&](const QString &folder) {
+        return programWritable || QDir::cleanPath(folder) != QDir::cleanPath(program);
+    });
+    config.hostFR = m_endpoint;
+    config.associateTagFR = s("isbn");
+    config.catalogueAccessKey = s("AKTEST");
+    config.catalogueSecretKey = s("sécret-key");
+
+    const QString chosen = catalogueTraceFolder(config, xmlSwitch);
+    const QString userFolder = config.userFolder();
+    QCOMPARE(chosen, expected == u"program" ? config.programFolder() : expected == u"user" ? userFolder : QString());
+
+    const TStartupSwitches before = programFlags().switches;
+    programFlags().switches.xmlTrace = xmlSwitch;
+    TAmazonWebService service;
+    service.applySettings(config);
+    programFlags().switches = before;
+    QSignalSpy spy(&service, &TLookupSource::finished);
+    service.LookupByCode(s("0439784549"), TIdType::ISBN);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 60000);
+    QCOMPARE(spy.first().first().value<TLookupSource::Status>(), TLookupSource::Status::Found);
+
+    const QStringList traces{s("url_*.xml"), s("raw_*.xml"), s("format_*.xml")};
+    const int inProgram = int(QDir(program).entryList(traces, QDir::Files).size());
+    const int inUser = int(QDir(userFolder).entryList(traces, QDir::Files).size());
+    QCOMPARE(inProgram, expected == u"program" ? 3 : 0);
+    QCOMPARE(inUser, expected == u"user" ? 3 : 0);
+}
+
 void TestLookupService::curlTransport_data()
 {
     QTest::addColumn<QString>("tag");
@@ -411,7 +477,8 @@ void TestLookupService::curlTransport()
         QVERIFY(!ok ? end.at(2).toByteArray().isEmpty() : true);
 }
 
-// Runs last: every request of this run left at least 1000 ms after the one before.
+// Runs after every test of the shared service: every request of this run left at
+// least 1000 ms after the one before.
 void TestLookupService::requestsSpaced()
 {
     const QList<Request> requests = readRequests();

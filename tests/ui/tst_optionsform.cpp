@@ -1,6 +1,7 @@
 // The options dialog driven as a user would, over a main window on a
 // generated data set.
 #include "support/TCliRun.h"
+#include "support/TMemorySecretStore.h"
 #include "support/TScriptedInteraction.h"
 #include "core/TProgramFlags.h"
 #include "library/TLibrary.h"
@@ -8,6 +9,7 @@
 #include "ui/widgets/TModalRunner.h"
 #include "ui/options/TOptionsForm.h"
 #include "ui/options/TOptionsProxyForm.h"
+#include "ui/options/TOptionsServiceKeysForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +35,9 @@ private Q_SLOTS:
     void okWithoutChangeKeepsEverySetting();
     void modesOffHideTheirPagesAndFolder();
     void reservedColourOffWithBookColours();
+    void serviceKeysGoToTheKeyringOnly_data();
+    void serviceKeysGoToTheKeyringOnly();
+    void serviceKeysShownFromTheKeyringAndCleared();
 
 private:
     // Runs the options of the window with a driver for the dialog.
@@ -45,8 +50,14 @@ private:
         return form.result();
     }
 
+    // Opens "Clés du service" from the "Services Web" page, lets keys work
+    // the keys' dialog and confirms the options.
+    void typeServiceKeys(const std::function<int(TOptionsServiceKeysForm &)> &keys);
+    QByteArray savedIni();
+
     QTemporaryDir m_dir;
     TScriptedInteraction m_answers;
+    TMemorySecretStore m_store;
     std::unique_ptr<TLibrary> m_library;
     std::unique_ptr<TMain> m_main;
 };
@@ -63,6 +74,8 @@ void TestOptionsForm::init()
     programFlags().switches.databasePath = m_dir.path() + QStringLiteral("/Bibliotheque.LIV");
     m_answers = TScriptedInteraction();
     m_library = std::make_unique<TLibrary>(m_dir.path(), m_answers);
+    m_store = TMemorySecretStore();
+    m_library->configuration().secrets().setSecretStore(&m_store);
     m_main = std::make_unique<TMain>(*m_library);
     m_main->show();
 }
@@ -256,6 +269,90 @@ void TestOptionsForm::reservedColourOffWithBookColours()
         return int(QDialog::Rejected);
     });
     QVERIFY(reservedFollowed);
+}
+
+void TestOptionsForm::typeServiceKeys(const std::function<int(TOptionsServiceKeysForm &)> &keys)
+{
+    runOptions(
+        TOptionsModel::WebServices,
+        [&](TOptionsForm &form) {
+            click(form.control(QStringLiteral("btnServiceKeys")));
+            return clickOk(form);
+        },
+        [&](QDialog &dialog) {
+            auto *form = qobject_cast<TOptionsServiceKeysForm *>(&dialog);
+            return form ? keys(*form) : int(QDialog::Rejected);
+        });
+}
+
+QByteArray TestOptionsForm::savedIni()
+{
+    m_library->saveConfiguration();
+    QFile ini(m_dir.path() + QStringLiteral("/Tomary.ini"));
+    return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+}
+
+void TestOptionsForm::serviceKeysGoToTheKeyringOnly_data()
+{
+    QTest::addColumn<bool>("keyring");
+    QTest::newRow("keyring") << true;
+    QTest::newRow("no keyring: this run only") << false;
+}
+
+void TestOptionsForm::serviceKeysGoToTheKeyringOnly()
+{
+    QFETCH(bool, keyring);
+    m_store.available = keyring;
+    bool masked = false;
+    bool sessionOnlyShown = false;
+    typeServiceKeys([&](TOptionsServiceKeysForm &form) {
+        auto *access = form.findChild<QLineEdit *>(QStringLiteral("edtAccessKey"));
+        auto *secret = form.findChild<QLineEdit *>(QStringLiteral("edtSecretKey"));
+        masked = secret->echoMode() == QLineEdit::Password && access->echoMode() == QLineEdit::Normal;
+        sessionOnlyShown = form.findChild<QWidget *>(QStringLiteral("lblSessionOnly"))->isVisibleTo(&form);
+        QTest::keyClicks(access, QStringLiteral("AKTAPE123"));
+        QTest::keyClicks(secret, QStringLiteral(" s3cr3t+/=K "));
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(masked);
+    QCOMPARE(sessionOnlyShown, !keyring);
+    QCOMPARE(m_library->configuration().catalogueAccessKey, QStringLiteral("AKTAPE123"));
+    QCOMPARE(m_library->configuration().catalogueSecretKey, QStringLiteral("s3cr3t+/=K"));
+
+    // In the keyring from the options' OK on, never in the file.
+    const QHash<QString, QString> stored = keyring ? QHash<QString, QString>{{QStringLiteral("AccessKeyId"), QStringLiteral("AKTAPE123")},
+                                                                           {QStringLiteral("SecretKey"), QStringLiteral("s3cr3t+/=K")}}
+                                                   : QHash<QString, QString>{};
+    QCOMPARE(m_store.values, stored);
+    const QByteArray ini = savedIni();
+    QVERIFY(ini.contains("[WEBSERVICES]"));
+    QVERIFY(!ini.contains("AKTAPE") && !ini.contains("s3cr3t"));
+    QCOMPARE(m_store.values, stored);
+    // Without a keyring, still there for the lookups of this run.
+    QCOMPARE(m_library->configuration().catalogueAccessKey, QStringLiteral("AKTAPE123"));
+}
+
+// The dialog shows what the keyring holds; keys cleared there are removed
+// from it, and do not come back when the dialog is opened again.
+void TestOptionsForm::serviceKeysShownFromTheKeyringAndCleared()
+{
+    m_store.values.insert(QStringLiteral("AccessKeyId"), QStringLiteral("AKGARDE"));
+    m_store.values.insert(QStringLiteral("SecretKey"), QStringLiteral("gardee"));
+    QStringList shown;
+    auto clear = [&](TOptionsServiceKeysForm &form) {
+        auto *access = form.findChild<QLineEdit *>(QStringLiteral("edtAccessKey"));
+        auto *secret = form.findChild<QLineEdit *>(QStringLiteral("edtSecretKey"));
+        shown << access->text() + QLatin1Char('/') + secret->text();
+        access->clear();
+        secret->clear();
+        return int(QDialog::Accepted);
+    };
+    typeServiceKeys(clear);
+    typeServiceKeys(clear);
+    QCOMPARE(shown, (QStringList{QStringLiteral("AKGARDE/gardee"), QStringLiteral("/")}));
+    savedIni();
+    QVERIFY(!m_store.values.contains(QStringLiteral("AccessKeyId")));
+    QVERIFY(!m_store.values.contains(QStringLiteral("SecretKey")));
 }
 
 QTEST_MAIN(TestOptionsForm)

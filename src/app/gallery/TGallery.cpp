@@ -20,6 +20,7 @@
 #include "ui/options/TOptionsEmailTemplateForm.h"
 #include "mail/TReminders.h"
 #include "ui/options/TOptionsProxyForm.h"
+#include "ui/options/TOptionsServiceKeysForm.h"
 #include "app/gallery/TMediaGallery.h"
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
@@ -219,6 +220,11 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         TOptionsProxyForm proxy(options.model(), false, &main);
         ok &= save(proxy, folder, QStringLiteral("options-proxy"));
         proxy.hide();
+        // The keys' dialog as a desktop without keyring shows it, a key typed.
+        options.model().serviceKeys = {QStringLiteral("AKIAEXEMPLE7TOMARY"), QStringLiteral("cle-secrete-exemple"), true};
+        TOptionsServiceKeysForm keys(options.model(), false, &main);
+        ok &= save(keys, folder, QStringLiteral("options-service-keys"));
+        keys.hide();
         TOptionsEmailTemplateForm mail(options.model(), interaction, &main);
         mail.restoreDefaults();
         static const char *const mailTabs[] = {"options-mail-simple", "options-mail-list", "options-mail-config"};

@@ -13,6 +13,7 @@
 #include "ui/widgets/TFilterRoleForm.h"
 #include "ui/options/TOptionsEmailTemplateForm.h"
 #include "ui/options/TOptionsProxyForm.h"
+#include "ui/options/TOptionsServiceKeysForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -233,6 +234,7 @@ void TOptionsForm::bindControls()
         connect(flagButton(*ui, i), &QToolButton::clicked, this, [this, i] { chooseFlagPicture(i); });
     }
     connect(ui->btnProxy, &QPushButton::clicked, this, &TOptionsForm::editProxy);
+    connect(ui->btnServiceKeys, &QPushButton::clicked, this, &TOptionsForm::editServiceKeys);
     connect(ui->btnTemplates, &QPushButton::clicked, this, &TOptionsForm::editTemplates);
     connect(ui->btnPrintFont, &QPushButton::clicked, this, &TOptionsForm::chooseFont);
     connect(ui->btnRepairLinks, &QPushButton::clicked, this,
@@ -368,6 +370,15 @@ void TOptionsForm::chooseStyle(const QString &name)
 void TOptionsForm::editProxy()
 {
     TOptionsProxyForm form(m_model, m_library.configuration().secrets().secretsPersistent(), this);
+    if (TModalRunner::exec(form) == QDialog::Accepted)
+        form.store();
+}
+
+void TOptionsForm::editServiceKeys()
+{
+    // The keyring is asked only now, when the user wants to see the keys.
+    m_model.readServiceKeys();
+    TOptionsServiceKeysForm form(m_model, m_library.configuration().secrets().secretsPersistent(), this);
     if (TModalRunner::exec(form) == QDialog::Accepted)
         form.store();
 }

@@ -46,6 +46,7 @@ private:
     void chooseFlagPicture(int flag);
     void chooseStyle(const QString &name);
     void editProxy();
+    void editServiceKeys();
     void editTemplates();
     void chooseFont();
     void sharedDatabaseToggled(bool on);
