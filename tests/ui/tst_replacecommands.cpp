@@ -32,6 +32,7 @@ private Q_SLOTS:
     void cleanup();
     void enabledByBooksAndLocks();
     void yesToAllThenCancelThenEscape();
+    void quickFilterKeepsHiddenBooks();
 
 private:
     void addBooks();
@@ -209,6 +210,32 @@ void TestReplaceCommands::yesToAllThenCancelThenEscape()
     QCOMPARE(opened, 3);
     QCOMPARE(m_window->answers.messages.size(), messages);
     QCOMPARE(books.at(0)->AuthorLastName(), u"Martin"_s);
+}
+
+void TestReplaceCommands::quickFilterKeepsHiddenBooks()
+{
+    addBooks();
+    TBookCollection &books = m_window->c().books();
+    auto *filter = m_window->main->findChild<QLineEdit *>(u"zdsFilter"_s);
+    QVERIFY(filter);
+    filter->setFocus();
+    QTest::keyClicks(filter, u"Prince"_s);
+    QTRY_VERIFY(!books.at(1)->Visible);
+    QVERIFY(books.at(0)->Visible);
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        Widgets ui(dialog);
+        QTest::keyClicks(ui.edtSearch, u"Dupont"_s);
+        QTest::keyClicks(ui.edtReplacement, u"Durand"_s);
+        ui.chkPartial->setChecked(true);
+        ui.chkFilter->setChecked(true);
+        child<QRadioButton>(dialog, "rbConfirmNo")->setChecked(true);
+        QTest::mouseClick(ui.btnOk, Qt::LeftButton);
+        return dialog.result();
+    });
+    m_window->trigger("actMiscellaneousReplace");
+    QCOMPARE(m_window->answers.messages.last(), u"I:Nombre d'occurrences remplacées : 1"_s);
+    QCOMPARE(books.at(0)->AuthorLastName(), u"Durand"_s);
+    QCOMPARE(books.at(1)->AuthorLastNames.toStringList(), (QStringList{u"Dupontel"_s, u"Dupont"_s}));
 }
 
 QTEST_MAIN(TestReplaceCommands)
