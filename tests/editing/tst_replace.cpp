@@ -26,6 +26,8 @@ private Q_SLOTS:
     void questionAndCount();
     void writtenThroughSetters();
     void authorRenameFollowsBooks();
+    void bookAuthorsCreatedWhenAutomatic_data();
+    void bookAuthorsCreatedWhenAutomatic();
 
 private:
     // Last names joined by "|", title and comment of a book.
@@ -276,6 +278,27 @@ void TstReplace::authorRenameFollowsBooks()
     QCOMPARE(m_c->books().at(0)->AuthorLastNames.at(0), u"Durand"_s);
     QCOMPARE(m_c->books().at(1)->AuthorLastNames.at(1), u"Dupont"_s);
     QVERIFY(m_c->books().isModified());
+}
+
+void TstReplace::bookAuthorsCreatedWhenAutomatic_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("automatic creation") << true;
+    QTest::newRow("no automatic creation") << false;
+}
+
+void TstReplace::bookAuthorsCreatedWhenAutomatic()
+{
+    QFETCH(bool, automatic);
+    m_config->AuthorCreationAuto = automatic;
+    TReplace::Request request;
+    request.field = 0;
+    request.search = u"Dupont"_s;
+    request.replacement = u"Durand"_s;
+    request.confirm = false;
+    TReplace replace(*m_c, m_ui);
+    QCOMPARE(replace.run(request), 2);
+    QCOMPARE(m_c->authors().FindByNames(u"Durand"_s, u"Jean"_s, QString()) != nullptr, automatic);
 }
 
 QTEST_GUILESS_MAIN(TstReplace)
