@@ -91,11 +91,16 @@ char16_t lower1252(char16_t c)
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
         return char16_t(c + 0x20);
     switch (c) {
-    case 0x0160: return 0x0161; // Š
-    case 0x0152: return 0x0153; // Œ
-    case 0x017D: return 0x017E; // Ž
-    case 0x0178: return 0x00FF; // Ÿ
-    default: return c;
+    case 0x0160:
+        return 0x0161; // Š
+    case 0x0152:
+        return 0x0153; // Œ
+    case 0x017D:
+        return 0x017E; // Ž
+    case 0x0178:
+        return 0x00FF; // Ÿ
+    default:
+        return c;
     }
 }
 
@@ -133,8 +138,7 @@ QString TReplace::folded(QStringView text)
     return out;
 }
 
-bool TReplace::replaceIn(QString &value, QStringView search, QStringView replacement, bool partial,
-                         bool ignoreCase)
+bool TReplace::replaceIn(QString &value, QStringView search, QStringView replacement, bool partial, bool ignoreCase)
 {
     if (!partial) {
         const bool equal = ignoreCase ? folded(value) == folded(search) : value == search;
@@ -175,8 +179,7 @@ bool TReplace::replaceIn(QString &value, QStringView search, QStringView replace
 TReplace::TReplace(TCollections &collections, TUserInteraction &interaction)
     : m_collections(collections)
     , m_interaction(interaction)
-{
-}
+{}
 
 bool TReplace::step(QString &value, int field, const QString &recordName)
 {
@@ -193,8 +196,7 @@ bool TReplace::step(QString &value, int field, const QString &recordName)
                      "effectuer le remplacement ?")
                 : tr("La chaîne de caractère recherchée a été trouvée dans %1 de l'auteur '%2'. Voulez-vous "
                      "effectuer le remplacement ?");
-        switch (m_interaction.confirmCancelMany(
-            question.arg(fieldDescription(m_request.target, field), recordName))) {
+        switch (m_interaction.confirmCancelMany(question.arg(fieldDescription(m_request.target, field), recordName))) {
         case TUserInteraction::Answer::Yes:
             break;
         case TUserInteraction::Answer::YesToAll:

@@ -52,8 +52,7 @@ public:
 
     // The step on one value: the new value when the text is found (every
     // occurrence replaced when partial), nothing otherwise.
-    static bool replaceIn(QString &value, QStringView search, QStringView replacement, bool partial,
-                          bool ignoreCase);
+    static bool replaceIn(QString &value, QStringView search, QStringView replacement, bool partial, bool ignoreCase);
     // Lower case by the letters of the Windows-1252 code page (others kept),
     // one character for one.
     static QString folded(QStringView text);

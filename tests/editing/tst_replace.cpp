@@ -101,8 +101,7 @@ void TstReplace::replaceIn_data()
     QTest::addColumn<bool>("ignoreCase");
     QTest::addColumn<QString>("after"); // null: not found
     QTest::newRow("whole, equal") << u"Dupont"_s << u"Dupont"_s << u"Durand"_s << false << false << u"Durand"_s;
-    QTest::newRow("whole, longer value") << u"Dupontel"_s << u"Dupont"_s << u"Durand"_s << false << false
-                                         << QString();
+    QTest::newRow("whole, longer value") << u"Dupontel"_s << u"Dupont"_s << u"Durand"_s << false << false << QString();
     QTest::newRow("partial") << u"Dupontel"_s << u"Dupont"_s << u"Durand"_s << true << false << u"Durandel"_s;
     QTest::newRow("partial, every occurrence")
         << u"Dupont et Dupont"_s << u"Dupont"_s << u"X"_s << true << false << u"X et X"_s;
@@ -110,15 +109,12 @@ void TstReplace::replaceIn_data()
     QTest::newRow("case ignored, rest kept")
         << u"Le Petit Prince"_s << u"le"_s << u"La"_s << true << true << u"La Petit Prince"_s;
     QTest::newRow("case ignored, absent") << u"Petit Prince"_s << u"le"_s << u"La"_s << true << true << QString();
-    QTest::newRow("case ignored, whole") << u"DUPONT"_s << u"dupont"_s << u"Durand"_s << false << true
-                                         << u"Durand"_s;
+    QTest::newRow("case ignored, whole") << u"DUPONT"_s << u"dupont"_s << u"Durand"_s << false << true << u"Durand"_s;
     QTest::newRow("accented capitals") << u"ÉTÉ ÀÇÙ"_s << u"été àçù"_s << u"x"_s << false << true << u"x"_s;
-    QTest::newRow("oe ligature") << u"Sœur, SŒUR"_s << u"sœur"_s << u"Frère"_s << true << true
-                                 << u"Frère, Frère"_s;
+    QTest::newRow("oe ligature") << u"Sœur, SŒUR"_s << u"sœur"_s << u"Frère"_s << true << true << u"Frère, Frère"_s;
     QTest::newRow("accent is not a letter case") << u"Élan"_s << u"elan"_s << u"x"_s << false << true << QString();
     QTest::newRow("beyond the code page") << u"ΩMEGA"_s << u"ωmega"_s << u"x"_s << false << true << QString();
-    QTest::newRow("empty search, whole, empty value") << QString() << QString() << u"--"_s << false << false
-                                                      << u"--"_s;
+    QTest::newRow("empty search, whole, empty value") << QString() << QString() << u"--"_s << false << false << u"--"_s;
     QTest::newRow("empty search, whole, value") << u"a"_s << QString() << u"--"_s << false << false << QString();
     QTest::newRow("empty search, partial") << u"a"_s << QString() << u"--"_s << true << true << QString();
 }
@@ -147,8 +143,7 @@ void TstReplace::run_data()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<int>("count");
     const QList<int> none;
-    const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel),
-              all = int(Answer::YesToAll);
+    const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel), all = int(Answer::YesToAll);
     const QString untouched1 = u"Dupontel|Dupont / Dupont / "_s;
     const QString untouched2 = u"Martin / Petit / rien"_s;
     QTest::newRow("whole last names") << 0 << u"Dupont"_s << false << false << none << -1
@@ -173,17 +168,15 @@ void TstReplace::run_data()
                                         << QStringList{u"Durand / Le Petit Prince / Dupont et dupont"_s,
                                                        u"Durandel|Durand / Dupont / "_s, untouched2}
                                         << 3;
-    QTest::newRow("cancel leaves the rest") << 0 << u"Dupont"_s << true << false << QList<int>{yes, cancel} << -1
-                                            << QStringList{u"Durand / Le Petit Prince / Dupont et dupont"_s,
-                                                           untouched1, untouched2}
-                                            << 1;
+    QTest::newRow("cancel leaves the rest")
+        << 0 << u"Dupont"_s << true << false << QList<int>{yes, cancel} << -1
+        << QStringList{u"Durand / Le Petit Prince / Dupont et dupont"_s, untouched1, untouched2} << 1;
     QTest::newRow("every field, cancel on the comment")
         << TReplace::AllBookFields << u"Dupont"_s << true << false << QList<int>{yes, cancel} << -1
         << QStringList{u"Durand / Le Petit Prince / Dupont et dupont"_s, untouched1, untouched2} << 1;
     QTest::newRow("every field, yes to all on the second")
         << TReplace::AllBookFields << u"Dupont"_s << true << false << QList<int>{no, all} << -1
-        << QStringList{u"Dupont / Le Petit Prince / Durand et dupont"_s, u"Durandel|Durand / Durand / "_s,
-                       untouched2}
+        << QStringList{u"Dupont / Le Petit Prince / Durand et dupont"_s, u"Durandel|Durand / Durand / "_s, untouched2}
         << 4;
     QTest::newRow("hidden book kept") << 0 << u"Dupont"_s << true << false << none << 1
                                       << QStringList{u"Durand / Le Petit Prince / Dupont et dupont"_s, untouched1,
@@ -273,7 +266,8 @@ void TstReplace::authorRenameFollowsBooks()
     QCOMPARE(replace.run(request), 1);
     QCOMPARE(author->LastName(), u"Durand"_s);
     QCOMPARE(m_ui.questions, QStringList{u"La chaîne de caractère recherchée a été trouvée dans le nom d'un auteur "
-                                         u"de l'auteur '"_s + fullName + u"'. Voulez-vous effectuer le remplacement ?"_s});
+                                         u"de l'auteur '"_s +
+                                         fullName + u"'. Voulez-vous effectuer le remplacement ?"_s});
     // The book naming Dupont Jean follows; the other Dupont (no first name) is another author.
     QCOMPARE(m_c->books().at(0)->AuthorLastNames.at(0), u"Durand"_s);
     QCOMPARE(m_c->books().at(1)->AuthorLastNames.at(1), u"Dupont"_s);

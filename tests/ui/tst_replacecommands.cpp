@@ -42,8 +42,7 @@ private:
 };
 
 namespace {
-template <typename T>
-T *child(QObject &parent, const char *name)
+template <typename T> T *child(QObject &parent, const char *name)
 {
     T *found = parent.findChild<T *>(QString::fromLatin1(name));
     if (!found)
@@ -65,8 +64,7 @@ struct Widgets
         , chkPartial(child<QCheckBox>(d, "chkPartial"))
         , chkIgnoreCase(child<QCheckBox>(d, "chkIgnoreCase"))
         , btnOk(child<QPushButton>(d, "btnOk"))
-    {
-    }
+    {}
     QLineEdit *edtSearch;
     QLineEdit *edtReplacement;
     QRadioButton *rbConfirmYes;

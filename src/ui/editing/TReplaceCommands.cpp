@@ -13,8 +13,7 @@ TReplaceCommands::TReplaceCommands(TCommandWindow &window, TLibrary &library)
     : QObject(window.dialogParent())
     , m_window(window)
     , m_library(library)
-{
-}
+{}
 
 void TReplaceCommands::connectCommands()
 {

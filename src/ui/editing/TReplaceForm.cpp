@@ -15,8 +15,8 @@ QButtonGroup *fillFields(QGridLayout *layout, TReplace::Target target, int count
 {
     auto *group = new QButtonGroup(owner);
     const int rows = (count + columns - 1) / columns;
-    const QString prefix = target == TReplace::Target::Books ? QStringLiteral("rbBookField")
-                                                              : QStringLiteral("rbAuthorField");
+    const QString prefix =
+        target == TReplace::Target::Books ? QStringLiteral("rbBookField") : QStringLiteral("rbAuthorField");
     for (int f = 0; f < count; ++f) {
         auto *button = new QRadioButton(TReplace::fieldLabel(target, f));
         button->setObjectName(prefix + QString::number(f));
@@ -36,8 +36,7 @@ TReplaceForm::TReplaceForm(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_bookFields = fillFields(m_ui->layBookFields, TReplace::Target::Books, TReplace::BookFieldCount, 2, this);
-    m_authorFields =
-        fillFields(m_ui->layAuthorFields, TReplace::Target::Authors, TReplace::AuthorFieldCount, 1, this);
+    m_authorFields = fillFields(m_ui->layAuthorFields, TReplace::Target::Authors, TReplace::AuthorFieldCount, 1, this);
     connect(m_ui->rbBooks, &QRadioButton::toggled, this, &TReplaceForm::showFields);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TReplaceForm::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TReplaceForm::reject);
