@@ -54,6 +54,12 @@ TUserInteraction::Answer TCliInteraction::confirmMany(const QString &text)
     return Answer::NoToAll;
 }
 
+TUserInteraction::Answer TCliInteraction::confirmCancelMany(const QString &text)
+{
+    print("question (réponse : annuler) : ", text);
+    return Answer::Cancel;
+}
+
 QString TCliInteraction::chooseFolder(const QString &, const QString &)
 {
     return QString();

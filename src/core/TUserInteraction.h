@@ -26,6 +26,12 @@ public:
     virtual Answer confirmCancel(const QString &text) = 0;
     // Yes / No / No to all / Yes to all.
     virtual Answer confirmMany(const QString &text) = 0;
+    // Yes / No / Cancel / Yes to all; Cancel where no one can answer.
+    virtual Answer confirmCancelMany(const QString &text)
+    {
+        Q_UNUSED(text);
+        return Answer::Cancel;
+    }
 
     // Empty result: the user cancelled.
     virtual QString chooseFolder(const QString &caption, const QString &startFolder) = 0;

@@ -217,6 +217,14 @@ TUserInteraction::Answer TLibrary::Relay::confirmMany(const QString &text)
     return Answer::NoToAll;
 }
 
+TUserInteraction::Answer TLibrary::Relay::confirmCancelMany(const QString &text)
+{
+    if (!unattendedMode)
+        return m_target.confirmCancelMany(text);
+    qWarning().noquote() << text << "-> Annuler";
+    return Answer::Cancel;
+}
+
 QString TLibrary::Relay::chooseFolder(const QString &caption, const QString &startFolder)
 {
     return unattendedMode ? QString() : m_target.chooseFolder(caption, startFolder);

@@ -72,6 +72,11 @@ TUserInteraction::Answer TScriptedInteraction::confirmMany(const QString &text)
     return next(text);
 }
 
+TUserInteraction::Answer TScriptedInteraction::confirmCancelMany(const QString &text)
+{
+    return next(text);
+}
+
 QString TScriptedInteraction::chooseFolder(const QString &caption, const QString &)
 {
     return nextChoice(caption);

@@ -6,11 +6,14 @@
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/editing/TPriceCodeForm.h"
+#include "ui/editing/TReplaceForm.h"
+#include "ui_TReplaceForm.h"
 #include "ui/editing/TTransferCommands.h"
 #include "ui/editing/TTransferForm.h"
 
 #include <QDir>
 #include <QListWidget>
+#include <QRadioButton>
 
 bool renderBatchGallery(const QString &folder, TMain &main, TLibrary &library)
 {
@@ -40,6 +43,20 @@ bool renderBatchGallery(const QString &folder, TMain &main, TLibrary &library)
             publishers->setCurrentItem(found.first());
         ok &= TGallery::saveWidget(form, folder, QStringLiteral("price-codes"));
         form.hide();
+    }
+
+    // Replace: books with the title chosen, then the authors' fields.
+    {
+        TReplaceForm replace(&main);
+        replace.form().edtSearch->setText(QStringLiteral("Dupont"));
+        replace.form().edtReplacement->setText(QStringLiteral("Durand"));
+        replace.form().chkPartial->setChecked(true);
+        replace.findChild<QRadioButton *>(QStringLiteral("rbBookField4"))->setChecked(true);
+        ok &= TGallery::saveWidget(replace, folder, QStringLiteral("replace-books"));
+        replace.form().rbAuthors->setChecked(true);
+        replace.form().chkIgnoreCase->setChecked(true);
+        ok &= TGallery::saveWidget(replace, folder, QStringLiteral("replace-authors"));
+        replace.hide();
     }
     return ok;
 }

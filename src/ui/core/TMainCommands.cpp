@@ -22,6 +22,7 @@
 #include "ui/editing/TBookCommands.h"
 #include "ui/editing/TTransferCommands.h"
 #include "ui/editing/TPriceCodeCommands.h"
+#include "ui/editing/TReplaceCommands.h"
 #include "ui/exchange/TImportCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/exchange/TPrintCommands.h"
@@ -92,6 +93,8 @@ void TMainCommands::connectCommands()
     m_transferCommands->connectCommands();
     m_priceCodeCommands = new TPriceCodeCommands(*this, m_library);
     m_priceCodeCommands->connectCommands();
+    m_replaceCommands = new TReplaceCommands(*this, m_library);
+    m_replaceCommands->connectCommands();
     m_importCommands = new TImportCommands(*this, m_library);
     m_importCommands->setParent(this);
     m_importCommands->connectCommands();

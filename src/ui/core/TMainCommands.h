@@ -16,6 +16,7 @@ class TAuthorBorrowerCommands;
 class TBookCommands;
 class TTransferCommands;
 class TPriceCodeCommands;
+class TReplaceCommands;
 class TImportCommands;
 class TSearchCommands;
 class TPrintCommands;
@@ -120,6 +121,7 @@ private:
     TSearchCommands *m_searchCommands = nullptr;
     TTransferCommands *m_transferCommands = nullptr;
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
+    TReplaceCommands *m_replaceCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).

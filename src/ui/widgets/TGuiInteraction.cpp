@@ -75,6 +75,21 @@ TUserInteraction::Answer TGuiInteraction::confirmMany(const QString &text)
     }
 }
 
+TUserInteraction::Answer TGuiInteraction::confirmCancelMany(const QString &text)
+{
+    switch (QMessageBox::question(m_parent, title(), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::YesToAll:
+        return Answer::YesToAll;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 QString TGuiInteraction::chooseFolder(const QString &caption, const QString &startFolder)
 {
     return QFileDialog::getExistingDirectory(m_parent, caption, startFolder);

@@ -24,6 +24,7 @@ public:
     bool confirm(const QString &text) override;
     Answer confirmCancel(const QString &text) override;
     Answer confirmMany(const QString &text) override;
+    Answer confirmCancelMany(const QString &text) override;
     QString chooseFolder(const QString &caption, const QString &startFolder) override;
     QString chooseOpenFile(const QString &caption, const QString &startFolder, const QString &filter) override;
     QString chooseSaveFile(const QString &caption, const QString &startFolder, const QString &filter) override;

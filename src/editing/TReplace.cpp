@@ -1,0 +1,305 @@
+#include "TReplace.h"
+
+#include "core/TProgress.h"
+#include "core/TUserInteraction.h"
+#include "data/TAuthor.h"
+#include "data/TAuthorCollection.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "data/TCollections.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <iterator>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TReplace", text);
+}
+
+// Where a field's values are: one column, or every entry of a list.
+struct BookField
+{
+    const char *label;
+    const char *description;
+    BookColumn column;
+    TBookStringList TBook::*list; // nullptr: the column
+    bool partial;
+};
+
+const BookField BookFields[TReplace::AllBookFields] = {
+    {"Nom de l'auteur", "le nom d'un auteur", BookColumn::AuthorLastName, &TBook::AuthorLastNames, false},
+    {"Prénom de l'auteur", "le prénom d'un auteur", BookColumn::AuthorFirstName, &TBook::AuthorFirstNames, false},
+    {"Pseudo de l'auteur", "le pseudo d'un auteur", BookColumn::AuthorNickName, &TBook::AuthorNickNames, false},
+    {"Rôle", "le rôle", BookColumn::AuthorRole, &TBook::AuthorRoles, false},
+    {"Titre", "le titre", BookColumn::Title, nullptr, false},
+    {"Titre original", "le titre original", BookColumn::OriginalTitle, nullptr, false},
+    {"Format", "le format", BookColumn::Format, nullptr, false},
+    {"Collection", "la collection", BookColumn::Collection, nullptr, false},
+    {"Genre", "le genre", BookColumn::Category, nullptr, false},
+    {"Code", "le code", BookColumn::Code, nullptr, false},
+    {"Numéro", "le numéro", BookColumn::Number, nullptr, false},
+    {"Taille", "la taille", BookColumn::Size, nullptr, false},
+    {"Année", "l'année de parution", BookColumn::PublishedYear, nullptr, false},
+    {"Maison d'édition", "la maison d'édition", BookColumn::Publisher, nullptr, false},
+    {"Lieu d'édition", "le lieu d'édition", BookColumn::PublishedPlace, nullptr, false},
+    {"Cycle", "le cycle", BookColumn::Cycle, nullptr, false},
+    {"No de cycle", "le tome", BookColumn::Volume, nullptr, false},
+    {"Nombre pages", "le nombre de pages", BookColumn::PagesNb, nullptr, false},
+    {"Prix", "le prix", BookColumn::Cost, nullptr, false},
+    {"Monnaie du prix", "la monnaie du prix", BookColumn::Currency, nullptr, false},
+    {"Cote", "la cote", BookColumn::Quote, nullptr, false},
+    {"Monnaie de la cote", "la monnaie de la cote", BookColumn::QuoteCurrency, nullptr, false},
+    {"Localisation", "la localisation", BookColumn::Location, nullptr, false},
+    {"Commentaire", "une partie du commentaire", BookColumn::Comments, nullptr, true},
+    {"Images (nom du fichier)", "une partie du nom du fichier image", BookColumn::Picture, &TBook::Pictures, true},
+    {"Liens", "une partie du lien", BookColumn::Link, &TBook::Links, true},
+    {"Dimensions", "les dimensions", BookColumn::Dimensions, nullptr, false},
+    {"Poids", "le poids", BookColumn::Weight, nullptr, false},
+    {"Résumé", "le résumé", BookColumn::Summary, nullptr, true},
+    {"Mots clés", "les mots clés", BookColumn::Keywords, nullptr, true},
+};
+
+struct AuthorField
+{
+    const char *label;
+    const char *description;
+    AuthorColumn column;
+    bool list; // the pictures
+    bool partial;
+};
+
+const AuthorField AuthorFields[TReplace::AllAuthorFields] = {
+    {"Nom de l'auteur", "le nom d'un auteur", AuthorColumn::LastName, false, false},
+    {"Prénom de l'auteur", "le prénom d'un auteur", AuthorColumn::FirstName, false, false},
+    {"Pseudo de l'auteur", "le pseudo d'un auteur", AuthorColumn::NickName, false, false},
+    {"Lieu de naissance", "le lieu de naissance", AuthorColumn::BirthPlace, false, false},
+    {"Lieu de décès", "le lieu de décès", AuthorColumn::DeathPlace, false, false},
+    {"Nationalité", "la nationalité", AuthorColumn::Nationality, false, false},
+    {"Période", "la période", AuthorColumn::Period, false, false},
+    {"Commentaire", "une partie du commentaire", AuthorColumn::Comments, false, true},
+    {"Image (nom du fichier)", "une partie du nom du fichier image", AuthorColumn::Picture, true, true},
+};
+
+char16_t lower1252(char16_t c)
+{
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') ? char16_t(c + 0x20) : c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return char16_t(c + 0x20);
+    switch (c) {
+    case 0x0160:
+        return 0x0161; // Š
+    case 0x0152:
+        return 0x0153; // Œ
+    case 0x017D:
+        return 0x017E; // Ž
+    case 0x0178:
+        return 0x00FF; // Ÿ
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+QString TReplace::fieldLabel(Target target, int field)
+{
+    if (target == Target::Books)
+        return field >= 0 && field < AllBookFields ? tr(BookFields[field].label)
+                                                   : (field == AllBookFields ? tr("Tous") : QString());
+    return field >= 0 && field < AllAuthorFields ? tr(AuthorFields[field].label)
+                                                 : (field == AllAuthorFields ? tr("Tous") : QString());
+}
+
+QString TReplace::fieldDescription(Target target, int field)
+{
+    if (target == Target::Books)
+        return field >= 0 && field < AllBookFields ? tr(BookFields[field].description) : QString();
+    return field >= 0 && field < AllAuthorFields ? tr(AuthorFields[field].description) : QString();
+}
+
+bool TReplace::alwaysPartial(Target target, int field)
+{
+    if (target == Target::Books)
+        return field >= 0 && field < AllBookFields && BookFields[field].partial;
+    return field >= 0 && field < AllAuthorFields && AuthorFields[field].partial;
+}
+
+QString TReplace::folded(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        to[i] = lower1252(text[i].unicode());
+    return out;
+}
+
+bool TReplace::replaceIn(QString &value, QStringView search, QStringView replacement, bool partial, bool ignoreCase)
+{
+    if (!partial) {
+        const bool equal = ignoreCase ? folded(value) == folded(search) : value == search;
+        if (!equal)
+            return false;
+        value = replacement.toString();
+        return true;
+    }
+    if (search.isEmpty())
+        return false;
+    if (!ignoreCase) {
+        if (!value.contains(search))
+            return false;
+        value.replace(search.toString(), replacement.toString());
+        return true;
+    }
+    // Folding keeps one character for one, so the positions found in the
+    // folded text are those of the value.
+    const QString foldedValue = folded(value);
+    const QString foldedSearch = folded(search);
+    qsizetype at = foldedValue.indexOf(foldedSearch);
+    if (at < 0)
+        return false;
+    QString result;
+    result.reserve(value.size() + replacement.size());
+    qsizetype from = 0;
+    while (at >= 0) {
+        result += QStringView(value).mid(from, at - from);
+        result += replacement;
+        from = at + search.size();
+        at = foldedValue.indexOf(foldedSearch, from);
+    }
+    result += QStringView(value).mid(from);
+    value = result;
+    return true;
+}
+
+TReplace::TReplace(TCollections &collections, TUserInteraction &interaction)
+    : m_collections(collections)
+    , m_interaction(interaction)
+{}
+
+bool TReplace::step(QString &value, int field, const QString &recordName)
+{
+    if (m_cancelled)
+        return false;
+    const bool partial = m_request.partial || alwaysPartial(m_request.target, field);
+    QString changed = value;
+    if (!replaceIn(changed, m_request.search, m_request.replacement, partial, m_request.ignoreCase))
+        return false;
+    if (m_request.confirm) {
+        const QString question =
+            m_request.target == Target::Books
+                ? tr("La chaîne de caractère recherchée a été trouvée dans %1 du livre '%2'. Voulez-vous "
+                     "effectuer le remplacement ?")
+                : tr("La chaîne de caractère recherchée a été trouvée dans %1 de l'auteur '%2'. Voulez-vous "
+                     "effectuer le remplacement ?");
+        switch (m_interaction.confirmCancelMany(question.arg(fieldDescription(m_request.target, field), recordName))) {
+        case TUserInteraction::Answer::Yes:
+            break;
+        case TUserInteraction::Answer::YesToAll:
+            m_request.confirm = false;
+            break;
+        case TUserInteraction::Answer::No:
+            return false;
+        default:
+            m_cancelled = true;
+            return false;
+        }
+    }
+    value = changed;
+    ++m_count;
+    return true;
+}
+
+int TReplace::run(const Request &request)
+{
+    m_request = request;
+    m_cancelled = false;
+    m_count = 0;
+    const bool books = request.target == Target::Books;
+    const int all = books ? AllBookFields : AllAuthorFields;
+    const int first = request.field == all ? 0 : request.field;
+    const int last = request.field == all ? all - 1 : request.field;
+    if (first < 0 || last >= all)
+        return 0;
+
+    if (books) {
+        TBookCollection &collection = m_collections.books();
+        const int total = collection.count();
+        QList<TBook *> changedBooks;
+        {
+            TProgress progress(m_interaction, tr("Remplacement"), 1, total);
+            for (int i = 0; i < total && !m_cancelled; ++i) {
+                progress.step(i + 1);
+                TBook *book = collection.at(i);
+                if (request.visibleOnly && !book->Visible)
+                    continue;
+                bool changed = false;
+                for (int f = first; f <= last; ++f) {
+                    const BookField &field = BookFields[f];
+                    if (field.list) {
+                        TBookStringList &list = book->*field.list;
+                        for (int e = 0; e < list.size(); ++e) {
+                            QString value = list.at(e);
+                            if (step(value, f, book->Title())) {
+                                list.replace(e, value);
+                                changed = true;
+                            }
+                        }
+                    } else {
+                        QString value = book->Text(field.column);
+                        if (step(value, f, book->Title())) {
+                            book->SetText(field.column, value);
+                            changed = true;
+                        }
+                    }
+                }
+                if (changed)
+                    changedBooks.append(book);
+            }
+        }
+        for (TBook *book : std::as_const(changedBooks))
+            m_collections.BookChanged(*book);
+        m_collections.RefreshBookCopies(changedBooks);
+    } else {
+        TAuthorCollection &collection = m_collections.authors();
+        const int total = collection.count();
+        QList<TAuthorCollection::Rename> renames;
+        {
+            TProgress progress(m_interaction, tr("Remplacement"), 1, total);
+            for (int i = 0; i < total && !m_cancelled; ++i) {
+                progress.step(i + 1);
+                TAuthor *author = collection.at(i);
+                if (request.visibleOnly && !author->Visible)
+                    continue;
+                const TAuthorCollection::Rename before{author, author->LastName(), author->FirstName(),
+                                                       author->NickName()};
+                for (int f = first; f <= last; ++f) {
+                    const AuthorField &field = AuthorFields[f];
+                    if (field.list) {
+                        for (int e = 0; e < author->Pictures.size(); ++e) {
+                            QString value = author->Pictures.at(e);
+                            if (step(value, f, author->FullName()))
+                                author->Pictures.replace(e, value);
+                        }
+                    } else {
+                        QString value = author->Text(field.column);
+                        if (step(value, f, author->FullName()))
+                            author->SetText(field.column, value);
+                    }
+                }
+                if (author->LastName() != before.oldLastName || author->FirstName() != before.oldFirstName ||
+                    author->NickName() != before.oldNickName)
+                    renames.append(before);
+            }
+        }
+        // The books and loans naming a renamed author follow it.
+        if (!renames.isEmpty() && collection.AuthorsRenamed(renames))
+            m_collections.books().setModified(true);
+    }
+    m_interaction.information(tr("Nombre d'occurrences remplacées : %1").arg(m_count));
+    return m_count;
+}
