@@ -8,67 +8,16 @@
 // once (127.0.0.1, port 9), so nothing leaves the computer.
 // Reaches: TLookupTransport TAmazonWebService TAmazonAnswer TXmlNode TAmazonItems TAmazonCurrency
 #include "support/TFuzzEnvironment.h"
+#include "support/TFuzzHttpPeer.h"
 
 #include "lookup/TAmazonWebService.h"
 
 #include <QEventLoop>
-#include <QNetworkProxyFactory>
-#include <QTcpServer>
-#include <QTcpSocket>
-
-namespace {
-
-class LoopbackOnly : public QNetworkProxyFactory
-{
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
-    {
-        if (query.peerHostName() == u"127.0.0.1")
-            return {QNetworkProxy::NoProxy};
-        return {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9)};
-    }
-};
-
-// Answers every request with the current answer, then closes the connection.
-class Peer : public QTcpServer
-{
-public:
-    Peer()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    m_request[socket] += socket->readAll();
-                    if (!m_request[socket].contains("\r\n\r\n"))
-                        return;
-                    m_request.remove(socket);
-                    socket->write(answer);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
-                    m_request.remove(socket);
-                    socket->deleteLater();
-                });
-            }
-        });
-    }
-
-    QByteArray answer;
-
-private:
-    QHash<QTcpSocket *, QByteArray> m_request;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     TFuzzEnvironment::instance();
-    static Peer *peer = [] {
-        QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
-        return new Peer;
-    }();
+    TFuzzHttpPeer *peer = &TFuzzHttpPeer::instance();
     if (size == 0)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));

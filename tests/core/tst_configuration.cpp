@@ -1,3 +1,4 @@
+#include "support/TMemorySecretStore.h"
 #include "support/TScriptedInteraction.h"
 #include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
@@ -19,37 +20,6 @@ using namespace Qt::StringLiterals;
 using Answer = TUserInteraction::Answer;
 
 namespace {
-
-class FakeSecretStore : public TSecretStore
-{
-public:
-    bool available = true;
-    QHash<QString, QString> values;
-    int reads = 0;
-
-    Status read(const QString &key, QString &value) override
-    {
-        ++reads;
-        if (!available)
-            return Status::Unavailable;
-        if (!values.contains(key))
-            return Status::NotFound;
-        value = values.value(key);
-        return Status::Found;
-    }
-    bool write(const QString &key, const QString &value) override
-    {
-        if (available)
-            values.insert(key, value);
-        return available;
-    }
-    bool remove(const QString &key) override
-    {
-        if (available)
-            values.remove(key);
-        return available;
-    }
-};
 
 // The file a first run writes when every question is answered No, with <P>
 // for the program folder.
@@ -413,7 +383,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
     QString m_program; // with a trailing separator
     QString m_xdg;
-    FakeSecretStore m_store;
+    TMemorySecretStore m_store;
     QSet<QString> m_readOnly; // folders the write test refuses
 };
 
@@ -426,7 +396,7 @@ void TestConfiguration::init()
     QVERIFY(QDir().mkpath(m_program));
     qputenv("XDG_CONFIG_HOME", m_xdg.toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (m_root->path() + u"/cache"_s).toLocal8Bit());
-    m_store = FakeSecretStore();
+    m_store = TMemorySecretStore();
     m_readOnly.clear();
     programFlags().switches = TStartupSwitches();
 }
