@@ -36,13 +36,6 @@ struct Session
     TCollections collections;
 };
 
-template <typename Report>
-bool readOrAbsent(const QString &path, const Report &r)
-{
-    using Status = decltype(r.status);
-    return r.status == Status::Missing || readWhole(path, r);
-}
-
 } // namespace
 
 int TCliImportCommands::import(const QStringList &arguments)

@@ -70,14 +70,6 @@ struct Session
     TCollections collections;
 };
 
-// Fine when the file is absent; a failure when present and not read whole.
-template <typename Report>
-bool readOrAbsent(const QString &path, const Report &r)
-{
-    using Status = decltype(r.status);
-    return r.status == Status::Missing || readWhole(path, r);
-}
-
 // The rows of a readable table: "#" comment lines, then a heading row, then
 // one record per line, tab-separated, with exactly `columns` fields. A
 // missing file gives no rows; a row of the wrong width is an error.

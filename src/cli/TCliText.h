@@ -50,4 +50,12 @@ bool readWhole(const QString &path, const Report &r)
                      r.readError);
 }
 
+// Fine when the file is absent; a failure when present and not read whole.
+template <typename Report>
+bool readOrAbsent(const QString &path, const Report &r)
+{
+    using Status = decltype(r.status);
+    return r.status == Status::Missing || readWhole(path, r);
+}
+
 } // namespace TCliText
