@@ -18,7 +18,9 @@ constexpr int kNoNewer = 0;
 constexpr int kNewer = 1;
 constexpr int kFailed = 3;
 
-const char *const kUsage = "update --check [--site ADRESSE] [--config FICHIER.ini]";
+const char *const kUsage = "update --check [--site ADRESSE] [--config FICHIER.ini]\n"
+                           "  code de sortie : 0 aucune version plus récente, 1 version plus récente publiée,\n"
+                           "  2 arguments incorrects, 3 échec de la recherche";
 
 QString tr(const char *text)
 {

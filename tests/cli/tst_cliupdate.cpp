@@ -122,6 +122,7 @@ void TestCliUpdate::wrongArguments()
                                          QStringList{u"update"_s, u"--check"_s, u"--verbose"_s}}) {
         const TCliRun run = runCli(arguments);
         QCOMPARE(run.code, 2);
+        QVERIFY2(run.errText().contains(u"1 version plus récente publiée"_s), run.err.constData());
     }
 }
 
