@@ -190,7 +190,7 @@ void TCheckUpdates::fetch(const QUrl &address)
     QNetworkRequest request(address);
     // Redirects are checked here, one by one.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(m_limits.timeoutMs);
+    // One timer for the connection and each silence after it.
     m_watchdog->start(m_limits.timeoutMs);
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
