@@ -19,6 +19,7 @@ class TPriceCodeCommands;
 class TImportCommands;
 class TSearchCommands;
 class TPrintCommands;
+class TUpdateCommands;
 class TGridRow;
 class TInformationsForm;
 class TBackupForm;
@@ -71,6 +72,7 @@ public:
     TTransferCommands &transferCommands() const { return *m_transferCommands; }
     TImportCommands &importCommands() const { return *m_importCommands; }
     TPrintCommands &printCommands() const { return *m_printCommands; }
+    TUpdateCommands &updateCommands() const { return *m_updateCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
@@ -122,6 +124,7 @@ private:
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;
+    TUpdateCommands *m_updateCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.
