@@ -1,6 +1,7 @@
 // The web site's news feed, as the update check reads it: the latest
 // version of the program and its archive's digest, and the version's number.
-// Reaches: TUpdateFeed
+// Reaches: TUpdateFeed TCheckUpdates
+#include "update/TCheckUpdates.h"
 #include "update/TUpdateFeed.h"
 
 #include <QByteArray>
@@ -14,5 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (latest.version.size() > 20 || (!latest.sha256.isEmpty() && latest.sha256.size() != 32))
         std::abort();
     TUpdateFeed::versionNumber(latest.version);
+    // The check's answer for the same bytes: a newer version is always told.
+    const TCheckUpdates::Result result = TCheckUpdates::judge(feed, QStringLiteral("Tomary"), QStringLiteral("4.3b"), true);
+    if (result.outcome == TCheckUpdates::Outcome::Newer && result.message.isEmpty())
+        std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "TCliLookupCommands.h"
 #include "TCliRecordCommands.h"
 #include "TCliText.h"
+#include "TCliUpdateCommands.h"
 
 #include <QTextStream>
 
@@ -50,6 +51,8 @@ const QList<Command> &commands()
         {"lookup", "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]",
          TCliLookupCommands::lookup},
         {"backup", "backup DOSSIER [--pictures] [--config] | backup --verify DOSSIER", TCliBackupCommands::backup},
+        {"update", "update --check [--site ADRESSE] [--config FICHIER.ini]  (0 : à jour, 1 : nouvelle version, 3 : échec)",
+         TCliUpdateCommands::update},
     };
     return table;
 }

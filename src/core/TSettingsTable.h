@@ -69,6 +69,7 @@ TOMARY_SETTING(DIVERS, AlignUnitFields, Bool, false, Display, ())
 TOMARY_SETTING(DIVERS, DriveSubstitution, Bool, false, Misc, ())
 TOMARY_SETTING(DIVERS, PictureSize, Int, 100, Display, (50, 200))
 TOMARY_SETTING(DIVERS, PictureMargin, Int, 4, Display, (0, 15))
+TOMARY_SETTING(DIVERS, WebSite, Text, {}, NoPage, ()) // the program's web site, no trailing slash; empty: no update check, no pages
 
 TOMARY_SETTING(GRAPHISMES, AfficherDegrade, Bool, true, Display, ())
 TOMARY_SETTING(GRAPHISMES, NoteEtoile, Bool, true, Display, ())

@@ -59,6 +59,7 @@ AlignUnitFields=0
 DriveSubstitution=0
 PictureSize=100
 PictureMargin=4
+WebSite=
 [GRAPHISMES]
 AfficherDegrade=1
 NoteEtoile=1

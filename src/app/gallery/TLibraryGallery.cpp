@@ -5,9 +5,11 @@
 #include "ui/core/TBackupForm.h"
 #include "ui/core/TLockForm.h"
 #include "ui/core/TUnlockForm.h"
+#include "ui/update/TUpdateCommands.h"
 #include "core/TConfiguration.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <QCheckBox>
 #include <QDir>
@@ -41,5 +43,14 @@ bool renderLibraryGallery(const QString &folder, TLibrary &library, QWidget *par
     unlock.passwordEdit()->setText(QStringLiteral("secret"));
     ok &= TGallery::saveWidget(unlock, folder, QStringLiteral("unlock"));
     unlock.hide();
+
+    // The newer version the web site offers.
+    const std::unique_ptr<QMessageBox> newer = TUpdateCommands::newerVersionBox(
+        TCheckUpdates::judge("<rss><channel><item><title>Tomary v4.3c</title></item></channel></rss>",
+                             QStringLiteral("Tomary"), QStringLiteral("4.3b"), true)
+            .message,
+        parent);
+    ok &= TGallery::saveWidget(*newer, folder, QStringLiteral("update-newer"));
+    newer->hide();
     return ok;
 }

@@ -1,4 +1,5 @@
 #include "TMain.h"
+#include "ui/update/TUpdateCommands.h"
 
 #include "ui_TMain.h"
 
@@ -760,8 +761,7 @@ void TMain::checkUpdatesTimeout()
     if (!m_library.configuration().CheckUpdates || m_updateCheckDone || !switches.interactive())
         return;
     m_updateCheckDone = true;
-    // The quiet check for a newer version starts here once the update
-    // component exists.
+    m_commands->updateCommands().check(true);
 }
 
 void TMain::resizeEvent(QResizeEvent *event)

@@ -28,6 +28,7 @@
 #include "ui/exchange/TPrintCommands.h"
 #include "ui/grid/TGridView.h"
 #include "ui/loans/TLoanCommands.h"
+#include "ui/update/TUpdateCommands.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -101,6 +102,9 @@ void TMainCommands::connectCommands()
     m_printCommands = new TPrintCommands(*this, m_library);
     m_printCommands->connectCommands([this] { return m_main.currentTab(); },
                                      [this] { m_main.showOptions(TSettingPages::Printing); });
+    m_updateCommands = new TUpdateCommands(*this, m_library);
+    m_updateCommands->setParent(this);
+    m_updateCommands->connectCommands();
 }
 
 QString TMainCommands::resetDimensionsQuestion()

@@ -20,6 +20,7 @@ class TReplaceCommands;
 class TImportCommands;
 class TSearchCommands;
 class TPrintCommands;
+class TUpdateCommands;
 class TGridRow;
 class TInformationsForm;
 class TBackupForm;
@@ -72,6 +73,7 @@ public:
     TTransferCommands &transferCommands() const { return *m_transferCommands; }
     TImportCommands &importCommands() const { return *m_importCommands; }
     TPrintCommands &printCommands() const { return *m_printCommands; }
+    TUpdateCommands &updateCommands() const { return *m_updateCommands; }
 
     // The read-only views of authors, borrowers, books and loans.
     TViewCommands &views() const { return *m_viewCommands; }
@@ -124,6 +126,7 @@ private:
     TReplaceCommands *m_replaceCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;
+    TUpdateCommands *m_updateCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.
