@@ -1,12 +1,15 @@
 #include "TImportCommand.h"
 
 #include "core/TConfiguration.h"
+#include "core/TLinkRepair.h"
+#include "core/TPaths.h"
 #include "core/TUserInteraction.h"
 #include "data/TBookFinder.h"
 #include "data/TCollections.h"
 #include "library/TDatabaseSet.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -92,11 +95,15 @@ bool TImportCommand::runText(TImportKind kind, const Wizard &wizard, Existing ex
             const TKnownAuthors known(&m_c.authors(), &m_c.books());
             const int rows = int(table->rows.size());
             ui.progressShow(progressCaption(kind), 0, rows);
+            if (offerCancel)
+                offerCancel(true);
             const bool built = buildImportRecords(kind, *table, config, known, records, [&](int row) {
                 if ((row & 63) == 0 || row == rows)
                     ui.progressStep(row);
                 return !(cancelRequested && cancelRequested());
             });
+            if (offerCancel)
+                offerCancel(false);
             ui.progressHide();
             return built;
         },
@@ -106,6 +113,7 @@ bool TImportCommand::runText(TImportKind kind, const Wizard &wizard, Existing ex
 bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
 {
     const TImportKind kind = records.kind;
+    m_linkReport = {};
     if (emptyFirst) {
         switch (kind) {
         case TImportKind::Books:
@@ -165,6 +173,7 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
                     m_c.authors().EnsureAuthor(b->AuthorLastNames.at(k), b->AuthorFirstNames.at(k),
                                                b->AuthorNickNames.at(k), true);
         }
+        repairLinks(kind);
         if (!books.isEmpty())
             books.setModified(true);
         break;
@@ -173,6 +182,7 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
         m_c.authors().reserve(m_c.authors().count() + int(records.authors.size()));
         for (auto &author : records.authors)
             m_c.authors().add(std::move(author));
+        repairLinks(kind);
         break;
     }
     case TImportKind::Loans: {
@@ -204,4 +214,102 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
     if (changed)
         changed();
     return true;
+}
+
+QString TImportCommand::linkReportText(TImportKind kind, const LinkReport &counts)
+{
+    if (kind != TImportKind::Books && kind != TImportKind::Authors)
+        return {};
+    QString lines;
+    auto line = [&lines](int n, const char *text) {
+        if (n > 0)
+            lines += tr(text).arg(n);
+    };
+    line(counts.picturesDetected, " - %1 liens invalides vers des images ont été détectés\r\n");
+    line(counts.picturesCorrected, " - %1 liens invalides vers des images ont été corrigés\r\n");
+    line(counts.linksDetected, " - %1 liens externes invalides ont été détectés\r\n");
+    line(counts.linksCorrected, " - %1 liens externes invalides ont été corrigés\r\n");
+    if (lines.isEmpty())
+        return {};
+    lines.chop(2);
+    return (kind == TImportKind::Books ? tr("Bilan concernant la base des livres :\r\n")
+                                       : tr("Bilan concernant la base des auteurs :\r\n"))
+           + lines;
+}
+
+void TImportCommand::repairLinks(TImportKind kind)
+{
+    const TConfiguration &config = m_c.configuration();
+    m_linkReport = {};
+    LinkReport &r = m_linkReport;
+    // Every folder the paths name is listed once for the whole run.
+    TFolderListings listings;
+    TLinkSearchFolder pictureSearch = makeLinkSearchFolder(
+        config, kind == TImportKind::Books ? config.bookPictureFolder() : config.RepertImagesAuteur, true);
+    pictureSearch.listings = &listings;
+    TLinkSearchFolder linkSearch;
+    linkSearch.listings = &listings;
+
+    auto repairList = [&](auto &list, bool pictures) {
+        if (list.isEmpty())
+            return;
+        QStringList repaired;
+        repaired.reserve(list.size());
+        bool changed = false;
+        for (int i = 0; i < list.size(); ++i) {
+            const QString path = list.at(i);
+            QString result;
+            if (pictures) {
+                result = repairLink(config, path, pictureSearch, true, r.picturesCorrected, r.picturesDetected);
+            } else if (isAddressLink(path) || !config.CheckExternalLinks) {
+                result = path;
+            } else {
+                const QString absolute = makeAbsolutePath(config.programFolder(), path);
+                if (listings.exists(absolute) && QFileInfo(absolute).isDir())
+                    result = repairFolderLink(config, path, r.linksCorrected, r.linksDetected);
+                else
+                    result = repairLink(config, path, linkSearch, true, r.linksCorrected, r.linksDetected);
+            }
+            changed |= result != path;
+            repaired.append(result);
+        }
+        if (changed)
+            list.assign(repaired);
+    };
+
+    if (kind == TImportKind::Books) {
+        TBookCollection &books = m_c.books();
+        for (int i = 0; i < books.count(); ++i) {
+            repairList(books.at(i)->Pictures, true);
+            repairList(books.at(i)->Links, false);
+        }
+    } else {
+        TAuthorCollection &authors = m_c.authors();
+        for (int i = 0; i < authors.count(); ++i) {
+            repairList(authors.at(i)->Pictures, true);
+            repairList(authors.at(i)->Links, false);
+        }
+    }
+
+    if (config.NoWarning)
+        return;
+    const QString text = linkReportText(kind, r);
+    if (text.isEmpty())
+        return;
+    TUserInteraction &ui = m_c.interaction();
+    if (r.picturesDetected == 0) {
+        ui.information(text);
+        return;
+    }
+    if (!ui.confirm(text + QStringLiteral("\r\n\r\n")
+                    + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?")))
+        return;
+    r.showBadLinks = true;
+    if (kind == TImportKind::Books) {
+        m_c.books().displayMode = TBookCollection::BadPictureLinksDisplay;
+        m_c.books().applyDisplayMode();
+    } else {
+        m_c.authors().displayMode = TAuthorCollection::BadPictureLinksDisplay;
+        m_c.authors().ApplyDisplayMode();
+    }
 }

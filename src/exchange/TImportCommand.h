@@ -39,11 +39,29 @@ public:
 
     // Asked between progress steps: true stops the building (nothing kept).
     std::function<bool()> cancelRequested;
+    // Told when the building starts (true) and ends (false): the window
+    // offers its "Annuler" meanwhile.
+    std::function<void(bool)> offerCancel;
     // The lists changed: the window refreshes them.
     std::function<void()> changed;
 
     // The report of the last import that joined records.
     const TImportReport &report() const { return m_report; }
+
+    // What the link repair after a book or author import found.
+    struct LinkReport
+    {
+        int picturesDetected = 0;
+        int picturesCorrected = 0;
+        int linksDetected = 0;
+        int linksCorrected = 0;
+        // The user asked to see the bad picture links (the list's display
+        // mode was switched to them).
+        bool showBadLinks = false;
+    };
+    const LinkReport &linkReport() const { return m_linkReport; }
+    // The "Bilan" of a book or author import; empty when nothing was found.
+    static QString linkReportText(TImportKind kind, const LinkReport &report);
 
     // "Importation de la base des livres", ... .
     static QString progressCaption(TImportKind kind);
@@ -55,7 +73,11 @@ public:
 
 private:
     bool collectionEmpty(TImportKind kind);
+    // Every picture path and link of the list through the link repair, then
+    // the "Bilan" unless warnings are off.
+    void repairLinks(TImportKind kind);
     TCollections &m_c;
     TDatabaseSet *m_databases;
     TImportReport m_report;
+    LinkReport m_linkReport;
 };

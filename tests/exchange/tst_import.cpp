@@ -97,6 +97,8 @@ private Q_SLOTS:
     void emptyFirstThenJoin();
     void loansLinkedDroppedAndDated();
     void successiveIdentifiersNeverRepeat();
+    void linksRepairedWithSummary_data();
+    void linksRepairedWithSummary();
 };
 
 void TestImport::splitDelimited_data()
@@ -774,6 +776,112 @@ void TestImport::successiveIdentifiersNeverRepeat()
     for (const QString &id : ids)
         QVERIFY(id.size() <= 15);
     QCOMPARE(later, TRecordId::fromMoment(clock.now()));
+}
+
+void TestImport::linksRepairedWithSummary_data()
+{
+    QTest::addColumn<bool>("books");
+    QTest::addColumn<bool>("noWarning");
+    QTest::addColumn<bool>("missingPicture");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("answer");
+    const QString question = s("\r\n\r\nSouhaitez-vous visualiser dès à présent les liens invalides en question dans la "
+                               "base ?");
+    QTest::newRow("books, a picture missing, shown")
+        << true << false << true
+        << s("Q:Bilan concernant la base des livres :\r\n"
+             " - 1 liens invalides vers des images ont été détectés\r\n"
+             " - 1 liens invalides vers des images ont été corrigés\r\n"
+             " - 1 liens externes invalides ont été détectés")
+               + question
+        << true;
+    QTest::newRow("authors, a picture missing, not shown")
+        << false << false << true
+        << s("Q:Bilan concernant la base des auteurs :\r\n"
+             " - 1 liens invalides vers des images ont été détectés\r\n"
+             " - 1 liens invalides vers des images ont été corrigés\r\n"
+             " - 1 liens externes invalides ont été détectés")
+               + question
+        << false;
+    QTest::newRow("books, every picture mended")
+        << true << false << false
+        << s("I:Bilan concernant la base des livres :\r\n"
+             " - 1 liens invalides vers des images ont été corrigés\r\n"
+             " - 1 liens externes invalides ont été détectés")
+        << false;
+    QTest::newRow("authors, warnings off") << false << true << true << QString() << false;
+}
+
+void TestImport::linksRepairedWithSummary()
+{
+    QFETCH(bool, books);
+    QFETCH(bool, noWarning);
+    QFETCH(bool, missingPicture);
+    QFETCH(QString, shown);
+    QFETCH(bool, answer);
+    // The pictures moved into the picture folder; their old folder is gone.
+    const QString pictures = m_dir->filePath(u"Images"_s);
+    QVERIFY(QDir().mkpath(pictures));
+    QFile found(pictures + u"/trouve.jpg"_s);
+    QVERIFY(found.open(QIODevice::WriteOnly));
+    found.close();
+    m_config->RepertImages = pictures;
+    m_config->RepertImagesAuteur = pictures;
+    m_config->CheckExternalLinks = true;
+    m_config->DriveSubstitution = false;
+    m_config->NoWarning = noWarning;
+    const QString gone = m_dir->filePath(u"ailleurs/"_s);
+
+    const TImportKind kind = books ? TImportKind::Books : TImportKind::Authors;
+    TImportTable table;
+    table.fields = fields(kind);
+    table.multipleSeparator = u"|"_s;
+    const qsizetype picture = table.fields.indexOf(u"Image (nom fichier)"_s);
+    const qsizetype link = table.fields.indexOf(u"Liens"_s);
+    QVERIFY(picture > 0 && link > 0);
+    QStringList row(table.fields.size());
+    row[0] = u"Hugo"_s;
+    if (books)
+        row[4] = u"Les Misérables"_s;
+    row[picture] = gone + u"trouve.jpg"_s;
+    if (missingPicture)
+        row[picture] += u'|' + gone + u"perdu.jpg"_s;
+    row[link] = gone + u"notes.pdf|https://exemple.org/"_s;
+    table.rows = {row};
+
+    if (!shown.isEmpty() && shown.startsWith(u"Q:"))
+        m_ui.expect(u"Bilan concernant"_s, answer ? TUserInteraction::Answer::Yes : TUserInteraction::Answer::No);
+    TImportCommand command(*m_c);
+    QVERIFY(command.runText(kind, [&](const QStringList &) { return std::optional(table); }));
+
+    // Repaired whatever the warnings: the found picture takes its new place,
+    // the rest stays as it was.
+    QStringList expectedPictures{QDir(pictures).absoluteFilePath(u"trouve.jpg"_s)};
+    if (missingPicture)
+        expectedPictures << gone + u"perdu.jpg"_s;
+    const QStringList expectedLinks{gone + u"notes.pdf"_s, u"https://exemple.org/"_s};
+    if (books) {
+        QCOMPARE(m_c->books().at(0)->Pictures.toStringList(), expectedPictures);
+        QCOMPARE(m_c->books().at(0)->Links.toStringList(), expectedLinks);
+    } else {
+        QCOMPARE(m_c->authors().at(0)->Pictures.toStringList(), expectedPictures);
+        QCOMPARE(m_c->authors().at(0)->Links.toStringList(), expectedLinks);
+    }
+    QCOMPARE(command.linkReport().picturesCorrected, 1);
+    QCOMPARE(command.linkReport().picturesDetected, missingPicture ? 1 : 0);
+    QCOMPARE(command.linkReport().linksDetected, 1);
+
+    QStringList said;
+    for (const QString &q : m_ui.questions)
+        if (q.contains(u"Bilan"))
+            said << u"Q:"_s + q;
+    for (const QString &m : m_ui.messages)
+        if (m.contains(u"Bilan"))
+            said << m;
+    QCOMPARE(said, shown.isEmpty() ? QStringList() : QStringList{shown});
+    QCOMPARE(command.linkReport().showBadLinks, answer);
+    const int mode = books ? m_c->books().displayMode : m_c->authors().displayMode;
+    QCOMPARE(mode, answer ? int(TBookCollection::BadPictureLinksDisplay) : int(TBookCollection::NormalDisplay));
 }
 
 QTEST_GUILESS_MAIN(TestImport)

@@ -9,6 +9,8 @@
 #include "ui/widgets/TModalRunner.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@ class TestImportCommands : public QObject
 private Q_SLOTS:
     void babelioThroughTheWizardThenSaved();
     void cancelledWizardChangesNothing();
+    void cancelDuringProgressKeepsNothing();
 
 private:
     TTestHome m_home;
@@ -80,6 +83,50 @@ void TestImportCommands::cancelledWizardChangesNothing()
     w.trigger("actFileImportBookDatabase");
     QCOMPARE(w.c().books().count(), 1);
     QCOMPARE(w.c().books().at(0)->Title(), u"Gardé"_s);
+}
+
+void TestImportCommands::cancelDuringProgressKeepsNothing()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(u"Livre"_s));
+    QDir().mkpath(dir.filePath(u"Auteur"_s));
+    TTestWindow w(dir.path());
+    w.c().books().addNew()->SetTitle(u"Gardé"_s);
+    w.c().books().setModified(false);
+    w.main->refreshLists();
+    auto *cancel = w.main->findChild<QPushButton *>(u"btnProgressCancel"_s);
+    QVERIFY(cancel);
+    QVERIFY(!cancel->isVisible());
+
+    w.answers.expectChoice(QStringLiteral(TOMARY_SHARED_TESTDATA "/import/babelio_Biblio_export21507.csv"));
+    w.answers.expect(u"Voulez-vous effacer la base de livre actuelle"_s, TUserInteraction::Answer::Yes);
+    // While the records are built: the button is there, the window does not
+    // close, and a click on the button stops the run.
+    QStringList seen;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        auto *form = qobject_cast<TImportForm *>(&dialog);
+        if (!form)
+            return int(QDialog::Rejected);
+        form->applyReadyProfile(u"Babelio"_s);
+        form->finish();
+        QTimer::singleShot(0, w.main.get(), [&] {
+            seen << (cancel->isVisible() ? u"shown"_s : u"hidden"_s);
+            seen << (w.main->close() ? u"closed"_s : u"open"_s);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        return form->result();
+    });
+    w.trigger("actFileImportBookDatabase");
+    QCOMPARE(seen, (QStringList{u"shown"_s, u"open"_s}));
+    QVERIFY(!cancel->isVisible());
+    QCOMPARE(w.c().books().count(), 1);
+    QCOMPARE(w.c().books().at(0)->Title(), u"Gardé"_s);
+    QVERIFY(!w.c().books().isModified());
+    QCOMPARE(w.c().authors().count(), 0);
+    QCOMPARE(w.main->grid(TGridKind::Books).RecordCount(), 1);
+    for (const QString &message : w.answers.messages)
+        QVERIFY2(!message.contains(u"Enregistrements importés"_s), qPrintable(message));
+    QVERIFY(w.answers.done());
 }
 
 QTEST_MAIN(TestImportCommands)

@@ -25,6 +25,7 @@
 #include "ui/grid/TGridView.h"
 #include "ui/options/TOptionsForm.h"
 #include "ui/search/TQuickFilterBar.h"
+#include "ui/widgets/TProgressCancel.h"
 
 #include <QAbstractButton>
 #include <QStackedWidget>
@@ -216,6 +217,8 @@ void TMain::buildStatusBar()
     bar->addWidget(m_ui->stbHint, 1);
     bar->addWidget(m_ui->pgbProgress);
     m_ui->pgbProgress->hide();
+    m_progressCancel = new TProgressCancel(this);
+    bar->addWidget(m_progressCancel->button());
     bar->addPermanentWidget(m_ui->stbDatabase);
     bar->addPermanentWidget(m_ui->stbVersion);
     bar->addPermanentWidget(m_ui->stbCounter);

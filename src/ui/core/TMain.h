@@ -16,6 +16,7 @@
 class QAction;
 class QTabWidget;
 class TMainActions;
+class TProgressCancel;
 class TMainCommands;
 class TMainGeometry;
 class TQuickFilterBar;
@@ -108,6 +109,8 @@ public:
     TCommandState::Tab currentTab() const;
     // The database and counter panels of the status bar.
     void updateStatusBar();
+    // "Annuler" beside the status bar's progress.
+    TProgressCancel &progressCancel() const { return *m_progressCancel; }
 
     // Pushes the settings into the window: tabs and commands of the modes,
     // tab icons, captions and labels of the database, the lists shown again
@@ -166,6 +169,7 @@ private:
     QAction *m_filterPanel = nullptr;
     QList<QAction *> m_tabPanels;
     QTimer m_utlCheck;
+    TProgressCancel *m_progressCancel = nullptr;
 
     bool m_saveOnClose = true;
     // The close under way was asked by the system (sessionEnding()).

@@ -8,6 +8,7 @@
 #include "TUnlockForm.h"
 #include "library/TLocks.h"
 #include "TMain.h"
+#include "ui/widgets/TProgressCancel.h"
 #include "ui/widgets/TMainActions.h"
 #include "TViewCommands.h"
 #include "core/TSettings.h"
@@ -713,6 +714,16 @@ void TMainCommands::currentRecordChanged(TGridKind kind)
 void TMainCommands::refreshState()
 {
     m_main.refreshState();
+}
+
+void TMainCommands::offerCancel(bool on)
+{
+    m_main.progressCancel().offer(on);
+}
+
+bool TMainCommands::cancelRequested()
+{
+    return m_main.progressCancel().requested();
 }
 
 void TMainCommands::updateStatusBar()

@@ -92,6 +92,8 @@ public:
     void currentRecordChanged(TGridKind kind) override;
     void refreshState() override;
     void updateStatusBar() override;
+    void offerCancel(bool on) override;
+    bool cancelRequested() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

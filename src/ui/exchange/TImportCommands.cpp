@@ -81,6 +81,8 @@ bool TImportCommands::importFile(TImportKind kind, const QString &path)
     bool imported = false;
     TImportCommand command(m_library.collections(), &m_library.databases());
     command.changed = [this] { m_window.refreshLists(); };
+    command.offerCancel = [this](bool on) { m_window.offerCancel(on); };
+    command.cancelRequested = [this] { return m_window.cancelRequested(); };
     m_window.changeRecords([&] {
         imported = command.runText(kind, [&](const QStringList &fields) {
             return form().RunImportWizard(path, fields);

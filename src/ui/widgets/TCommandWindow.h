@@ -62,4 +62,10 @@ public:
     // The counters, captions and commands after a change.
     virtual void refreshState() = 0;
     virtual void updateStatusBar() = 0;
+
+    // A long run offers "Annuler" beside the progress while `on`.
+    virtual void offerCancel(bool on) { (void)on; }
+    // Whether "Annuler" was clicked since the offer; lets that click through
+    // (and no other input).
+    virtual bool cancelRequested() { return false; }
 };
