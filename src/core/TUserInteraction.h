@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Everything core code needs from the person in front of the screen:
@@ -22,6 +23,16 @@ public:
 
     // Yes / No.
     virtual bool confirm(const QString &text) = 0;
+    // Yes / No, with a third button "Aperçu" that shows the text `preview`
+    // makes (titled `previewCaption`) before the answer. Where nothing can be
+    // shown, as confirm().
+    virtual bool confirmWithPreview(const QString &text, const QString &previewCaption,
+                                    const std::function<QString()> &preview)
+    {
+        Q_UNUSED(previewCaption);
+        Q_UNUSED(preview);
+        return confirm(text);
+    }
     // Yes / No / Cancel.
     virtual Answer confirmCancel(const QString &text) = 0;
     // Yes / No / No to all / Yes to all.

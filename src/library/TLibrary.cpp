@@ -201,6 +201,14 @@ bool TLibrary::Relay::confirm(const QString &text)
     return false;
 }
 
+bool TLibrary::Relay::confirmWithPreview(const QString &text, const QString &previewCaption,
+                                         const std::function<QString()> &preview)
+{
+    if (!unattendedMode)
+        return m_target.confirmWithPreview(text, previewCaption, preview);
+    return confirm(text);
+}
+
 TUserInteraction::Answer TLibrary::Relay::confirmCancel(const QString &text)
 {
     if (!unattendedMode)

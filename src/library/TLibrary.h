@@ -95,6 +95,8 @@ private:
         void warning(const QString &text) override;
         void error(const QString &text) override;
         bool confirm(const QString &text) override;
+        bool confirmWithPreview(const QString &text, const QString &previewCaption,
+                                const std::function<QString()> &preview) override;
         Answer confirmCancel(const QString &text) override;
         Answer confirmMany(const QString &text) override;
         Answer confirmCancelMany(const QString &text) override;

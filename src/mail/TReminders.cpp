@@ -287,7 +287,12 @@ TReminderReport TReminderSender::send(const TReminderPlan &plan)
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     QTimer timer;
     int told = 0;
+    bool cancelAsked = false;
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (!cancelAsked && cancelRequested && cancelRequested()) {
+            cancelAsked = true;
+            m_sender.cancel();
+        }
         const int now = done.load();
         if (now != told && onProgress) {
             told = now;
@@ -337,18 +342,29 @@ TReminderReport SendReminders(TConfiguration &config, TLoanCollection &loans, co
                               const TReminderScope &scope, TUserInteraction &ui, const TReminderRunOptions &options,
                               const std::function<void()> &beep)
 {
-    if (options.confirm && !ui.confirm(tr("Confirmez-vous l'envoi des courriels de relance ?")))
-        return {};
+    // Chosen and composed before the question: "Aperçu" shows them.
     const TReminderPlan plan = planReminders(config, loans, borrowers, scope);
     TSmtpSettings settings = TSmtpSettings::fromConfiguration(config);
     settings.caFile = options.caFile;
+    if (options.confirm
+        && !ui.confirmWithPreview(tr("Confirmez-vous l'envoi des courriels de relance ?"),
+                                  tr("Aperçu des courriels de relance"),
+                                  [&] { return reminderPreview(plan, settings); }))
+        return {};
     TReminderSender sender(settings);
     const bool showProgress = options.windowVisible && plan.mails.size() > 1;
     if (showProgress) {
         ui.progressShow(tr("Envoi des courriels de relance en cours"), 0, int(plan.mails.size()));
         sender.onProgress = [&ui](int done, int) { ui.progressStep(done); };
     }
+    // Even one e-mail may wait long on a slow server: it can be cancelled.
+    const bool cancellable = options.windowVisible && !plan.mails.isEmpty() && options.offerCancel;
+    if (cancellable)
+        options.offerCancel(true);
+    sender.cancelRequested = options.cancelRequested;
     const TReminderReport report = sender.send(plan);
+    if (cancellable)
+        options.offerCancel(false);
     if (showProgress)
         ui.progressHide();
     if (report.sent > 0) {

@@ -97,6 +97,8 @@ public:
     std::function<void(int, int)> onProgress;
     // Called in the sending thread after each e-mail with its index (tests).
     std::function<void(int)> afterEachInSendingThread;
+    // Asked in the calling thread while it waits: true cancels the run.
+    std::function<bool()> cancelRequested;
 
     TReminderReport send(const TReminderPlan &plan);
     // From any thread: no further e-mail leaves; those sent keep their dates.
@@ -112,6 +114,10 @@ struct TReminderRunOptions {
     bool windowVisible = true; // the progress and the "nothing sent" summary
     // Certificates trusted instead of the system's (tests only).
     QString caFile;
+    // While the e-mails leave, the window offers "Annuler" (offerCancel
+    // true, then false) and is asked whether it was clicked.
+    std::function<void(bool)> offerCancel;
+    std::function<bool()> cancelRequested;
 };
 
 // The whole run: confirmation, plan, sending, summary (or the beep, asked

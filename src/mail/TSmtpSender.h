@@ -24,13 +24,16 @@ struct TSmtpSettings {
     int connectTimeoutSeconds = 20;
     // Longest wait for an answer of the server.
     int answerTimeoutSeconds = 30;
+    // The port that speaks TLS from the first byte (smtps); tests point it
+    // at their own server's port.
+    int implicitTlsPort = 465;
 
     static TSmtpSettings fromConfiguration(const TConfiguration &config);
     int portNumber() const;
     // TLS is asked for: ticked, or needed to log in (a login never leaves
     // in clear), or implicit on port 465.
     bool tlsRequired() const { return useTls || !user.isEmpty(); }
-    bool implicitTls() const { return portNumber() == 465; }
+    bool implicitTls() const { return portNumber() == implicitTlsPort; }
 };
 
 // Sends messages over one SMTP connection, opened by the first message and

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void serverGoesAway();
     void cancelStopsBeforeSending();
     void testConnection();
+    void implicitTls_data();
+    void implicitTls();
 
 private:
     TSmtpSettings settings(quint16 port, bool tls) const;
@@ -274,6 +276,67 @@ void TestSmtpSender::testConnection()
     QCOMPARE(TSmtpSender(s).testConnection().failure, TSmtpSender::Failure::Login);
     peer.stop();
     QCOMPARE(peer.messages().size(), 0);
+}
+
+void TestSmtpSender::implicitTls_data()
+{
+    QTest::addColumn<bool>("trustCertificate");
+    QTest::addColumn<bool>("login");
+    QTest::newRow("login, certificate trusted") << true << true;
+    QTest::newRow("no login, certificate trusted") << true << false;
+    QTest::newRow("certificate not trusted") << false << true;
+}
+
+// Port 465 (smtps): TLS from the first byte, without STARTTLS; the server of
+// the test speaks it on a port of its own, named as the implicit TLS port.
+void TestSmtpSender::implicitTls()
+{
+    QFETCH(bool, trustCertificate);
+    QFETCH(bool, login);
+    QTemporaryDir folder;
+    TSmtpPeer peer;
+    TSmtpPeer::Options options{m_certificate, m_key, {}, {}, {}, 0, true};
+    if (login) {
+        options.user = User;
+        options.password = Password;
+    }
+    QVERIFY2(peer.start(folder.path(), options), qPrintable(peer.error()));
+    // STARTTLS not ticked: the port alone asks for TLS.
+    TSmtpSettings s = settings(peer.port(), false);
+    s.implicitTlsPort = peer.port();
+    QVERIFY(s.implicitTls());
+    if (login) {
+        s.user = User;
+        s.password = Password;
+    }
+    if (!trustCertificate)
+        s.caFile.clear();
+    const QStringList subjects{QStringLiteral("Restitution d'un livre en prêt"), QStringLiteral("Deuxième rappel")};
+    QList<TSmtpSender::Result> results;
+    {
+        TSmtpSender sender(s);
+        for (const QString &subject : subjects)
+            results.append(
+                sender.SendMail(message(sender, QStringLiteral("Élodie <elodie@example.org>"), subject,
+                                        QStringLiteral("Texte\r\n"))));
+    }
+    peer.stop();
+    if (!trustCertificate) {
+        QCOMPARE(int(results[0].failure), int(TSmtpSender::Failure::Certificate));
+        QCOMPARE(peer.messages().size(), 0);
+        return;
+    }
+    for (const TSmtpSender::Result &result : results)
+        QVERIFY2(result.ok(), qPrintable(result.message));
+    const QList<QJsonObject> received = peer.messages();
+    QCOMPARE(received.size(), subjects.size());
+    QCOMPARE(peer.connections(), 1);
+    for (int i = 0; i < received.size(); ++i) {
+        QVERIFY(received[i].value(u"tls").toBool());
+        QCOMPARE(received[i].value(u"subject").toString(), subjects[i]);
+        QCOMPARE(received[i].value(u"body").toString(), QStringLiteral("Texte\r\n"));
+        QCOMPARE(received[i].value(u"defects").toArray().size(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSmtpSender)

@@ -57,6 +57,13 @@ QString TScriptedInteraction::nextChoice(const QString &caption)
     return m_choices.takeFirst();
 }
 
+bool TScriptedInteraction::confirmWithPreview(const QString &text, const QString &previewCaption,
+                                              const std::function<QString()> &preview)
+{
+    previews << previewCaption + QStringLiteral(": ") + preview();
+    return confirm(text);
+}
+
 bool TScriptedInteraction::confirm(const QString &text)
 {
     return next(text) == Answer::Yes;

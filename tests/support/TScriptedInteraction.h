@@ -25,6 +25,8 @@ public:
     QStringList messages;
     // Every question asked, in order.
     QStringList questions;
+    // Every preview offered with a question, its caption first and ": ".
+    QStringList previews;
     // Called with each question before it is answered (what the user sees
     // while deciding).
     std::function<void(const QString &question)> whileAsking;
@@ -39,6 +41,10 @@ public:
     void warning(const QString &text) override;
     void error(const QString &text) override;
     bool confirm(const QString &text) override;
+    // As confirm(); the preview is made and kept in previews first (what
+    // "Aperçu" would show).
+    bool confirmWithPreview(const QString &text, const QString &previewCaption,
+                            const std::function<QString()> &preview) override;
     Answer confirmCancel(const QString &text) override;
     Answer confirmMany(const QString &text) override;
     Answer confirmCancelMany(const QString &text) override;

@@ -16,13 +16,16 @@ bool TSmtpPeer::start(const QString &folder, const Options &options)
     QStringList arguments{QStringLiteral(TOMARY_SOURCE_DIR "/tests/support/smtp_peer.py"), QStringLiteral("--folder"),
                           folder};
     if (!options.certificate.isEmpty())
-        arguments << QStringLiteral("--tls") << options.certificate << options.key;
+        arguments << (options.implicitTls ? QStringLiteral("--implicit-tls") : QStringLiteral("--tls"))
+                  << options.certificate << options.key;
     if (!options.user.isEmpty())
         arguments << QStringLiteral("--auth") << options.user << options.password;
     for (const QString &address : options.refused)
         arguments << QStringLiteral("--refuse") << address;
     if (options.exitAfter > 0)
         arguments << QStringLiteral("--exit-after") << QString::number(options.exitAfter);
+    if (options.slowAfter > 0)
+        arguments << QStringLiteral("--slow-after") << QString::number(options.slowAfter);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!m_process.waitForStarted()) {

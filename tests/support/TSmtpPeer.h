@@ -20,6 +20,8 @@ public:
         QString password;
         QStringList refused; // recipients answered 550
         int exitAfter = 0;   // the server leaves after that many messages
+        bool implicitTls = false; // with certificate and key: TLS from the first byte instead
+        int slowAfter = 0;   // each message after that many waits five seconds for its sender's answer
     };
 
     TSmtpPeer() = default;

@@ -8,9 +8,11 @@ the standard email package (default policy) and written as
 
   --folder DIR            where to write (required)
   --tls CERT KEY          offer STARTTLS and require it before anything else
+  --implicit-tls CERT KEY speak TLS from the first byte (smtps), no STARTTLS
   --auth USER PASSWORD    require this login (only over TLS)
   --refuse ADDRESS        answer 550 to RCPT TO for this address (repeatable)
   --exit-after N          leave abruptly when a message begins after N were accepted
+  --slow-after N          wait five seconds before accepting the sender of each message after the Nth
 """
 import argparse
 import asyncio
@@ -62,6 +64,14 @@ def describe(envelope, count):
     }
 
 
+def over_tls(server, session):
+    """Whether the message came over TLS (STARTTLS or from the first byte)."""
+    if session.ssl is not None:
+        return True
+    transport = server.transport
+    return transport is not None and transport.get_extra_info("ssl_object") is not None
+
+
 class Handler:
     def __init__(self, options):
         self.options = options
@@ -76,6 +86,7 @@ class Handler:
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
         data = describe(envelope, self.count)
+        data["tls"] = over_tls(server, session)
         path = os.path.join(self.options.folder, "message-%04d.json" % self.count)
         with open(path + ".part", "w", encoding="utf-8") as out:
             json.dump(data, out, ensure_ascii=False)
@@ -85,6 +96,8 @@ class Handler:
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         if self.options.exit_after and self.count >= self.options.exit_after:
             os._exit(0)  # gone in the middle of the conversation
+        if self.options.slow_after and self.count >= self.options.slow_after:
+            await asyncio.sleep(5)  # a slow server: the client may give up meanwhile
         envelope.mail_from = address
         envelope.mail_options.extend(mail_options)
         return "250 OK"
@@ -105,9 +118,11 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--folder", required=True)
     parser.add_argument("--tls", nargs=2)
+    parser.add_argument("--implicit-tls", nargs=2)
     parser.add_argument("--auth", nargs=2)
     parser.add_argument("--refuse", action="append", default=[])
     parser.add_argument("--exit-after", type=int, default=0)
+    parser.add_argument("--slow-after", type=int, default=0)
     options = parser.parse_args()
     CountingSMTP.folder = options.folder
 
@@ -115,6 +130,10 @@ def main():
     if options.tls:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         context.load_cert_chain(options.tls[0], options.tls[1])
+    implicit = None
+    if options.implicit_tls:
+        implicit = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        implicit.load_cert_chain(options.implicit_tls[0], options.implicit_tls[1])
 
     def authenticate(server, session, envelope, mechanism, auth_data):
         ok = (isinstance(auth_data, LoginPassword)
@@ -129,11 +148,13 @@ def main():
         if context is not None:
             kwargs.update(tls_context=context, require_starttls=True)
         if options.auth:
-            kwargs.update(auth_required=True, auth_require_tls=True, authenticator=authenticate)
+            # Over implicit TLS every byte is encrypted already: no STARTTLS
+            # to wait for.
+            kwargs.update(auth_required=True, auth_require_tls=implicit is None, authenticator=authenticate)
         return CountingSMTP(handler, **kwargs)
 
     async def serve():
-        server = await asyncio.get_running_loop().create_server(factory, "127.0.0.1", 0)
+        server = await asyncio.get_running_loop().create_server(factory, "127.0.0.1", 0, ssl=implicit)
         print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
         # Ends when the test closes our standard input.
         reader = asyncio.StreamReader()

@@ -25,6 +25,7 @@
 #include "ui/loans/TBorrowerForm.h"
 #include "ui/loans/TEditLoanForm.h"
 #include "ui/widgets/TFilterRoleForm.h"
+#include "ui/widgets/TTextPreviewForm.h"
 #include "app/gallery/TExchangeGallery.h"
 #include "app/gallery/TSearchGallery.h"
 #include "app/gallery/TPrintGallery.h"
@@ -258,6 +259,28 @@ int TGallery::render(const QString &folder, const QString &bookFile)
                                 QMessageBox::Ok, &main);
             ok &= save(summary, folder, QStringLiteral("reminder-summary"));
             summary.hide();
+        }
+        {
+            // "Aperçu" of the confirmation: the e-mails about to leave.
+            TReminderPlan plan;
+            const QStringList names{QStringLiteral("Anne Durand <anne.durand@example.org>"),
+                                    QStringLiteral("Paul Martin <paul@example.org>")};
+            for (const QString &name : names) {
+                TReminderMail mail;
+                mail.to = parseMailAddresses(name).addresses;
+                mail.subject = QStringLiteral("Restitution de livres en prêt");
+                mail.body = QStringLiteral("Bonjour,\r\n\r\nNous vous rappelons que les livres suivants sont à "
+                                           "restituer :\r\n - Hugo - Les Misérables (échéance : 01/02/2026)\r\n"
+                                           " - Zola - Nana (échéance : 15/02/2026)\r\n\r\nCordialement\r\n");
+                plan.mails.append(mail);
+            }
+            TSmtpSettings settings;
+            settings.senderName = QStringLiteral("Bibliothèque");
+            settings.senderEmail = QStringLiteral("biblio@example.org");
+            TTextPreviewForm preview(QStringLiteral("Aperçu des courriels de relance"),
+                                     reminderPreview(plan, settings), &main);
+            ok &= save(preview, folder, QStringLiteral("reminder-preview"));
+            preview.hide();
         }
         TGradiantForm gradients(options.model(), &main);
         gradients.selectionChoice()->setCurrentIndex(3);

@@ -254,6 +254,8 @@ void TLoanCommands::sendReminders(bool allBorrowers, bool confirm)
     TReminderRunOptions options;
     options.confirm = confirm;
     options.windowVisible = m_window.dialogParent() && m_window.dialogParent()->isVisible();
+    options.offerCancel = [this](bool on) { m_window.offerCancel(on); };
+    options.cancelRequested = [this] { return m_window.cancelRequested(); };
     run([&] {
         const TReminderReport report = SendReminders(m_library.configuration(), c.loans(), c.borrowers(), scope,
                                                      m_library.interaction(), options, [] { QApplication::beep(); });

@@ -1,6 +1,7 @@
 #include "TGuiInteraction.h"
 
 #include "TModalRunner.h"
+#include "TTextPreviewForm.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 const QString &title()
@@ -46,6 +48,26 @@ void TGuiInteraction::error(const QString &text)
 bool TGuiInteraction::confirm(const QString &text)
 {
     return QMessageBox::question(m_parent, title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TGuiInteraction::confirmWithPreview(const QString &text, const QString &previewCaption,
+                                         const std::function<QString()> &preview)
+{
+    QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setObjectName(QStringLiteral("boxConfirmWithPreview"));
+    QPushButton *show = box.addButton(QCoreApplication::translate("TGuiInteraction", "Aperçu"), QMessageBox::ActionRole);
+    show->setObjectName(QStringLiteral("btnPreview"));
+    box.setDefaultButton(QMessageBox::No);
+    QAbstractButton *clicked = nullptr;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&clicked](QAbstractButton *b) { clicked = b; });
+    for (;;) {
+        clicked = nullptr;
+        TModalRunner::exec(box);
+        if (clicked != show)
+            return clicked == box.button(QMessageBox::Yes);
+        TTextPreviewForm form(previewCaption, preview(), m_parent);
+        TModalRunner::exec(form);
+    }
 }
 
 TUserInteraction::Answer TGuiInteraction::confirmCancel(const QString &text)

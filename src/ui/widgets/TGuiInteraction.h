@@ -22,6 +22,10 @@ public:
     void warning(const QString &text) override;
     void error(const QString &text) override;
     bool confirm(const QString &text) override;
+    // A question box with "Aperçu"; the preview (TTextPreviewForm) opens
+    // over it and the question comes back. Both run through TModalRunner.
+    bool confirmWithPreview(const QString &text, const QString &previewCaption,
+                            const std::function<QString()> &preview) override;
     Answer confirmCancel(const QString &text) override;
     Answer confirmMany(const QString &text) override;
     Answer confirmCancelMany(const QString &text) override;
