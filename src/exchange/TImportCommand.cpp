@@ -166,6 +166,15 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
         for (auto &book : records.books)
             books.add(std::move(book));
         // Authors of every book created when missing (quiet), as after a read.
+        // The author index is sized once for every name that may come,
+        // instead of growing (and rehashing) author by author.
+        const TConfiguration &config = m_c.configuration();
+        if (config.AuthorCreationAuto && config.ModeAuteur) {
+            int names = 0;
+            for (int i = 0; i < books.count(); ++i)
+                names += books.at(i)->AuthorCount();
+            m_c.authors().reserve(m_c.authors().count() + names);
+        }
         for (int i = 0; i < books.count(); ++i) {
             const TBook *b = books.at(i);
             for (int k = 0; k < b->AuthorCount(); ++k)
