@@ -74,6 +74,7 @@ bool TImportCommand::run(TImportKind kind, const Reader &reader, Existing existi
     }
     TImportedRecords records;
     records.kind = kind;
+    m_emptying = emptyFirst;
     if (!reader(records))
         return false;
     return join(records, emptyFirst);

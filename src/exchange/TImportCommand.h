@@ -42,6 +42,10 @@ public:
     // The lists changed: the window refreshes them.
     std::function<void()> changed;
 
+    // While the reader runs: the list is emptied before the records join it.
+    bool emptying() const { return m_emptying; }
+    TCollections &collections() const { return m_c; }
+
     // The report of the last import that joined records.
     const TImportReport &report() const { return m_report; }
 
@@ -58,4 +62,5 @@ private:
     TCollections &m_c;
     TDatabaseSet *m_databases;
     TImportReport m_report;
+    bool m_emptying = false;
 };
