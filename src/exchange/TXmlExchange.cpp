@@ -302,7 +302,8 @@ struct Reading
                     b->SetText(cost ? BookColumn::Currency : BookColumn::QuoteCurrency, currency.toString());
                 b->SetText(cost ? BookColumn::Cost : BookColumn::Quote, text());
             } else if (name == u"Reserved") {
-                b->SetReserved(text().trimmed() == u"true");
+                if (text().trimmed() == u"true")
+                    b->SetReserved(true);
             } else if (name.startsWith(u"Flag") && name.size() == 5 && name[4] >= u'1' && name[4] <= u'4') {
                 const int n = name[4].unicode() - '0';
                 const auto label = r.attributes().value(QLatin1String("Description"));
@@ -483,6 +484,8 @@ TXmlReadResult readXmlDocument(const QByteArray &bytes, const TConfiguration &co
         result.message = message;
         return result;
     };
+    if (bytes.trimmed().isEmpty())
+        return fail(tr("Le fichier XML est vide. Rien n'a été importé."));
     // The prolog: a document type is refused (ours have none).
     while (!r.atEnd()) {
         r.readNext();
