@@ -87,6 +87,7 @@ private Q_SLOTS:
     void xmlBooksOnceAuthorsTwice();
     void xmlLabelsReplaceOptions();
     void xmlOlderWindows1252Document();
+    void xmlLoanKeepsItsBook();
 
 private:
     TBook *addBook(const QString &title, const QString &last = {}, const QString &first = {});
@@ -672,6 +673,27 @@ void TestExport::xmlOlderWindows1252Document()
     QCOMPARE(records.loans[0]->BookTitle(), s("Cœur €"));
     QCOMPARE(records.loans[0]->Comments(), u"a\r\nb"_s);
     QCOMPARE(records.loans[0]->BookId(), u"7"_s);
+}
+
+void TestExport::xmlLoanKeepsItsBook()
+{
+    addBook(u"Contes"_s, u"Saki"_s);
+    TBook *second = addBook(u"Contes"_s, u"Saki"_s);
+    auto l = std::make_unique<TLoan>(m_config.get());
+    l->SetAuthorName(u"Saki"_s);
+    l->SetBookTitle(u"Contes"_s);
+    l->SetBookId(second->Id());
+    l->SetBorrowerNames(u"Martin"_s, u"Anne"_s);
+    m_c->loans().add(std::move(l));
+    const QString file = path(u"p.xml"_s);
+    QVERIFY(ExportXml(TExportList::fromCollections(TExportKind::Loans, *m_c, false), m_config->Database, u"B"_s,
+                      file, false, m_ui));
+    m_ui.expect(u"effacer"_s, TUserInteraction::Answer::Yes);
+    TImportCommand command(*m_c);
+    QVERIFY(ImportXml(command, TImportKind::Loans, file));
+    QCOMPARE(m_c->loans().count(), 1);
+    QCOMPARE(m_c->loans().at(0)->BookId(), second->Id());
+    QCOMPARE(m_c->loans().at(0)->Book, second);
 }
 
 QTEST_GUILESS_MAIN(TestExport)
