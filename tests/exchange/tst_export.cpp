@@ -1,5 +1,6 @@
 #include "core/TAnsiCodec.h"
 #include "data/TSyntheticLibrary.h"
+#include "exchange/TExportChoices.h"
 #include "exchange/TExportList.h"
 #include "exchange/TExportProfile.h"
 #include "exchange/TExportWriters.h"
@@ -88,6 +89,14 @@ private Q_SLOTS:
     void xmlLabelsReplaceOptions();
     void xmlOlderWindows1252Document();
     void xmlLoanKeepsItsBook();
+    void choicesTypesAndEnabling();
+    void choicesPictureHint_data();
+    void choicesPictureHint();
+    void choicesMovesWrap();
+    void choicesTemplateRegeneration();
+    void choicesChecks_data();
+    void choicesChecks();
+    void choicesProfileKeepsItsFolder();
 
 private:
     TBook *addBook(const QString &title, const QString &last = {}, const QString &first = {});
@@ -694,6 +703,145 @@ void TestExport::xmlLoanKeepsItsBook()
     QCOMPARE(m_c->loans().count(), 1);
     QCOMPARE(m_c->loans().at(0)->BookId(), second->Id());
     QCOMPARE(m_c->loans().at(0)->Book, second);
+}
+
+void TestExport::choicesTypesAndEnabling()
+{
+    const QStringList fields = books().fieldNames();
+    TExportChoices c(fields, m_ui);
+    QCOMPARE(c.available(), fields);
+    QVERIFY(c.customSeparatorEnabled());
+    QVERIFY(c.addCustomSeparator(u"-"_s));
+    QCOMPARE(c.selected(), QStringList{u"\"-\""_s});
+    c.select(u"Titre"_s);
+    QVERIFY(!c.pictureOptionsEnabled());
+    c.select(u"Image"_s, 0);
+    QVERIFY(c.pictureOptionsEnabled());
+    QCOMPARE(c.selected().first(), u"Image"_s);
+    c.deselect(1); // the separator goes, and is not offered
+    QCOMPARE(c.available().size(), fields.size() - 2);
+    c.options().clipboard = true;
+    QVERIFY(c.clipboardExport());
+    c.setType(TExportType::Xml);
+    QVERIFY(!c.clipboardExport());
+    QVERIFY(!c.fieldListsEnabled());
+    QVERIFY(!c.customSeparatorEnabled());
+    QCOMPARE(c.selected(), fields);
+    QVERIFY(!c.addCustomSeparator(u"-"_s));
+    QCOMPARE(c.defaultExtension(), u"XML"_s);
+}
+
+void TestExport::choicesPictureHint_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("0") << 0 << s("Taille réelle");
+    QTest::newRow("1") << 1 << u"1:2"_s;
+    QTest::newRow("5") << 5 << u"1:2"_s;
+    QTest::newRow("6") << 6 << u"1:3"_s;
+    QTest::newRow("45") << 45 << u"1:10"_s;
+    QTest::newRow("46") << 46 << u"46 pixels"_s;
+}
+
+void TestExport::choicesPictureHint()
+{
+    QFETCH(int, value);
+    QFETCH(QString, size);
+    QCOMPARE(TExportChoices::pictureHeightHint(value),
+             s("Hauteur maximale des images dans les cellules du tableau HTML exporté = ") + size);
+}
+
+void TestExport::choicesMovesWrap()
+{
+    TExportChoices c(books().fieldNames(), m_ui);
+    for (const QString &f : {u"Titre"_s, u"Auteur"_s, u"Collection"_s})
+        c.select(f);
+    QCOMPARE(c.moveUp(0), 2);
+    QCOMPARE(c.selected(), QStringList({u"Auteur"_s, u"Collection"_s, u"Titre"_s}));
+    QCOMPARE(c.moveDown(2), 0);
+    QCOMPARE(c.selected(), QStringList({u"Titre"_s, u"Auteur"_s, u"Collection"_s}));
+    QCOMPARE(c.moveDown(0), 1);
+    QCOMPARE(c.selected(), QStringList({u"Auteur"_s, u"Titre"_s, u"Collection"_s}));
+}
+
+void TestExport::choicesTemplateRegeneration()
+{
+    TExportChoices c(books().fieldNames(), m_ui);
+    c.select(u"Titre"_s);
+    QVERIFY(c.settings().htmlTemplate.isEmpty()); // not HTML yet
+    c.setType(TExportType::Html);
+    QVERIFY(c.settings().htmlTemplate.contains(u"{Titre}"_s));
+    c.select(u"Auteur"_s);
+    QVERIFY(c.settings().htmlTemplate.contains(u"{Auteur}"_s));
+    const QString generated = c.settings().htmlTemplate;
+    c.setTemplateFromEditor(generated, generated);
+    QVERIFY(!c.templateEdited());
+    c.setTemplateFromEditor(u"<tr>\r\n<td class=\"record\">{Titre}</td>\r\n</tr>"_s, generated);
+    QVERIFY(c.templateEdited());
+    m_ui.expect(u"Faut-il écraser le modèle HTML"_s, TUserInteraction::Answer::No);
+    c.setPresentation(1);
+    QVERIFY(c.settings().htmlTemplate.startsWith(u"<tr>"_s));
+    m_ui.expect(u"Faut-il écraser le modèle HTML"_s, TUserInteraction::Answer::Yes);
+    c.setFieldNames(false);
+    QCOMPARE(c.settings().htmlTemplate, c.defaultTemplate());
+    QVERIFY(!c.templateEdited());
+    // Loading a profile regenerates nothing and asks nothing.
+    TExportSettings p;
+    p.type = TExportType::Html;
+    p.fields = {u"Titre"_s, u"Collection"_s};
+    p.htmlTemplate = u"<tr>\n<td class=\"record\">{Collection}</td>\n</tr>"_s;
+    QVERIFY(SaveExportProfile(path(u"p.EXC"_s), p, &m_ui));
+    QVERIFY(c.loadProfile(path(u"p.EXC"_s)));
+    QCOMPARE(c.settings().htmlTemplate, p.htmlTemplate);
+    QVERIFY(c.templateEdited());
+}
+
+void TestExport::choicesChecks_data()
+{
+    QTest::addColumn<bool>("field");
+    QTest::addColumn<int>("separator");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("multiple");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no field") << false << int(TFieldSeparator::SemiColon) << QString() << u","_s
+                              << s("W:Sélectionner les champs à exporter");
+    QTest::newRow("empty own separator") << true << int(TFieldSeparator::Other) << QString() << u","_s
+                                         << s("W:Le caractère séparateur ne peut être nul.");
+    QTest::newRow("same as own") << true << int(TFieldSeparator::Other) << u"|"_s << u"|"_s
+                                 << s("W:Les deux types de caractères séparateurs ne peuvent être identiques.");
+    QTest::newRow("same as semicolon") << true << int(TFieldSeparator::SemiColon) << QString() << u";"_s
+                                       << s("W:Les deux types de caractères séparateurs ne peuvent être identiques.");
+    QTest::newRow("tab and tab is fine") << true << int(TFieldSeparator::Tab) << QString() << u"\t"_s << QString();
+}
+
+void TestExport::choicesChecks()
+{
+    QFETCH(bool, field);
+    QFETCH(int, separator);
+    QFETCH(QString, other);
+    QFETCH(QString, multiple);
+    QFETCH(QString, message);
+    TExportChoices c(books().fieldNames(), m_ui);
+    if (field)
+        c.select(u"Titre"_s);
+    c.options().separator = TFieldSeparator(separator);
+    c.options().otherSeparator = other;
+    c.options().multipleSeparator = multiple;
+    QCOMPARE(c.check(), message.isEmpty());
+    QCOMPARE(m_ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TestExport::choicesProfileKeepsItsFolder()
+{
+    TExportChoices c(books().fieldNames(), m_ui);
+    c.select(u"Titre"_s);
+    const QString profile = path(u"p.EXC"_s);
+    QVERIFY(c.saveProfile(profile));
+    QDir(m_dir->path()).mkdir(u"sorties"_s);
+    c.exportDone(path(u"sorties/livres.txt"_s));
+    TExportSettings back;
+    QVERIFY(LoadExportProfile(profile, books().fieldNames(), back, &m_ui));
+    QCOMPARE(back.defaultFolder, path(u"sorties"_s));
 }
 
 QTEST_GUILESS_MAIN(TestExport)
