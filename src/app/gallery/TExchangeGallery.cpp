@@ -6,9 +6,13 @@
 #include "library/TLibrary.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
+#include "exchange/TExportList.h"
+#include "ui/exchange/TExportCommands.h"
+#include "ui/exchange/TExportForm.h"
 #include "ui/exchange/TImportCommands.h"
 #include "ui/exchange/TImportForm.h"
 
+#include "ui_TExportForm.h"
 #include "ui_TImportForm.h"
 
 #include <QFile>
@@ -73,5 +77,48 @@ bool renderExchangeGallery(const QString &folder, TMain &main, TLibrary &library
         ok &= TGallery::saveWidget(form, folder, u"import-fixed-3"_s);
     }
     form.hide();
+
+    // The export dialog, one type after the other, then the other lists.
+    TExportForm &exportForm = main.commands().exportCommands().form();
+    const QStringList bookFields =
+        TExportList::fromCollections(TExportKind::Books, library.collections(), false).fieldNames();
+    exportForm.prepare(TExportKind::Books, bookFields, false);
+    exportForm.resize(760, 600);
+    for (const QString &f : {u"Auteur"_s, u"Titre"_s, u"Image"_s, u"Commentaire"_s}) {
+        const auto items = exportForm.form().lstAvailable->findItems(f, Qt::MatchExactly);
+        if (!items.isEmpty()) {
+            exportForm.form().lstAvailable->setCurrentItem(items.first());
+            exportForm.addSelected();
+        }
+    }
+    exportForm.choices().addCustomSeparator(u" - "_s);
+    exportForm.refresh();
+    ok &= TGallery::saveWidget(exportForm, folder, u"export-books-text"_s);
+    exportForm.prepare(TExportKind::Books, bookFields, true);
+    for (const QString &f : {u"Image"_s, u"Titre"_s, u"Auteur"_s, u"Commentaire"_s}) {
+        const auto items = exportForm.form().lstAvailable->findItems(f, Qt::MatchExactly);
+        if (!items.isEmpty()) {
+            exportForm.form().lstAvailable->setCurrentItem(items.first());
+            exportForm.addSelected();
+        }
+    }
+    exportForm.form().cbType->setCurrentIndex(2);
+    exportForm.form().slPictureHeight->setValue(120);
+    ok &= TGallery::saveWidget(exportForm, folder, u"export-books-html"_s);
+    exportForm.form().cbType->setCurrentIndex(1);
+    ok &= TGallery::saveWidget(exportForm, folder, u"export-books-xml"_s);
+    const struct
+    {
+        TExportKind kind;
+        const char16_t *name;
+    } others[] = {{TExportKind::Authors, u"export-authors"}, {TExportKind::Loans, u"export-loans"},
+                  {TExportKind::Borrowers, u"export-borrowers"}};
+    for (const auto &o : others) {
+        exportForm.prepare(o.kind, TExportList::fromCollections(o.kind, library.collections(), false).fieldNames(),
+                           false);
+        exportForm.form().btnAddAll->click();
+        ok &= TGallery::saveWidget(exportForm, folder, QString::fromUtf16(o.name));
+    }
+    exportForm.hide();
     return ok;
 }
