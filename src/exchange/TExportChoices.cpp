@@ -89,11 +89,14 @@ void TExportChoices::deselectAll()
     changed();
 }
 
-bool TExportChoices::addCustomSeparator(const QString &text)
+bool TExportChoices::addCustomSeparator(const QString &text, int at)
 {
     if (text.isEmpty() || !customSeparatorEnabled())
         return false;
-    m_s.fields.append(u'"' + text + u'"');
+    if (at < 0 || at > m_s.fields.size())
+        m_s.fields.append(u'"' + text + u'"');
+    else
+        m_s.fields.insert(at, u'"' + text + u'"');
     changed();
     return true;
 }

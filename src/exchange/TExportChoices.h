@@ -41,8 +41,9 @@ public:
     void deselect(int index);
     void selectAll();
     void deselectAll();
-    // "\"text\"" joins the selection (CSV/TXT only); false for an empty text.
-    bool addCustomSeparator(const QString &text);
+    // "\"text\"" joins the selection (CSV/TXT only), at the end or before
+    // index `at`; false for an empty text.
+    bool addCustomSeparator(const QString &text, int at = -1);
     // Up on the first entry goes to the end, down on the last to the top.
     // Returns the entry's new index.
     int moveUp(int index);

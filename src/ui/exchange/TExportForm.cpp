@@ -255,8 +255,11 @@ void TExportForm::addSeparator()
 {
     const std::optional<QString> text =
         m_interaction.askText(tr("Séparateur personnalisé"), tr("Taper le séparateur à insérer"), QString());
-    if (text && m_choices->addCustomSeparator(*text))
+    const int row = ui->lstSelected->currentRow();
+    if (text && m_choices->addCustomSeparator(*text, row < 0 ? -1 : row + 1)) {
         showChoices();
+        ui->lstSelected->setCurrentRow(row < 0 ? ui->lstSelected->count() - 1 : row + 1);
+    }
 }
 
 void TExportForm::loadProfile(const QString &path)
