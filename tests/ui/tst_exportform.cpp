@@ -5,7 +5,9 @@
 #include "support/ui/TTestWindow.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/exchange/TExportCommands.h"
+#include "core/TDesktopOpener.h"
 #include "ui/exchange/TExportForm.h"
+#include "ui/exchange/TTemplateForm.h"
 #include "ui/widgets/TModalRunner.h"
 
 #include <QCheckBox>
@@ -17,6 +19,12 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#define slots Q_SLOTS
+#define signals Q_SIGNALS
+#include <Qsci/qsciscintilla.h>
+#undef slots
+#undef signals
 
 #include <QAction>
 #include <QClipboard>
@@ -39,6 +47,7 @@ private Q_SLOTS:
     void fieldsMovesAndSeparatorsThenTextFile();
     void typesAndProfiles();
     void clipboardLeavesNoFile();
+    void templateEditor();
 
 private:
     template <typename T>
@@ -205,6 +214,89 @@ void TestExportForm::clipboardLeavesNoFile()
     m_w->trigger("actFileExportBookDatabase");
     QCOMPARE(QGuiApplication::clipboard()->text(), s("Titre;\r\nGerminal;\r\nLes Misérables;\r\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+}
+
+namespace {
+struct RecordingOpener : TDesktopOpener
+{
+    QStringList opened;
+    Result open(const QString &fileOrAddress) override
+    {
+        opened << fileOrAddress;
+        return Result::Opened;
+    }
+};
+} // namespace
+
+void TestExportForm::templateEditor()
+{
+    RecordingOpener opener;
+    TTemplateForm form(m_w->answers, opener);
+    const QString start = u"<tr>\r\n<td class=\"record\">{Titre}</td>\r\n</tr>"_s;
+    const QString generated = u"<html>\r\n</html>"_s;
+    form.prepare(start, generated);
+    QVERIFY(!form.edited());
+    QsciScintilla &e = form.editor();
+    QVERIFY(!e.isUndoAvailable());
+
+    // The selection wrapped; the cursor between the tags when nothing is selected.
+    e.setSelection(1, 19, 1, 26); // {Titre}
+    QCOMPARE(e.selectedText(), u"{Titre}"_s);
+    form.wrapSelection(u"<strong>"_s, u"</strong>"_s);
+    QVERIFY(form.text().contains(u"<strong>{Titre}</strong>"_s));
+    QVERIFY(form.edited());
+    e.setCursorPosition(0, 0);
+    form.wrapSelection(u"<em>"_s, u"</em>"_s);
+    e.insert(u"x"_s);
+    QVERIFY(form.text().startsWith(u"<em>x</em><tr>"_s));
+    e.undo();
+    e.undo();
+    QVERIFY(form.text().startsWith(u"<tr>"_s));
+
+    // The colour chooser starts from a selected code.
+    QColor offered;
+    form.chooseColour = [&](const QColor &initial) {
+        offered = initial;
+        return QColor(0x12, 0xAB, 0xEF);
+    };
+    e.setText(u"color: #FF0000;"_s);
+    e.setSelection(0, 7, 0, 14);
+    form.insertColour();
+    QCOMPARE(offered, QColor(0xFF, 0, 0));
+    QCOMPARE(form.text(), u"color: #12ABEF;"_s);
+
+    // The default template, one step to undo.
+    form.useDefault();
+    QCOMPARE(form.text(), generated);
+    e.undo();
+    QCOMPARE(form.text(), u"color: #12ABEF;"_s);
+
+    // Bookmarks: Ctrl+F2 sets one on the cursor's line, F2 goes to the next.
+    e.setText(u"a\r\nb\r\nc\r\nd"_s);
+    e.setCursorPosition(1, 0);
+    form.toggleBookmark();
+    e.setCursorPosition(3, 0);
+    form.toggleBookmark();
+    QCOMPARE(form.bookmarks(), QList<int>({1, 3}));
+    form.nextBookmark();
+    int line = -1, index = -1;
+    e.getCursorPosition(&line, &index);
+    QCOMPARE(line, 1);
+    form.nextBookmark();
+    e.getCursorPosition(&line, &index);
+    QCOMPARE(line, 3);
+
+    // The result in a folder of its own, gone when the editor closes.
+    const QString page = form.preview();
+    QCOMPARE(opener.opened, QStringList{page});
+    QVERIFY(page.endsWith(u"/template.html"_s));
+    QVERIFY(!page.startsWith(u"/tmp/template.html"_s));
+    QCOMPARE(QFile(page).size(), qint64(form.text().toUtf8().size()));
+    TModalRunner::setDriver([](QDialog &dialog) { return int(dialog.metaObject() ? QDialog::Accepted : 0); });
+    const std::optional<QString> result = form.edit(start, generated);
+    QCOMPARE(result, std::optional<QString>(start));
+    QVERIFY(!QFile::exists(page));
+    TModalRunner::setDriver({});
 }
 
 QTEST_MAIN(TestExportForm)

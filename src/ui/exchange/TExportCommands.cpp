@@ -1,6 +1,7 @@
 #include "TExportCommands.h"
 
 #include "TExportForm.h"
+#include "TTemplateForm.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
 #include "data/TCollections.h"
@@ -10,6 +11,7 @@
 #include "search/TSearchCollection.h"
 #include "ui/widgets/TCommandWindow.h"
 #include "ui/widgets/TMainActions.h"
+#include "ui/widgets/TSystemOpener.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -52,9 +54,22 @@ void TExportCommands::connectCommands()
 
 TExportForm &TExportCommands::form()
 {
-    if (!m_form)
+    if (!m_form) {
         m_form = new TExportForm(m_library.interaction(), m_window.dialogParent());
+        m_form->editTemplate = [this](const QString &text, const QString &defaultText) {
+            return templateForm().edit(text, defaultText);
+        };
+    }
     return *m_form;
+}
+
+TTemplateForm &TExportCommands::templateForm()
+{
+    if (!m_templateForm) {
+        m_opener = std::make_unique<TSystemOpener>();
+        m_templateForm = new TTemplateForm(m_library.interaction(), *m_opener, &form());
+    }
+    return *m_templateForm;
 }
 
 QSize TExportCommands::pictureSize(const QString &path)

@@ -5,9 +5,13 @@
 #include <QObject>
 #include <QSize>
 
+#include <memory>
+
 class TCommandWindow;
+class TDesktopOpener;
 class TExportForm;
 class TLibrary;
+class TTemplateForm;
 
 // The five exports of the "Exporter" menu: the export dialog for the list,
 // then the file dialog and the writer of the chosen type (or the clipboard,
@@ -28,6 +32,7 @@ public:
 
     // Made on first use, kept for the run.
     TExportForm &form();
+    TTemplateForm &templateForm();
 
     // The size of a picture from its file's header.
     static QSize pictureSize(const QString &path);
@@ -39,4 +44,6 @@ private:
     TCommandWindow &m_window;
     TLibrary &m_library;
     TExportForm *m_form = nullptr;
+    TTemplateForm *m_templateForm = nullptr;
+    std::unique_ptr<TDesktopOpener> m_opener;
 };
