@@ -215,3 +215,9 @@ QList<int> TTemplateForm::bookmarks() const
         lines.append(line);
     return lines;
 }
+
+void TTemplateForm::goToLine(int line)
+{
+    m_editor->setCursorPosition(line, 0);
+    m_editor->ensureLineVisible(line);
+}

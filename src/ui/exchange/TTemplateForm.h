@@ -52,6 +52,7 @@ public:
     void toggleBookmark();
     void nextBookmark();
     QList<int> bookmarks() const;
+    void goToLine(int line);
 
     // The colour chooser; tests give their own.
     std::function<QColor(const QColor &initial)> chooseColour;
