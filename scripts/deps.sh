@@ -14,6 +14,7 @@ PACKAGES=(
   libbenchmark-dev python3-aiosmtpd fonts-dejavu-core tango-icon-theme ccache
   openssl
   fonts-liberation2 poppler-utils
+  tidy libqscintilla2-qt6-dev chromium-headless-shell
 )
 
 # clang 14 finds libclang_rt.fuzzer*.a in libclang-rt-14-dev.

@@ -2,6 +2,7 @@
 
 #include "TCliBackupCommands.h"
 #include "TCliBookCommands.h"
+#include "TCliExportCommands.h"
 #include "TCliImportCommands.h"
 #include "TCliLoanCommands.h"
 #include "TCliMailCommands.h"
@@ -46,8 +47,10 @@ const QList<Command> &commands()
          TCliMailCommands::remind},
         {"transfer", "transfer (--copy|--move) [--loans] [--pictures] SOURCE.LIV CIBLE.LIV ID...",
          TCliRecordCommands::transfer},
-        {"import", "import [--authors|--loans|--borrowers] [--empty] PROFIL ENTREE FICHIER.LIV",
+        {"import", "import [--authors|--loans|--borrowers] [--empty] (PROFIL ENTREE | ENTREE.xml) FICHIER.LIV",
          TCliImportCommands::import},
+        {"export", "export [--authors|--loans|--borrowers] (PROFIL.EXC | --xml [--labels]) FICHIER.LIV SORTIE",
+         TCliExportCommands::exportList},
         {"lookup", "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]",
          TCliLookupCommands::lookup},
         {"backup", "backup DOSSIER [--pictures] [--config] | backup --verify DOSSIER", TCliBackupCommands::backup},

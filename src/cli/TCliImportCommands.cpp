@@ -7,6 +7,7 @@
 #include "data/TCollections.h"
 #include "exchange/TImportCommand.h"
 #include "exchange/TImportWizard.h"
+#include "exchange/TXmlExchange.h"
 
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ namespace {
 
 using namespace TCliText;
 
-const char *UsageText = "import [--authors|--loans|--borrowers] [--empty] PROFIL ENTREE FICHIER.LIV";
+const char *UsageText = "import [--authors|--loans|--borrowers] [--empty] (PROFIL ENTREE | ENTREE.xml) FICHIER.LIV";
 
 // A data set in the folder of its book file, changed and written back.
 struct Session
@@ -55,10 +56,15 @@ int TCliImportCommands::import(const QStringList &arguments)
         else
             rest.append(a);
     }
+    // An XML document needs no profile.
+    const bool xml = rest.size() == 2 && rest[0].endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+    if (xml)
+        rest.prepend(QString());
     if (rest.size() != 3)
         return usage(UsageText);
-    const bool ready = readyImportProfileNames().contains(rest[0], Qt::CaseInsensitive) && !QFileInfo::exists(rest[0]);
-    const QString profilePath = ready ? rest[0] : QFileInfo(rest[0]).absoluteFilePath();
+    const bool ready =
+        !xml && readyImportProfileNames().contains(rest[0], Qt::CaseInsensitive) && !QFileInfo::exists(rest[0]);
+    const QString profilePath = ready || xml ? rest[0] : QFileInfo(rest[0]).absoluteFilePath();
     const QString input = QFileInfo(rest[1]).absoluteFilePath();
     const QString bookPath = QFileInfo(rest[2]).absoluteFilePath();
     if (QFileInfo(bookPath).isDir()) {
@@ -89,7 +95,8 @@ int TCliImportCommands::import(const QStringList &arguments)
     const int authorsBefore = c.authors().count();
     TImportCommand command(c);
     QString failure;
-    const bool imported = command.runText(
+    const TImportCommand::Existing existing = empty ? TImportCommand::Existing::Empty : TImportCommand::Existing::Keep;
+    const bool imported = xml ? ImportXml(command, kind, input, existing) : command.runText(
         kind,
         [&](const QStringList &fields) -> std::optional<TImportTable> {
             TImportWizard wizard(fields);
@@ -103,7 +110,7 @@ int TCliImportCommands::import(const QStringList &arguments)
                 return std::nullopt; // the message is told
             return wizard.resultTable();
         },
-        empty ? TImportCommand::Existing::Empty : TImportCommand::Existing::Keep);
+        existing);
     if (!imported) {
         err() << (failure.isEmpty() ? QStringLiteral("Importation annulée.") : failure) << '\n'
               << "Rien n'a été écrit.\n";

@@ -77,6 +77,7 @@ bool TImportCommand::run(TImportKind kind, const Reader &reader, Existing existi
     }
     TImportedRecords records;
     records.kind = kind;
+    m_emptying = emptyFirst;
     if (!reader(records))
         return false;
     return join(records, emptyFirst);
@@ -197,8 +198,10 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
     case TImportKind::Loans: {
         TBookFinder finder(m_c.books());
         for (auto &loan : records.loans) {
-            if (TBook *book = finder.byAuthorAndTitle(loan->AuthorName(), loan->BookTitle()))
-                loan->SetBookId(book->Id());
+            // A loan that names its book (an XML document's) keeps it.
+            if (loan->BookId().isEmpty())
+                if (TBook *book = finder.byAuthorAndTitle(loan->AuthorName(), loan->BookTitle()))
+                    loan->SetBookId(book->Id());
             m_c.loans().add(std::move(loan));
         }
         for (int i = 0; i < m_c.loans().count(); ++i) {

@@ -45,6 +45,10 @@ public:
     // The lists changed: the window refreshes them.
     std::function<void()> changed;
 
+    // While the reader runs: the list is emptied before the records join it.
+    bool emptying() const { return m_emptying; }
+    TCollections &collections() const { return m_c; }
+
     // The report of the last import that joined records.
     const TImportReport &report() const { return m_report; }
 
@@ -80,4 +84,5 @@ private:
     TDatabaseSet *m_databases;
     TImportReport m_report;
     LinkReport m_linkReport;
+    bool m_emptying = false;
 };

@@ -6,12 +6,20 @@
 #include "library/TLibrary.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
+#include "exchange/TExportList.h"
+#include "ui/exchange/TExportCommands.h"
+#include "ui/exchange/TExportForm.h"
 #include "ui/exchange/TImportCommands.h"
+#include "ui/exchange/TTemplateForm.h"
 #include "ui/exchange/TImportForm.h"
 
+#include "ui_TExportForm.h"
 #include "ui_TImportForm.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -73,5 +81,82 @@ bool renderExchangeGallery(const QString &folder, TMain &main, TLibrary &library
         ok &= TGallery::saveWidget(form, folder, u"import-fixed-3"_s);
     }
     form.hide();
+
+    // The export dialog, one type after the other, then the other lists.
+    TExportForm &exportForm = main.commands().exportCommands().form();
+    const QStringList bookFields =
+        TExportList::fromCollections(TExportKind::Books, library.collections(), false).fieldNames();
+    exportForm.prepare(TExportKind::Books, bookFields, false);
+    exportForm.resize(760, 600);
+    for (const QString &f : {u"Auteur"_s, u"Titre"_s, u"Image"_s, u"Commentaire"_s}) {
+        const auto items = exportForm.form().lstAvailable->findItems(f, Qt::MatchExactly);
+        if (!items.isEmpty()) {
+            exportForm.form().lstAvailable->setCurrentItem(items.first());
+            exportForm.addSelected();
+        }
+    }
+    exportForm.choices().addCustomSeparator(u" - "_s);
+    exportForm.refresh();
+    ok &= TGallery::saveWidget(exportForm, folder, u"export-books-text"_s);
+    exportForm.prepare(TExportKind::Books, bookFields, true);
+    for (const QString &f : {u"Image"_s, u"Titre"_s, u"Auteur"_s, u"Commentaire"_s}) {
+        const auto items = exportForm.form().lstAvailable->findItems(f, Qt::MatchExactly);
+        if (!items.isEmpty()) {
+            exportForm.form().lstAvailable->setCurrentItem(items.first());
+            exportForm.addSelected();
+        }
+    }
+    exportForm.form().cbType->setCurrentIndex(2);
+    exportForm.form().slPictureHeight->setValue(120);
+    ok &= TGallery::saveWidget(exportForm, folder, u"export-books-html"_s);
+    exportForm.form().cbType->setCurrentIndex(1);
+    ok &= TGallery::saveWidget(exportForm, folder, u"export-books-xml"_s);
+    const struct
+    {
+        TExportKind kind;
+        const char16_t *name;
+    } others[] = {{TExportKind::Authors, u"export-authors"}, {TExportKind::Loans, u"export-loans"},
+                  {TExportKind::Borrowers, u"export-borrowers"}};
+    for (const auto &o : others) {
+        exportForm.prepare(o.kind, TExportList::fromCollections(o.kind, library.collections(), false).fieldNames(),
+                           false);
+        exportForm.form().btnAddAll->click();
+        ok &= TGallery::saveWidget(exportForm, folder, QString::fromUtf16(o.name));
+    }
+    exportForm.hide();
+
+    // The template editor over the default page of four fields.
+    exportForm.prepare(TExportKind::Books, bookFields, false);
+    for (const QString &f : {u"Image"_s, u"Titre"_s, u"Auteur"_s, u"Commentaire"_s}) {
+        const auto items = exportForm.form().lstAvailable->findItems(f, Qt::MatchExactly);
+        if (!items.isEmpty()) {
+            exportForm.form().lstAvailable->setCurrentItem(items.first());
+            exportForm.addSelected();
+        }
+    }
+    exportForm.form().cbType->setCurrentIndex(2);
+    TTemplateForm &editor = main.commands().exportCommands().templateForm();
+    editor.prepare(exportForm.choices().settings().htmlTemplate, exportForm.choices().defaultTemplate());
+    editor.resize(820, 600);
+    editor.goToLine(40);
+    editor.toggleBookmark();
+    ok &= TGallery::saveWidget(editor, folder, u"export-template-editor"_s);
+    editor.hide();
+
+    // The page itself, as a browser shows it (when headless Chromium is there).
+    const QString chromium = QStandardPaths::findExecutable(u"chromium-headless-shell"_s);
+    QTemporaryDir pageDir;
+    const QString page = pageDir.filePath(u"Exemple.html"_s);
+    if (!chromium.isEmpty() && main.commands().exportCommands().exportTo(TExportKind::Books, page)) {
+        QProcess browser;
+        browser.start(chromium, {u"--no-sandbox"_s, u"--hide-scrollbars"_s, u"--window-size=1024,1400"_s,
+                                 u"--screenshot="_s + folder + u"/export-page.png"_s,
+                                 QUrl::fromLocalFile(page).toString()});
+        ok &= browser.waitForFinished(120000) && QFile::exists(folder + u"/export-page.png"_s);
+        if (ok)
+            qInfo("wrote %s/export-page.png", qPrintable(folder));
+    } else if (chromium.isEmpty()) {
+        qInfo("chromium-headless-shell is missing: no picture of the exported page");
+    }
     return ok;
 }

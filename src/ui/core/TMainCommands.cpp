@@ -24,6 +24,7 @@
 #include "ui/editing/TTransferCommands.h"
 #include "ui/editing/TPriceCodeCommands.h"
 #include "ui/editing/TReplaceCommands.h"
+#include "ui/exchange/TExportCommands.h"
 #include "ui/exchange/TImportCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/exchange/TPrintCommands.h"
@@ -100,6 +101,9 @@ void TMainCommands::connectCommands()
     m_importCommands = new TImportCommands(*this, m_library);
     m_importCommands->setParent(this);
     m_importCommands->connectCommands();
+    m_exportCommands = new TExportCommands(*this, m_library);
+    m_exportCommands->setParent(this);
+    m_exportCommands->connectCommands();
     m_printCommands = new TPrintCommands(*this, m_library);
     m_printCommands->connectCommands([this] { return m_main.currentTab(); },
                                      [this] { m_main.showOptions(TSettingPages::Printing); });

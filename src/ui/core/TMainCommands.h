@@ -17,6 +17,7 @@ class TBookCommands;
 class TTransferCommands;
 class TPriceCodeCommands;
 class TReplaceCommands;
+class TExportCommands;
 class TImportCommands;
 class TSearchCommands;
 class TPrintCommands;
@@ -72,6 +73,7 @@ public:
     TSearchCommands &searchCommands() const { return *m_searchCommands; }
     TTransferCommands &transferCommands() const { return *m_transferCommands; }
     TImportCommands &importCommands() const { return *m_importCommands; }
+    TExportCommands &exportCommands() const { return *m_exportCommands; }
     TPrintCommands &printCommands() const { return *m_printCommands; }
     TUpdateCommands &updateCommands() const { return *m_updateCommands; }
 
@@ -127,6 +129,7 @@ private:
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
     TReplaceCommands *m_replaceCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
+    TExportCommands *m_exportCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;
     TUpdateCommands *m_updateCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).

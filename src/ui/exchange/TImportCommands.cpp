@@ -5,6 +5,7 @@
 #include "core/TUserInteraction.h"
 #include "data/TCollections.h"
 #include "exchange/TImportCommand.h"
+#include "exchange/TXmlExchange.h"
 #include "library/TDatabaseSet.h"
 #include "library/TLibrary.h"
 #include "ui/widgets/TCommandWindow.h"
@@ -72,19 +73,16 @@ void TImportCommands::importDatabase(TImportKind kind)
 bool TImportCommands::importFile(TImportKind kind, const QString &path)
 {
     TUserInteraction &ui = m_library.interaction();
-    if (path.endsWith(u".xml"_s, Qt::CaseInsensitive)) {
-        // The XML documents have their own reader, which hands its records
-        // to the same import command.
-        ui.information(tr("L'importation des documents XML n'est pas encore disponible."));
-        return false;
-    }
+    const bool xml = path.endsWith(u".xml"_s, Qt::CaseInsensitive);
     bool imported = false;
     TImportCommand command(m_library.collections(), &m_library.databases());
     command.changed = [this] { m_window.refreshLists(); };
     command.offerCancel = [this](bool on) { m_window.offerCancel(on); };
     command.cancelRequested = [this] { return m_window.cancelRequested(); };
     m_window.changeRecords([&] {
-        imported = command.runText(kind, [&](const QStringList &fields) {
+        // The XML documents have their own reader, which hands its records
+        // to the same import command.
+        imported = xml ? ImportXml(command, kind, path) : command.runText(kind, [&](const QStringList &fields) {
             return form().RunImportWizard(path, fields);
         });
     });
