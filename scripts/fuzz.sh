@@ -57,7 +57,13 @@ cmake --build "$build" -j"${TOMARY_FUZZ_JOBS:-$(nproc)}" --target "${build_targe
 
 logs="$build/fuzz-logs"
 mkdir -p "$logs"
-export ASAN_OPTIONS="detect_leaks=1"
+# ASan keeps freed memory in a quarantine of 256 MB by default. With Qt's
+# allocations that alone fills half of the 512 MB limit below and, after a
+# few hundred thousand inputs, ends a long run with an "out of memory" on
+# whatever input is current (measured: 406 MB after 1,000 configuration
+# inputs with the default, 101 MB with 16 MB). A small quarantine still
+# catches a use after free of the input just run.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
