@@ -23,6 +23,7 @@
 #include "ui/editing/TTransferCommands.h"
 #include "ui/editing/TPriceCodeCommands.h"
 #include "ui/editing/TReplaceCommands.h"
+#include "ui/editing/TPictureLinkCommands.h"
 #include "ui/exchange/TImportCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/exchange/TPrintCommands.h"
@@ -96,6 +97,8 @@ void TMainCommands::connectCommands()
     m_priceCodeCommands->connectCommands();
     m_replaceCommands = new TReplaceCommands(*this, m_library);
     m_replaceCommands->connectCommands();
+    m_pictureLinkCommands = new TPictureLinkCommands(*this, m_library);
+    m_pictureLinkCommands->connectCommands();
     m_importCommands = new TImportCommands(*this, m_library);
     m_importCommands->setParent(this);
     m_importCommands->connectCommands();
@@ -482,6 +485,8 @@ void TMainCommands::refreshCommands()
             a->setText(it->caption);
     }
     applyModes();
+    if (m_pictureLinkCommands)
+        m_pictureLinkCommands->syncChecks();
     m_actions.tidyMenus();
 }
 

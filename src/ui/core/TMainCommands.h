@@ -17,6 +17,7 @@ class TBookCommands;
 class TTransferCommands;
 class TPriceCodeCommands;
 class TReplaceCommands;
+class TPictureLinkCommands;
 class TImportCommands;
 class TSearchCommands;
 class TPrintCommands;
@@ -124,6 +125,7 @@ private:
     TTransferCommands *m_transferCommands = nullptr;
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
     TReplaceCommands *m_replaceCommands = nullptr;
+    TPictureLinkCommands *m_pictureLinkCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;
     TUpdateCommands *m_updateCommands = nullptr;
