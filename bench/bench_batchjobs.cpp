@@ -162,8 +162,8 @@ void BM_DeleteBrokenLinks(benchmark::State &state)
     }
     std::vector<QString> pictures;
     for (int i = 0; i < books.count(); ++i)
-        pictures.push_back(folder + (i % 2 ? QStringLiteral("/%1.jpg").arg(i % 10000)
-                                           : QStringLiteral("/absent-%1.jpg").arg(i)));
+        pictures.push_back(
+            folder + (i % 2 ? QStringLiteral("/%1.jpg").arg(i % 10000) : QStringLiteral("/absent-%1.jpg").arg(i)));
     TPictureLinks links(*l.collections, *l.config, l.ui);
     double total = 0, floor = 0;
     for (auto _ : state) {

@@ -234,8 +234,7 @@ template <typename Collection> int TPictureLinks::deleteIn(Collection &records, 
         for (int p = 0; p < pictures.size(); ++p) {
             const QStringView path = pictures.view(p);
             const bool stays = path.isEmpty() ||
-                               (path.startsWith(u'/') ? listings.exists(path.toString())
-                                                      : listings.exists(base, path));
+                               (path.startsWith(u'/') ? listings.exists(path.toString()) : listings.exists(base, path));
             if (stays)
                 kept << path.toString();
         }
@@ -276,8 +275,8 @@ int TPictureLinks::deleteAll(Kind kind)
 }
 
 template <typename Collection>
-bool TPictureLinks::moveIn(Collection &records, const QString &oldFolder, const QString &newFolder,
-                           const QString &word, const QString &note, bool &movedAny)
+bool TPictureLinks::moveIn(Collection &records, const QString &oldFolder, const QString &newFolder, const QString &word,
+                           const QString &note, bool &movedAny)
 {
     const QString base = m_config.programFolder();
     auto absolute = [&](const QString &path) { return QDir::cleanPath(makeAbsolutePath(base, path)); };
@@ -365,9 +364,8 @@ bool TPictureLinks::move(Kind kind, const QString &oldFolder, const QString &new
                          bool &movedAny)
 {
     bool any = false;
-    const bool goOn = kind == Kind::Books
-                          ? moveIn(m_c.books(), oldFolder, newFolder, tr("livres"), note, any)
-                          : moveIn(m_c.authors(), oldFolder, newFolder, tr("auteurs"), QString(), any);
+    const bool goOn = kind == Kind::Books ? moveIn(m_c.books(), oldFolder, newFolder, tr("livres"), note, any)
+                                          : moveIn(m_c.authors(), oldFolder, newFolder, tr("auteurs"), QString(), any);
     if (any)
         changed(kind, true);
     movedAny |= any;

@@ -57,8 +57,8 @@ void TestPictureLinks::addRecord(Kind kind, const QStringList &pictures)
     if (kind == Kind::Books)
         m_c->books().addNew()->Pictures.assign(pictures);
     else
-        m_c->authors().addNew(QStringLiteral("NOM%1").arg(m_c->authors().count()), QStringLiteral("Prénom"),
-                              QString())
+        m_c->authors()
+            .addNew(QStringLiteral("NOM%1").arg(m_c->authors().count()), QStringLiteral("Prénom"), QString())
             ->Pictures.assign(pictures);
 }
 
@@ -77,15 +77,16 @@ void TestPictureLinks::deleteCommands_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QString>("message");
     QTest::newRow("books: missing, existing, missing") << Kind::Books << false << QStringList{u"-"_s, u"+"_s, u"-"_s}
-                                                        << QStringList{u"+"_s} << u"2 liens ont été détruit"_s;
-    QTest::newRow("authors: missing, existing, missing") << Kind::Authors << false << QStringList{u"-"_s, u"+"_s, u"-"_s}
-                                                          << QStringList{u"+"_s} << u"2 liens ont été détruit"_s;
-    QTest::newRow("an empty entry stays") << Kind::Books << false << QStringList{u""_s} << QStringList{u""_s}
-                                          << u"Aucun lien n'a été détruit"_s;
+                                                       << QStringList{u"+"_s} << u"2 liens ont été détruit"_s;
+    QTest::newRow("authors: missing, existing, missing")
+        << Kind::Authors << false << QStringList{u"-"_s, u"+"_s, u"-"_s} << QStringList{u"+"_s}
+        << u"2 liens ont été détruit"_s;
+    QTest::newRow("an empty entry stays")
+        << Kind::Books << false << QStringList{u""_s} << QStringList{u""_s} << u"Aucun lien n'a été détruit"_s;
     QTest::newRow("one broken") << Kind::Authors << false << QStringList{u"+"_s, u"-"_s} << QStringList{u"+"_s}
                                 << u"Un lien a été détruit"_s;
-    QTest::newRow("all: an empty entry counts") << Kind::Books << true << QStringList{u""_s} << QStringList{}
-                                                << u"Un lien a été détruit"_s;
+    QTest::newRow("all: an empty entry counts")
+        << Kind::Books << true << QStringList{u""_s} << QStringList{} << u"Un lien a été détruit"_s;
     QTest::newRow("all: every entry") << Kind::Authors << true << QStringList{u"+"_s, u"-"_s, u""_s} << QStringList{}
                                       << u"3 liens ont été détruit"_s;
 }
@@ -151,8 +152,9 @@ void TestPictureLinks::repairSearchesTheFolderThenItsSubFolders_data()
     QTest::newRow("in two sub-folders: not guessed")
         << Kind::Authors << QStringList{u"x/a.jpg"_s, u"z/a.jpg"_s} << u""_s
         << u"Nombre de liens correctement convertis = 0\r\nNombre de liens ne pouvant être convertis = 1"_s;
-    QTest::newRow("nowhere") << Kind::Books << QStringList{u"x/b.jpg"_s} << u""_s
-                             << u"Nombre de liens correctement convertis = 0\r\nNombre de liens ne pouvant être convertis = 1"_s;
+    QTest::newRow("nowhere")
+        << Kind::Books << QStringList{u"x/b.jpg"_s} << u""_s
+        << u"Nombre de liens correctement convertis = 0\r\nNombre de liens ne pouvant être convertis = 1"_s;
 }
 
 void TestPictureLinks::repairSearchesTheFolderThenItsSubFolders()
@@ -167,8 +169,7 @@ void TestPictureLinks::repairSearchesTheFolderThenItsSubFolders()
     const QString broken = path(QStringLiteral("disparu/a.jpg"));
     addRecord(kind, {broken, QString(), fine});
     const TPictureLinks::Counters n = links().repair(kind, path(QStringLiteral("recherche")));
-    QCOMPARE(picturesOf(kind, 0),
-             (QStringList{repairedTo.isEmpty() ? broken : path(repairedTo), QString(), fine}));
+    QCOMPARE(picturesOf(kind, 0), (QStringList{repairedTo.isEmpty() ? broken : path(repairedTo), QString(), fine}));
     QCOMPARE(TPictureLinks::countersMessage(n), message + QStringLiteral("\r\nNombre de liens déjà conforme = 1"));
 }
 
@@ -220,7 +221,8 @@ void TestPictureLinks::brokenLinksShownInColour()
     const QList<TColor> before = colours();
     links().setShowBroken(kind, true);
     QVERIFY(links().showsBroken(kind));
-    QCOMPARE(colours(), (QList<TColor>{TColors::Window, TColors::rgb(0xCC, 0xFF, 0xCC), TColors::rgb(0xFF, 0x99, 0xCC)}));
+    QCOMPARE(colours(),
+             (QList<TColor>{TColors::Window, TColors::rgb(0xCC, 0xFF, 0xCC), TColors::rgb(0xFF, 0x99, 0xCC)}));
     // A repair or a delete made while they are shown recolours the records.
     m_ui.expect(QStringLiteral("liens invalides"), TUserInteraction::Answer::Yes);
     links().deleteBroken(kind);
@@ -242,7 +244,8 @@ void TestPictureLinks::moveCarriesEveryEntryAndCountsWhatStayed()
     m_c->books().setModified(false);
     m_ui.expect(QStringLiteral("Souhaitez vous déplacer les 2 images"), TUserInteraction::Answer::Yes);
     bool moved = false;
-    QVERIFY(links().move(Kind::Books, path(QStringLiteral("ailleurs")), path(QStringLiteral("neuf")), QString(), moved));
+    QVERIFY(
+        links().move(Kind::Books, path(QStringLiteral("ailleurs")), path(QStringLiteral("neuf")), QString(), moved));
     QVERIFY(moved);
     const QString went = path(QStringLiteral("neuf/commune.jpg"));
     QCOMPARE(picturesOf(Kind::Books, 0), (QStringList{went, taken}));
@@ -263,8 +266,8 @@ void TestPictureLinks::foldersDifferingInCaseAreTwoFolders()
     QVERIFY(QDir().mkpath(path(QStringLiteral("Images"))));
     m_ui.expect(QStringLiteral("images associées aux auteurs"), TUserInteraction::Answer::Yes);
     bool moved = false;
-    QVERIFY(links().move(Kind::Authors, path(QStringLiteral("images")), path(QStringLiteral("Images")), QString(),
-                         moved));
+    QVERIFY(
+        links().move(Kind::Authors, path(QStringLiteral("images")), path(QStringLiteral("Images")), QString(), moved));
     QVERIFY(moved);
     QCOMPARE(picturesOf(Kind::Authors, 0), QStringList{path(QStringLiteral("Images/a.jpg"))});
 }

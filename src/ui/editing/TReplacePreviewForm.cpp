@@ -7,8 +7,7 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
-TReplacePreviewForm::TReplacePreviewForm(TReplace::Target target, const QList<TReplace::Edit> &edits,
-                                         QWidget *parent)
+TReplacePreviewForm::TReplacePreviewForm(TReplace::Target target, const QList<TReplace::Edit> &edits, QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::TReplacePreviewForm>())
 {
