@@ -492,10 +492,6 @@ int TCliRecordCommands::transfer(const QStringList &arguments)
     const TBookTransfer::Report report = transfer.run(chosen, targetPath, options);
     if (report.result != TBookTransfer::Result::Done)
         return 1;
-    out() << (options.move ? "Livres déplacés : " : "Livres copiés : ") << report.books << '\n';
-    out() << "Prêts transférés : " << report.loans << '\n';
-    out() << "Images copiées : " << report.picturesCopied << ", supprimées : " << report.picturesDeleted << '\n';
-    if (report.newIdentifiers > 0)
-        out() << "Nouveaux identifiants : " << report.newIdentifiers << '\n';
+    out() << TBookTransfer::summary(report, options.move) << '\n';
     return 0;
 }

@@ -436,5 +436,6 @@ TAuthorFile::LoadReport TAuthorCollection::LoadFile(const QString &path)
 
 TAuthorFile::SaveResult TAuthorCollection::SaveFile(const QString &path)
 {
+    ++m_saveCount;
     return TAuthorFile::save(*this, path.isEmpty() ? m_config.authorFile() : path);
 }

@@ -41,6 +41,8 @@ public:
     TBookCollection *books() const { return m_books; }
 
     int count() const { return int(m_authors.size()); }
+    // Counts the SaveFile() calls (see TBookCollection::saveCount).
+    quint64 saveCount() const { return m_saveCount; }
     bool isEmpty() const { return m_authors.empty(); }
     TAuthor *at(int index) const { return m_authors[size_t(index)].get(); }
     int indexOf(const TAuthor *author) const;
@@ -133,6 +135,7 @@ private:
     TBookCollection *m_books = nullptr;
     TLoanCollection *m_loans = nullptr;
     std::vector<std::unique_ptr<TAuthor>> m_authors;
+    quint64 m_saveCount = 0;
 
     // First author of each key, in list order.
     mutable QHash<QString, TAuthor *> m_byNames;

@@ -228,5 +228,6 @@ TBookFile::LoadReport TBookCollection::LoadFile(const QString &path, TBookFile::
 
 TBookFile::SaveResult TBookCollection::SaveFile(const QString &path, bool confirmFewerRecords, bool mainDatabase)
 {
+    ++m_saveCount;
     return TBookFile::save(*this, path, confirmFewerRecords, mainDatabase);
 }

@@ -40,6 +40,9 @@ public:
     // Counts the clear() calls: whoever keeps books over a wait (an editor
     // open) sees by a change that they were destroyed meanwhile.
     quint64 generation() const { return m_generation; }
+    // Counts the SaveFile() calls: what holds changes until the next save
+    // (the undo of a replace) sees by a change that one happened.
+    quint64 saveCount() const { return m_saveCount; }
     void reserve(int count) { m_books.reserve(size_t(count)); }
     // The first book whose identifier is exactly id, or nullptr.
     TBook *findById(QStringView id) const;
@@ -116,6 +119,7 @@ private:
     TUserInteraction &m_ui;
     std::vector<std::unique_ptr<TBook>> m_books;
     quint64 m_generation = 0;
+    quint64 m_saveCount = 0;
     std::unique_ptr<TDatabaseOptions> m_privateOptions;
     bool m_modified = false;
 };

@@ -1,11 +1,14 @@
 #include "TBookTransfer.h"
 
+#include "core/TProgress.h"
+
 #include "editing/TLinkRules.h"
 
 #include "core/TConfiguration.h"
 #include "core/TDatabase.h"
 #include "core/TNativeSave.h"
 #include "core/TPaths.h"
+#include "core/TProgress.h"
 #include "core/TStagedFiles.h"
 #include "core/TUserInteraction.h"
 #include "data/TCollections.h"
@@ -106,6 +109,17 @@ QString TBookTransfer::refusal(const QString &target, const TConfiguration &conf
     return QString();
 }
 
+QString TBookTransfer::summary(const Report &report, bool move)
+{
+    QStringList lines;
+    lines << (move ? tr("Livres déplacés : %1") : tr("Livres copiés : %1")).arg(report.books)
+          << tr("Prêts transférés : %1").arg(report.loans)
+          << tr("Images copiées : %1, supprimées : %2").arg(report.picturesCopied).arg(report.picturesDeleted);
+    if (report.newIdentifiers > 0)
+        lines << tr("Nouveaux identifiants : %1").arg(report.newIdentifiers);
+    return lines.join(QLatin1Char('\n'));
+}
+
 TBookTransfer::Report TBookTransfer::run(const QList<TBook *> &books, const QString &targetBookFile,
                                          const Options &options)
 {
@@ -171,7 +185,10 @@ TBookTransfer::Report TBookTransfer::run(const QList<TBook *> &books, const QStr
     for (TBook *book : books)
         movedIds.insert(book->Id());
 
+    TProgress progress(ui, tr("Transfert"), 0, int(books.size()));
+    int done = 0;
     for (TBook *book : books) {
+        progress.step(++done);
         auto copy = std::make_unique<TBook>(&config, false);
         copy->AssignFrom(*book);
         QString id = book->Id();
@@ -226,6 +243,7 @@ TBookTransfer::Report TBookTransfer::run(const QList<TBook *> &books, const QStr
         targetBooks.add(std::move(copy));
         ++report.books;
     }
+    progress.hide();
 
     const auto fail = [&](Result result) {
         dropCreated();

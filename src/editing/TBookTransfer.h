@@ -23,7 +23,8 @@ class TConfiguration;
 //   5. only then are the pictures of moved books deleted, never one that a
 //      remaining book still names.
 // On any failure every file written is taken back: both databases and
-// every picture stay as they were.
+// every picture stay as they were. The progress shows one step per book
+// while the copies are made; the saves then show their own.
 class TBookTransfer
 {
 public:
@@ -61,6 +62,10 @@ public:
     std::function<bool()> writeAllowed;
 
     static QString cancelledMessage();
+    // What a transfer that was done did, one line each: the books moved or
+    // copied, the loans, the pictures copied and deleted, and the fresh
+    // identifiers when there were any.
+    static QString summary(const Report &report, bool move);
 
     // The dialog's rules. Its caption for `count` books.
     static QString caption(int count);

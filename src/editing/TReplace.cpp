@@ -10,8 +10,10 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -189,6 +191,15 @@ bool TReplace::step(QString &value, int field, const QString &recordName)
     QString changed = value;
     if (!replaceIn(changed, m_request.search, m_request.replacement, partial, m_request.ignoreCase))
         return false;
+    Edit edit = m_at;
+    edit.record = recordName;
+    edit.field = field;
+    edit.before = value;
+    edit.after = changed;
+    if (m_preview) {
+        m_previewed.append(edit);
+        return false;
+    }
     if (m_request.confirm) {
         const QString question =
             m_request.target == Target::Books
@@ -210,21 +221,45 @@ bool TReplace::step(QString &value, int field, const QString &recordName)
         }
     }
     value = changed;
+    m_undo.edits.append(edit);
     ++m_count;
     return true;
 }
 
 int TReplace::run(const Request &request)
 {
+    m_preview = false;
+    m_undo = Undo();
+    m_undo.target = request.target;
+    m_undo.generation = m_collections.books().generation();
+    walk(request);
+    m_undo.saves = request.target == Target::Books ? m_collections.books().saveCount()
+                                                   : m_collections.authors().saveCount();
+    m_interaction.information(tr("Nombre d'occurrences remplacées : %1").arg(m_count));
+    return m_count;
+}
+
+QList<TReplace::Edit> TReplace::preview(const Request &request)
+{
+    m_preview = true;
+    m_previewed.clear();
+    walk(request);
+    m_preview = false;
+    return std::exchange(m_previewed, {});
+}
+
+void TReplace::walk(const Request &request)
+{
     m_request = request;
     m_cancelled = false;
     m_count = 0;
+    m_at = Edit();
     const bool books = request.target == Target::Books;
     const int all = books ? AllBookFields : AllAuthorFields;
     const int first = request.field == all ? 0 : request.field;
     const int last = request.field == all ? all - 1 : request.field;
     if (first < 0 || last >= all)
-        return 0;
+        return;
 
     if (books) {
         TBookCollection &collection = m_collections.books();
@@ -238,21 +273,26 @@ int TReplace::run(const Request &request)
                 if (request.visibleOnly && !book->Visible)
                     continue;
                 bool changed = false;
+                m_at.bookId = book->Id();
                 for (int f = first; f <= last; ++f) {
                     const BookField &field = BookFields[f];
                     if (field.list) {
                         TBookStringList &list = book->*field.list;
                         for (int e = 0; e < list.size(); ++e) {
                             QString value = list.at(e);
+                            m_at.entry = e;
                             if (step(value, f, book->Title())) {
                                 list.replace(e, value);
+                                m_undo.edits.last().after = list.at(e); // as stored
                                 changed = true;
                             }
                         }
                     } else {
                         QString value = book->Text(field.column);
+                        m_at.entry = -1;
                         if (step(value, f, book->Title())) {
                             book->SetText(field.column, value);
+                            m_undo.edits.last().after = book->Text(field.column);
                             changed = true;
                         }
                     }
@@ -277,18 +317,25 @@ int TReplace::run(const Request &request)
                     continue;
                 const TAuthorCollection::Rename before{author, author->LastName(), author->FirstName(),
                                                        author->NickName()};
+                m_at.author = author;
                 for (int f = first; f <= last; ++f) {
                     const AuthorField &field = AuthorFields[f];
                     if (field.list) {
                         for (int e = 0; e < author->Pictures.size(); ++e) {
                             QString value = author->Pictures.at(e);
-                            if (step(value, f, author->FullName()))
+                            m_at.entry = e;
+                            if (step(value, f, author->FullName())) {
                                 author->Pictures.replace(e, value);
+                                m_undo.edits.last().after = author->Pictures.at(e);
+                            }
                         }
                     } else {
                         QString value = author->Text(field.column);
-                        if (step(value, f, author->FullName()))
+                        m_at.entry = -1;
+                        if (step(value, f, author->FullName())) {
                             author->SetText(field.column, value);
+                            m_undo.edits.last().after = author->Text(field.column);
+                        }
                     }
                 }
                 if (author->LastName() != before.oldLastName || author->FirstName() != before.oldFirstName ||
@@ -300,6 +347,83 @@ int TReplace::run(const Request &request)
         if (!renames.isEmpty() && collection.AuthorsRenamed(renames))
             m_collections.books().setModified(true);
     }
-    m_interaction.information(tr("Nombre d'occurrences remplacées : %1").arg(m_count));
-    return m_count;
+}
+
+bool TReplace::canUndo(const TCollections &collections, const Undo &undo)
+{
+    auto &c = const_cast<TCollections &>(collections);
+    const quint64 saves =
+        undo.target == Target::Books ? c.books().saveCount() : c.authors().saveCount();
+    return !undo.edits.isEmpty() && c.books().generation() == undo.generation && saves == undo.saves;
+}
+
+int TReplace::undo(TCollections &collections, TUserInteraction &interaction, const Undo &undo)
+{
+    if (!canUndo(collections, undo))
+        return -1;
+    int restored = 0;
+    if (undo.target == Target::Books) {
+        TBookCollection &books = collections.books();
+        QList<TBook *> changedBooks;
+        for (auto it = undo.edits.crbegin(); it != undo.edits.crend(); ++it) {
+            TBook *book = books.findById(it->bookId);
+            if (!book || it->field < 0 || it->field >= AllBookFields)
+                continue;
+            const BookField &field = BookFields[it->field];
+            if (field.list) {
+                TBookStringList &list = book->*field.list;
+                if (it->entry < 0 || it->entry >= list.size() || list.at(it->entry) != it->after)
+                    continue;
+                list.replace(it->entry, it->before);
+            } else {
+                if (book->Text(field.column) != it->after)
+                    continue;
+                book->SetText(field.column, it->before);
+            }
+            ++restored;
+            if (!changedBooks.contains(book))
+                changedBooks.append(book);
+        }
+        for (TBook *book : std::as_const(changedBooks))
+            collections.BookChanged(*book);
+        collections.RefreshBookCopies(changedBooks);
+    } else {
+        TAuthorCollection &authors = collections.authors();
+        QSet<const TAuthor *> present;
+        for (int i = 0; i < authors.count(); ++i)
+            present.insert(authors.at(i));
+        QList<TAuthorCollection::Rename> renames;
+        QSet<const TAuthor *> named;
+        for (auto it = undo.edits.crbegin(); it != undo.edits.crend(); ++it) {
+            if (!present.contains(it->author) || it->field < 0 || it->field >= AllAuthorFields)
+                continue;
+            TAuthor *author = authors.at(authors.indexOf(it->author));
+            const AuthorField &field = AuthorFields[it->field];
+            const QString now = field.list ? (it->entry >= 0 && it->entry < author->Pictures.size()
+                                                  ? author->Pictures.at(it->entry)
+                                                  : QString())
+                                           : author->Text(field.column);
+            if (now != it->after || (field.list && (it->entry < 0 || it->entry >= author->Pictures.size())))
+                continue;
+            if (!named.contains(author)) {
+                named.insert(author);
+                renames.append({author, author->LastName(), author->FirstName(), author->NickName()});
+            }
+            if (field.list)
+                author->Pictures.replace(it->entry, it->before);
+            else
+                author->SetText(field.column, it->before);
+            ++restored;
+        }
+        QList<TAuthorCollection::Rename> renamed;
+        for (const TAuthorCollection::Rename &r : std::as_const(renames)) {
+            if (r.author->LastName() != r.oldLastName || r.author->FirstName() != r.oldFirstName ||
+                r.author->NickName() != r.oldNickName)
+                renamed.append(r);
+        }
+        if (!renamed.isEmpty() && authors.AuthorsRenamed(renamed))
+            collections.books().setModified(true);
+    }
+    interaction.information(tr("Nombre de valeurs rétablies : %1").arg(restored));
+    return restored;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
+class TAuthor;
 class TCollections;
 class TUserInteraction;
 
@@ -50,6 +52,41 @@ public:
     // The user answered Cancel during the last run.
     bool cancelled() const { return m_cancelled; }
 
+    // One value replaced (or, in a preview, to be replaced): the record
+    // (a book by its identifier, an author by address), its name as the
+    // questions give it, the field, the entry of a list field (-1 for a
+    // column), and the value before and after.
+    struct Edit
+    {
+        QString bookId;
+        const TAuthor *author = nullptr;
+        QString record;
+        int field = 0;
+        int entry = -1;
+        QString before;
+        QString after;
+    };
+    // What the request would replace, asking nothing and changing nothing.
+    QList<Edit> preview(const Request &request);
+
+    // The last run, to be undone until the next save of its file.
+    struct Undo
+    {
+        Target target = Target::Books;
+        quint64 generation = 0; // of the books: another database opened
+        quint64 saves = 0;      // of the file written by the run
+        QList<Edit> edits;
+    };
+    const Undo &lastRun() const { return m_undo; }
+    // The run can still be undone: it changed something, and neither a save
+    // of its file nor another database came since.
+    static bool canUndo(const TCollections &collections, const Undo &undo);
+    // Puts back every value the run wrote that still holds what it wrote
+    // (a value changed since is left alone), with the same follow-ups as the
+    // run (books changed, authors renamed back); tells the count. The
+    // number of values put back, -1 when it can no longer be undone.
+    static int undo(TCollections &collections, TUserInteraction &interaction, const Undo &undo);
+
     // The step on one value: the new value when the text is found (every
     // occurrence replaced when partial), nothing otherwise.
     static bool replaceIn(QString &value, QStringView search, QStringView replacement, bool partial, bool ignoreCase);
@@ -60,10 +97,17 @@ public:
 private:
     // The field step; true when the value was replaced.
     bool step(QString &value, int field, const QString &recordName);
+    // The run without its message; in a preview nothing is asked or written.
+    void walk(const Request &request);
 
     TCollections &m_collections;
     TUserInteraction &m_interaction;
     Request m_request;
     bool m_cancelled = false;
     int m_count = 0;
+    bool m_preview = false;
+    // The value being stepped: its record and entry.
+    Edit m_at;
+    QList<Edit> m_previewed;
+    Undo m_undo;
 };

@@ -8,6 +8,7 @@
 #include "data/TBorrowerFile.h"
 #include "data/TLoan.h"
 #include "library/TLibrary.h"
+#include "library/TPictureLinks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -305,119 +306,29 @@ QString TOptionsModel::countersMessage(int converted, int notConvertible, int co
 QString TOptionsModel::repairLinks()
 {
     TConfiguration &config = m_library.configuration();
-    TCollections &c = m_library.collections();
-    int corrected = 0, invalid = 0, conforming = 0;
-    auto repairList = [&](auto &list, const TLinkSearchFolder &search) {
-        QStringList repaired;
-        bool changed = false;
-        for (int i = 0; i < list.size(); ++i) {
-            const QString path = list.at(i);
-            bool found = false;
-            const int before = corrected;
-            const QString result = repairLink(config, path, search, false, corrected, invalid, &found);
-            if (found && corrected == before)
-                ++conforming;
-            changed |= result != path;
-            repaired << result;
-        }
-        if (changed)
-            list.assign(repaired);
-        return changed;
-    };
+    TPictureLinks links(m_library.collections(), config, m_library.interaction());
+    // The folders of the draft, not those in force.
     const QString bookFolder = ownPictureFolder && !database.PictureFolder.isEmpty()
                                    ? database.PictureFolder
                                    : text(QStringLiteral("RepertImages"));
-    const TLinkSearchFolder books = makeLinkSearchFolder(config, makeAbsolutePath(config.programFolder(), bookFolder));
-    bool booksChanged = false;
-    for (int i = 0; i < c.books().count(); ++i)
-        booksChanged |= repairList(c.books().at(i)->Pictures, books);
-    if (booksChanged)
-        c.books().setModified(true);
-    const TLinkSearchFolder authors = makeLinkSearchFolder(
-        config, makeAbsolutePath(config.programFolder(), text(QStringLiteral("RepertImagesAuteur"))));
-    for (int i = 0; i < c.authors().count(); ++i)
-        repairList(c.authors().at(i)->Pictures, authors);
-    return countersMessage(corrected, invalid, conforming);
+    TPictureLinks::Counters n = links.repair(TPictureLinks::Kind::Books, bookFolder);
+    const TPictureLinks::Counters authors =
+        links.repair(TPictureLinks::Kind::Authors, text(QStringLiteral("RepertImagesAuteur")));
+    n.corrected += authors.corrected;
+    n.invalid += authors.invalid;
+    n.conforming += authors.conforming;
+    return TPictureLinks::countersMessage(n);
 }
-
-namespace {
-// Moves the existing pictures of the records that lie outside newFolder into
-// it, after asking. False when the user cancelled.
-template <typename Collection>
-bool movePicturesOf(Collection &records, const TConfiguration &config, TUserInteraction &ui, const QString &oldFolder,
-                    const QString &newFolder, const QString &word, const QString &note, bool &anyMoved)
-{
-    const QString base = config.programFolder();
-    auto absoluteFolder = [&](const QString &folder) { return QDir::cleanPath(makeAbsolutePath(base, folder)); };
-    const QString target = absoluteFolder(newFolder);
-    if (newFolder.isEmpty() || absoluteFolder(oldFolder) == target)
-        return true;
-    auto toMove = [&](const QString &entry) {
-        if (entry.isEmpty() || isAddressLink(entry))
-            return false;
-        const QFileInfo file(makeAbsolutePath(base, entry));
-        return QDir::cleanPath(file.absolutePath()) != target && file.isFile();
-    };
-    int count = 0;
-    for (int i = 0; i < records.count(); ++i) {
-        const auto &pictures = records.at(i)->Pictures;
-        for (int p = 0; p < pictures.size(); ++p)
-            count += toMove(pictures.at(p)) ? 1 : 0;
-    }
-    if (count == 0)
-        return true;
-    const auto answer = ui.confirmCancel(tr("Vous venez de modifier l'emplacement des images associées aux %1. "
-                                            "Souhaitez vous déplacer les %2 images de la base courante vers le "
-                                            "nouvel emplacement ?")
-                                             .arg(word)
-                                             .arg(count) +
-                                         note);
-    if (answer == TUserInteraction::Answer::Cancel)
-        return false;
-    if (answer == TUserInteraction::Answer::No)
-        return true;
-    int moved = 0;
-    for (int i = 0; i < records.count(); ++i) {
-        auto &pictures = records.at(i)->Pictures;
-        QStringList entries;
-        bool changed = false;
-        for (int p = 0; p < pictures.size(); ++p) {
-            QString entry = pictures.at(p);
-            if (toMove(entry)) {
-                const QString name = QFileInfo(entry).fileName();
-                const QString stored = withTrailingSeparator(newFolder) + name;
-                // A file already at the target stays where it is.
-                if (QFile::rename(makeAbsolutePath(base, entry), withTrailingSeparator(target) + name)) {
-                    entry = stored;
-                    changed = true;
-                    ++moved;
-                }
-            }
-            entries << entry;
-        }
-        if (changed)
-            pictures.assign(entries);
-    }
-    if (moved > 0) {
-        anyMoved = true;
-        ui.information(tr("Opération terminée. %1 images ont été déplacées dans le nouvel emplacement (%2)")
-                           .arg(moved)
-                           .arg(newFolder));
-    }
-    return true;
-}
-} // namespace
 
 bool TOptionsModel::movePictures()
 {
     const TConfiguration &config = m_library.configuration();
     TCollections &c = m_library.collections();
-    TUserInteraction &ui = m_library.interaction();
+    TPictureLinks links(c, m_library.configuration(), m_library.interaction());
     bool anyMoved = false;
     // Authors: their own folder.
-    if (!c.authors().isEmpty() &&
-        !movePicturesOf(c.authors(), config, ui, m_before.value(QStringLiteral("RepertImagesAuteur")).toString(),
-                        text(QStringLiteral("RepertImagesAuteur")), tr("auteurs"), QString(), anyMoved))
+    if (!links.move(TPictureLinks::Kind::Authors, m_before.value(QStringLiteral("RepertImagesAuteur")).toString(),
+                    text(QStringLiteral("RepertImagesAuteur")), QString(), anyMoved))
         return false;
     // Books: the database's own folder when it has one, else the common one.
     const QString oldBooks = !config.Database.PictureFolder.isEmpty()
@@ -426,16 +337,11 @@ bool TOptionsModel::movePictures()
     const bool own = ownPictureFolder && !database.PictureFolder.isEmpty();
     const QString newBooks = own ? database.PictureFolder : text(QStringLiteral("RepertImages"));
     const QString note = own ? QString()
-                             : tr("\r\nSi vous utilisez d'autres bases de livres, il vous faudra déplacer leurs "
-                                  "images manuellement puis utiliser les fonctions de réparation des liens du "
-                                  "logiciel.");
-    bool booksMoved = false;
-    if (!c.books().isEmpty() &&
-        !movePicturesOf(c.books(), config, ui, oldBooks, newBooks, tr("livres"), note, booksMoved))
-        return false;
-    if (booksMoved)
-        c.books().setModified(true);
-    return true;
+                             : QStringLiteral("\r\n") +
+                                   tr("Si vous utilisez d'autres bases de livres, il vous faudra déplacer leurs "
+                                      "images manuellement puis utiliser les fonctions de réparation des liens du "
+                                      "logiciel.");
+    return links.move(TPictureLinks::Kind::Books, oldBooks, newBooks, note, anyMoved);
 }
 
 TOptionsModel::Outcome TOptionsModel::accept()

@@ -157,12 +157,22 @@ void TstBookTransfer::moveCarriesLoansAndPictures()
     writeDatabases({QStringLiteral("ID-T")});
 
     TBookTransfer transfer(*m_c, m_source);
+    m_ui.progressLog.clear();
     const auto report = transfer.run({b, a}, m_target, {true, true, true});
     QCOMPARE(report.result, TBookTransfer::Result::Done);
     QCOMPARE(report.books, 2);
     QCOMPARE(report.loans, 3);
     QCOMPARE(report.picturesCopied, 2);
     QCOMPARE(report.picturesDeleted, 2);
+    // One step per book, hidden before the saves show their own.
+    const qsizetype shown = m_ui.progressLog.indexOf(QStringLiteral("show Transfert 2"));
+    QVERIFY2(shown >= 0, qPrintable(m_ui.progressLog.join(u", ")));
+    QCOMPARE(m_ui.progressLog.mid(shown, 4),
+             (QStringList{QStringLiteral("show Transfert 2"), QStringLiteral("step 1"), QStringLiteral("step 2"),
+                          QStringLiteral("hide")}));
+    QVERIFY(!m_ui.progressVisible);
+    QCOMPARE(TBookTransfer::summary(report, true),
+             QStringLiteral("Livres déplacés : 2\nPrêts transférés : 3\nImages copiées : 2, supprimées : 2"));
 
     // In memory: only Gamma and its loan are left, saved.
     QCOMPARE(m_c->books().count(), 1);
@@ -199,6 +209,9 @@ void TstBookTransfer::copyKeepsTheSourceAndTakesAFreshIdentifier()
     const auto report = transfer.run({a}, m_target, {false, true, true});
     QCOMPARE(report.result, TBookTransfer::Result::Done);
     QCOMPARE(report.newIdentifiers, 1);
+    QCOMPARE(TBookTransfer::summary(report, false),
+             QStringLiteral("Livres copiés : 1\nPrêts transférés : 1\nImages copiées : 0, supprimées : 0\n"
+                            "Nouveaux identifiants : 1"));
     QCOMPARE(m_c->books().count(), 1);
     QCOMPARE(m_c->loans().count(), 1);
 

@@ -5,6 +5,7 @@
 #include "editing/TReplace.h"
 #include "support/TCollectionsFixture.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,10 @@ private Q_SLOTS:
     void authorRenameFollowsBooks();
     void bookAuthorsCreatedWhenAutomatic_data();
     void bookAuthorsCreatedWhenAutomatic();
+    void previewListsEachValueAndChangesNothing();
+    void undoPutsBackWhatStillHoldsTheRunsValue();
+    void undoEndsAtTheNextSave();
+    void undoRenamesAuthorsBack();
 
 private:
     // Last names joined by "|", title and comment of a book.
@@ -293,6 +298,94 @@ void TstReplace::bookAuthorsCreatedWhenAutomatic()
     TReplace replace(*m_c, m_ui);
     QCOMPARE(replace.run(request), 2);
     QCOMPARE(m_c->authors().FindByNames(u"Durand"_s, u"Jean"_s, QString()) != nullptr, automatic);
+}
+
+void TstReplace::previewListsEachValueAndChangesNothing()
+{
+    TReplace::Request request;
+    request.field = TReplace::AllBookFields;
+    request.search = u"dupont"_s;
+    request.replacement = u"Durand"_s;
+    request.partial = true;
+    request.ignoreCase = true;
+    const QStringList before = summaries();
+    TReplace replace(*m_c, m_ui);
+    QStringList seen;
+    for (const TReplace::Edit &e : replace.preview(request))
+        seen << e.record + u" | "_s + TReplace::fieldLabel(request.target, e.field) + u" | "_s + e.before +
+                    u" -> "_s + e.after;
+    QCOMPARE(seen, (QStringList{
+                       u"Le Petit Prince | Nom de l'auteur | Dupont -> Durand"_s,
+                       u"Le Petit Prince | Commentaire | Dupont et dupont -> Durand et Durand"_s,
+                       u"Dupont | Nom de l'auteur | Dupontel -> Durandel"_s,
+                       u"Dupont | Nom de l'auteur | Dupont -> Durand"_s,
+                       u"Dupont | Titre | Dupont -> Durand"_s,
+                   }));
+    // Nothing asked, told or written.
+    QVERIFY(m_ui.questions.isEmpty());
+    QVERIFY(m_ui.messages.isEmpty());
+    QCOMPARE(summaries(), before);
+    QVERIFY(!m_c->books().isModified());
+    QVERIFY(!TReplace::canUndo(*m_c, replace.lastRun()));
+}
+
+void TstReplace::undoPutsBackWhatStillHoldsTheRunsValue()
+{
+    const QStringList before = summaries();
+    TReplace::Request request;
+    request.field = TReplace::AllBookFields;
+    request.search = u"Dupont"_s;
+    request.replacement = u"Durand"_s;
+    request.partial = true;
+    request.confirm = false;
+    TReplace replace(*m_c, m_ui);
+    QCOMPARE(replace.run(request), 5);
+    QVERIFY(TReplace::canUndo(*m_c, replace.lastRun()));
+    // A value changed by hand since the run stays as it is now.
+    m_c->books().at(1)->SetTitle(u"Autre"_s);
+    m_c->books().setModified(false);
+    QCOMPARE(TReplace::undo(*m_c, m_ui, replace.lastRun()), 4);
+    QCOMPARE(m_ui.messages.last(), u"I:Nombre de valeurs rétablies : 4"_s);
+    QStringList expected = before;
+    expected[1] = u"Dupontel|Dupont / Autre / "_s;
+    QCOMPARE(summaries(), expected);
+    QVERIFY(m_c->books().isModified());
+    QVERIFY(m_c->books().at(0)->AuthorsText().contains(u"Dupont"_s));
+}
+
+void TstReplace::undoEndsAtTheNextSave()
+{
+    TReplace::Request request;
+    request.field = 4;
+    request.search = u"Petit"_s;
+    request.replacement = u"Grand"_s;
+    request.confirm = false;
+    TReplace replace(*m_c, m_ui);
+    QCOMPARE(replace.run(request), 1);
+    QVERIFY(TReplace::canUndo(*m_c, replace.lastRun()));
+    QCOMPARE(m_c->books().SaveFile(QDir(m_dir->path()).filePath(u"Bib.LIV"_s), false, true),
+             TBookFile::SaveResult::Saved);
+    QVERIFY(!TReplace::canUndo(*m_c, replace.lastRun()));
+    QCOMPARE(TReplace::undo(*m_c, m_ui, replace.lastRun()), -1);
+    QCOMPARE(m_c->books().at(2)->Title(), u"Grand"_s);
+}
+
+void TstReplace::undoRenamesAuthorsBack()
+{
+    TAuthor *author = m_c->authors().addNew(u"Dupont"_s, u"Jean"_s, QString());
+    TReplace::Request request;
+    request.target = TReplace::Target::Authors;
+    request.field = 0;
+    request.search = u"Dupont"_s;
+    request.replacement = u"Durand"_s;
+    request.confirm = false;
+    TReplace replace(*m_c, m_ui);
+    QCOMPARE(replace.run(request), 1);
+    QCOMPARE(m_c->books().at(0)->AuthorLastNames.at(0), u"Durand"_s);
+    QCOMPARE(TReplace::undo(*m_c, m_ui, replace.lastRun()), 1);
+    QCOMPARE(author->LastName(), u"Dupont"_s);
+    // Its book follows it back.
+    QCOMPARE(m_c->books().at(0)->AuthorLastNames.at(0), u"Dupont"_s);
 }
 
 QTEST_GUILESS_MAIN(TstReplace)

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void linkStorageChangeAsksAndMakesTheDatabaseRelative();
     void settingsReachTheFile();
     void picturesFollowANewFolder();
+    void aPictureSharedByTwoBooksFollowsForBoth();
     void sharedDatabaseLabel_data();
     void sharedDatabaseLabel();
     void linkStorageSwitchLeavesAddressesAlone();
@@ -320,6 +321,34 @@ void TestOptionsModel::picturesFollowANewFolder()
     TOptionsModel again(*m_library);
     again.setValue(QStringLiteral("RepertImages"), QString(target + QStringLiteral("/./")));
     QVERIFY(again.movePictures());
+}
+
+void TestOptionsModel::aPictureSharedByTwoBooksFollowsForBoth()
+{
+    // Two books name one file: once it is moved both name its new place.
+    const QString old = m_dir.path() + QStringLiteral("/ailleurs");
+    const QString target = m_dir.path() + QStringLiteral("/couvertures");
+    QVERIFY(QDir().mkpath(old) && QDir().mkpath(target));
+    {
+        QFile f(old + QStringLiteral("/commune.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    m_library->configuration().Database.PictureFolder.clear();
+    TBook *first = m_library->books().at(0);
+    TBook *second = m_library->books().at(1);
+    first->Pictures.assign({old + QStringLiteral("/commune.jpg")});
+    second->Pictures.assign({old + QStringLiteral("/commune.jpg")});
+
+    TOptionsModel model(*m_library);
+    model.setValue(QStringLiteral("RepertImages"), target);
+    m_ui.expect(QStringLiteral("déplacer les"), TUserInteraction::Answer::Yes);
+    QVERIFY(model.movePictures());
+    QVERIFY(m_ui.done());
+    QCOMPARE(first->Pictures.at(0), target + QStringLiteral("/commune.jpg"));
+    QCOMPARE(second->Pictures.at(0), target + QStringLiteral("/commune.jpg"));
+    QVERIFY(QFile::exists(target + QStringLiteral("/commune.jpg")));
+    QVERIFY(m_ui.messages.last().contains(QStringLiteral("1 images ont été déplacées")));
 }
 
 void TestOptionsModel::sharedDatabaseLabel_data()

@@ -115,19 +115,22 @@ QString TScriptedInteraction::chooseSaveFile(const QString &caption, const QStri
     return nextChoice(caption);
 }
 
-void TScriptedInteraction::progressShow(const QString &, int, int maximum, bool)
+void TScriptedInteraction::progressShow(const QString &text, int, int maximum, bool)
 {
+    progressLog << QStringLiteral("show %1 %2").arg(text).arg(maximum);
     progressVisible = true;
     progressMaximum = maximum;
     progressSteps = 0;
 }
 
-void TScriptedInteraction::progressStep(int)
+void TScriptedInteraction::progressStep(int value)
 {
+    progressLog << QStringLiteral("step %1").arg(value);
     ++progressSteps;
 }
 
 void TScriptedInteraction::progressHide()
 {
+    progressLog << QStringLiteral("hide");
     progressVisible = false;
 }

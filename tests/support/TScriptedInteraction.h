@@ -33,6 +33,8 @@ public:
     int progressSteps = 0;
     int progressMaximum = 0;
     bool progressVisible = false;
+    // Every progress call in order: "show <text> <maximum>", "step <value>", "hide".
+    QStringList progressLog;
 
     // True when every scripted answer was used.
     bool done() const { return m_answers.isEmpty() && m_choices.isEmpty() && m_texts.isEmpty(); }

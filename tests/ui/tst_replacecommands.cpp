@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void enabledByBooksAndLocks();
     void yesToAllThenCancelThenEscape();
     void quickFilterKeepsHiddenBooks();
+    void previewThenUndoTheLastRun();
 
 private:
     void addBooks();
@@ -234,6 +236,62 @@ void TestReplaceCommands::quickFilterKeepsHiddenBooks()
     QCOMPARE(m_window->answers.messages.last(), u"I:Nombre d'occurrences remplacées : 1"_s);
     QCOMPARE(books.at(0)->AuthorLastName(), u"Durand"_s);
     QCOMPARE(books.at(1)->AuthorLastNames.toStringList(), (QStringList{u"Dupontel"_s, u"Dupont"_s}));
+}
+
+void TestReplaceCommands::previewThenUndoTheLastRun()
+{
+    addBooks();
+    TBookCollection &books = m_window->c().books();
+    QStringList previewed;
+    bool undoEnabled = true;
+    // First opening: the preview, then the run without questions.
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        if (dialog.objectName() == u"TReplacePreviewForm"_s) {
+            auto *grid = dialog.findChild<QTableWidget *>(u"grdEdits"_s);
+            for (int r = 0; r < grid->rowCount(); ++r)
+                previewed << grid->item(r, 0)->text() + u": "_s + grid->item(r, 2)->text() + u" -> "_s +
+                                 grid->item(r, 3)->text();
+            QTest::mouseClick(dialog.findChild<QPushButton *>(u"btnClose"_s), Qt::LeftButton);
+            return dialog.result();
+        }
+        Widgets ui(dialog);
+        auto *undo = dialog.findChild<QPushButton *>(u"btnUndo"_s);
+        undoEnabled = undo->isEnabled();
+        QTest::keyClicks(ui.edtSearch, u"Dupont"_s);
+        QTest::keyClicks(ui.edtReplacement, u"Durand"_s);
+        ui.chkPartial->setChecked(true);
+        dialog.findChild<QRadioButton *>(u"rbConfirmNo"_s)->setChecked(true);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"btnPreview"_s), Qt::LeftButton);
+        QTest::mouseClick(ui.btnOk, Qt::LeftButton);
+        return dialog.result();
+    });
+    m_window->trigger("actMiscellaneousReplace");
+    QVERIFY(!undoEnabled);
+    QCOMPARE(previewed, (QStringList{u"Le Petit Prince: Dupont -> Durand"_s, u"Dupont: Dupontel -> Durandel"_s,
+                                     u"Dupont: Dupont -> Durand"_s}));
+    QCOMPARE(books.at(1)->AuthorLastNames.toStringList(), (QStringList{u"Durandel"_s, u"Durand"_s}));
+
+    // Second opening: the undo button puts every value back.
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        auto *undo = dialog.findChild<QPushButton *>(u"btnUndo"_s);
+        undoEnabled = undo->isEnabled();
+        QTest::mouseClick(undo, Qt::LeftButton);
+        return dialog.result();
+    });
+    m_window->trigger("actMiscellaneousReplace");
+    QVERIFY(undoEnabled);
+    QCOMPARE(m_window->answers.messages.last(), u"I:Nombre de valeurs rétablies : 3"_s);
+    QCOMPARE(books.at(0)->AuthorLastName(), u"Dupont"_s);
+    QCOMPARE(books.at(1)->AuthorLastNames.toStringList(), (QStringList{u"Dupontel"_s, u"Dupont"_s}));
+
+    // Once undone, there is nothing left to undo.
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        undoEnabled = dialog.findChild<QPushButton *>(u"btnUndo"_s)->isEnabled();
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    m_window->trigger("actMiscellaneousReplace");
+    QVERIFY(!undoEnabled);
 }
 
 QTEST_MAIN(TestReplaceCommands)

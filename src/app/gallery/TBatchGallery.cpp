@@ -3,10 +3,12 @@
 #include "app/gallery/TGallery.h"
 #include "data/TBook.h"
 #include "library/TLibrary.h"
+#include "library/TPictureLinks.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
 #include "ui/editing/TPriceCodeForm.h"
 #include "ui/editing/TReplaceForm.h"
+#include "ui/editing/TReplacePreviewForm.h"
 #include "ui_TReplaceForm.h"
 #include "ui/editing/TTransferCommands.h"
 #include "ui/editing/TTransferForm.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 
 bool renderBatchGallery(const QString &folder, TMain &main, TLibrary &library)
 {
@@ -57,6 +60,29 @@ bool renderBatchGallery(const QString &folder, TMain &main, TLibrary &library)
         replace.form().chkIgnoreCase->setChecked(true);
         ok &= TGallery::saveWidget(replace, folder, QStringLiteral("replace-authors"));
         replace.hide();
+        // The preview of a partial replace in the titles.
+        TReplace::Request request;
+        request.field = 4;
+        request.search = QStringLiteral("le");
+        request.replacement = QStringLiteral("LE");
+        request.partial = true;
+        TReplace dryRun(library.collections(), library.interaction());
+        TReplacePreviewForm preview(request.target, dryRun.preview(request), &main);
+        ok &= TGallery::saveWidget(preview, folder, QStringLiteral("replace-preview"));
+        preview.hide();
+    }
+
+    // The books coloured by their picture links (the third one's file is gone).
+    {
+        TPictureLinks links(library.collections(), library.configuration(), library.interaction());
+        links.setShowBroken(TPictureLinks::Kind::Books, true);
+        main.refreshLists();
+        main.tabs()->setCurrentIndex(0);
+        // Only the first row selected, so the colours show.
+        main.grid(TGridKind::Books).SelectionModel().SetSelection({1});
+        ok &= TGallery::saveWidget(main, folder, QStringLiteral("main-books-bad-links"));
+        links.setShowBroken(TPictureLinks::Kind::Books, false);
+        main.refreshLists();
     }
     return ok;
 }

@@ -25,6 +25,7 @@
 #include "ui/editing/TPriceCodeCommands.h"
 #include "ui/editing/TReplaceCommands.h"
 #include "ui/exchange/TExportCommands.h"
+#include "ui/editing/TPictureLinkCommands.h"
 #include "ui/exchange/TImportCommands.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/exchange/TPrintCommands.h"
@@ -98,6 +99,8 @@ void TMainCommands::connectCommands()
     m_priceCodeCommands->connectCommands();
     m_replaceCommands = new TReplaceCommands(*this, m_library);
     m_replaceCommands->connectCommands();
+    m_pictureLinkCommands = new TPictureLinkCommands(*this, m_library);
+    m_pictureLinkCommands->connectCommands();
     m_importCommands = new TImportCommands(*this, m_library);
     m_importCommands->setParent(this);
     m_importCommands->connectCommands();
@@ -487,6 +490,8 @@ void TMainCommands::refreshCommands()
             a->setText(it->caption);
     }
     applyModes();
+    if (m_pictureLinkCommands)
+        m_pictureLinkCommands->syncChecks();
     m_actions.tidyMenus();
 }
 

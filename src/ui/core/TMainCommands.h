@@ -18,6 +18,7 @@ class TTransferCommands;
 class TPriceCodeCommands;
 class TReplaceCommands;
 class TExportCommands;
+class TPictureLinkCommands;
 class TImportCommands;
 class TSearchCommands;
 class TPrintCommands;
@@ -128,6 +129,7 @@ private:
     TTransferCommands *m_transferCommands = nullptr;
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
     TReplaceCommands *m_replaceCommands = nullptr;
+    TPictureLinkCommands *m_pictureLinkCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
     TExportCommands *m_exportCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;

@@ -34,9 +34,15 @@ void TPriceCodeCommands::manage()
 
 void TPriceCodeCommands::apply()
 {
-    if (m_library.priceCodes().ApplyTo(m_library.books()) <= 0)
-        return;
-    m_window.searchResults().RefreshAll();
-    m_window.refreshLists();
-    m_window.refreshState();
+    bool changed = false;
+    m_window.changeRecords([&] {
+        // refreshLists() has the lists filled again only inside a change.
+        changed = m_library.priceCodes().ApplyTo(m_library.books()) > 0;
+        if (!changed)
+            return;
+        m_window.searchResults().RefreshAll();
+        m_window.refreshLists();
+    });
+    if (changed)
+        m_window.refreshState();
 }

@@ -32,16 +32,37 @@ TReplaceForm &TReplaceCommands::form()
 void TReplaceCommands::replaceText()
 {
     TReplaceForm &dialog = form();
-    if (!dialog.ask())
+    dialog.previewer = [this](const TReplace::Request &request) {
+        TReplace replace(m_library.collections(), m_library.interaction());
+        return replace.preview(request);
+    };
+    dialog.setUndoAvailable(TReplace::canUndo(m_library.collections(), m_lastRun));
+    if (!dialog.ask()) {
+        if (dialog.undoChosen())
+            undoLastRun();
         return;
+    }
     const TReplace::Request request = dialog.request();
     m_window.changeRecords([&] {
         // The lists keep showing the books behind the questions; once the
         // run is over they are filled again, their selection kept.
         TReplace replace(m_library.collections(), m_library.interaction());
         replace.run(request);
+        m_lastRun = replace.lastRun();
         m_window.searchResults().RefreshAll();
         m_window.refreshLists();
+    });
+    m_window.refreshState();
+}
+
+void TReplaceCommands::undoLastRun()
+{
+    m_window.changeRecords([&] {
+        if (TReplace::undo(m_library.collections(), m_library.interaction(), m_lastRun) >= 0) {
+            m_window.searchResults().RefreshAll();
+            m_window.refreshLists();
+        }
+        m_lastRun = TReplace::Undo();
     });
     m_window.refreshState();
 }

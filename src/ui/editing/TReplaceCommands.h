@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/TReplace.h"
+
 #include <QObject>
 
 class TCommandWindow;
@@ -17,6 +19,8 @@ public:
     // Connects actMiscellaneousReplace.
     void connectCommands();
     void replaceText();
+    // Puts back what the last run wrote (the dialog's undo button).
+    void undoLastRun();
 
     // The dialog, made at first use and kept.
     TReplaceForm &form();
@@ -25,4 +29,5 @@ private:
     TCommandWindow &m_window;
     TLibrary &m_library;
     TReplaceForm *m_form = nullptr;
+    TReplace::Undo m_lastRun;
 };

@@ -2,6 +2,7 @@
 
 #include "ui_TReplaceForm.h"
 
+#include "TReplacePreviewForm.h"
 #include "ui/widgets/TModalRunner.h"
 
 #include <QButtonGroup>
@@ -40,6 +41,15 @@ TReplaceForm::TReplaceForm(QWidget *parent)
     connect(m_ui->rbBooks, &QRadioButton::toggled, this, &TReplaceForm::showFields);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &TReplaceForm::accept);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TReplaceForm::reject);
+    connect(m_ui->btnPreview, &QPushButton::clicked, this, [this] {
+        if (previewer)
+            TReplacePreviewForm::show(request().target, previewer(request()), this);
+    });
+    connect(m_ui->btnUndo, &QPushButton::clicked, this, [this] {
+        m_undoChosen = true;
+        reject();
+    });
+    setUndoAvailable(false);
     reset();
 }
 
@@ -60,9 +70,15 @@ void TReplaceForm::reset()
     m_ui->edtSearch->setFocus();
 }
 
+void TReplaceForm::setUndoAvailable(bool available)
+{
+    m_ui->btnUndo->setEnabled(available);
+}
+
 bool TReplaceForm::ask()
 {
     reset();
+    m_undoChosen = false;
     return TModalRunner::exec(*this) == QDialog::Accepted;
 }
 

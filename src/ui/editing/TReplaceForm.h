@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -32,10 +33,19 @@ public:
 
     Ui::TReplaceForm &form() { return *m_ui; }
 
+    // "Aperçu...": what the current choices would replace, shown in its
+    // own dialog; the dialog stays open.
+    std::function<QList<TReplace::Edit>(const TReplace::Request &)> previewer;
+    // "Annuler le dernier remplacement" enabled; when clicked the dialog
+    // closes, ask() returns false and undoChosen() holds.
+    void setUndoAvailable(bool available);
+    bool undoChosen() const { return m_undoChosen; }
+
 private:
     void showFields();
 
     std::unique_ptr<Ui::TReplaceForm> m_ui;
     QButtonGroup *m_bookFields = nullptr;
     QButtonGroup *m_authorFields = nullptr;
+    bool m_undoChosen = false;
 };

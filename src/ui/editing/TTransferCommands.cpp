@@ -70,6 +70,7 @@ void TTransferCommands::transferBooks(TGridKind list)
     });
     if (report.result != TBookTransfer::Result::Done)
         return;
+    m_library.interaction().information(TBookTransfer::summary(report, dialog.options().move));
     if (dialog.openTargetAfter())
         databases.open(target);
     m_window.refreshState();
