@@ -300,6 +300,16 @@ bool TBackupCopier::writeFile(const QString &name, const QByteArray &bytes)
     return true;
 }
 
+bool TBackupCopier::copyFileWithOrigin(const QString &source)
+{
+    const QFileInfo info(source);
+    if (!copyOne(source, info.fileName()))
+        return false;
+    QFile::setPermissions(m_target + info.fileName(), info.permissions()); // an executable stays one
+    addOrigin(info.fileName(), info.absolutePath());
+    return true;
+}
+
 bool TBackupCopier::writeManifest()
 {
     QFile out(m_target + QLatin1String(TBackupManifest::FileName));
