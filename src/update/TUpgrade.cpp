@@ -416,8 +416,9 @@ bool TUpgrade::replaceFiles(TBackupCopier &copier)
         } else if (m_modes.at(i) & 0111) {
             permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         }
-        QString why;
-        if (!QFile::setPermissions(fresh, permissions) || !renameOver(fresh, current, why)) {
+        QString why = u"Permission denied"_s;
+        const bool failing = done.size() + 1 == m_failRename;
+        if (failing || !QFile::setPermissions(fresh, permissions) || !renameOver(fresh, current, why)) {
             rollBack();
             return fail(u"CopyFile error (%1)"_s.arg(why + u" : "_s + native(current)));
         }

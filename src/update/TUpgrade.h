@@ -90,6 +90,8 @@ public:
 
     // Test hook: the n-th file copied into "BackupUpgrade" (1-based) fails as a full disk would.
     void failCopyNumber(int n) { m_failCopy = n; }
+    // Test hook: the n-th rename into the program folder (1-based) fails.
+    void failRenameNumber(int n) { m_failRename = n; }
 
     // "Mise à jour de Tomary"
     static QString title(const QString &software);
@@ -131,6 +133,7 @@ private:
     QList<quint32> m_modes;     // the archive's permission bits of each, 0 when none
     int m_databaseCount = 0;
     int m_failCopy = 0;
+    int m_failRename = 0;
     bool m_aborted = false;
     bool m_replaced = false;
 };

@@ -328,6 +328,35 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_program + u"/Upgrade"_s));
     }
 
+    // A rename that fails half-way puts back the files already replaced and
+    // takes away those added: the program folder is whole, old version.
+    void failedRenamePutsEverythingBack_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("first") << 1;
+        QTest::newRow("third, two replaced") << 3;
+        QTest::newRow("last, one added") << 4;
+    }
+    void failedRenamePutsEverythingBack()
+    {
+        QFETCH(int, failing);
+        const auto before = programFiles();
+        TLocalHttpServer server([this](const QByteArray &path, QTcpSocket *socket) { answer(path, socket); });
+        QVERIFY(server.listenTls());
+        TScriptedInteraction interaction;
+        TUpgrade upgrade(interaction);
+        prepare(upgrade, server);
+        upgrade.failRenameNumber(failing);
+
+        QVERIFY(!upgrade.run());
+        QCOMPARE(interaction.messages.size(), 1);
+        QVERIFY2(interaction.messages.first().contains(u"CopyFile error"_s), qPrintable(interaction.messages.first()));
+        QVERIFY(!upgrade.replacedAny());
+        QCOMPARE(programFiles(), before);
+        QVERIFY(!QFileInfo::exists(m_program + u"/BackupUpgrade"_s));
+        QVERIFY(!QFileInfo::exists(m_program + u"/Upgrade"_s));
+    }
+
     // A failure after the files were replaced keeps the copy of the old ones and says where.
     void failureAfterReplacingKeepsTheCopy()
     {
