@@ -313,36 +313,59 @@ bool TUpgrade::downloadFrom(const QUrl &address, QCryptographicHash &hash, int r
     return true;
 }
 
+bool TUpgrade::extractArchive(const QString &archive, const QString &folder,
+                              const std::function<bool(int index, int count)> &step, QList<Written> &written,
+                              QString &error)
+{
+    TZipFile zip;
+    if (!zip.open(archive)) {
+        error = zip.error();
+        return false;
+    }
+    const QString base = withTrailingSeparator(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QByteArray bytes;
+    for (int i = 0; i < zip.count(); ++i) {
+        if (step && !step(i, zip.count()))
+            return false;
+        const TZipFile::Entry &entry = zip.entry(i);
+        if (!zip.extract(i, bytes)) {
+            error = zip.error();
+            return false;
+        }
+        const QString path = base + entry.name;
+        // The archive's own name would be overwritten while read.
+        if (QFileInfo(path).absoluteFilePath() == QFileInfo(archive).absoluteFilePath()) {
+            error = tr("L'archive contient un nom de fichier refusé : \"%1\".").arg(entry.name);
+            return false;
+        }
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
+            error = tr("Le fichier %1 ne peut pas être écrit : %2").arg(native(path), out.errorString());
+            return false;
+        }
+        written.append({entry.name, entry.unixMode});
+    }
+    return !step || step(zip.count(), zip.count());
+}
+
 bool TUpgrade::extract()
 {
     if (!checkAbort())
         return false;
     say(tr("Décompression en cours..."));
     const QString archive = upgradeFolder() + u'/' + TUpdateFeed::baseName(m_software) + u".zip"_s;
-    {
-        TZipFile zip;
-        if (!zip.open(archive))
-            return fail(zip.error());
-        range(0, zip.count() - 1);
-        QByteArray bytes;
-        for (int i = 0; i < zip.count(); ++i) {
-            position(i);
-            const TZipFile::Entry &entry = zip.entry(i);
-            if (!zip.extract(i, bytes))
-                return fail(zip.error());
-            // The archive's own name would be overwritten while read.
-            const QString path = upgradeFolder() + u'/' + entry.name;
-            if (QFileInfo(path).absoluteFilePath() == QFileInfo(archive).absoluteFilePath())
-                return fail(tr("L'archive contient un nom de fichier refusé : \"%1\".").arg(entry.name));
-            QFile out(path);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
-                return fail(tr("Le fichier %1 ne peut pas être écrit : %2").arg(native(path), out.errorString()));
-            m_extracted.append(entry.name);
-            m_modes.append(entry.unixMode);
-            if (!checkAbort())
-                return false;
-        }
-    }
+    QString error;
+    const bool ok = extractArchive(archive, upgradeFolder(), [this](int index, int count) {
+        if (index == 0)
+            range(0, count - 1);
+        if (index > 0 && !checkAbort())
+            return false;
+        if (index < count)
+            position(index);
+        return true;
+    }, m_written, error);
+    if (!ok)
+        return error.isEmpty() ? false : fail(error);
     if (!QFile::remove(archive))
         return fail(u"DeleteFile error (%1)"_s.arg(native(archive)));
     return true;
@@ -368,12 +391,12 @@ bool TUpgrade::waitForProgram()
 bool TUpgrade::replaceFiles(TBackupCopier &copier)
 {
     say(tr("Mise à jour en cours..."));
-    range(1, m_extracted.size());
+    range(1, m_written.size());
     // 1. The files to be replaced are copied first: nothing is replaced yet.
     QList<bool> existed;
-    for (qsizetype i = 0; i < m_extracted.size(); ++i) {
+    for (qsizetype i = 0; i < m_written.size(); ++i) {
         position(i + 1);
-        const QString current = m_programFolder + m_extracted.at(i);
+        const QString current = m_programFolder + m_written.at(i).name;
         const QFileInfo info(current);
         existed.append(info.exists() || info.isSymLink());
         if (existed.last()) {
@@ -390,7 +413,7 @@ bool TUpgrade::replaceFiles(TBackupCopier &copier)
     QStringList done;
     const auto rollBack = [&] {
         for (qsizetype j = done.size() - 1; j >= 0; --j) {
-            const qsizetype k = m_extracted.indexOf(done.at(j));
+            const qsizetype k = j; // done follows m_written's order
             const QString current = m_programFolder + done.at(j);
             if (!existed.at(k)) {
                 QFile::remove(current);
@@ -405,15 +428,15 @@ bool TUpgrade::replaceFiles(TBackupCopier &copier)
             }
         }
     };
-    for (qsizetype i = 0; i < m_extracted.size(); ++i) {
-        const QString name = m_extracted.at(i);
+    for (qsizetype i = 0; i < m_written.size(); ++i) {
+        const QString name = m_written.at(i).name;
         const QString fresh = upgradeFolder() + u'/' + name;
         const QString current = m_programFolder + name;
         QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                                | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
         if (existed.at(i)) {
             permissions = QFileInfo(current).permissions();
-        } else if (m_modes.at(i) & 0111) {
+        } else if (m_written.at(i).unixMode & 0111) {
             permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         }
         QString why = u"Permission denied"_s;
@@ -491,8 +514,7 @@ bool TUpgrade::run()
 {
     m_error.clear();
     m_newVersion.clear();
-    m_extracted.clear();
-    m_modes.clear();
+    m_written.clear();
     m_databaseCount = 0;
     m_replaced = false;
 

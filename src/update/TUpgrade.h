@@ -93,6 +93,21 @@ public:
     // Test hook: the n-th rename into the program folder (1-based) fails.
     void failRenameNumber(int n) { m_failRename = n; }
 
+    // Extracts every entry of archive into folder as a plain file (an
+    // entry named like the archive itself is refused). step(index, count) is
+    // told before each entry and after the last; returning false stops with
+    // an empty error. The names written are appended to written, each with
+    // the archive's permission bits. False with error set on a refused or
+    // damaged archive.
+    struct Written
+    {
+        QString name;
+        quint32 unixMode = 0;
+    };
+    static bool extractArchive(const QString &archive, const QString &folder,
+                               const std::function<bool(int index, int count)> &step, QList<Written> &written,
+                               QString &error);
+
     // "Mise à jour de Tomary"
     static QString title(const QString &software);
 
@@ -129,8 +144,7 @@ private:
     QString m_newVersion;
     QString m_error;
     QString m_origins;
-    QList<QString> m_extracted; // file names in "Upgrade"
-    QList<quint32> m_modes;     // the archive's permission bits of each, 0 when none
+    QList<Written> m_written; // the files extracted into "Upgrade"
     int m_databaseCount = 0;
     int m_failCopy = 0;
     int m_failRename = 0;
