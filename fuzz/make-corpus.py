@@ -354,6 +354,40 @@ def main():
                ["[Desktop Entry]", "Exec=", "\"", "\\", "%f", "\n", "\r\n", "MimeType=", "/usr/bin/tomary", " "],
                "utf-8")
 
+    zip_seeds(corpus / "zipfile")
+
+
+def zip_seeds(folder: pathlib.Path):
+    """The upgrade's archive: plain files stored and deflated, and the entries it refuses."""
+    import io
+    import zipfile
+    shutil.rmtree(folder, ignore_errors=True)
+
+    def archive(entries):
+        out = io.BytesIO()
+        with zipfile.ZipFile(out, "w") as z:
+            for name, data, method, mode in entries:
+                info = zipfile.ZipInfo(name, date_time=(2024, 9, 1, 0, 0, 0))
+                info.compress_type = method
+                info.create_system = 3
+                info.external_attr = mode << 16
+                z.writestr(info, data)
+        return out.getvalue()
+
+    d, st = zipfile.ZIP_DEFLATED, zipfile.ZIP_STORED
+    write(folder, "programme.zip", archive([("tomary", b"\x7fELF" + b"tomary " * 300, d, 0o100755),
+                                            ("tomary_fr.qm", b"", d, 0o100644),
+                                            ("LISEZMOI.txt", "Mise à jour".encode(), st, 0o100644)]))
+    write(folder, "parent.zip", archive([("../evil", b"x", d, 0o100644)]))
+    write(folder, "lien.zip", archive([("tomary", b"/bin/sh", st, 0o120777)]))
+    write(folder, "dossier.zip", archive([("lib/", b"", st, 0o40755), ("lib/a.so", b"a", d, 0o100644)]))
+    bad = bytearray(archive([("tomary", b"program " * 50, st, 0o100755)]))
+    bad[bad.index(b"program") + 3] ^= 1
+    write(folder, "crc.zip", bytes(bad))
+
 
 if __name__ == "__main__":
-    main()
+    if len(sys.argv) == 3 and sys.argv[1] == "--zip":
+        zip_seeds(pathlib.Path(sys.argv[2]))
+    else:
+        main()

@@ -12,7 +12,7 @@ PACKAGES=(
   libqt6svg6 qt6-image-formats-plugins libgl-dev
   libcurl4-openssl-dev qtkeychain-qt6-dev libquazip1-qt6-dev
   libbenchmark-dev python3-aiosmtpd fonts-dejavu-core tango-icon-theme ccache
-  openssl
+  openssl libssl-dev
   fonts-liberation2 poppler-utils
   tidy libqscintilla2-qt6-dev chromium-headless-shell
 )

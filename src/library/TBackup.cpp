@@ -4,6 +4,7 @@
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
 #include "core/TPaths.h"
+#include "core/TSha256.h"
 #include "core/TTextFormat.h"
 #include "core/TUserInteraction.h"
 
@@ -50,13 +51,7 @@ bool hasSuffix(const QString &name, std::initializer_list<const char *> suffixes
 // The SHA-256 of a file; empty when it cannot be read.
 QByteArray fileDigest(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return hash.result();
+    return TSha256::ofFile(path);
 }
 
 QString siblingFolder(const QString &folder, const QString &suffix)
@@ -183,7 +178,7 @@ bool TBackupCopier::copyOne(const QString &source, const QString &relativeTarget
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return failed(out.errorString());
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    TSha256 hash;
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), kChunk);
@@ -297,6 +292,16 @@ bool TBackupCopier::writeFile(const QString &name, const QByteArray &bytes)
     }
     out.close();
     m_entries.append({name, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)});
+    return true;
+}
+
+bool TBackupCopier::copyFileWithOrigin(const QString &source)
+{
+    const QFileInfo info(source);
+    if (!copyOne(source, info.fileName()))
+        return false;
+    QFile::setPermissions(m_target + info.fileName(), info.permissions()); // an executable stays one
+    addOrigin(info.fileName(), info.absolutePath());
     return true;
 }
 

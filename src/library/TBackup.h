@@ -106,6 +106,9 @@ public:
     // Step 4: the pictures of the two default folders into MainPictures and
     // ArtistPictures.
     bool copyPictures(const TBackup::Sources &sources);
+    // One file (a program file the upgrade replaces) under its own name, with
+    // its origin line.
+    bool copyFileWithOrigin(const QString &source);
     // Writes a file made here (the read-me) and lists it in the manifest.
     bool writeFile(const QString &name, const QByteArray &bytes);
     // Writes the manifest of everything copied so far.

@@ -10,6 +10,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -64,17 +65,24 @@ void TCheckUpdates::setWebSite(const QString &address)
     m_webSite = site;
 }
 
-void TCheckUpdates::setProxy(const TConfiguration &config)
+QNetworkProxy TCheckUpdates::proxyOf(const TConfiguration &config)
 {
-    if (config.ProxyServer.trimmed().isEmpty()) {
-        m_network->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        return;
-    }
+    if (config.ProxyServer.trimmed().isEmpty())
+        return QNetworkProxy(QNetworkProxy::NoProxy);
     bool ok = false;
     const int port = config.ProxyPort.trimmed().toInt(&ok);
-    m_network->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, config.ProxyServer.trimmed(),
-                                      quint16(ok && port > 0 && port < 65536 ? port : 0), config.ProxyUser,
-                                      config.ProxyPassword));
+    return QNetworkProxy(QNetworkProxy::HttpProxy, config.ProxyServer.trimmed(),
+                         quint16(ok && port > 0 && port < 65536 ? port : 0), config.ProxyUser, config.ProxyPassword);
+}
+
+void TCheckUpdates::setNetworkProxy(const QNetworkProxy &proxy)
+{
+    m_network->setProxy(proxy);
+}
+
+void TCheckUpdates::setProxy(const TConfiguration &config)
+{
+    setNetworkProxy(proxyOf(config));
 }
 
 void TCheckUpdates::applySettings(const TConfiguration &config)
@@ -170,7 +178,7 @@ void TCheckUpdates::check(bool quiet)
     QString refused;
     if (!isEnabled())
         refused = tr("Aucun site n'est indiqué pour la recherche des mises à jour.");
-    else if (!isAllowedAddress(address))
+    else if (!isAllowedAddress(address) || (m_httpsOnly && address.scheme().toLower() != u"https"))
         refused = tr("Le site doit être une adresse https : %1").arg(m_webSite);
     else if (!isLoopbackHost(address.host()) && !m_online.online())
         refused = tr("Cet ordinateur n'est relié à aucun réseau.");
@@ -190,6 +198,11 @@ void TCheckUpdates::fetch(const QUrl &address)
     QNetworkRequest request(address);
     // Redirects are checked here, one by one.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!m_caCertificates.isEmpty()) {
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.addCaCertificates(m_caCertificates);
+        request.setSslConfiguration(tls);
+    }
     // One timer for the connection and each silence after it.
     m_watchdog->start(m_limits.timeoutMs);
     m_reply = m_network->get(request);

@@ -3,7 +3,10 @@
 #include "TOnlineIP.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMetaType>
+#include <QNetworkProxy>
+#include <QSslCertificate>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -66,6 +69,13 @@ public:
     // The proxy of the settings (ProxyServer, ProxyPort, 0 when not a number,
     // ProxyUser, ProxyPassword); no proxy when ProxyServer is empty.
     void setProxy(const TConfiguration &config);
+    // The proxy those settings name: credentials are sent when given.
+    static QNetworkProxy proxyOf(const TConfiguration &config);
+    void setNetworkProxy(const QNetworkProxy &proxy);
+    // Certificates trusted besides the system's (tests trust their own).
+    void setCaCertificates(const QList<QSslCertificate> &certificates) { m_caCertificates = certificates; }
+    // No plain http even from a loopback host (the upgrade's feed).
+    void setHttpsOnly(bool httpsOnly) { m_httpsOnly = httpsOnly; }
     // Software "Tomary", WebSite and the proxy from the settings.
     void applySettings(const TConfiguration &config);
 
@@ -100,6 +110,8 @@ private:
     QString m_localVersion;
     Limits m_limits;
     TOnlineIP m_online;
+    QList<QSslCertificate> m_caCertificates;
+    bool m_httpsOnly = false;
     QNetworkAccessManager *m_network = nullptr;
     QTimer *m_watchdog = nullptr;
     QNetworkReply *m_reply = nullptr;

@@ -2,17 +2,23 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSslCertificate>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QTcpSocket;
 
 // An HTTP server on 127.0.0.1 for tests: each request's path (also when it is
 // asked as a proxy, with the whole address) goes to the handler, which
 // writes whatever answer the test needs on the socket, or nothing (a stall).
+// listenTls() serves https instead, with a certificate of 127.0.0.1 signed by
+// an authority that only the tests trust (tests/data/tls, testAuthority()).
 class TLocalHttpServer : public QObject
 {
 public:
@@ -20,8 +26,11 @@ public:
 
     explicit TLocalHttpServer(Handler handler);
     bool listen();
+    bool listenTls();
     QUrl url(const char *path) const;
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_server ? m_server->serverPort() : 0; }
+    // The authority to trust for listenTls().
+    static QList<QSslCertificate> testAuthority();
     int requests() const { return m_requests; }
 
     // A whole answer: status line, type, length and body.
@@ -32,7 +41,10 @@ private:
     void read(QTcpSocket *socket);
 
     Handler m_handler;
-    QTcpServer m_server;
+    void accept();
+
+    std::unique_ptr<QTcpServer> m_server; // a QSslServer after listenTls()
+    bool m_tls = false;
     QHash<QTcpSocket *, QByteArray> m_pending;
     int m_requests = 0;
 };

@@ -55,7 +55,77 @@ private Q_SLOTS:
     void newerVersionOffersTheSite();
     void askedCheckTellsTheLatest();
     void noWebSiteDisablesTheCommands();
+    void newerVersionOffersTheUpgrade_data();
+    void newerVersionOffersTheUpgrade();
 };
+
+void TestUpdateCommands::newerVersionOffersTheUpgrade_data()
+{
+    QTest::addColumn<bool>("digest");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("started") << true << true;
+    QTest::newRow("not started") << true << false;
+    QTest::newRow("no digest") << false << false;
+}
+
+void TestUpdateCommands::newerVersionOffersTheUpgrade()
+{
+    QFETCH(bool, digest);
+    QFETCH(bool, started);
+    const QByteArray item = QByteArray("<item><title>Tomary v99.0</title>")
+                            + (digest ? "<sha256>" + QByteArray(64, 'a') + "</sha256>" : QByteArray()) + "</item>";
+    TLocalHttpServer server([&](const QByteArray &, QTcpSocket *socket) {
+        socket->write(TLocalHttpServer::answer("200 OK", "text/xml", "<rss><channel>" + item + "</channel></rss>"));
+    });
+    QVERIFY(server.listenTls());
+    QTemporaryDir folder;
+    writeSettings(folder.path(), server.url("").toString());
+    TTestWindow w(folder.path());
+    TUpdateCommands &commands = w.main->commands().updateCommands();
+    commands.checker().setCaCertificates(TLocalHttpServer::testAuthority());
+    QStringList launched;
+    commands.setLauncher([&](const QString &program, const QStringList &arguments, const QString &where) {
+        launched << program << arguments << where;
+        return started;
+    });
+    QStringList buttons;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        if (!box)
+            return 0;
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        if (QAbstractButton *upgrade = box->findChild<QAbstractButton *>(u"btnUpgrade"_s))
+            upgrade->click();
+        else
+            box->findChild<QAbstractButton *>(u"btnClose"_s)->click();
+        return dialog.result();
+    });
+    QSignalSpy done(&commands, &TUpdateCommands::checkDone);
+    w.trigger("actHelpCheckUpdates");
+    QVERIFY(done.wait(30000));
+    buttons.sort();
+    if (!digest) {
+        // Without the archive's digest nothing could be checked: no upgrade.
+        QCOMPARE(buttons, QStringList({u"Fermer"_s, u"Visiter le site"_s}));
+        QVERIFY(launched.isEmpty());
+        QVERIFY(w.main->isVisible());
+        return;
+    }
+    QCOMPARE(buttons, QStringList({u"Fermer"_s, u"Mettre à jour"_s, u"Visiter le site"_s}));
+    QCOMPARE(launched, QStringList({QCoreApplication::applicationFilePath(), u"/upgrade"_s,
+                                    QCoreApplication::applicationDirPath()}));
+    if (started) {
+        QVERIFY(w.answers.messages.isEmpty());
+        QTRY_VERIFY(!w.main->isVisible()); // closed as Quit closes, for the upgrade to replace the files
+    } else {
+        QCOMPARE(w.answers.messages.size(), 1);
+        QVERIFY2(w.answers.messages.first().startsWith(
+                     u"E:La mise à jour de Tomary a été interrompue suite à l'erreur suivante :\n"_s),
+                 qPrintable(w.answers.messages.first()));
+        QVERIFY(w.main->isVisible());
+    }
+}
 
 void TestUpdateCommands::newerVersionOffersTheSite_data()
 {

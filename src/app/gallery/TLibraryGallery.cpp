@@ -6,6 +6,7 @@
 #include "ui/core/TLockForm.h"
 #include "ui/core/TUnlockForm.h"
 #include "ui/update/TUpdateCommands.h"
+#include "ui/update/TUpgradeForm.h"
 #include "core/TConfiguration.h"
 
 #include <QLineEdit>
@@ -44,13 +45,21 @@ bool renderLibraryGallery(const QString &folder, TLibrary &library, QWidget *par
     ok &= TGallery::saveWidget(unlock, folder, QStringLiteral("unlock"));
     unlock.hide();
 
-    // The newer version the web site offers.
+    // The newer version the web site offers, with its archive's digest.
     const std::unique_ptr<QMessageBox> newer = TUpdateCommands::newerVersionBox(
         TCheckUpdates::judge("<rss><channel><item><title>Tomary v4.3c</title></item></channel></rss>",
                              QStringLiteral("Tomary"), QStringLiteral("4.3b"), true)
             .message,
-        parent);
+        parent, true);
     ok &= TGallery::saveWidget(*newer, folder, QStringLiteral("update-newer"));
     newer->hide();
+
+    // The upgrade on its way: a download half done.
+    TUpgradeForm upgrade(parent);
+    upgrade.setStatus(QStringLiteral("Téléchargement en cours..."));
+    upgrade.setRange(0, 8 << 20);
+    upgrade.setPosition(5 << 20);
+    ok &= TGallery::saveWidget(upgrade, folder, QStringLiteral("upgrade"));
+    upgrade.hide();
     return ok;
 }

@@ -9,6 +9,9 @@
 #include "core/TSingleInstance.h"
 #include "library/TStartup.h"
 #include "core/TTerminationSignals.h"
+#include "core/TConfiguration.h"
+#include "ui/update/TUpgradeForm.h"
+#include "update/TUpgrade.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,10 +41,25 @@ QString absolutePath(const QString &path)
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
-int runUpgradeMode()
+// The upgrade step in a window of its own: the site's version replaces the
+// files of the program folder once the program that started it has ended
+// (its single-instance lock is free; it is then held until the end).
+int runUpgradeMode(const TConfiguration &configuration, TUserInteraction &interaction, TSingleInstance &instance)
 {
-    QTextStream(stderr) << "Tomary : la mise à niveau n'est pas encore disponible dans cette version.\n";
-    return 1;
+    QApplication::setApplicationDisplayName(QStringLiteral("Tomary Upgrade Module"));
+    TUpgrade upgrade(interaction);
+    upgrade.setSoftware(QStringLiteral("Tomary"));
+    upgrade.applySettings(configuration);
+    upgrade.setLocalVersion(QStringLiteral(TOMARY_VERSION_TEXT));
+    upgrade.setProgramFolder(QCoreApplication::applicationDirPath());
+    upgrade.mayReplace = [&instance] { return instance.acquire(); };
+    TUpgradeForm form;
+    form.attach(upgrade);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
+    form.show();
+    const bool ok = upgrade.run();
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -125,8 +143,11 @@ int TApplication::run(QApplication &app)
     if (main.startAbandoned())
         return 0;
 
-    if (flags.switches.upgradeMode)
-        return runUpgradeMode();
+    if (flags.switches.upgradeMode) {
+        const int code = runUpgradeMode(library.configuration(), interaction, instance);
+        main.close();
+        return code;
+    }
     if (flags.switches.backupMode) {
         const TStartupSwitches &switches = flags.switches;
         const int code = TStartup::runBackupMode(library.configuration(), interaction, switches.backupFolder,

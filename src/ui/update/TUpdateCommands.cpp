@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -60,13 +62,15 @@ void TUpdateCommands::check(bool quiet)
     m_check.check(quiet);
 }
 
-std::unique_ptr<QMessageBox> TUpdateCommands::newerVersionBox(const QString &text, QWidget *parent)
+std::unique_ptr<QMessageBox> TUpdateCommands::newerVersionBox(const QString &text, QWidget *parent, bool offerUpgrade)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, u"Tomary"_s, text, QMessageBox::NoButton, parent);
     QPushButton *close = box->addButton(u"Fermer"_s, QMessageBox::RejectRole);
     QPushButton *visit = box->addButton(u"Visiter le site"_s, QMessageBox::AcceptRole);
     close->setObjectName(u"btnClose"_s);
     visit->setObjectName(u"btnVisit"_s);
+    if (offerUpgrade)
+        box->addButton(u"Mettre à jour"_s, QMessageBox::ActionRole)->setObjectName(u"btnUpgrade"_s);
     box->setDefaultButton(close);
     box->setEscapeButton(close);
     return box;
@@ -75,10 +79,13 @@ std::unique_ptr<QMessageBox> TUpdateCommands::newerVersionBox(const QString &tex
 void TUpdateCommands::show(const TCheckUpdates::Result &result)
 {
     if (result.outcome == TCheckUpdates::Outcome::Newer) {
-        const std::unique_ptr<QMessageBox> box = newerVersionBox(result.message, m_window.dialogParent());
+        const std::unique_ptr<QMessageBox> box = newerVersionBox(result.message, m_window.dialogParent(), mayUpgrade(result));
         TModalRunner::exec(*box);
-        if (box->clickedButton() && box->clickedButton()->objectName() == u"btnVisit")
+        const QString clicked = box->clickedButton() ? box->clickedButton()->objectName() : QString();
+        if (clicked == u"btnVisit")
             openPage(TCheckUpdates::Page::Software);
+        else if (clicked == u"btnUpgrade")
+            launchUpgrade();
     } else if (!result.message.isEmpty()) {
         if (result.outcome == TCheckUpdates::Outcome::Failed)
             m_library.interaction().warning(result.message);
@@ -86,6 +93,32 @@ void TUpdateCommands::show(const TCheckUpdates::Result &result)
             m_library.interaction().information(result.message);
     }
     Q_EMIT checkDone();
+}
+
+bool TUpdateCommands::mayUpgrade(const TCheckUpdates::Result &result) const
+{
+    return result.outcome == TCheckUpdates::Outcome::Newer && result.sha256.size() == 32
+           && m_check.feedUrl().scheme().toLower() == u"https";
+}
+
+// The program starts again in upgrade mode and this one closes (saving as
+// Quit does); the new one waits for it to have ended before replacing files.
+void TUpdateCommands::launchUpgrade()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QStringList arguments{u"/upgrade"_s};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool started = m_launcher ? m_launcher(program, arguments, folder)
+                                    : QProcess::startDetached(program, arguments, folder);
+    QApplication::restoreOverrideCursor();
+    if (!started) {
+        m_library.interaction().error(u"La mise à jour de %1 a été interrompue suite à l'erreur suivante :\n%2"_s.arg(
+            m_check.Software(), u"Le programme %1 n'a pas pu être lancé."_s.arg(QDir::toNativeSeparators(program))));
+        return;
+    }
+    if (QWidget *parent = m_window.dialogParent())
+        parent->window()->close();
 }
 
 void TUpdateCommands::openPage(TCheckUpdates::Page page)

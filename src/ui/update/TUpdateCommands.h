@@ -3,6 +3,9 @@
 #include "update/TCheckUpdates.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <functional>
 
 #include <memory>
 
@@ -29,8 +32,17 @@ public:
     // Where the pages open; tests give theirs (kept by the caller).
     void setOpener(TDesktopOpener *opener) { m_opener = opener; }
 
-    // The newer-version box: "Fermer" and "Visiter le site".
-    static std::unique_ptr<QMessageBox> newerVersionBox(const QString &text, QWidget *parent);
+    // The newer-version box: "Fermer", "Visiter le site" and, when the
+    // upgrade may run, "Mettre à jour".
+    static std::unique_ptr<QMessageBox> newerVersionBox(const QString &text, QWidget *parent,
+                                                        bool offerUpgrade = false);
+    // Whether a newer version may be installed from here: the feed gave its
+    // archive's digest and the site is an https one.
+    bool mayUpgrade(const TCheckUpdates::Result &result) const;
+
+    // Starts the program in upgrade mode; tests give their own. True when started.
+    using Launcher = std::function<bool(const QString &program, const QStringList &arguments, const QString &folder)>;
+    void setLauncher(Launcher launcher) { m_launcher = std::move(launcher); }
 
 Q_SIGNALS:
     // A check's result has been shown (or, quiet, found nothing to show).
@@ -39,10 +51,12 @@ Q_SIGNALS:
 private:
     void show(const TCheckUpdates::Result &result);
     void openPage(TCheckUpdates::Page page);
+    void launchUpgrade();
 
     TCommandWindow &m_window;
     TLibrary &m_library;
     TCheckUpdates m_check;
     std::unique_ptr<TDesktopOpener> m_systemOpener;
     TDesktopOpener *m_opener = nullptr;
+    Launcher m_launcher;
 };
