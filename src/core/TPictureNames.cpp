@@ -68,12 +68,12 @@ QString TPictureNames::bookPictureName(const QString &base, bool deleteSpaces, i
         name = mixedCase(name);
         name.remove(u' ');
     }
-    name = cleanFileName(name).trimmed();
-    if (name.isEmpty())
+    name = cleanFileName(name);
+    if (name.trimmed().isEmpty())
         name = QStringLiteral("Image");
     const QString suffix = number > 1 ? QStringLiteral(" #") + QString::number(number) : QString();
     const int room = MaxNameBytes - ExtensionRoom - NumberRoom - int(suffix.toUtf8().size());
-    return fitUtf8(name, room).trimmed() + suffix;
+    return fitUtf8(name, room) + suffix;
 }
 
 QString TPictureNames::numbered(const QString &path, int n)
