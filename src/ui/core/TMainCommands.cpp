@@ -24,6 +24,8 @@
 #include "ui/editing/TPriceCodeCommands.h"
 #include "ui/editing/TReplaceCommands.h"
 #include "ui/exchange/TImportCommands.h"
+#include "ui/lookup/TLookupCommands.h"
+#include "ui/editing/TEditBookForm.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/exchange/TPrintCommands.h"
 #include "ui/grid/TGridView.h"
@@ -52,6 +54,12 @@ TMainCommands::TMainCommands(TMain &main, TLibrary &library, TMainActions &actio
     , m_viewCommands(new TViewCommands(main, library))
 {
     qApp->installEventFilter(this);
+}
+
+TMainCommands::~TMainCommands()
+{
+    // The editor's web button outlives no window.
+    TEditBookForm::setWebLookup({});
 }
 
 void TMainCommands::connectCommands()
@@ -99,6 +107,13 @@ void TMainCommands::connectCommands()
     m_importCommands = new TImportCommands(*this, m_library);
     m_importCommands->setParent(this);
     m_importCommands->connectCommands();
+    m_lookupCommands = new TLookupCommands(*this, m_library);
+    m_lookupCommands->setParent(this);
+    m_lookupCommands->connectCommands();
+    TEditBookForm::setWebLookup([this](const QString &code, const QString &author, const QString &title,
+                                       const QString &caption, const TEditorValues &values, TEditorMerge &merge) {
+        return m_lookupCommands->lookUpForEditor(code, author, title, caption, values, merge);
+    });
     m_printCommands = new TPrintCommands(*this, m_library);
     m_printCommands->connectCommands([this] { return m_main.currentTab(); },
                                      [this] { m_main.showOptions(TSettingPages::Printing); });

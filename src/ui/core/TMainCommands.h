@@ -18,6 +18,7 @@ class TTransferCommands;
 class TPriceCodeCommands;
 class TReplaceCommands;
 class TImportCommands;
+class TLookupCommands;
 class TSearchCommands;
 class TPrintCommands;
 class TUpdateCommands;
@@ -43,6 +44,7 @@ class TMainCommands : public QObject, public TCommandWindow
     Q_OBJECT
 public:
     TMainCommands(TMain &main, TLibrary &library, TMainActions &actions);
+    ~TMainCommands() override;
 
     // Connects every command this version carries out.
     void connectCommands();
@@ -125,6 +127,7 @@ private:
     TPriceCodeCommands *m_priceCodeCommands = nullptr;
     TReplaceCommands *m_replaceCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
+    TLookupCommands *m_lookupCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;
     TUpdateCommands *m_updateCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).
