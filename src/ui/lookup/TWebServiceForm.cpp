@@ -420,8 +420,12 @@ void TWebServiceForm::sourceFinished(TLookupSource::Status status)
         if (status == TLookupSource::Status::Found)
             m_source->GetItems(detailed);
         const QString asin = m_pendingAsin;
+        qsizetype match = 0;
+        for (qsizetype i = 0; i < detailed.size(); ++i)
+            if (detailed.at(i).ASIN == asin)
+                match = i;
         if (!detailed.isEmpty()) {
-            TCacheBook &book = m_cache.add(detailed.first(), sourceKey());
+            TCacheBook &book = m_cache.add(detailed.at(match), sourceKey());
             if (book.ASIN.isEmpty())
                 book.ASIN = asin;
             if (!book.edited && book.authors.isEmpty())
