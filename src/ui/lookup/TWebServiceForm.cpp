@@ -323,6 +323,9 @@ void TWebServiceForm::setDetailed(bool detailed)
 {
     m_detailed = detailed;
     ui->pnlDetails->setVisible(detailed);
+    // 800 pixels wide with the details, 297 without.
+    layout()->invalidate();
+    layout()->activate();
     resize(detailed ? 800 : 297, height());
     if (ui->btnDetails->isChecked() != detailed) {
         m_filling = true;
