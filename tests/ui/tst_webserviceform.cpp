@@ -10,10 +10,13 @@
 #include "support/TCollectionsFixture.h"
 #include "support/TLocalHttpServer.h"
 #include "support/TTestHome.h"
+#include "editing/TBookEditor.h"
+#include "ui/editing/TEditBookForm.h"
 #include "ui/lookup/TWebServiceForm.h"
 #include "ui/widgets/TModalRunner.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,6 +98,7 @@ private Q_SLOTS:
     void stallStopped();
     void cancelAddsNothing();
     void okWithoutSelection();
+    void editorWebButton();
 
 private:
     void serve(const QByteArray &path, QTcpSocket *socket);
@@ -355,6 +359,50 @@ void TestWebServiceForm::okWithoutSelection()
         return int(QDialog::Rejected);
     });
     QVERIFY(!form.OpenForNewBooks(QStringLiteral("Aaronovitch")));
+}
+
+// The editor's web button: greyed without a look-up, then the look-up's
+// merge lands in the editor's fields at once, the typed title kept.
+void TestWebServiceForm::editorWebButton()
+{
+    TBookEditor editor(*m_c);
+    editor.openAdd();
+    QString askedCode, askedAuthor, askedTitle;
+    TEditBookForm::setWebLookup([&](const QString &code, const QString &author, const QString &title, const QString &,
+                                    const TEditorValues &values, TEditorMerge &merge) {
+        askedCode = code;
+        askedAuthor = author;
+        askedTitle = title;
+        TCacheBook found;
+        found.Title = QStringLiteral("Harry Potter and the Half-Blood Prince");
+        found.Publisher = QStringLiteral("Scholastic");
+        found.ISBN = QStringLiteral("0439784549");
+        found.authors = {{QStringLiteral("Rowling"), QStringLiteral("J. K."), {}, QStringLiteral("Auteur")},
+                         {QStringLiteral("GrandPré"), QStringLiteral("Mary"), {}, QStringLiteral("Illustrateur")}};
+        merge = planEditorMerge(found, values, TSettings::ImportFields{}, false);
+        return true;
+    });
+    auto unset = qScopeGuard([] { TEditBookForm::setWebLookup({}); });
+    TEditBookForm form(editor);
+    form.load();
+    TModalRunner::setDriver([&](QDialog &dialog) -> int {
+        [&] {
+            auto *web = dialog.findChild<QPushButton *>(QStringLiteral("btnWeb"));
+            QVERIFY(web->isEnabled());
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtCode"))->setText(QStringLiteral("0439784549"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtTitle"))->setText(QStringLiteral("Mon titre"));
+            QTest::mouseClick(web, Qt::LeftButton);
+            QCOMPARE(askedCode, QStringLiteral("0439784549"));
+            QCOMPARE(askedTitle, QStringLiteral("Mon titre"));
+            QVERIFY(askedAuthor.isEmpty());
+            QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtTitle"))->text(), QStringLiteral("Mon titre"));
+            QCOMPARE(editor.text(BookColumn::Publisher), QStringLiteral("Scholastic"));
+            QVERIFY(editor.authors().severalAuthors());
+            QCOMPARE(editor.authors().count(), 2);
+        }();
+        return int(QDialog::Rejected);
+    });
+    form.run();
 }
 
 QTEST_MAIN(TestWebServiceForm)

@@ -91,13 +91,12 @@ void TEditBookForm::applyLookup(const TEditorMerge &merge)
         m_editor.pictures = merge.pictures;
     if (merge.setAuthors) {
         TEditorAuthors &a = m_editor.authors();
+        a.clearAll(); // back to the single fields, empty
         if (merge.multiAuthor) {
             a.setSeveralAuthors(true, false);
-            a.clearAll();
             for (const TLookupAuthor &l : merge.authors)
                 a.addEntry({l.lastName, l.firstName, l.nickName, l.role});
         } else {
-            a.setSeveralAuthors(false, false);
             const TLookupAuthor &l = merge.authors.first();
             a.fields = {l.lastName, l.firstName, l.nickName, l.role};
         }
