@@ -115,6 +115,16 @@ QString TLookupRules::resultLine(const TAmazonBook &item, Criterion criterion, c
     return item.Title;
 }
 
+QString TLookupRules::inBaseLine(const QString &line)
+{
+    return tr("%1 (déjà dans la base)").arg(line);
+}
+
+bool TLookupRules::preselect(bool multiple, int resultCount, bool inBase)
+{
+    return resultCount == 1 && !(multiple && inBase);
+}
+
 QString TLookupRules::countLabel(int found)
 {
     if (found <= 0)

@@ -42,6 +42,11 @@ QString eanOf(const QString &code);
 // or "Several".
 QString resultLine(const TAmazonBook &item, Criterion criterion, const QString &authorBox);
 
+// A result whose code is already in the book base (ISBN-10 and EAN forms
+// equal): its line says so, and new-books mode never preselects it.
+QString inBaseLine(const QString &line);
+bool preselect(bool multiple, int resultCount, bool inBase);
+
 // The paging state of the results.
 struct Paging
 {

@@ -268,6 +268,11 @@ void TestLookupRules::labelsAndPaging()
 
 void TestLookupRules::captions()
 {
+    QCOMPARE(inBaseLine(QStringLiteral("Hugo - Titre")), QStringLiteral("Hugo - Titre (déjà dans la base)"));
+    QVERIFY(preselect(false, 1, true));
+    QVERIFY(preselect(true, 1, false));
+    QVERIFY2(!preselect(true, 1, true), "new-books mode leaves a book of the base unselected");
+    QVERIFY(!preselect(false, 2, false));
     QCOMPARE(newBooksCaption(0), QStringLiteral("Ajout d'un nouveau livre"));
     QCOMPARE(newBooksCaption(1), QStringLiteral("Ajout d'un nouveau livre"));
     QCOMPARE(newBooksCaption(3), QStringLiteral("Ajout de 3 nouveaux livres"));

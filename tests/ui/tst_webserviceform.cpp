@@ -229,6 +229,8 @@ void TestWebServiceForm::bookForTheEditor()
 
 void TestWebServiceForm::newBooksCtrlThenOk()
 {
+    // The first result is in the base already, under its ISBN-10.
+    m_c->books().addNew()->SetCode(QStringLiteral("3-423-21733-2"));
     TWebServiceForm &form = makeForm();
     const Widgets ui(form);
     TModalRunner::setDriver([&](QDialog &) -> int {
@@ -236,6 +238,8 @@ void TestWebServiceForm::newBooksCtrlThenOk()
             QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 10, 20000);
             QCOMPARE(ui.lblCount->text(), QStringLiteral("Nombre total de livres trouvés : 100"));
             QCOMPARE(ui.lblPage->text(), QStringLiteral("Page de résultat affichée : 1/10"));
+            QVERIFY(ui.lstResults->item(0)->text().endsWith(QStringLiteral(" (déjà dans la base)")));
+            QVERIFY(!ui.lstResults->item(1)->text().endsWith(QStringLiteral(" (déjà dans la base)")));
             // Three books, the first opened (its pictures fetched), Ctrl-OK.
             QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
             QTRY_VERIFY(ui.btnNext->isEnabled()); // once the first book's details are in
@@ -258,7 +262,7 @@ void TestWebServiceForm::newBooksCtrlThenOk()
     });
     QVERIFY(form.OpenForNewBooks(QStringLiteral("Aaronovitch")));
     QCOMPARE(form.addedBooks().size(), 5);
-    QCOMPARE(m_c->books().count(), 5);
+    QCOMPARE(m_c->books().count(), 6);
     QVERIFY(m_c->books().isModified());
     const TBook *first = form.addedBooks().first();
     QVERIFY(!first->Title().isEmpty());

@@ -6,6 +6,7 @@
 #include "data/TAuthorCollection.h"
 #include "data/TBookCollection.h"
 #include "data/TCollections.h"
+#include "editing/TBookFieldRules.h"
 #include "lookup/TAmazonWebService.h"
 #include "lookup/TLookupAuthors.h"
 #include "lookup/TLookupPictures.h"
@@ -458,8 +459,13 @@ void TWebServiceForm::fillResults()
 {
     m_filling = true;
     ui->lstResults->clear();
+    const TDuplicateFinder duplicates(m_c.books(), m_config);
+    QList<bool> inBase;
     for (const TAmazonBook &item : m_items) {
-        auto *line = new QListWidgetItem(TLookupRules::resultLine(item, m_criterion, m_searchedAuthor), ui->lstResults);
+        const bool known = duplicates.find(item.ISBN, {}, {}, {}, {}) || duplicates.find(item.EAN, {}, {}, {}, {});
+        inBase << known;
+        QString text = TLookupRules::resultLine(item, m_criterion, m_searchedAuthor);
+        auto *line = new QListWidgetItem(known ? TLookupRules::inBaseLine(text) : text, ui->lstResults);
         if (m_multiple) {
             const TCacheBook *cached = m_cache.find(sourceKey(), item.ASIN);
             line->setSelected(cached && cached->selected);
@@ -472,7 +478,7 @@ void TWebServiceForm::fillResults()
     ui->lblPage->setFont(italic);
     m_filling = false;
     if (!m_items.isEmpty()) {
-        if (m_items.size() == 1)
+        if (TLookupRules::preselect(m_multiple, int(m_items.size()), inBase.first()))
             ui->lstResults->item(0)->setSelected(true);
         ui->lstResults->setFocus();
         if (ui->lstResults->currentRow() == 0)
@@ -480,6 +486,8 @@ void TWebServiceForm::fillResults()
         else
             ui->lstResults->setCurrentRow(0, m_multiple ? QItemSelectionModel::NoUpdate
                                                         : QItemSelectionModel::ClearAndSelect);
+        if (m_multiple && inBase.first() && m_items.size() == 1)
+            ui->lstResults->item(0)->setSelected(false);
     }
     updateCaption();
 }
