@@ -8,7 +8,7 @@
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzHttpPeer.h"
 
-#include "editing/TPictureDownload.h"
+#include "core/TPictureDownload.h"
 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

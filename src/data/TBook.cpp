@@ -4,6 +4,7 @@
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
 #include "core/TNames.h"
+#include "core/TPictureNames.h"
 #include "data/TRecordId.h"
 
 #include <QCoreApplication>
@@ -96,41 +97,6 @@ BookColumn flagColumn(int n)
     return BookColumn(int(BookColumn::Flag1) + n - 1);
 }
 
-// A picture file name made acceptable to the file system.
-QString cleanFileName(QString name)
-{
-    name.replace(u':', u'-');
-    name.remove(u'*');
-    name.remove(u'?');
-    name.replace(u'"', u'\'');
-    name.remove(u'<');
-    name.remove(u'>');
-    name.replace(u'|', u'-');
-    name.replace(u'/', u'-');
-    name.replace(u'\\', u'-');
-    return name;
-}
-
-QByteArray sha1Of(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!hash.addData(&file))
-        return {};
-    return hash.result();
-}
-
-// The path with " #n" inserted before the last "." of its file name.
-QString numbered(const QString &path, int n)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    qsizetype dot = path.lastIndexOf(u'.');
-    if (dot <= slash)
-        dot = path.size();
-    return path.left(dot) + QStringLiteral(" #") + QString::number(n) + path.mid(dot);
-}
 } // namespace
 
 TBook::TBook(const TConfiguration *config)
@@ -755,19 +721,11 @@ void TBook::AdoptPictures(bool keepSource)
         if (!source.contains(cache))
             continue;
 
-        QString name = Title();
+        QString base = Title();
         if (config.IncludeAuthor && !AuthorLastNames.isEmpty() && AuthorListsConsistent())
-            name = formatName(config, AuthorLastNames.at(0), AuthorFirstNames.at(0), AuthorNickNames.at(0), false)
-                   + QStringLiteral(" - ") + name;
-        if (config.DeleteSpaces) {
-            name.remove(u',');
-            name.replace(u'\'', u' ');
-            name = mixedCase(name);
-            name.remove(u' ');
-        }
-        if (i > 0)
-            name += QStringLiteral(" #") + QString::number(i + 1);
-        name = cleanFileName(name);
+            base = formatName(config, AuthorLastNames.at(0), AuthorFirstNames.at(0), AuthorNickNames.at(0), false)
+                   + QStringLiteral(" - ") + base;
+        const QString name = TPictureNames::bookPictureName(base, config.DeleteSpaces, i + 1);
 
         const QString folder = QDir(config.programFolder()).absoluteFilePath(config.bookPictureFolder());
         const QFileInfo sourceInfo(source);
@@ -784,13 +742,13 @@ void TBook::AdoptPictures(bool keepSource)
                 break;
             }
             if (sourceDigest.isEmpty())
-                sourceDigest = sha1Of(source);
-            const QByteArray targetDigest = sha1Of(target);
+                sourceDigest = TPictureNames::sha1Of(source);
+            const QByteArray targetDigest = TPictureNames::sha1Of(target);
             if (!sourceDigest.isEmpty() && sourceDigest == targetDigest) {
                 identical = true;
                 break;
             }
-            target = numbered(first, n);
+            target = TPictureNames::numbered(first, n);
         }
 
         Pictures.replace(i, target);

@@ -1,5 +1,5 @@
 #include "core/TConfiguration.h"
-#include "editing/TPictureDownload.h"
+#include "core/TPictureDownload.h"
 #include "support/TLocalHttpServer.h"
 
 #include <QDir>

@@ -128,7 +128,7 @@ void TestEditBookForm::addBook()
             QCOMPARE(f.line("edtVolume")->maxLength(), 7);
             // Drop-downs from the books.
             QVERIFY(f.combo("cbxLastName")->findText(s("Zola")) >= 0);
-            QVERIFY(!f.button("btnWeb")->isEnabled());
+            QVERIFY2(f.button("btnWeb")->isEnabled(), "the main window offers the web look-up");
             QTest::keyClicks(f.combo("cbxLastName")->lineEdit(), s("Hugo"));
             f.line("edtTitle")->setText(s("Łódź"));
             // The character the book file cannot keep is told at once.

@@ -30,6 +30,7 @@
 #include "app/gallery/TSearchGallery.h"
 #include "app/gallery/TPrintGallery.h"
 #include "app/gallery/TLibraryGallery.h"
+#include "app/gallery/TLookupGallery.h"
 #include "core/TProgramFlags.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         main.showPictures(TGridKind::Books, false);
     }
     ok &= renderEditorGallery(folder, library.collections(), &main);
+    ok &= renderLookupGallery(folder, library.collections(), &main);
     ok &= renderViewGallery(folder, library.collections(), &main);
     ok &= renderSearchGallery(folder, main, library);
     ok &= renderBatchGallery(folder, main, library);

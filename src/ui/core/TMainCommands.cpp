@@ -27,6 +27,8 @@
 #include "ui/exchange/TExportCommands.h"
 #include "ui/editing/TPictureLinkCommands.h"
 #include "ui/exchange/TImportCommands.h"
+#include "ui/lookup/TLookupCommands.h"
+#include "ui/editing/TEditBookForm.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/exchange/TPrintCommands.h"
 #include "ui/grid/TGridView.h"
@@ -55,6 +57,12 @@ TMainCommands::TMainCommands(TMain &main, TLibrary &library, TMainActions &actio
     , m_viewCommands(new TViewCommands(main, library))
 {
     qApp->installEventFilter(this);
+}
+
+TMainCommands::~TMainCommands()
+{
+    // The editor's web button outlives no window.
+    TEditBookForm::setWebLookup({});
 }
 
 void TMainCommands::connectCommands()
@@ -107,6 +115,13 @@ void TMainCommands::connectCommands()
     m_exportCommands = new TExportCommands(*this, m_library);
     m_exportCommands->setParent(this);
     m_exportCommands->connectCommands();
+    m_lookupCommands = new TLookupCommands(*this, m_library);
+    m_lookupCommands->setParent(this);
+    m_lookupCommands->connectCommands();
+    TEditBookForm::setWebLookup([this](const QString &code, const QString &author, const QString &title,
+                                       const QString &caption, const TEditorValues &values, TEditorMerge &merge) {
+        return m_lookupCommands->lookUpForEditor(code, author, title, caption, values, merge);
+    });
     m_printCommands = new TPrintCommands(*this, m_library);
     m_printCommands->connectCommands([this] { return m_main.currentTab(); },
                                      [this] { m_main.showOptions(TSettingPages::Printing); });

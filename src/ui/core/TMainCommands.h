@@ -20,6 +20,7 @@ class TReplaceCommands;
 class TExportCommands;
 class TPictureLinkCommands;
 class TImportCommands;
+class TLookupCommands;
 class TSearchCommands;
 class TPrintCommands;
 class TUpdateCommands;
@@ -45,6 +46,7 @@ class TMainCommands : public QObject, public TCommandWindow
     Q_OBJECT
 public:
     TMainCommands(TMain &main, TLibrary &library, TMainActions &actions);
+    ~TMainCommands() override;
 
     // Connects every command this version carries out.
     void connectCommands();
@@ -132,6 +134,7 @@ private:
     TPictureLinkCommands *m_pictureLinkCommands = nullptr;
     TImportCommands *m_importCommands = nullptr;
     TExportCommands *m_exportCommands = nullptr;
+    TLookupCommands *m_lookupCommands = nullptr;
     TPrintCommands *m_printCommands = nullptr;
     TUpdateCommands *m_updateCommands = nullptr;
     // The list whose pop-up menu was opened last ("Sélection" acts on it).

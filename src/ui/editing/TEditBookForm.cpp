@@ -35,6 +35,90 @@
 
 #include <cmath>
 
+namespace {
+
+TEditBookForm::WebLookup &webLookupHook()
+{
+    static TEditBookForm::WebLookup hook;
+    return hook;
+}
+
+} // namespace
+
+void TEditBookForm::setWebLookup(WebLookup lookup)
+{
+    webLookupHook() = std::move(lookup);
+}
+
+TEditorValues TEditBookForm::lookupValues()
+{
+    readFields();
+    TEditorValues v;
+    v.title = m_editor.text(BookColumn::Title);
+    v.cycle = m_editor.text(BookColumn::Cycle);
+    v.volume = m_editor.text(BookColumn::Volume);
+    v.format = m_editor.text(BookColumn::Format);
+    v.dimensions = m_editor.text(BookColumn::Dimensions);
+    v.weight = m_editor.text(BookColumn::Weight);
+    v.code = m_editor.text(BookColumn::Code);
+    v.year = m_editor.text(BookColumn::PublishedYear);
+    v.publisher = m_editor.text(BookColumn::Publisher);
+    v.pages = m_editor.text(BookColumn::PagesNb);
+    v.price = m_editor.text(BookColumn::Cost);
+    v.currency = m_editor.text(BookColumn::Currency);
+    v.comment = m_editor.text(BookColumn::Comments);
+    v.hasLinks = !m_editor.links.isEmpty();
+    v.hasPictures = !m_editor.pictures.isEmpty();
+    const TEditorAuthors &a = m_editor.authors();
+    v.multiAuthor = a.severalAuthors();
+    if (v.multiAuthor) {
+        for (const TAuthorEntry &e : a.entries())
+            v.authors.append({e.lastName, e.firstName, e.nickName, e.role});
+    } else if (!a.fields.hasNoName()) {
+        v.authors.append({a.fields.lastName, a.fields.firstName, a.fields.nickName, a.fields.role});
+    }
+    return v;
+}
+
+void TEditBookForm::applyLookup(const TEditorMerge &merge)
+{
+    readFields();
+    for (const auto &value : merge.values)
+        m_editor.setText(value.first, value.second);
+    if (!merge.link.isEmpty() && !m_editor.links.contains(merge.link))
+        m_editor.links.append(merge.link);
+    if (merge.setPictures)
+        m_editor.pictures = merge.pictures;
+    if (merge.setAuthors) {
+        TEditorAuthors &a = m_editor.authors();
+        a.clearAll(); // back to the single fields, empty
+        if (merge.multiAuthor) {
+            a.setSeveralAuthors(true, false);
+            for (const TLookupAuthor &l : merge.authors)
+                a.addEntry({l.lastName, l.firstName, l.nickName, l.role});
+        } else {
+            const TLookupAuthor &l = merge.authors.first();
+            a.fields = {l.lastName, l.firstName, l.nickName, l.role};
+        }
+    }
+    showFields();
+}
+
+void TEditBookForm::lookUpOnWeb()
+{
+    if (!webLookupHook())
+        return;
+    const TEditorValues values = lookupValues();
+    QString author;
+    if (!values.authors.isEmpty()) {
+        const TLookupAuthor &first = values.authors.first();
+        author = formatName(m_editor.configuration(), first.lastName, first.firstName, first.nickName, false);
+    }
+    TEditorMerge merge;
+    if (webLookupHook()(values.code, author, values.title, windowTitle(), values, merge))
+        applyLookup(merge);
+}
+
 void TEditBookForm::setBase(QWidget *widget, const QColor &color)
 {
     QWidget *target = widget;
@@ -102,8 +186,7 @@ TEditBookForm::TEditBookForm(TBookEditor &editor, QWidget *parent)
     m_pictures->setLabelVisible(false);
     m_links->setLabelVisible(false);
     m_keywords->setLabelVisible(false);
-    ui->btnWeb->setEnabled(false);
-    ui->btnWeb->setToolTip(TMainActions::notAvailableTip());
+    connect(ui->btnWeb, &QPushButton::clicked, this, &TEditBookForm::lookUpOnWeb);
     connect(ui->btnStyle, &QPushButton::clicked, this, &TEditBookForm::chooseStyle);
     QPalette quiet = ui->lblDuplicate->palette();
     quiet.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
@@ -319,6 +402,8 @@ void TEditBookForm::load()
     ui->btnOk->setToolTip(adding ? okAgainHelp() : QString());
     ui->btnHelp->setVisible(adding);
     ui->btnWeb->setVisible(!multi);
+    ui->btnWeb->setEnabled(bool(webLookupHook()));
+    ui->btnWeb->setToolTip(webLookupHook() ? QString() : TMainActions::notAvailableTip());
     const bool browse = m_editor.mode() == TBookEditor::Mode::Modify && !multi && m_editor.browseRow() > 0;
     ui->btnPrevious->setVisible(browse);
     ui->btnNext->setVisible(browse);

@@ -3,11 +3,13 @@
 #include "data/TBook.h"
 #include "editing/TBookEditor.h"
 #include "editing/TBookFieldRules.h"
+#include "lookup/TLookupMerge.h"
 
 #include <QDialog>
 #include <QList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TMediaServices;
@@ -57,6 +59,19 @@ public:
     void showOkAgain(bool shown);
     // The explanation of OK-again (OK's tool tip and the help balloon).
     static QString okAgainHelp();
+
+    // The web button's look-up: given the code, the first author formatted,
+    // the title, the caption and what the editor holds, fills the merge and
+    // says whether to apply it. Set by whoever offers the lookup dialog; the
+    // button is greyed while none is set.
+    using WebLookup = std::function<bool(const QString &code, const QString &author, const QString &title,
+                                         const QString &caption, const TEditorValues &values, TEditorMerge &merge)>;
+    static void setWebLookup(WebLookup lookup);
+    // The web button: the look-up, then its changes all at once.
+    void lookUpOnWeb();
+    // What the editor holds, for a merge.
+    TEditorValues lookupValues();
+    void applyLookup(const TEditorMerge &merge);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

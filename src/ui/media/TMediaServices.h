@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TDisplayStyle.h"
-#include "editing/TPictureDownload.h"
+#include "core/TPictureDownload.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "core/TPaths.h"
 #include "core/TUserInteraction.h"
 #include "editing/TLinkRules.h"
-#include "editing/TPictureDownload.h"
+#include "core/TPictureDownload.h"
 #include "ui/widgets/TModalRunner.h"
 
 #include <QApplication>

@@ -1,0 +1,146 @@
+#include "TLookupGallery.h"
+
+#include "app/gallery/TGallery.h"
+#include "core/TConfiguration.h"
+#include "data/TCollections.h"
+#include "lookup/TLookupSource.h"
+#include "ui/lookup/TWebServiceForm.h"
+#include "ui/widgets/TModalRunner.h"
+#include "core/TUserInteraction.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+// Answers every call at once with a few books, or with a failure.
+class TCannedSource final : public TLookupSource
+{
+public:
+    explicit TCannedSource(bool failing, QObject *parent)
+        : TLookupSource(parent)
+        , m_failing(failing)
+    {
+        const char *titles[] = {"Rivers of London", "Moon over Soho", "Whispers Under Ground", "Broken Homes",
+                                "Foxglove Summer", "The Hanging Tree"};
+        for (int i = 0; i < 6; ++i) {
+            TAmazonBook b;
+            b.ASIN = QStringLiteral("B00000000%1").arg(i);
+            b.Title = QString::fromLatin1(titles[i]);
+            b.Author = QStringLiteral("Ben Aaronovitch");
+            b.Creators = {{QStringLiteral("DefaultAuthor"), QStringLiteral("Ben Aaronovitch")}};
+            b.Binding = QStringLiteral("Taschenbuch");
+            b.Publisher = QStringLiteral("dtv");
+            b.PublishedYear = QString::number(2011 + i);
+            b.NumberOfPages = QString::number(380 + 12 * i);
+            b.ISBN = QStringLiteral("342321%1").arg(3417 + i * 101, 4, 10, QLatin1Char('0'));
+            b.Cycle = QStringLiteral("Peter Grant");
+            b.Volume = QString::number(i + 1);
+            b.ReceivedTitle = b.Title + QStringLiteral(" (Peter Grant, Band %1)").arg(i + 1);
+            b.URL = QStringLiteral("https://www.example.org/dp/") + b.ASIN;
+            b.MainCost = {QStringLiteral("9,95"), QStringLiteral("EUR")};
+            b.MainPackageDimensions = {QStringLiteral("190"), QStringLiteral("190"), QStringLiteral("120"),
+                                       QStringLiteral("340"), QStringLiteral("millimeters"), QStringLiteral("grams")};
+            b.Reviews = {{QStringLiteral("Kurzbeschreibung"),
+                          QStringLiteral("Peter Grant ist Police Constable in London, als ihm ein Geist begegnet.")}};
+            m_items.append(b);
+        }
+    }
+    void LookupByCode(const QString &, TIdType, int) override { answer(); }
+    void SearchByAuthorTitle(const QString &, const QString &, int) override { answer(); }
+    void details(const QString &asin) override
+    {
+        m_asin = asin;
+        answer();
+    }
+    void cancel() override {}
+    bool isBusy() const override { return m_busy; }
+    void GetItems(QList<TAmazonBook> &list) const override
+    {
+        list.clear();
+        if (m_failing)
+            return;
+        for (const TAmazonBook &b : m_items)
+            if (m_asin.isEmpty() || b.ASIN == m_asin)
+                list.append(b);
+    }
+    QString errorText() const override
+    {
+        return m_failing ? QStringLiteral("Trop de requêtes ont été envoyées au service : réessayez dans un instant.")
+                         : QString();
+    }
+    int totalResults() const override { return m_failing ? 0 : 46; }
+    int totalPages() const override { return m_failing ? 0 : 5; }
+
+private:
+    void answer()
+    {
+        m_busy = true;
+        QTimer::singleShot(0, this, [this] {
+            m_busy = false;
+            Q_EMIT finished(m_failing ? Status::Failed : Status::Found);
+            m_asin.clear();
+        });
+    }
+    bool m_failing;
+    bool m_busy = false;
+    QString m_asin;
+    QList<TAmazonBook> m_items;
+};
+
+void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace
+
+bool renderLookupGallery(const QString &folder, TCollections &collections, QWidget *parent)
+{
+    bool ok = true;
+    TSilentInteraction silent;
+    TWebServiceForm form(collections, silent, parent);
+    form.setOnline(true);
+    bool failing = false;
+    form.setSourceFactory([&failing](int, QObject *p) { return new TCannedSource(failing, p); });
+    TConfiguration &config = collections.configuration();
+    const bool detailed = config.DetailedMode;
+    const bool automatic = config.AutomaticSearch;
+    const bool byCode = config.SearchByCode;
+    config.AutomaticSearch = true;
+
+    QString shot;
+    TModalRunner::setDriver([&](QDialog &) {
+        settle();
+        if (shot == u"lookup-new-books-selected") {
+            auto *list = form.findChild<QListWidget *>(QStringLiteral("lstResults"));
+            for (int row : {0, 2, 3})
+                list->item(row)->setSelected(true);
+            settle();
+        }
+        ok &= TGallery::saveWidget(form, folder, shot);
+        return int(QDialog::Rejected);
+    });
+
+    config.DetailedMode = true;
+    shot = QStringLiteral("lookup-book-details");
+    form.OpenForBook(QStringLiteral("3423213417"), QStringLiteral("Aaronovitch Ben"), QStringLiteral("Rivers of London"),
+                     QStringLiteral("Modification du livre"));
+    config.DetailedMode = false;
+    shot = QStringLiteral("lookup-book-compact");
+    form.OpenForBook(QStringLiteral("3423213417"), QString(), QString(), QStringLiteral("Ajout d'un livre"));
+    config.DetailedMode = true;
+    shot = QStringLiteral("lookup-new-books-selected");
+    form.OpenForNewBooks(QStringLiteral("Aaronovitch"));
+    failing = true;
+    shot = QStringLiteral("lookup-error");
+    form.OpenForNewBooks(QStringLiteral("Aaronovitch"));
+    TModalRunner::setDriver(nullptr);
+
+    config.DetailedMode = detailed;
+    config.AutomaticSearch = automatic;
+    config.SearchByCode = byCode;
+    return ok;
+}

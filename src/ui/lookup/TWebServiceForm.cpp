@@ -1,0 +1,810 @@
+#include "TWebServiceForm.h"
+#include "ui_TWebServiceForm.h"
+
+#include "core/TConfiguration.h"
+#include "core/TUserInteraction.h"
+#include "data/TAuthorCollection.h"
+#include "data/TBookCollection.h"
+#include "data/TCollections.h"
+#include "editing/TBookFieldRules.h"
+#include "lookup/TAmazonWebService.h"
+#include "lookup/TLookupAuthors.h"
+#include "lookup/TLookupPictures.h"
+#include "ui/widgets/TModalRunner.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QNetworkInformation>
+#include <QPixmap>
+#include <QUrl>
+
+using TLookupRules::Criterion;
+
+namespace {
+
+QString cacheFolderOf(const TConfiguration &config)
+{
+    const QString folder = config.cacheFolder();
+    return folder.isEmpty() ? QDir::temp().filePath(QStringLiteral("TomaryCache")) : folder;
+}
+
+void setBase(QWidget *widget, unsigned rgb)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, QColor::fromRgb(rgb));
+    widget->setPalette(p);
+}
+
+} // namespace
+
+TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &interaction, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TWebServiceForm>())
+    , m_c(collections)
+    , m_config(collections.configuration())
+    , m_interaction(interaction)
+{
+    ui->setupUi(this);
+    m_pictures = new TLookupPictures(this);
+    m_pictures->setProxy(&m_config);
+
+    m_fields = {
+        {TImportField::Cycle, ui->lblCycle, ui->edtCycle},
+        {TImportField::Volume, ui->lblVolume, ui->edtVolume},
+        {TImportField::Format, ui->lblFormat, ui->edtFormat},
+        {TImportField::Dimensions, ui->lblDimensions, ui->edtDimensions},
+        {TImportField::Weight, ui->lblWeight, ui->edtWeight},
+        {TImportField::ISBNCode, ui->lblISBN, ui->edtISBN},
+        {TImportField::EANCode, ui->lblEAN, ui->edtEAN},
+        {TImportField::PublisherYear, ui->lblYear, ui->edtYear},
+        {TImportField::Publisher, ui->lblPublisher, ui->edtPublisher},
+        {TImportField::NbPages, ui->lblPages, ui->edtPages},
+        {TImportField::Cost, ui->lblPrice, ui->edtPrice},
+        {TImportField::Links, ui->lblLink, ui->edtLink},
+        {TImportField::Comments, ui->lblComment, ui->edtComment},
+        {TImportField::Pictures, ui->lblPictureCount, ui->lblPicture},
+    };
+    for (const FieldWidget &f : m_fields) {
+        for (QWidget *w : {static_cast<QWidget *>(f.label), f.edit}) {
+            w->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(w, &QWidget::customContextMenuRequested, this,
+                    [this, f, w](const QPoint &at) { fieldMenu(f, w->mapToGlobal(at)); });
+        }
+    }
+    ui->edtCode->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->edtCode, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { codeMenu(ui->edtCode->mapToGlobal(at)); });
+
+    auto *services = new QMenu(ui->btnSearch);
+    const QStringList names = serviceNames();
+    for (int i = 0; i < names.size(); ++i)
+        services->addAction(names.at(i), this, [this, i] { setService(i); });
+    ui->btnSearch->setMenu(services);
+
+    connect(ui->btnSearch, &QToolButton::clicked, this, &TWebServiceForm::search);
+    connect(ui->btnStop, &QPushButton::clicked, this, &TWebServiceForm::stop);
+    connect(ui->btnFirst, &QToolButton::clicked, this, [this] { showPage(1); });
+    connect(ui->btnPrevious, &QToolButton::clicked, this, [this] { showPage(m_paging.page - 1); });
+    connect(ui->btnNext, &QToolButton::clicked, this, [this] { showPage(m_paging.page + 1); });
+    connect(ui->btnLast, &QToolButton::clicked, this, [this] { showPage(m_paging.pageCount); });
+    connect(ui->btnDetails, &QToolButton::toggled, this, [this](bool on) {
+        if (m_filling)
+            return;
+        // The window keeps about its centre as the panel opens or closes.
+        move(x() + (on ? -252 : 252), y());
+        setDetailed(on);
+    });
+    for (QRadioButton *rb : {ui->rbCode, ui->rbAuthorTitle}) {
+        connect(rb, &QRadioButton::toggled, this, [this] {
+            m_criterion = ui->rbCode->isChecked() ? Criterion::Code : Criterion::AuthorTitle;
+            updateCodeColour();
+            updateEnabling();
+        });
+    }
+    for (QLineEdit *e : {ui->edtCode, ui->edtAuthor, ui->edtTitle}) {
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            updateCodeColour();
+            updateEnabling();
+        });
+        connect(e, &QLineEdit::returnPressed, this, &TWebServiceForm::search);
+    }
+    connect(ui->edtCode, &QLineEdit::textEdited, this, [this] { ui->rbCode->setChecked(true); });
+    connect(ui->edtAuthor, &QLineEdit::textEdited, this, [this] { ui->rbAuthorTitle->setChecked(true); });
+    connect(ui->edtTitle, &QLineEdit::textEdited, this, [this] { ui->rbAuthorTitle->setChecked(true); });
+    connect(ui->lstResults, &QListWidget::currentRowChanged, this, &TWebServiceForm::openResult);
+    connect(ui->lstResults, &QListWidget::itemSelectionChanged, this, &TWebServiceForm::updateCaption);
+    connect(ui->edtLink, &QLineEdit::textChanged, this, &TWebServiceForm::updateEnabling);
+    connect(ui->btnWebPage, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromUserInput(ui->edtLink->text())); });
+    connect(ui->btnTitleToggle, &QPushButton::clicked, this, [this] {
+        if (TCacheBook *b = m_cache.current()) {
+            storeBack();
+            b->toggleTitle();
+            showFields(b->fields());
+        }
+    });
+    connect(ui->btnReviewPrevious, &QToolButton::clicked, this, [this] {
+        if (TCacheBook *b = m_cache.current()) {
+            storeBack();
+            b->previousReview();
+            showFields(b->fields());
+        }
+    });
+    connect(ui->btnReviewNext, &QToolButton::clicked, this, [this] {
+        if (TCacheBook *b = m_cache.current()) {
+            storeBack();
+            b->nextReview();
+            showFields(b->fields());
+        }
+    });
+    connect(ui->btnInvertPictures, &QPushButton::clicked, this, [this] {
+        if (TCacheBook *b = m_cache.current()) {
+            std::reverse(b->pictureFiles.begin(), b->pictureFiles.end());
+            refreshPictures();
+        }
+    });
+    connect(ui->btnAuthorRemove, &QToolButton::clicked, this, [this] {
+        if (TCacheBook *b = m_cache.current()) {
+            TLookupAuthorList::remove(b->authors, ui->lstAuthors->currentRow());
+            refreshAuthors();
+        }
+    });
+    connect(ui->btnAuthorUp, &QToolButton::clicked, this, [this] {
+        if (TCacheBook *b = m_cache.current()) {
+            const int row = TLookupAuthorList::moveUp(b->authors, ui->lstAuthors->currentRow());
+            refreshAuthors();
+            ui->lstAuthors->setCurrentRow(row);
+        }
+    });
+    connect(ui->btnAuthorDown, &QToolButton::clicked, this, [this] {
+        if (TCacheBook *b = m_cache.current()) {
+            const int row = TLookupAuthorList::moveDown(b->authors, ui->lstAuthors->currentRow());
+            refreshAuthors();
+            ui->lstAuthors->setCurrentRow(row);
+        }
+    });
+    connect(ui->lstAuthors, &QListWidget::currentRowChanged, this, &TWebServiceForm::updateEnabling);
+    connect(ui->btnOk, &QPushButton::clicked, this, &TWebServiceForm::accept);
+    connect(ui->btnOkAgain, &QPushButton::clicked, this, [this] {
+        okAgain(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
+    });
+    connect(ui->btnCancel, &QPushButton::clicked, this, &TWebServiceForm::reject);
+    // The online state, when the system can tell it; online otherwise.
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        QNetworkInformation *info = QNetworkInformation::instance();
+        auto apply = [this](QNetworkInformation::Reachability r) {
+            setOnline(r != QNetworkInformation::Reachability::Disconnected);
+        };
+        apply(info->reachability());
+        connect(info, &QNetworkInformation::reachabilityChanged, this, apply);
+    }
+    ui->btnOkAgain->hide();
+    updateEnabling();
+}
+
+TWebServiceForm::~TWebServiceForm()
+{
+    if (m_source)
+        m_source->cancel();
+    m_pictures->cancel();
+}
+
+QStringList TWebServiceForm::serviceNames()
+{
+    return {QStringLiteral("Amazon FR"), QStringLiteral("Amazon US"), QStringLiteral("Amazon UK"),
+            QStringLiteral("Amazon CA"), QStringLiteral("Amazon DE"), QStringLiteral("Amazon IT"),
+            QStringLiteral("Amazon ES")};
+}
+
+void TWebServiceForm::setOnline(bool online)
+{
+    m_online = online;
+    updateEnabling();
+}
+
+void TWebServiceForm::setService(int service)
+{
+    if (m_source && m_source->isBusy())
+        return;
+    m_service = qBound(0, service, int(serviceNames().size()) - 1);
+    ui->btnSearch->setToolTip(serviceNames().at(m_service));
+    delete m_source;
+    m_source = nullptr;
+}
+
+QString TWebServiceForm::sourceKey() const
+{
+    return QString::number(m_service);
+}
+
+void TWebServiceForm::makeSource()
+{
+    if (m_source)
+        return;
+    if (m_factory) {
+        m_source = m_factory(m_service, this);
+    } else {
+        auto *amazon = new TAmazonWebService(this);
+        amazon->applySettings(m_config);
+        amazon->setWebSite(TAmazonWebService::webSiteOfSetting(m_service));
+        m_source = amazon;
+    }
+    connect(m_source, &TLookupSource::finished, this, &TWebServiceForm::sourceFinished);
+    connect(m_source, &TLookupSource::progress, this, [this](qint64 received, qint64 total) {
+        ui->barProgress->setRange(0, 1000);
+        const qint64 whole = total > 0 ? total : 2 * received;
+        ui->barProgress->setValue(whole > 0 ? int(1000 * received / whole) : 0);
+    });
+}
+
+// ---- Opening -----------------------------------------------------------------------------
+
+bool TWebServiceForm::OpenForBook(const QString &code, const QString &author, const QString &title,
+                                  const QString &caption)
+{
+    m_editorCaption = caption;
+    reset();
+    m_multiple = false;
+    ui->lstResults->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->edtCode->setText(code);
+    ui->edtAuthor->setText(author);
+    ui->edtTitle->setText(title);
+    (TLookupRules::openingCriterion(code, m_config.SearchByCode) == Criterion::Code ? ui->rbCode
+                                                                                      : ui->rbAuthorTitle)
+        ->setChecked(true);
+    open(false);
+    return TModalRunner::exec(*this) == QDialog::Accepted;
+}
+
+bool TWebServiceForm::OpenForNewBooks(const QString &author)
+{
+    m_editorCaption.clear();
+    reset();
+    m_multiple = true;
+    ui->lstResults->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->edtAuthor->setText(author);
+    (TLookupRules::openingCriterion(QString(), m_config.SearchByCode && author.isEmpty()) == Criterion::Code
+         ? ui->rbCode
+         : ui->rbAuthorTitle)
+        ->setChecked(true);
+    open(true);
+    if (!author.isEmpty())
+        QMetaObject::invokeMethod(this, &TWebServiceForm::search, Qt::QueuedConnection);
+    TModalRunner::exec(*this);
+    return !m_added.isEmpty();
+}
+
+void TWebServiceForm::reset()
+{
+    if (m_source)
+        m_source->cancel();
+    m_pictures->cancel();
+    m_added.clear();
+    m_items.clear();
+    m_cache.clear();
+    m_found = 0;
+    m_paging = {};
+    m_pending = Pending::None;
+    m_acceptQueue.clear();
+    ui->edtCode->clear();
+    ui->edtAuthor->clear();
+    ui->edtTitle->clear();
+    ui->lstResults->clear();
+    ui->lblCount->clear();
+    ui->lblPage->clear();
+    ui->barProgress->setValue(0);
+    showFields({});
+    refreshAuthors();
+    refreshPictures();
+}
+
+void TWebServiceForm::open(bool multiple)
+{
+    m_multiple = multiple;
+    setService(m_config.WebService);
+    m_names = std::make_unique<TLookupAuthorNames>(m_config, &m_c.authors(), &m_c.books());
+    m_filling = true;
+    ui->btnDetails->setChecked(m_config.DetailedMode);
+    m_filling = false;
+    setDetailed(m_config.DetailedMode);
+    updateCaption();
+    updateFieldLabels();
+    updateCodeColour();
+    updateEnabling();
+    const bool hasInput = TLookupRules::hasInput(m_criterion, ui->edtCode->text(), ui->edtAuthor->text(),
+                                                 ui->edtTitle->text());
+    if (m_config.AutomaticSearch && hasInput)
+        QMetaObject::invokeMethod(this, &TWebServiceForm::search, Qt::QueuedConnection);
+}
+
+void TWebServiceForm::setDetailed(bool detailed)
+{
+    m_detailed = detailed;
+    ui->pnlDetails->setVisible(detailed);
+    // 800 pixels wide with the details, 297 without.
+    layout()->invalidate();
+    layout()->activate();
+    resize(detailed ? 800 : 297, height());
+    if (ui->btnDetails->isChecked() != detailed) {
+        m_filling = true;
+        ui->btnDetails->setChecked(detailed);
+        m_filling = false;
+    }
+}
+
+void TWebServiceForm::updateCaption()
+{
+    if (!m_multiple) {
+        setWindowTitle(m_editorCaption.isEmpty() ? TLookupRules::searchCaption() : m_editorCaption);
+        return;
+    }
+    setWindowTitle(TLookupRules::newBooksCaption(int(ui->lstResults->selectedItems().size())));
+}
+
+// ---- Searching ---------------------------------------------------------------------------
+
+void TWebServiceForm::search()
+{
+    if ((m_source && m_source->isBusy()) || !m_online)
+        return; // a second click while a search runs is ignored
+    if (!TLookupRules::hasInput(m_criterion, ui->edtCode->text(), ui->edtAuthor->text(), ui->edtTitle->text()))
+        return;
+    storeBack();
+    m_cache.clear();
+    m_items.clear();
+    showFields({});
+    refreshAuthors();
+    refreshPictures();
+    showPage(1);
+}
+
+void TWebServiceForm::showPage(int page)
+{
+    if ((m_source && m_source->isBusy()) || page < 1)
+        return;
+    makeSource();
+    storeBack();
+    if (m_multiple) {
+        QStringList asins;
+        QList<bool> selected;
+        for (int i = 0; i < ui->lstResults->count(); ++i) {
+            asins << itemAsin(i);
+            selected << ui->lstResults->item(i)->isSelected();
+        }
+        m_cache.updateSelection(sourceKey(), asins, selected);
+    }
+    m_paging.page = page;
+    m_pending = Pending::Search;
+    m_searchedAuthor = ui->edtAuthor->text();
+    setCursor(Qt::WaitCursor);
+    ui->barProgress->setRange(0, 0);
+    if (m_criterion == Criterion::Code) {
+        const TLookupRules::CodeQuery q = TLookupRules::classifyCode(ui->edtCode->text());
+        if (q.boxText != ui->edtCode->text())
+            ui->edtCode->setText(q.boxText);
+        m_source->LookupByCode(q.code, q.type, page);
+    } else {
+        m_source->SearchByAuthorTitle(ui->edtAuthor->text().trimmed(), ui->edtTitle->text().trimmed(), page);
+    }
+    updateEnabling();
+}
+
+void TWebServiceForm::stop()
+{
+    if (m_source && m_source->isBusy())
+        m_source->cancel();
+    m_pictures->cancel();
+}
+
+void TWebServiceForm::sourceFinished(TLookupSource::Status status)
+{
+    unsetCursor();
+    ui->barProgress->setRange(0, 1000);
+    ui->barProgress->setValue(0);
+    const Pending pending = m_pending;
+    m_pending = Pending::None;
+    if (pending == Pending::Search) {
+        m_items.clear();
+        if (status == TLookupSource::Status::Found)
+            m_source->GetItems(m_items);
+        m_found = m_criterion == Criterion::Code ? int(m_items.size()) : m_source->totalResults();
+        if (m_items.isEmpty())
+            m_found = 0;
+        m_paging.pageCount = m_criterion == Criterion::Code ? (m_items.isEmpty() ? 0 : 1) : m_source->totalPages();
+        fillResults();
+        if (status == TLookupSource::Status::Cancelled)
+            ui->lblPage->clear();
+        if (m_items.isEmpty())
+            (m_criterion == Criterion::Code ? ui->edtCode : ui->edtAuthor)->setFocus();
+    } else if (pending == Pending::Details || pending == Pending::Accept) {
+        QList<TAmazonBook> detailed;
+        if (status == TLookupSource::Status::Found)
+            m_source->GetItems(detailed);
+        const QString asin = m_pendingAsin;
+        qsizetype match = 0;
+        for (qsizetype i = 0; i < detailed.size(); ++i)
+            if (detailed.at(i).ASIN == asin)
+                match = i;
+        if (!detailed.isEmpty()) {
+            TCacheBook &book = m_cache.add(detailed.at(match), sourceKey());
+            if (book.ASIN.isEmpty())
+                book.ASIN = asin;
+            if (!book.edited && book.authors.isEmpty())
+                book.authors = m_names->split(book.Creators);
+            if (pending == Pending::Accept) {
+                book.selected = true;
+            } else if (itemAsin(ui->lstResults->currentRow()) == asin) {
+                display(book);
+            }
+        }
+        if (pending == Pending::Accept) {
+            if (status == TLookupSource::Status::Cancelled)
+                m_acceptQueue.clear();
+            else
+                continueAccept();
+        }
+    }
+    updateEnabling();
+}
+
+QString TWebServiceForm::itemAsin(int row) const
+{
+    return row >= 0 && row < m_items.size() ? m_items.at(row).ASIN : QString();
+}
+
+void TWebServiceForm::fillResults()
+{
+    m_filling = true;
+    ui->lstResults->clear();
+    const TDuplicateFinder duplicates(m_c.books(), m_config);
+    QList<bool> inBase;
+    for (const TAmazonBook &item : m_items) {
+        const bool known = duplicates.find(item.ISBN, {}, {}, {}, {}) || duplicates.find(item.EAN, {}, {}, {}, {});
+        inBase << known;
+        QString text = TLookupRules::resultLine(item, m_criterion, m_searchedAuthor);
+        auto *line = new QListWidgetItem(known ? TLookupRules::inBaseLine(text) : text, ui->lstResults);
+        if (m_multiple) {
+            const TCacheBook *cached = m_cache.find(sourceKey(), item.ASIN);
+            line->setSelected(cached && cached->selected);
+        }
+    }
+    ui->lblCount->setText(TLookupRules::countLabel(m_found));
+    ui->lblPage->setText(TLookupRules::pageLabel(m_found, m_paging, m_source ? m_source->errorText() : QString()));
+    QFont italic = ui->lblPage->font();
+    italic.setItalic(TLookupRules::pageLabelItalic(m_found));
+    ui->lblPage->setFont(italic);
+    m_filling = false;
+    if (!m_items.isEmpty()) {
+        if (TLookupRules::preselect(m_multiple, int(m_items.size()), inBase.first()))
+            ui->lstResults->item(0)->setSelected(true);
+        ui->lstResults->setFocus();
+        if (ui->lstResults->currentRow() == 0)
+            openResult();
+        else
+            ui->lstResults->setCurrentRow(0, m_multiple ? QItemSelectionModel::NoUpdate
+                                                        : QItemSelectionModel::ClearAndSelect);
+        if (m_multiple && inBase.first() && m_items.size() == 1)
+            ui->lstResults->item(0)->setSelected(false);
+    }
+    updateCaption();
+}
+
+void TWebServiceForm::openResult()
+{
+    if (m_filling)
+        return;
+    const int row = ui->lstResults->currentRow();
+    const QString asin = itemAsin(row);
+    if (asin.isEmpty())
+        return;
+    storeBack();
+    if (TCacheBook *cached = m_cache.find(sourceKey(), asin)) {
+        display(*cached);
+        return;
+    }
+    if (!m_source || m_pending == Pending::Search || m_pending == Pending::Accept)
+        return;
+    if (m_source->isBusy())
+        m_source->cancel();
+    m_pending = Pending::Details;
+    m_pendingAsin = asin;
+    setCursor(Qt::WaitCursor);
+    m_source->details(asin);
+    updateEnabling();
+}
+
+// ---- The book shown ----------------------------------------------------------------------
+
+void TWebServiceForm::display(TCacheBook &book)
+{
+    m_cache.setCurrent(&book);
+    if (!book.edited && book.authors.isEmpty())
+        book.authors = m_names->split(book.Creators);
+    showFields(book.fields());
+    refreshAuthors();
+    refreshPictures();
+    if (!book.edited && m_config.Import.Pictures && book.pictureFiles.isEmpty())
+        fetchPictures(book);
+    updateEnabling();
+}
+
+void TWebServiceForm::fetchPictures(TCacheBook &book)
+{
+    const QList<QUrl> addresses = TLookupPictures::addressesOf(book);
+    if (addresses.isEmpty())
+        return;
+    m_pictures->disconnect(this);
+    m_pictures->cancel();
+    const QString key = book.ASIN;
+    connect(m_pictures, &TLookupPictures::finished, this, [this, key](const QStringList &files, bool) {
+        if (TCacheBook *b = m_cache.find(sourceKey(), key)) {
+            if (b->pictureFiles.isEmpty())
+                b->pictureFiles = files;
+            if (b == m_cache.current())
+                refreshPictures();
+        }
+    });
+    m_pictures->start(addresses, cacheFolderOf(m_config));
+}
+
+void TWebServiceForm::storeBack()
+{
+    if (TCacheBook *b = m_cache.current())
+        b->storeBack(readFields(), b->authors);
+}
+
+TLookupFields TWebServiceForm::readFields() const
+{
+    TLookupFields f;
+    f.title = ui->edtTitleDetail->text();
+    f.cycle = ui->edtCycle->text();
+    f.volume = ui->edtVolume->text();
+    f.format = ui->edtFormat->text();
+    f.dimensions = ui->edtDimensions->text();
+    f.weight = ui->edtWeight->text();
+    f.isbn = ui->edtISBN->text();
+    f.ean = ui->edtEAN->text();
+    f.year = ui->edtYear->text();
+    f.publisher = ui->edtPublisher->text();
+    f.pages = ui->edtPages->text();
+    f.price = ui->edtPrice->text();
+    f.link = ui->edtLink->text();
+    f.comment = ui->edtComment->toPlainText();
+    return f;
+}
+
+void TWebServiceForm::showFields(const TLookupFields &f)
+{
+    ui->edtTitleDetail->setText(f.title);
+    ui->edtCycle->setText(f.cycle);
+    ui->edtVolume->setText(f.volume);
+    ui->edtFormat->setText(f.format);
+    ui->edtDimensions->setText(f.dimensions);
+    ui->edtWeight->setText(f.weight);
+    ui->edtISBN->setText(f.isbn);
+    ui->edtEAN->setText(f.ean);
+    ui->edtYear->setText(f.year);
+    ui->edtPublisher->setText(f.publisher);
+    ui->edtPages->setText(f.pages);
+    ui->edtPrice->setText(f.price);
+    ui->edtLink->setText(f.link);
+    ui->edtComment->setPlainText(f.comment);
+    const TCacheBook *b = m_cache.current();
+    ui->edtTitleDetail->setToolTip(b ? b->titleHint() : QString());
+    ui->lblComment->setText(b ? b->commentLabel() : QStringLiteral("Commentaire"));
+    ui->lblDimensionsUnit->setText(b ? b->LengthUnitSymbol() : QString());
+    ui->lblWeightUnit->setText(b ? b->WeightUnitSymbol() : QString());
+    ui->lblCurrency->setText(b && !b->MainCost.currency.isEmpty() ? TAmazonCurrency::SymbolOfCode(b->MainCost.currency)
+                                                                  : QString());
+    updateEnabling();
+}
+
+void TWebServiceForm::refreshAuthors()
+{
+    ui->lstAuthors->clear();
+    if (const TCacheBook *b = m_cache.current())
+        for (const TLookupAuthor &a : b->authors)
+            ui->lstAuthors->addItem(TLookupAuthorList::line(m_config, a));
+    updateEnabling();
+}
+
+void TWebServiceForm::refreshPictures()
+{
+    const TCacheBook *b = m_cache.current();
+    const QStringList files = b ? b->pictureFiles : QStringList();
+    QPixmap pixmap;
+    if (!files.isEmpty())
+        pixmap.load(files.first());
+    ui->lblPicture->setPixmap(pixmap.isNull() ? QPixmap()
+                                              : pixmap.scaled(ui->lblPicture->minimumSize(), Qt::KeepAspectRatio,
+                                                              Qt::SmoothTransformation));
+    ui->lblPictureCount->setText(files.isEmpty() ? QString() : tr("%n image(s)", nullptr, int(files.size())));
+    ui->btnInvertPictures->setEnabled(files.size() > 1);
+}
+
+// ---- Choices -----------------------------------------------------------------------------
+
+void TWebServiceForm::updateFieldLabels()
+{
+    for (const FieldWidget &f : m_fields)
+        f.label->setEnabled(TImportFlags::get(m_config.Import, f.field));
+}
+
+void TWebServiceForm::fieldMenu(const FieldWidget &field, const QPoint &at)
+{
+    QMenu menu(this);
+    QAction *ignore = menu.addAction(TImportFlags::ignoreFieldText());
+    ignore->setCheckable(true);
+    ignore->setChecked(!TImportFlags::get(m_config.Import, field.field));
+    QAction *ignoreAll = menu.addAction(TImportFlags::ignoreAllText());
+    QAction *acceptAll = menu.addAction(TImportFlags::acceptAllText());
+    QAction *chosen = menu.exec(at);
+    if (chosen == ignore)
+        TImportFlags::set(m_config.Import, field.field, !ignore->isChecked());
+    else if (chosen == ignoreAll)
+        TImportFlags::ignoreAll(m_config.Import);
+    else if (chosen == acceptAll)
+        TImportFlags::acceptAll(m_config.Import);
+    updateFieldLabels();
+    TCacheBook *b = m_cache.current();
+    if (b && m_config.Import.Pictures && b->pictureFiles.isEmpty())
+        fetchPictures(*b);
+}
+
+void TWebServiceForm::codeMenu(const QPoint &at)
+{
+    std::unique_ptr<QMenu> menu(ui->edtCode->createStandardContextMenu());
+    menu->addSeparator();
+    QAction *convert = menu->addAction(tr("Convertir en code EAN"));
+    convert->setEnabled(TLookupRules::canConvertToEan(ui->edtCode->text()));
+    if (menu->exec(at) == convert)
+        ui->edtCode->setText(TLookupRules::eanOf(ui->edtCode->text()));
+}
+
+void TWebServiceForm::updateCodeColour()
+{
+    setBase(ui->edtCode, TLookupRules::codeBoxColour(m_criterion, ui->edtCode->text()));
+}
+
+void TWebServiceForm::updateEnabling()
+{
+    const bool busy = m_source && m_source->isBusy();
+    ui->btnSearch->setEnabled(m_online && TLookupRules::hasInput(m_criterion, ui->edtCode->text(),
+                                                                 ui->edtAuthor->text(), ui->edtTitle->text()));
+    ui->btnStop->setEnabled(busy || m_pictures->isBusy());
+    ui->btnFirst->setEnabled(!busy && m_paging.firstEnabled());
+    ui->btnPrevious->setEnabled(!busy && m_paging.previousEnabled());
+    ui->btnNext->setEnabled(!busy && m_paging.nextEnabled());
+    ui->btnLast->setEnabled(!busy && m_paging.lastEnabled());
+    const TCacheBook *b = m_cache.current();
+    ui->pnlDetails->setEnabled(b != nullptr);
+    ui->btnTitleToggle->setEnabled(b && b->canToggleTitle());
+    ui->btnWebPage->setEnabled(!ui->edtLink->text().isEmpty());
+    ui->btnReviewPrevious->setEnabled(b && b->hasPreviousReview());
+    ui->btnReviewNext->setEnabled(b && b->hasNextReview());
+    const int row = ui->lstAuthors->currentRow();
+    ui->btnAuthorRemove->setEnabled(row >= 0);
+    ui->btnAuthorUp->setEnabled(row > 0);
+    ui->btnAuthorDown->setEnabled(row >= 0 && row + 1 < ui->lstAuthors->count());
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+void TWebServiceForm::accept()
+{
+    if (m_pending == Pending::Accept)
+        return;
+    storeBack();
+    m_config.SearchByCode = m_criterion == Criterion::Code;
+    m_config.DetailedMode = m_detailed;
+    if (!m_multiple) {
+        stop();
+        QDialog::accept();
+        return;
+    }
+    m_againMode = false;
+    m_keepResults = false;
+    m_clearSearch = false;
+    okAgain(false);
+}
+
+void TWebServiceForm::okAgain(bool keepResults)
+{
+    if (!m_multiple || m_pending == Pending::Accept)
+        return;
+    if (sender() == ui->btnOkAgain || keepResults || !ui->btnOk->isVisible())
+        m_againMode = true;
+    m_keepResults = keepResults;
+    m_clearSearch = m_againMode && !keepResults;
+    storeBack();
+    QStringList asins;
+    QList<bool> selected;
+    m_acceptQueue.clear();
+    for (int i = 0; i < ui->lstResults->count(); ++i) {
+        const bool on = ui->lstResults->item(i)->isSelected();
+        asins << itemAsin(i);
+        selected << on;
+        if (on && !m_cache.find(sourceKey(), itemAsin(i)))
+            m_acceptQueue << itemAsin(i);
+    }
+    m_cache.updateSelection(sourceKey(), asins, selected);
+    if (m_cache.selectedBooks().isEmpty() && m_acceptQueue.isEmpty()) {
+        m_interaction.information(TLookupRules::noSelectionMessage());
+        m_againMode = false;
+        return;
+    }
+    continueAccept();
+}
+
+void TWebServiceForm::continueAccept()
+{
+    if (!m_acceptQueue.isEmpty()) {
+        makeSource();
+        if (m_source->isBusy())
+            m_source->cancel();
+        m_pendingAsin = m_acceptQueue.takeFirst();
+        m_pending = Pending::Accept;
+        setCursor(Qt::WaitCursor);
+        m_source->details(m_pendingAsin);
+        return;
+    }
+    finishNewBooks(m_keepResults, m_clearSearch);
+}
+
+void TWebServiceForm::finishNewBooks(bool keepResults, bool clearSearch)
+{
+    const QList<TCacheBook *> selected = m_cache.selectedBooks();
+    QList<const TCacheBook *> found(selected.begin(), selected.end());
+    TNewLookupBooks run(m_c);
+    if (!run.run(found, keepResults)) {
+        m_interaction.warning(run.error());
+        m_againMode = false;
+        return;
+    }
+    m_added += run.added();
+    if (!m_againMode) {
+        stop();
+        QDialog::accept();
+        return;
+    }
+    m_againMode = false;
+    if (clearSearch) {
+        const QList<TBook *> added = m_added;
+        reset();
+        m_added = added;
+    } else {
+        // Ctrl: the results and their cached pictures stay for another choice.
+        m_cache.clearSelection();
+        ui->lstResults->clearSelection();
+    }
+    updateCaption();
+}
+
+void TWebServiceForm::reject()
+{
+    stop();
+    m_pending = Pending::None;
+    m_acceptQueue.clear();
+    QDialog::reject();
+}
+
+void TWebServiceForm::keyPressEvent(QKeyEvent *event)
+{
+    if (m_multiple && (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control)) {
+        ui->btnOk->hide();
+        ui->btnOkAgain->show();
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TWebServiceForm::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control) {
+        ui->btnOkAgain->hide();
+        ui->btnOk->show();
+    }
+    QDialog::keyReleaseEvent(event);
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "data/TBook.h"
+#include "lookup/TCacheBook.h"
+#include "lookup/TLookupMerge.h"
+#include "lookup/TLookupRules.h"
+#include "lookup/TLookupSource.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QLabel;
+class QWidget;
+class TCollections;
+class TConfiguration;
+class TLookupAuthorNames;
+class TLookupPictures;
+class TUserInteraction;
+
+namespace Ui {
+class TWebServiceForm;
+}
+
+// "Recherche d'un livre sur le Web": searches a catalogue by code or by
+// author and title, lists the books found page by page, shows the one
+// selected in detail (its fields, authors, reviews and pictures, all
+// editable and each field choosable), then hands the book to the book
+// editor (OpenForBook) or adds the selected books to the database
+// (OpenForNewBooks). The network never blocks the window: a search under
+// way can be stopped, a second click is ignored, closing cancels it.
+class TWebServiceForm : public QDialog
+{
+    Q_OBJECT
+public:
+    // Makes the source of a service (0 to serviceNames().size() - 1).
+    using SourceFactory = std::function<TLookupSource *(int service, QObject *parent)>;
+
+    TWebServiceForm(TCollections &collections, TUserInteraction &ui, QWidget *parent = nullptr);
+    ~TWebServiceForm() override;
+
+    // The catalogue services offered by the search button's menu.
+    static QStringList serviceNames();
+    // Tests give their own sources; by default the Product Advertising one
+    // with the settings.
+    void setSourceFactory(SourceFactory factory) { m_factory = std::move(factory); }
+    // Whether the machine is online (the search button's enabling).
+    void setOnline(bool online);
+
+    // Single selection, the editor's code, author and title in the boxes,
+    // the editor's caption. True on OK: currentBook() is the one to merge.
+    bool OpenForBook(const QString &code, const QString &author, const QString &title, const QString &caption);
+    // Multiple selection; with an author, a search by author runs at once.
+    // True when books were added (addedBooks()).
+    bool OpenForNewBooks(const QString &author = QString());
+
+    const TCacheBook *currentBook() const { return m_cache.current(); }
+    const QList<TBook *> &addedBooks() const { return m_added; }
+    int service() const { return m_service; }
+    void setService(int service);
+    TLookupSource *source() const { return m_source; }
+
+    Ui::TWebServiceForm *form() const { return ui.get(); }
+
+    // The actions (buttons and tests).
+    void search();
+    void stop();
+    void showPage(int page);
+    void setDetailed(bool detailed);
+    // OK with Ctrl (keepResults) or Shift held, in new-books mode.
+    void okAgain(bool keepResults);
+
+public Q_SLOTS:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    enum class Pending { None, Search, Details, Accept };
+    struct FieldWidget
+    {
+        TImportField field;
+        QLabel *label;
+        QWidget *edit;
+    };
+
+    void open(bool multiple);
+    void reset();
+    void makeSource();
+    void sourceFinished(TLookupSource::Status status);
+    void fillResults();
+    void openResult();
+    void display(TCacheBook &book);
+    void storeBack();
+    TLookupFields readFields() const;
+    void showFields(const TLookupFields &fields);
+    void refreshAuthors();
+    void refreshPictures();
+    void fetchPictures(TCacheBook &book);
+    void updateEnabling();
+    void updateCodeColour();
+    void updateFieldLabels();
+    void updateCaption();
+    void fieldMenu(const FieldWidget &field, const QPoint &at);
+    void codeMenu(const QPoint &at);
+    void continueAccept();
+    void finishNewBooks(bool keepResults, bool clearSearch);
+    QString itemAsin(int row) const;
+    QString sourceKey() const;
+
+    std::unique_ptr<Ui::TWebServiceForm> ui;
+    TCollections &m_c;
+    TConfiguration &m_config;
+    TUserInteraction &m_interaction;
+    SourceFactory m_factory;
+    QPointer<TLookupSource> m_source;
+    TLookupPictures *m_pictures = nullptr;
+    std::unique_ptr<TLookupAuthorNames> m_names;
+    int m_service = 0;
+    bool m_online = true;
+    bool m_multiple = false;
+    bool m_detailed = true;
+    QString m_editorCaption;
+
+    TLookupRules::Criterion m_criterion = TLookupRules::Criterion::Code;
+    QString m_searchedAuthor;
+    QList<TAmazonBook> m_items;
+    int m_found = 0;
+    TLookupRules::Paging m_paging;
+    TLookupCache m_cache;
+    Pending m_pending = Pending::None;
+    QString m_pendingAsin;
+    QStringList m_acceptQueue;
+    bool m_keepResults = false;
+    bool m_clearSearch = false;
+    bool m_againMode = false;
+    QList<FieldWidget> m_fields;
+    QList<TBook *> m_added;
+    bool m_filling = false;
+};

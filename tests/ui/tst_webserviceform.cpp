@@ -1,0 +1,413 @@
+// The lookup dialog against a catalogue on 127.0.0.1 serving the recorded
+// answers (their picture addresses pointed at the same server): a book for
+// the editor, new books with Ctrl-OK then OK, nothing found, a service
+// error, a stall stopped by "Arrêter", Cancel, OK without a selection.
+#include "core/TConfiguration.h"
+#include "data/TBook.h"
+#include "data/TBookCollection.h"
+#include "lookup/TAmazonWebService.h"
+#include "lookup/TLookupTransport.h"
+#include "support/TCollectionsFixture.h"
+#include "support/TLocalHttpServer.h"
+#include "support/TTestHome.h"
+#include "editing/TBookEditor.h"
+#include "ui/editing/TEditBookForm.h"
+#include "ui/lookup/TWebServiceForm.h"
+#include "ui/widgets/TModalRunner.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+QByteArray recorded(const char *name)
+{
+    QFile f(QStringLiteral(TOMARY_SHARED_TESTDATA "/catalogue/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray pictureFor(const QByteArray &path)
+{
+    QImage image(60, 90, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(qHash(path) & 0xFFFFFF));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The dialog's widgets the tests work.
+struct Widgets
+{
+    explicit Widgets(QObject &form)
+        : f(form)
+    {
+    }
+    template <class T> T *get(const char *name) const
+    {
+        T *widget = f.findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QObject &f;
+    QRadioButton *rbCode = get<QRadioButton>("rbCode");
+    QLineEdit *edtCode = get<QLineEdit>("edtCode");
+    QLineEdit *edtTitleDetail = get<QLineEdit>("edtTitleDetail");
+    QLineEdit *edtISBN = get<QLineEdit>("edtISBN");
+    QLineEdit *edtPublisher = get<QLineEdit>("edtPublisher");
+    QToolButton *btnSearch = get<QToolButton>("btnSearch");
+    QToolButton *btnPrevious = get<QToolButton>("btnPrevious");
+    QToolButton *btnNext = get<QToolButton>("btnNext");
+    QListWidget *lstResults = get<QListWidget>("lstResults");
+    QListWidget *lstAuthors = get<QListWidget>("lstAuthors");
+    QLabel *lblCount = get<QLabel>("lblCount");
+    QLabel *lblPage = get<QLabel>("lblPage");
+    QLabel *lblPictureCount = get<QLabel>("lblPictureCount");
+    QPushButton *btnStop = get<QPushButton>("btnStop");
+    QPushButton *btnCancel = get<QPushButton>("btnCancel");
+};
+
+} // namespace
+
+class TestWebServiceForm : public QObject, private TCollectionsFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void bookForTheEditor();
+    void newBooksCtrlThenOk();
+    void nothingFoundAndErrors_data();
+    void nothingFoundAndErrors();
+    void stallStopped();
+    void cancelAddsNothing();
+    void okWithoutSelection();
+    void editorWebButton();
+
+private:
+    void serve(const QByteArray &path, QTcpSocket *socket);
+    QByteArray localised(QByteArray xml) const;
+    TWebServiceForm &makeForm();
+
+    TTestHome m_home;
+    TLocalHttpServer m_server{[this](const QByteArray &path, QTcpSocket *socket) { serve(path, socket); }};
+    std::unique_ptr<TWebServiceForm> m_form;
+    QByteArray m_de;
+};
+
+void TestWebServiceForm::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(m_server.listen());
+    m_de = recorded("de-itemsearch-large-books.xml");
+    QVERIFY(!m_de.isEmpty());
+}
+
+void TestWebServiceForm::init()
+{
+    openCollections([](TConfiguration &config) {
+        const QString root = config.programFolder();
+        QDir().mkpath(root + QStringLiteral("/cache"));
+        QDir().mkpath(root + QStringLiteral("/images"));
+        config.setCacheFolder(root + QStringLiteral("/cache"));
+        config.RepertImages = QStringLiteral("images");
+    });
+}
+
+void TestWebServiceForm::cleanup()
+{
+    TModalRunner::setDriver(nullptr);
+    m_form.reset();
+    closeCollections();
+}
+
+QByteArray TestWebServiceForm::localised(QByteArray xml) const
+{
+    const QByteArray base = m_server.url("/img").toEncoded();
+    xml.replace("http://ecx.images-amazon.com", base);
+    xml.replace("https://images-eu.ssl-images-amazon.com", base);
+    return xml;
+}
+
+void TestWebServiceForm::serve(const QByteArray &path, QTcpSocket *socket)
+{
+    auto send = [socket](const QByteArray &body) {
+        socket->write(TLocalHttpServer::answer("200 OK", "text/xml; charset=UTF-8", body));
+    };
+    if (path.startsWith("/img/")) {
+        socket->write(TLocalHttpServer::answer("200 OK", "image/png", pictureFor(path)));
+        return;
+    }
+    const QUrlQuery query(QUrl::fromEncoded(path).query());
+    const QString keywords = query.queryItemValue(QStringLiteral("Keywords"), QUrl::FullyDecoded);
+    const QString id = query.queryItemValue(QStringLiteral("ItemId"));
+    if (keywords == u"stall")
+        return; // silence
+    if (keywords == u"nobody") {
+        send(recorded("us-itemsearch-error-noexactmatches.xml"));
+    } else if (keywords == u"throttle") {
+        socket->write(TLocalHttpServer::answer("503 Service Unavailable", "text/xml",
+                                               recorded("error-requestthrottled.xml")));
+    } else if (keywords == u"Aaronovitch") {
+        send(localised(m_de));
+    } else if (id == u"0439784549") {
+        send(localised(recorded("us-itemlookup-isbn-trimmed.xml")));
+    } else if (!id.isEmpty()) {
+        // One item of the recorded search, as a look-up answers it.
+        const QRegularExpression item(QStringLiteral("<Item>\\s*<ASIN>%1</ASIN>.*?</Item>").arg(id),
+                                      QRegularExpression::DotMatchesEverythingOption);
+        const QString found = item.match(QString::fromUtf8(m_de)).captured(0);
+        send(localised("<?xml version=\"1.0\"?><ItemLookupResponse "
+                       "xmlns=\"http://webservices.amazon.com/AWSECommerceService/2011-08-01\"><Items><Request>"
+                       "<IsValid>True</IsValid></Request>"
+                       + found.toUtf8() + "</Items></ItemLookupResponse>"));
+    } else {
+        socket->write(TLocalHttpServer::answer("404 Not Found", "text/plain", "?"));
+    }
+}
+
+TWebServiceForm &TestWebServiceForm::makeForm()
+{
+    m_form = std::make_unique<TWebServiceForm>(*m_c, m_ui);
+    const QString endpoint = m_server.url("").toString(QUrl::StripTrailingSlash);
+    m_form->setSourceFactory([endpoint](int, QObject *parent) {
+        auto *service = new TAmazonWebService(parent);
+        service->setEndpoint(TWebSite::FR, endpoint);
+        service->setKeys(QStringLiteral("AKTEST"), QStringLiteral("secret"));
+        service->setSpacingMs(0);
+        service->setTransports(new TQtLookupTransport, nullptr);
+        return service;
+    });
+    m_form->setOnline(true);
+    return *m_form;
+}
+
+void TestWebServiceForm::bookForTheEditor()
+{
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QVERIFY(ui.rbCode->isChecked());
+            QCOMPARE(ui.edtCode->palette().color(QPalette::Base), QColor::fromRgb(0xA8FDB3));
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 1, 20000);
+            QCOMPARE(ui.lblCount->text(), QStringLiteral("Nombre total de livres trouvés : 1"));
+            QCOMPARE(ui.lblPage->text(), QStringLiteral("Une seule page de résultat affichée"));
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            QVERIFY(ui.lstResults->item(0)->text().contains(QStringLiteral(" - ")));
+            QCOMPARE(ui.edtISBN->text(), QStringLiteral("0439784549"));
+            QVERIFY(ui.lstAuthors->count() >= 1);
+            // A field edited in the dialog is what the editor gets.
+            ui.edtPublisher->setText(QStringLiteral("Scholastic Press (revu)"));
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        return form.result();
+    });
+    QVERIFY(form.OpenForBook(QStringLiteral("0-439-78454-9"), QString(), QString(), QStringLiteral("Livre")));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Livre"));
+    QVERIFY(form.currentBook());
+    QCOMPARE(form.currentBook()->Publisher, QStringLiteral("Scholastic Press (revu)"));
+    QVERIFY(m_config->SearchByCode);
+}
+
+void TestWebServiceForm::newBooksCtrlThenOk()
+{
+    // The first result is in the base already, under its ISBN-10.
+    m_c->books().addNew()->SetCode(QStringLiteral("3-423-21733-2"));
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 10, 20000);
+            QCOMPARE(ui.lblCount->text(), QStringLiteral("Nombre total de livres trouvés : 100"));
+            QCOMPARE(ui.lblPage->text(), QStringLiteral("Page de résultat affichée : 1/10"));
+            QVERIFY(ui.lstResults->item(0)->text().endsWith(QStringLiteral(" (déjà dans la base)")));
+            QVERIFY(!ui.lstResults->item(1)->text().endsWith(QStringLiteral(" (déjà dans la base)")));
+            // Three books, the first opened (its pictures fetched), Ctrl-OK.
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            QTRY_VERIFY(ui.btnNext->isEnabled()); // once the first book's details are in
+            QVERIFY(!ui.btnPrevious->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.lblPictureCount->text().isEmpty(), 20000);
+            for (int row : {0, 1, 2})
+                ui.lstResults->item(row)->setSelected(true);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Ajout de 3 nouveaux livres"));
+            form.okAgain(true);
+            QTRY_COMPARE_WITH_TIMEOUT(form.addedBooks().size(), 3, 20000);
+            QCOMPARE(ui.lstResults->count(), 10);
+            QVERIFY(ui.lstResults->selectedItems().isEmpty());
+            // Two more, OK.
+            for (int row : {5, 6})
+                ui.lstResults->item(row)->setSelected(true);
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(form.result() == QDialog::Accepted, 20000); }();
+        return form.result();
+    });
+    QVERIFY(form.OpenForNewBooks(QStringLiteral("Aaronovitch")));
+    QCOMPARE(form.addedBooks().size(), 5);
+    QCOMPARE(m_c->books().count(), 6);
+    QVERIFY(m_c->books().isModified());
+    const TBook *first = form.addedBooks().first();
+    QVERIFY(!first->Title().isEmpty());
+    QVERIFY(first->AuthorCount() > 0);
+    QVERIFY2(!first->Pictures.isEmpty(), "the opened book took its pictures");
+    for (int i = 0; i < first->Pictures.size(); ++i) {
+        QVERIFY(QFile::exists(first->Pictures.at(i)));
+        QVERIFY2(first->Pictures.at(i).startsWith(QDir(m_config->programFolder()).filePath(QStringLiteral("images/"))),
+                 qPrintable(first->Pictures.at(i) + u" in " + m_config->programFolder()));
+    }
+}
+
+void TestWebServiceForm::nothingFoundAndErrors_data()
+{
+    QTest::addColumn<QString>("author");
+    QTest::addColumn<QString>("pageLabel");
+    QTest::newRow("nothing found") << "nobody" << "Aucun livre ne correspond à cette recherche.";
+    QTest::newRow("throttled") << "throttle" << "";
+}
+
+void TestWebServiceForm::nothingFoundAndErrors()
+{
+    QFETCH(QString, author);
+    QFETCH(QString, pageLabel);
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lblCount->text(), QStringLiteral("Aucun livre n'a été trouvé"), 20000);
+            QVERIFY(ui.lblPage->font().italic());
+            if (!pageLabel.isEmpty())
+                QCOMPARE(ui.lblPage->text(), pageLabel);
+            else
+                QVERIFY2(!ui.lblPage->text().isEmpty(), "the service's error is told");
+            QCOMPARE(ui.lstResults->count(), 0);
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!form.OpenForNewBooks(author));
+    QCOMPARE(m_c->books().count(), 0);
+}
+
+void TestWebServiceForm::stallStopped()
+{
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(form.source() && form.source()->isBusy(), 20000);
+            QVERIFY(ui.btnStop->isEnabled());
+            const int requests = m_server.requests();
+            form.search(); // a second click while it runs is ignored
+            QCOMPARE(m_server.requests(), requests);
+            QTest::mouseClick(ui.btnStop, Qt::LeftButton);
+            QTRY_VERIFY(!form.source()->isBusy());
+            QVERIFY(!ui.btnStop->isEnabled());
+            QCOMPARE(ui.lstResults->count(), 0);
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!form.OpenForNewBooks(QStringLiteral("stall")));
+}
+
+void TestWebServiceForm::cancelAddsNothing()
+{
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 10, 20000);
+            ui.lstResults->item(3)->setSelected(true);
+        }();
+        QTest::mouseClick(ui.btnCancel, Qt::LeftButton);
+        return form.result();
+    });
+    QVERIFY(!form.OpenForNewBooks(QStringLiteral("Aaronovitch")));
+    QCOMPARE(m_c->books().count(), 0);
+    QVERIFY(!m_c->books().isModified());
+}
+
+void TestWebServiceForm::okWithoutSelection()
+{
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 10, 20000);
+            ui.lstResults->clearSelection();
+            form.accept();
+            QCOMPARE(m_ui.messages.size(), 1);
+            QVERIFY(m_ui.messages.first().contains(
+                QStringLiteral("Merci de sélectionner au moins un livre avant de valider cette fenêtre")));
+            QVERIFY(form.isVisible());
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!form.OpenForNewBooks(QStringLiteral("Aaronovitch")));
+}
+
+// The editor's web button: greyed without a look-up, then the look-up's
+// merge lands in the editor's fields at once, the typed title kept.
+void TestWebServiceForm::editorWebButton()
+{
+    TBookEditor editor(*m_c);
+    editor.openAdd();
+    QString askedCode, askedAuthor, askedTitle;
+    TEditBookForm::setWebLookup([&](const QString &code, const QString &author, const QString &title, const QString &,
+                                    const TEditorValues &values, TEditorMerge &merge) {
+        askedCode = code;
+        askedAuthor = author;
+        askedTitle = title;
+        TCacheBook found;
+        found.Title = QStringLiteral("Harry Potter and the Half-Blood Prince");
+        found.Publisher = QStringLiteral("Scholastic");
+        found.ISBN = QStringLiteral("0439784549");
+        found.authors = {{QStringLiteral("Rowling"), QStringLiteral("J. K."), {}, QStringLiteral("Auteur")},
+                         {QStringLiteral("GrandPré"), QStringLiteral("Mary"), {}, QStringLiteral("Illustrateur")}};
+        merge = planEditorMerge(found, values, TSettings::ImportFields{}, false);
+        return true;
+    });
+    auto unset = qScopeGuard([] { TEditBookForm::setWebLookup({}); });
+    TEditBookForm form(editor);
+    form.load();
+    TModalRunner::setDriver([&](QDialog &dialog) -> int {
+        [&] {
+            auto *web = dialog.findChild<QPushButton *>(QStringLiteral("btnWeb"));
+            QVERIFY(web->isEnabled());
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtCode"))->setText(QStringLiteral("0439784549"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtTitle"))->setText(QStringLiteral("Mon titre"));
+            QTest::mouseClick(web, Qt::LeftButton);
+            QCOMPARE(askedCode, QStringLiteral("0439784549"));
+            QCOMPARE(askedTitle, QStringLiteral("Mon titre"));
+            QVERIFY(askedAuthor.isEmpty());
+            QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtTitle"))->text(), QStringLiteral("Mon titre"));
+            QCOMPARE(editor.text(BookColumn::Publisher), QStringLiteral("Scholastic"));
+            QVERIFY(editor.authors().severalAuthors());
+            QCOMPARE(editor.authors().count(), 2);
+        }();
+        return int(QDialog::Rejected);
+    });
+    form.run();
+}
+
+QTEST_MAIN(TestWebServiceForm)
+#include "tst_webserviceform.moc"
