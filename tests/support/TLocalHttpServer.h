@@ -23,6 +23,8 @@ public:
     QUrl url(const char *path) const;
     quint16 port() const { return m_server.serverPort(); }
     int requests() const { return m_requests; }
+    // The request line and headers of the last request.
+    QByteArray lastHead() const { return m_lastHead; }
 
     // A whole answer: status line, type, length and body.
     static QByteArray answer(const char *status, const char *type, const QByteArray &body,
@@ -35,4 +37,5 @@ private:
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_pending;
     int m_requests = 0;
+    QByteArray m_lastHead;
 };
