@@ -149,6 +149,7 @@ TOMARY_SETTING(WEBSERVICES, OpenLibraryAddress, Text, QStringLiteral("https://op
 TOMARY_SETTING(WEBSERVICES, OpenLibraryCoversAddress, Text, QStringLiteral("https://covers.openlibrary.org"), NoPage, ())
 TOMARY_SETTING(WEBSERVICES, BnfAddress, Text, QStringLiteral("https://catalogue.bnf.fr/api/SRU"), NoPage, ())
 TOMARY_SETTING(WEBSERVICES, GoogleBooksAddress, Text, QStringLiteral("https://www.googleapis.com/books/v1"), NoPage, ())
+TOMARY_SETTING_AS(WEBSERVICES, GoogleBooksKey, googleBooksKey, Secret, {}, NoPage, ())
 
 TOMARY_SETTING_AS(AUTEUR, CreationAuto, AuthorCreationAuto, Bool, false, Authors, ())
 TOMARY_SETTING(AUTEUR, ChampPerso, Text, QStringLiteral("Période"), Authors, ())

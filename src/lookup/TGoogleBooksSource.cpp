@@ -130,6 +130,7 @@ void TGoogleBooksSource::applySettings(const TConfiguration &config)
 {
     TWebBookSource::applySettings(config);
     m_address = config.GoogleBooksAddress;
+    m_key = config.googleBooksKey;
 }
 
 TWebAnswer TGoogleBooksSource::readAnswer(const QByteArray &body)
