@@ -51,7 +51,8 @@ const QList<Command> &commands()
          TCliImportCommands::import},
         {"export", "export [--authors|--loans|--borrowers] (PROFIL.EXC | --xml [--labels]) FICHIER.LIV SORTIE",
          TCliExportCommands::exportList},
-        {"lookup", "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]",
+        {"lookup", "lookup (--isbn CODE | --author A --title T [--page N]) [--source openlibrary|bnf|googlebooks|catalogue] "
+         "[--config FICHIER.ini] [--keys FICHIER]",
          TCliLookupCommands::lookup},
         {"backup", "backup DOSSIER [--pictures] [--config] | backup --verify DOSSIER", TCliBackupCommands::backup},
         {"update", "update --check [--site ADRESSE] [--config FICHIER.ini]  (0 : à jour, 1 : nouvelle version, 3 : échec)",

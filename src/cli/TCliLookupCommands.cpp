@@ -5,6 +5,9 @@
 #include "core/TCodes.h"
 #include "core/TConfiguration.h"
 #include "lookup/TAmazonWebService.h"
+#include "lookup/TEcbRates.h"
+#include "lookup/TLookupChain.h"
+#include "lookup/TWebBookSource.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -68,7 +73,7 @@ QString oneLine(const QString &text)
     return escaped(t);
 }
 
-void printItem(const TAmazonBook &b)
+void printItem(const TAmazonBook &b, const TAmazonCurrency &prices)
 {
     auto field = [](const char *name, const QString &value) {
         if (!value.isEmpty())
@@ -91,6 +96,9 @@ void printItem(const TAmazonBook &b)
     if (!b.Cost.amount.isEmpty())
         field("Cost", b.Cost.amount + u' ' + b.Cost.currency);
     field("MainCost", b.MainCostText());
+    // The rates a converted price comes from.
+    if (!b.MainCost.amount.isEmpty() && b.MainCost != b.Cost)
+        field("Rates", prices.ratesText());
     if (!b.DimensionsText().isEmpty())
         field("Dimensions", b.DimensionsText() + u' ' + b.LengthUnitSymbol());
     if (!b.MainPackageDimensions.weight.isEmpty())
@@ -123,8 +131,9 @@ TCurrency targetCurrency(const TConfiguration &config, TWebSite site)
 
 int TCliLookupCommands::lookup(const QStringList &arguments)
 {
-    const char *text = "lookup (--isbn CODE | --author A --title T [--page N]) [--config FICHIER.ini] [--keys FICHIER]";
-    QString code, author, title, configPath, keysPath;
+    const char *text = "lookup (--isbn CODE | --author A --title T [--page N]) [--source openlibrary|bnf|googlebooks|catalogue] "
+                       "[--config FICHIER.ini] [--keys FICHIER]";
+    QString code, author, title, configPath, keysPath, sourceName = u"catalogue"_s;
     bool byCode = false, byAuthorTitle = false;
     int page = 1;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -148,6 +157,10 @@ int TCliLookupCommands::lookup(const QStringList &arguments)
             configPath = QFileInfo(arguments.at(++i)).absoluteFilePath();
         } else if (a == u"--keys" && hasValue) {
             keysPath = QFileInfo(arguments.at(++i)).absoluteFilePath();
+        } else if (a == u"--source" && hasValue) {
+            sourceName = arguments.at(++i).trimmed().toLower();
+            if (!TLookupSources::knownNames().contains(sourceName))
+                return usage(text);
         } else {
             return usage(text);
         }
@@ -182,10 +195,35 @@ int TCliLookupCommands::lookup(const QStringList &arguments)
     }
     TAmazonCurrency &currency = service.currency();
     currency.setMainCurrency(targetCurrency(config, service.WebSite()));
+    // Another source than the catalogue: its prices into the same currency
+    // (the "site" choice is the euro's).
+    std::unique_ptr<TLookupSource> other;
+    TLookupSource *source = &service;
+    if (sourceName != u"catalogue") {
+        other.reset(TLookupSources::make(sourceName, config, nullptr));
+        source = other.get();
+    }
+    TAmazonCurrency *prices = &currency;
+    if (auto *web = qobject_cast<TWebBookSource *>(source)) {
+        prices = &web->currency();
+        prices->setMainCurrency(config.MainCurrency == 6 ? TCurrency::EUR : targetCurrency(config, TWebSite::FR));
+    }
+    // The day's rates before the first conversion when asked; a failure is silent.
+    if (config.LastRates) {
+        TEcbRates rates;
+        rates.applySettings(config);
+        QEventLoop wait;
+        QObject::connect(&rates, &TEcbRates::finished, &wait, &QEventLoop::quit);
+        rates.LoadRates();
+        wait.exec();
+        const TCurrency target = prices->mainCurrency();
+        prices->takeRatesFrom(rates.currency());
+        prices->setMainCurrency(target);
+    }
 
     QEventLoop loop;
     TLookupSource::Status status = TLookupSource::Status::Failed;
-    QObject::connect(&service, &TLookupSource::finished, &loop, [&](TLookupSource::Status s) {
+    QObject::connect(source, &TLookupSource::finished, &loop, [&](TLookupSource::Status s) {
         status = s;
         loop.quit();
     });
@@ -198,33 +236,33 @@ int TCliLookupCommands::lookup(const QStringList &arguments)
             type = TIdType::ISBN;
         else if (isEanValid(c))
             type = TIdType::EAN;
-        service.LookupByCode(c, type);
+        source->LookupByCode(c, type);
     } else {
-        service.SearchByAuthorTitle(author, title, page);
+        source->SearchByAuthorTitle(author, title, page);
     }
     loop.exec();
 
     switch (status) {
     case TLookupSource::Status::Found: {
         QList<TAmazonBook> books;
-        service.GetItems(books);
+        source->GetItems(books);
         for (qsizetype i = 0; i < books.size(); ++i) {
             if (i > 0)
                 out() << '\n';
-            printItem(books.at(i));
+            printItem(books.at(i), *prices);
         }
-        if (!service.errorText().isEmpty())
-            err() << service.errorText() << '\n';
+        if (!source->errorText().isEmpty())
+            err() << source->errorText() << '\n';
         return kFound;
     }
     case TLookupSource::Status::NothingFound:
-        if (!service.errorText().isEmpty())
-            err() << service.errorText() << '\n';
+        if (!source->errorText().isEmpty())
+            err() << source->errorText() << '\n';
         return kNothingFound;
     case TLookupSource::Status::Failed:
     case TLookupSource::Status::Cancelled:
         break;
     }
-    err() << service.errorText() << '\n';
+    err() << source->errorText() << '\n';
     return kError;
 }

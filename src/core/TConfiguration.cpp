@@ -344,6 +344,7 @@ void TConfiguration::readFile(const TIniFile &ini)
     // keyring is asked only at the first lookup (readCatalogueKeys).
     catalogueAccessKey = m_secrets.readPassword(ini, u"WEBSERVICES"_s, u"AccessKeyId"_s, QString());
     catalogueSecretKey = m_secrets.readPassword(ini, u"WEBSERVICES"_s, u"SecretKey"_s, QString());
+    googleBooksKey = m_secrets.readPassword(ini, u"WEBSERVICES"_s, u"GoogleBooksKey"_s, QString());
 }
 
 template <class Io> void TConfiguration::exchange(Io &io)
@@ -413,6 +414,7 @@ bool TConfiguration::save(TUserInteraction &interaction)
     m_secrets.writePassword(u"ReminderPassword"_s, ReminderPassword);
     m_secrets.writePassword(u"AccessKeyId"_s, catalogueAccessKey);
     m_secrets.writePassword(u"SecretKey"_s, catalogueSecretKey);
+    m_secrets.writePassword(u"GoogleBooksKey"_s, googleBooksKey);
     return true;
 }
 
@@ -422,6 +424,12 @@ void TConfiguration::readCatalogueKeys()
         catalogueAccessKey = m_secrets.readStored(u"AccessKeyId"_s);
     if (catalogueSecretKey.isEmpty())
         catalogueSecretKey = m_secrets.readStored(u"SecretKey"_s);
+}
+
+void TConfiguration::readGoogleBooksKey()
+{
+    if (googleBooksKey.isEmpty())
+        googleBooksKey = m_secrets.readStored(u"GoogleBooksKey"_s);
 }
 
 // ---- Languages --------------------------------------------------------------------------

@@ -154,6 +154,8 @@ public:
     // while it is empty (a key taken over from the file, or typed, wins);
     // asked once per key and run.
     void readCatalogueKeys();
+    // The Google Books key from the keyring when none is in use (it is optional).
+    void readGoogleBooksKey();
 
     // ---- Settings -------------------------------------------------------------------
 

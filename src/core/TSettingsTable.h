@@ -143,6 +143,13 @@ TOMARY_SETTING_AS(WEBSERVICES, AssociateTagIT, associateTagIT, Text, {}, NoPage,
 TOMARY_SETTING_AS(WEBSERVICES, AssociateTagES, associateTagES, Text, {}, NoPage, ())
 TOMARY_SETTING_AS(WEBSERVICES, AccessKeyId, catalogueAccessKey, Secret, {}, NoPage, ())
 TOMARY_SETTING_AS(WEBSERVICES, SecretKey, catalogueSecretKey, Secret, {}, NoPage, ())
+TOMARY_SETTING(WEBSERVICES, RatesAddress, Text, QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"), NoPage, ())
+TOMARY_SETTING(WEBSERVICES, LookupSources, Text, QStringLiteral("bnf,openlibrary,googlebooks,catalogue"), NoPage, ())
+TOMARY_SETTING(WEBSERVICES, OpenLibraryAddress, Text, QStringLiteral("https://openlibrary.org"), NoPage, ())
+TOMARY_SETTING(WEBSERVICES, OpenLibraryCoversAddress, Text, QStringLiteral("https://covers.openlibrary.org"), NoPage, ())
+TOMARY_SETTING(WEBSERVICES, BnfAddress, Text, QStringLiteral("https://catalogue.bnf.fr/api/SRU"), NoPage, ())
+TOMARY_SETTING(WEBSERVICES, GoogleBooksAddress, Text, QStringLiteral("https://www.googleapis.com/books/v1"), NoPage, ())
+TOMARY_SETTING_AS(WEBSERVICES, GoogleBooksKey, googleBooksKey, Secret, {}, NoPage, ())
 
 TOMARY_SETTING_AS(AUTEUR, CreationAuto, AuthorCreationAuto, Bool, false, Authors, ())
 TOMARY_SETTING(AUTEUR, ChampPerso, Text, QStringLiteral("Période"), Authors, ())

@@ -1,5 +1,6 @@
 #include "TAmazonCurrency.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -106,12 +107,76 @@ void TAmazonCurrency::setRate(TCurrency currency, double unitsPerEuro)
     m_rates[size_t(currency)] = unitsPerEuro;
 }
 
+bool TAmazonCurrency::isTableCode(const QString &code)
+{
+    const QString c = code.trimmed().toUpper();
+    return c == u"EUR" || CurrencyOfCode(c) != TCurrency::EUR;
+}
+
+void TAmazonCurrency::setOtherRate(const QString &code, double unitsPerEuro)
+{
+    const QString c = code.trimmed().toUpper();
+    if (c.isEmpty() || isTableCode(c) || !(unitsPerEuro > 0) || !std::isfinite(unitsPerEuro))
+        return;
+    m_others.insert(c, unitsPerEuro);
+}
+
+std::optional<double> TAmazonCurrency::otherRate(const QString &code) const
+{
+    const auto it = m_others.constFind(code.trimmed().toUpper());
+    if (it == m_others.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString TAmazonCurrency::ratesText() const
+{
+    if (!m_ratesDay.isValid())
+        return QCoreApplication::translate("TAmazonCurrency", "taux par défaut");
+    return QCoreApplication::translate("TAmazonCurrency", "taux BCE du %1").arg(m_ratesDay.toString(u"dd/MM/yyyy"_s));
+}
+
+void TAmazonCurrency::takeRatesFrom(const TAmazonCurrency &other)
+{
+    m_rates = other.m_rates;
+    m_others = other.m_others;
+    m_ratesDay = other.m_ratesDay;
+    m_loaded = other.m_loaded;
+}
+
+std::optional<double> TAmazonCurrency::convertAmount(double amount, const QString &currency,
+                                                     const QString &target) const
+{
+    // A symbol or a code: its units per euro.
+    const auto unitsPerEuro = [this](const QString &text) -> std::optional<double> {
+        const QString t = text.trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+        if (IsCurrencySymbol(t))
+            return rate(CurrencyOfSymbol(t));
+        if (isTableCode(t))
+            return rate(CurrencyOfCode(t));
+        return otherRate(t);
+    };
+    const std::optional<double> from = unitsPerEuro(currency);
+    const std::optional<double> to = unitsPerEuro(target);
+    if (!from || !to || !std::isfinite(amount))
+        return std::nullopt;
+    return amount / *from * *to;
+}
+
 TCost TAmazonCurrency::Convert(const TCost &cost, bool *ok) const
 {
     if (ok)
         *ok = true;
+    std::optional<double> outside;
+    if (!cost.currency.trimmed().isEmpty() && !isTableCode(cost.currency)) {
+        outside = otherRate(cost.currency);
+        if (!outside)
+            return cost; // no rate for it: as received
+    }
     const TCurrency source = CurrencyOfCode(cost.currency);
-    if (source == m_main)
+    if (!outside && source == m_main)
         return cost;
     // Either separator: the amount was written with the user's, or comes from elsewhere.
     QString text = cost.amount.trimmed();
@@ -123,7 +188,7 @@ TCost TAmazonCurrency::Convert(const TCost &cost, bool *ok) const
             *ok = false;
         return {};
     }
-    double value = amount / rate(source);
+    double value = amount / (outside ? *outside : rate(source));
     if (m_main != TCurrency::EUR)
         value *= rate(m_main);
     // Halves up, on the decimal value: 0.005 is not exact in binary.

@@ -2,8 +2,11 @@
 
 #include "lookup/TAmazonItems.h"
 
+#include <QDate>
+#include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The currencies prices arrive in, in this order.
 enum class TCurrency { USD, JPY, GBP, EUR, CND, FRF, CNY };
@@ -23,6 +26,8 @@ public:
     static TCurrency CurrencyOfSymbol(const QString &symbol); // any unknown symbol: EUR
     static bool IsCurrencySymbol(const QString &symbol);
     static double defaultRate(TCurrency currency);
+    // Whether code is one of the table's codes (the euro's own, not "any other").
+    static bool isTableCode(const QString &code);
     // Digits after the decimal separator in a catalogue amount: 0 for the yen.
     static int minorDigits(TCurrency currency);
 
@@ -33,7 +38,24 @@ public:
     bool ratesLoaded() const { return m_loaded; }
     void setRatesLoaded(bool loaded) { m_loaded = loaded; }
 
-    // cost into the main currency; ok false (and an empty cost) when the
+    // The rate of a currency outside the table (units per euro), as the
+    // reference-rate feed gives it; nothing when the feed had none.
+    void setOtherRate(const QString &code, double unitsPerEuro);
+    std::optional<double> otherRate(const QString &code) const;
+    // The day of the rates in use; null while they are the defaults.
+    QDate ratesDay() const { return m_ratesDay; }
+    void setRatesDay(const QDate &day) { m_ratesDay = day; }
+    // "taux BCE du 11/06/2018", or "taux par défaut" for the built-in rates.
+    QString ratesText() const;
+    // Rates, others, day and flag of another converter (the target is kept).
+    void takeRatesFrom(const TAmazonCurrency &other);
+    // amount in the currency written currency (a table code or symbol, or a
+    // code the feed has a rate for) into the currency written target;
+    // nothing when either is unknown. Not rounded.
+    std::optional<double> convertAmount(double amount, const QString &currency, const QString &target) const;
+
+    // cost into the main currency; a code outside the table is converted
+    // through the feed's rate when there is one, else kept as received. ok false (and an empty cost) when the
     // amount is not a number.
     TCost Convert(const TCost &cost, bool *ok = nullptr) const;
 
@@ -41,4 +63,6 @@ private:
     std::array<double, 7> m_rates;
     TCurrency m_main = TCurrency::EUR;
     bool m_loaded = false;
+    QHash<QString, double> m_others;
+    QDate m_ratesDay;
 };

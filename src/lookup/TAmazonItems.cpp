@@ -363,6 +363,8 @@ QString TAmazonItem::MainCostText() const
 {
     if (MainCost.amount.isEmpty())
         return {};
+    if (!MainCost.currency.trimmed().isEmpty() && !TAmazonCurrency::isTableCode(MainCost.currency))
+        return MainCost.amount + QLatin1Char(' ') + MainCost.currency.trimmed(); // kept as received
     return MainCost.amount + QLatin1Char(' ') + TAmazonCurrency::SymbolOfCode(MainCost.currency);
 }
 

@@ -77,6 +77,7 @@ void TQtLookupTransport::get(const QUrl &address)
     m_failure.clear();
     m_body.clear();
     m_redirects = 0;
+    m_retryAfter.clear();
     if (!isFetchable(address)) {
         QTimer::singleShot(0, this, [this] { finish(false, 0, tr("Adresse du service incorrecte.")); });
         return;
@@ -91,7 +92,7 @@ void TQtLookupTransport::fetch(const QUrl &address)
     // Redirects are checked here, one by one.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Accept", "text/html, */*");
-    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+    request.setRawHeader("User-Agent", m_userAgent);
     m_watchdog->start(m_limits.silenceMs);
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
@@ -131,6 +132,7 @@ void TQtLookupTransport::replyFinished()
     if (!m_failure.isEmpty())
         return finish(false, 0, m_failure);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_retryAfter = reply->rawHeader("Retry-After");
     if (status >= 300 && status <= 399) {
         const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         const QUrl next = reply->url().resolved(location);

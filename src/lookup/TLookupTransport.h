@@ -33,6 +33,11 @@ public:
     using QObject::QObject;
 
     void setLimits(const Limits &limits) { m_limits = limits; }
+    // The User-Agent of the requests (the catalogue's own by default).
+    void setUserAgent(const QByteArray &agent) { m_userAgent = agent; }
+    const QByteArray &userAgent() const { return m_userAgent; }
+    // The Retry-After header of the last answer, empty when none.
+    const QByteArray &retryAfter() const { return m_retryAfter; }
     const Limits &limits() const { return m_limits; }
     virtual void setProxy(const Proxy &proxy) = 0;
 
@@ -53,6 +58,8 @@ Q_SIGNALS:
 
 protected:
     Limits m_limits;
+    QByteArray m_userAgent = "Mozilla/3.0 (compatible; Indy Library)";
+    QByteArray m_retryAfter;
 };
 
 // The primary transport, over QNetworkAccessManager.

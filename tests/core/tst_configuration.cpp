@@ -138,6 +138,13 @@ AssociateTagIT=
 AssociateTagES=
 AccessKeyId=
 SecretKey=
+RatesAddress=https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml
+LookupSources=bnf,openlibrary,googlebooks,catalogue
+OpenLibraryAddress=https://openlibrary.org
+OpenLibraryCoversAddress=https://covers.openlibrary.org
+BnfAddress=https://catalogue.bnf.fr/api/SRU
+GoogleBooksAddress=https://www.googleapis.com/books/v1
+GoogleBooksKey=
 [AUTEUR]
 CreationAuto=0
 ChampPerso=Période

@@ -84,6 +84,7 @@ void TLocalHttpServer::read(QTcpSocket *socket)
     if (end < 0)
         return;
     ++m_requests;
+    m_lastHead = request.left(end);
     QByteArray path = request.left(end).split(' ').value(1);
     request.remove(0, end + 4);
     if (path.startsWith("http://")) // asked as a proxy

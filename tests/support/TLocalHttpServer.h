@@ -32,6 +32,8 @@ public:
     // The authority to trust for listenTls().
     static QList<QSslCertificate> testAuthority();
     int requests() const { return m_requests; }
+    // The request line and headers of the last request.
+    QByteArray lastHead() const { return m_lastHead; }
 
     // A whole answer: status line, type, length and body.
     static QByteArray answer(const char *status, const char *type, const QByteArray &body,
@@ -47,4 +49,5 @@ private:
     bool m_tls = false;
     QHash<QTcpSocket *, QByteArray> m_pending;
     int m_requests = 0;
+    QByteArray m_lastHead;
 };

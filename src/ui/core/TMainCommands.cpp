@@ -3,6 +3,7 @@
 #include "TAboutForm.h"
 #include "TDatabasesForm.h"
 #include "TInformationsForm.h"
+#include "lookup/TEcbRates.h"
 #include "TBackupForm.h"
 #include "TLockForm.h"
 #include "TUnlockForm.h"
@@ -178,6 +179,20 @@ void TMainCommands::connectFileCommands()
             m_informations = new TInformationsForm(m_library.configuration(), m_library.collections(), &m_main);
             connect(m_informations, &TInformationsForm::authorsDisplayChanged, this,
                     [this] { m_main.fillRows(TGridKind::Authors); });
+            m_rates = new TEcbRates(this);
+            m_rates->applySettings(m_library.configuration());
+            TConfiguration &config = m_library.configuration();
+            m_informations->setCurrencyConverter(m_rates->converter([&config] { return config.Monaie; }));
+            // The totals are shown at once with the rates in use and again
+            // once the day's rates are there.
+            connect(m_rates, &TEcbRates::finished, this, [this](bool loaded) {
+                if (loaded && m_informations && m_informations->isVisible())
+                    m_informations->refresh();
+            });
+        }
+        if (m_library.configuration().LastRates && !m_rates->ratesLoaded()) {
+            m_rates->applySettings(m_library.configuration());
+            m_rates->LoadRates();
         }
         m_informations->run();
     });

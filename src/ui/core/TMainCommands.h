@@ -26,6 +26,7 @@ class TPrintCommands;
 class TUpdateCommands;
 class TGridRow;
 class TInformationsForm;
+class TEcbRates;
 class TBackupForm;
 class TLockForm;
 class TUnlockForm;
@@ -119,6 +120,8 @@ private:
     TLibrary &m_library;
     TMainActions &m_actions;
     TInformationsForm *m_informations = nullptr;
+    // The day's exchange rates of the run (the information totals).
+    TEcbRates *m_rates = nullptr;
     TBackupForm *m_backupForm = nullptr;
     TLockForm *m_lockForm = nullptr;
     TUnlockForm *m_unlockForm = nullptr;
