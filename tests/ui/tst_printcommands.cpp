@@ -90,6 +90,7 @@ private Q_SLOTS:
     void printWithoutPrinterWarnsAndPdfStillWorks();
     void sheetsOfAnotherList_data();
     void sheetsOfAnotherList();
+    void pagesMadeWithProgress();
 
 private:
     TTestHome m_home;
@@ -434,6 +435,30 @@ void TestPrintCommands::sheetsOfAnotherList()
         QVERIFY2(text.contains(titles.at(page - 1)), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Livre 100")));
     }
+}
+
+void TestPrintCommands::pagesMadeWithProgress()
+{
+    // 150 books, one line each: several pages, each made with a step of the
+    // progress, which is gone once they are all there.
+    TScriptedInteraction &answers = m_window->answers;
+    int total = 0;
+    TReportPreviewForm::setDriver([&](TReportPreviewForm &form) {
+        QTRY_VERIFY(form.pageCount() >= 3);
+        total = form.pageCount();
+        QTRY_VERIFY(!answers.progressVisible);
+        QCOMPARE(answers.progressMaximum, total);
+        QCOMPARE(answers.progressSteps, total);
+        TModalRunner::setDriver([](QDialog &) { return int(QDialog::Accepted); });
+        child<QAction>(form, "actPrint")->trigger();
+    });
+    m_window->trigger("actFilePrintBook");
+    QVERIFY(total >= 3);
+    // Printing makes the pages again, with the same progress.
+    QCOMPARE(pdfPages(m_pdf), total);
+    QCOMPARE(answers.progressMaximum, total);
+    QCOMPARE(answers.progressSteps, total);
+    QVERIFY(!answers.progressVisible);
 }
 
 QTEST_MAIN(TestPrintCommands)

@@ -26,6 +26,8 @@ TPrintCommands::TPrintCommands(TCommandWindow &window, TLibrary &library)
     , m_sheets(std::make_unique<TCompositeReport>())
 {
     TPrintBusy::clear();
+    m_gridReport->setProgress(&library.interaction());
+    m_sheets->setProgress(&library.interaction());
 }
 
 TPrintCommands::~TPrintCommands()

@@ -6,6 +6,7 @@
 
 class QPainter;
 class QPrinter;
+class TUserInteraction;
 
 // A printed document made of pages drawn in layout pixels (1/96 inch) inside
 // the page's margins: the list report and the chained book sheets. The same
@@ -37,7 +38,13 @@ public:
     // (fromPage/toPage, 0 for all), its copies when it cannot make them
     // itself, collated or not. False when the printer could not be opened.
     bool print(QPrinter &printer);
+    // Where the pages' progress shows while print() makes them (none unless
+    // set): a large report takes a while on the preview, a printer or a PDF.
+    void setProgress(TUserInteraction *ui) { m_progress = ui; }
     // The document into a PDF file, written whole or not at all. false and
     // `error` naming the file when it cannot be written.
     bool printToPdf(const QString &path, QString *error);
+
+private:
+    TUserInteraction *m_progress = nullptr;
 };
