@@ -108,8 +108,9 @@ QString TScriptedInteraction::chooseSaveFile(const QString &caption, const QStri
     return nextChoice(caption);
 }
 
-void TScriptedInteraction::progressShow(const QString &, int, int maximum, bool)
+void TScriptedInteraction::progressShow(const QString &text, int, int maximum, bool)
 {
+    progressTexts << text;
     progressVisible = true;
     progressMaximum = maximum;
     progressSteps = 0;

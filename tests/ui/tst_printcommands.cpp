@@ -442,11 +442,17 @@ void TestPrintCommands::pagesMadeWithProgress()
     // 150 books, one line each: several pages, each made with a step of the
     // progress, which is gone once they are all there.
     TScriptedInteraction &answers = m_window->answers;
+    answers.progressTexts.clear();
+    const QStringList madeWith{s("Mise en page..."), s("Préparation des pages...")};
     int total = 0;
     TReportPreviewForm::setDriver([&](TReportPreviewForm &form) {
         QTRY_VERIFY(form.pageCount() >= 3);
         total = form.pageCount();
         QTRY_VERIFY(!answers.progressVisible);
+        // The measuring (once to know which notice to show, once for the
+        // preview's pages), then the pages.
+        QCOMPARE(answers.progressTexts, QStringList{madeWith.first()} + madeWith);
+        answers.progressTexts.clear();
         QCOMPARE(answers.progressMaximum, total);
         QCOMPARE(answers.progressSteps, total);
         TModalRunner::setDriver([](QDialog &) { return int(QDialog::Accepted); });
@@ -456,6 +462,7 @@ void TestPrintCommands::pagesMadeWithProgress()
     QVERIFY(total >= 3);
     // Printing makes the pages again, with the same progress.
     QCOMPARE(pdfPages(m_pdf), total);
+    QCOMPARE(answers.progressTexts, madeWith);
     QCOMPARE(answers.progressMaximum, total);
     QCOMPARE(answers.progressSteps, total);
     QVERIFY(!answers.progressVisible);

@@ -29,10 +29,18 @@ QSizeF TReportDocument::printableArea() const
     return pageLayout().paintRectPixels(qRound(LayoutDpi)).size();
 }
 
+void TReportDocument::layOut(const QSizeF &area)
+{
+    std::optional<TProgress> progress;
+    if (m_progress)
+        progress.emplace(*m_progress, QCoreApplication::translate("TReportDocument", "Mise en page..."), 0, 0, true);
+    layout(area);
+}
+
 bool TReportDocument::print(QPrinter &printer)
 {
     setUpPrinter(printer);
-    layout(printableArea());
+    layOut(printableArea());
     const int count = pageCount();
     int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
     int to = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;

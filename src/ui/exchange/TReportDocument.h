@@ -19,6 +19,8 @@ public:
     virtual QPageLayout::Orientation orientation() const = 0;
     // Lays the pages out for a printable area of this size in layout pixels.
     virtual void layout(const QSizeF &area) = 0;
+    // layout() with the progress showing while it measures.
+    void layOut(const QSizeF &area);
     virtual int pageCount() const = 0;
     // Draws page `index` (0-based); the painter is in layout pixels with its
     // origin at the top left of the printable area.
