@@ -118,6 +118,7 @@ QString TScriptedInteraction::chooseSaveFile(const QString &caption, const QStri
 void TScriptedInteraction::progressShow(const QString &text, int, int maximum, bool)
 {
     progressLog << QStringLiteral("show %1 %2").arg(text).arg(maximum);
+    progressTexts << text;
     progressVisible = true;
     progressMaximum = maximum;
     progressSteps = 0;

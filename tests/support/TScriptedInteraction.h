@@ -30,6 +30,8 @@ public:
     // Called with each question before it is answered (what the user sees
     // while deciding).
     std::function<void(const QString &question)> whileAsking;
+    // The text of every progress shown, in order.
+    QStringList progressTexts;
     int progressSteps = 0;
     int progressMaximum = 0;
     bool progressVisible = false;

@@ -1,7 +1,10 @@
 #include "core/TConfiguration.h"
 #include "core/TProgramFlags.h"
+#include "data/TBook.h"
 #include "data/TCollections.h"
 #include "exchange/TPrintBusy.h"
+#include "grid/TGrid.h"
+#include "search/TSearchCollection.h"
 #include "support/TTestHome.h"
 #include "support/TTestText.h"
 #include "support/ui/TTestWindow.h"
@@ -12,10 +15,14 @@
 #include "ui/widgets/TModalRunner.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 template <typename T>
@@ -78,6 +86,11 @@ private Q_SLOTS:
     void titleBoxCancelledThenPrintWorks();
     void twoPrintsWithoutPreview();
     void sheetsOfSelectedBooksInSelectionOrder();
+    void wheelTurnsPagesAndEscapeCloses();
+    void printWithoutPrinterWarnsAndPdfStillWorks();
+    void sheetsOfAnotherList_data();
+    void sheetsOfAnotherList();
+    void pagesMadeWithProgress();
 
 private:
     TTestHome m_home;
@@ -280,6 +293,179 @@ void TestPrintCommands::sheetsOfSelectedBooksInSelectionOrder()
     QCOMPARE(pdfPages(m_pdf), 2);
     QVERIFY(pdfText(m_pdf, 1).contains(first->Title()));
     QVERIFY(pdfText(m_pdf, 2).contains(second->Title()));
+}
+
+namespace {
+// One notch of the wheel over the preview's pages (down: negative).
+void turnWheel(TReportPreviewForm &form, int notches)
+{
+    QWidget *pages = form.preview()->findChild<QGraphicsView *>()->viewport();
+    const QPointF at(pages->width() / 2.0, pages->height() / 2.0);
+    QWheelEvent wheel(at, pages->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pages, &wheel);
+}
+} // namespace
+
+void TestPrintCommands::wheelTurnsPagesAndEscapeCloses()
+{
+    m_window->library.configuration().PrintFontSize = 100;
+    int total = 0;
+    TReportPreviewForm::setDriver([&](TReportPreviewForm &form) {
+        QTRY_VERIFY(form.pageCount() >= 3);
+        total = form.pageCount();
+        // Up on the first page: nothing before it.
+        turnWheel(form, 1);
+        QCOMPARE(form.currentPage(), 1);
+        turnWheel(form, -1);
+        QCOMPARE(form.currentPage(), 2);
+        QCOMPARE(form.pagePanel(), QStringLiteral("Page 2/%1").arg(total));
+        turnWheel(form, -1);
+        QCOMPARE(form.currentPage(), 3);
+        turnWheel(form, 1);
+        QCOMPARE(form.currentPage(), 2);
+        // The wheel turns pages, it does not zoom.
+        QCOMPARE(form.ZoomMode(), int(TReportPreviewForm::WholePage));
+        child<QAction>(form, "actLastPage")->trigger();
+        turnWheel(form, -1);
+        QCOMPARE(form.currentPage(), total);
+        QVERIFY(TPrintBusy::isSet());
+        // Escape closes the preview without printing.
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+    });
+    m_window->trigger("actFilePrintBook");
+    QVERIFY(total >= 3);
+    QVERIFY(!QFile::exists(m_pdf));
+    QVERIFY(!TPrintBusy::isSet());
+    QCOMPARE(m_window->main->commands().printCommands().previewForm(), nullptr);
+}
+
+void TestPrintCommands::printWithoutPrinterWarnsAndPdfStillWorks()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed here");
+    const QString saved = m_dir.filePath(QStringLiteral("saved.pdf"));
+    m_window->answers.expectChoice(saved);
+    QStringList dialogs;
+    TReportPreviewForm::setDriver([&](TReportPreviewForm &form) {
+        QTRY_VERIFY(form.pageCount() >= 1);
+        TModalRunner::setDriver([&](QDialog &dialog) {
+            dialogs << QString::fromLatin1(dialog.metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        child<QAction>(form, "actPrint")->trigger();
+        // Told before the print dialog, which still opens; cancelled, the
+        // preview stays.
+        QCOMPARE(m_window->answers.messages,
+                 QStringList{QStringLiteral("W:") + s("Aucune imprimante n'est installée : le document ne peut être "
+                                                      "imprimé que dans un fichier PDF.")});
+        QCOMPARE(dialogs, QStringList{QStringLiteral("QPrintDialog")});
+        QVERIFY(form.isVisible());
+        child<QAction>(form, "actSavePdf")->trigger();
+        QVERIFY(form.isVisible());
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    m_window->trigger("actFilePrintBook");
+    QVERIFY(m_window->answers.done());
+    QVERIFY(!QFile::exists(m_pdf));
+    QVERIFY(pdfText(saved, 1).contains(QStringLiteral("Liste des livres")));
+    QVERIFY(pdfText(saved).contains(QStringLiteral("Nombre de livres = 150")));
+}
+
+namespace {
+// The rows of a list showing these titles, in the order given.
+QList<int> rowsOf(const TGrid &grid, const QStringList &titles)
+{
+    QList<int> rows;
+    for (const QString &title : titles)
+        for (int row = 1; row <= grid.DisplayRowCount(); ++row) {
+            const auto *book = static_cast<const TBook *>(grid.RecordAt(row));
+            if (book && book->Title() == title)
+                rows << row;
+        }
+    return rows;
+}
+} // namespace
+
+void TestPrintCommands::sheetsOfAnotherList_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("books of the current author") << QStringLiteral("actAuthorBookPrint") << int(TGridKind::AuthorBooks);
+    QTest::newRow("search results") << QStringLiteral("actSearchPrint") << int(TGridKind::BooksSearch);
+}
+
+void TestPrintCommands::sheetsOfAnotherList()
+{
+    QFETCH(QString, command);
+    QFETCH(int, kind);
+    TCollections &c = m_window->c();
+    TMain &main = *m_window->main;
+    // The books list has its own selection, which these commands leave alone.
+    m_window->select(TGridKind::Books, {c.books().at(99)});
+    if (TGridKind(kind) == TGridKind::BooksSearch) {
+        for (int i : {3, 60, 120})
+            main.searchResults().AddCopyOf(c.books().at(i));
+        main.refreshLists();
+    } else {
+        m_window->select(TGridKind::Authors, {c.authors().addNew(s("Hugo"), s("Victor"), QString())});
+    }
+    TGrid &grid = main.grid(TGridKind(kind));
+    const QStringList titles{QStringLiteral("Livre 121"), QStringLiteral("Livre 004")};
+    const QList<int> rows = rowsOf(grid, titles);
+    QCOMPARE(rows.size(), 2);
+    grid.SelectionModel().SetCurrentRow(rows.first());
+    grid.SelectionModel().SetSelection(rows);
+    main.commands().selectionChanged(TGridKind(kind));
+    QVERIFY(m_window->action(command.toLatin1().constData())->isEnabled());
+
+    int pages = 0;
+    TReportPreviewForm::setDriver([&](TReportPreviewForm &form) {
+        QTRY_COMPARE(form.pageCount(), 2);
+        pages = form.pageCount();
+        TModalRunner::setDriver([](QDialog &) { return int(QDialog::Accepted); });
+        child<QAction>(form, "actPrint")->trigger();
+    });
+    m_window->trigger(command.toLatin1().constData());
+    QCOMPARE(pages, 2);
+    QCOMPARE(pdfPages(m_pdf), 2);
+    for (int page = 1; page <= 2; ++page) {
+        const QString text = pdfText(m_pdf, page);
+        QVERIFY2(text.contains(titles.at(page - 1)), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Livre 100")));
+    }
+}
+
+void TestPrintCommands::pagesMadeWithProgress()
+{
+    // 150 books, one line each: several pages, each made with a step of the
+    // progress, which is gone once they are all there.
+    TScriptedInteraction &answers = m_window->answers;
+    answers.progressTexts.clear();
+    const QStringList madeWith{s("Mise en page..."), s("Préparation des pages...")};
+    int total = 0;
+    TReportPreviewForm::setDriver([&](TReportPreviewForm &form) {
+        QTRY_VERIFY(form.pageCount() >= 3);
+        total = form.pageCount();
+        QTRY_VERIFY(!answers.progressVisible);
+        // The measuring (once to know which notice to show, once for the
+        // preview's pages), then the pages.
+        QCOMPARE(answers.progressTexts, QStringList{madeWith.first()} + madeWith);
+        answers.progressTexts.clear();
+        QCOMPARE(answers.progressMaximum, total);
+        QCOMPARE(answers.progressSteps, total);
+        TModalRunner::setDriver([](QDialog &) { return int(QDialog::Accepted); });
+        child<QAction>(form, "actPrint")->trigger();
+    });
+    m_window->trigger("actFilePrintBook");
+    QVERIFY(total >= 3);
+    // Printing makes the pages again, with the same progress.
+    QCOMPARE(pdfPages(m_pdf), total);
+    QCOMPARE(answers.progressTexts, madeWith);
+    QCOMPARE(answers.progressMaximum, total);
+    QCOMPARE(answers.progressSteps, total);
+    QVERIFY(!answers.progressVisible);
 }
 
 QTEST_MAIN(TestPrintCommands)

@@ -26,6 +26,8 @@ TPrintCommands::TPrintCommands(TCommandWindow &window, TLibrary &library)
     , m_sheets(std::make_unique<TCompositeReport>())
 {
     TPrintBusy::clear();
+    m_gridReport->setProgress(&library.interaction());
+    m_sheets->setProgress(&library.interaction());
 }
 
 TPrintCommands::~TPrintCommands()
@@ -135,7 +137,7 @@ void TPrintCommands::printList(TListReport report)
     const int count = report == TListReport::BookSelection ? m_window.searchResults().count() : grid.VisibleRecordCount();
     r.Summary = TListReportTexts::summary(report, count, int(m_library.collections().books().count()));
     r.ReportPreview = [this](TGridReport &shown) {
-        shown.layout(shown.printableArea());
+        shown.layOut(shown.printableArea());
         if (shown.Incomplete())
             return preview(shown, TReportPreviewForm::incompleteNotice(), true);
         if (shown.Empty())

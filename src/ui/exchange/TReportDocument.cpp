@@ -1,5 +1,7 @@
 #include "TReportDocument.h"
 
+#include "core/TProgress.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryFile>
+
+#include <optional>
 
 QPageLayout TReportDocument::pageLayout() const
 {
@@ -25,10 +29,18 @@ QSizeF TReportDocument::printableArea() const
     return pageLayout().paintRectPixels(qRound(LayoutDpi)).size();
 }
 
+void TReportDocument::layOut(const QSizeF &area)
+{
+    std::optional<TProgress> progress;
+    if (m_progress)
+        progress.emplace(*m_progress, QCoreApplication::translate("TReportDocument", "Mise en page..."), 0, 0, true);
+    layout(area);
+}
+
 bool TReportDocument::print(QPrinter &printer)
 {
     setUpPrinter(printer);
-    layout(printableArea());
+    layOut(printableArea());
     const int count = pageCount();
     int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
     int to = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
@@ -42,11 +54,18 @@ bool TReportDocument::print(QPrinter &printer)
         return false;
     const double scale = printer.resolution() / LayoutDpi;
     painter.scale(scale, scale);
+    std::optional<TProgress> progress;
+    if (m_progress && count > 0)
+        progress.emplace(*m_progress, QCoreApplication::translate("TReportDocument", "Préparation des pages..."), 1,
+                         (to - from + 1) * copies);
+    int made = 0;
     bool first = true;
     auto paintOne = [&](int page) {
         if (!first)
             printer.newPage();
         first = false;
+        if (progress)
+            progress->step(++made);
         painter.save();
         paintPage(painter, page - 1);
         painter.restore();
@@ -62,6 +81,8 @@ bool TReportDocument::print(QPrinter &printer)
                     paintOne(p);
         }
     }
+    if (progress)
+        progress->hide();
     return painter.end();
 }
 

@@ -6,6 +6,7 @@
 
 class QPainter;
 class QPrinter;
+class TUserInteraction;
 
 // A printed document made of pages drawn in layout pixels (1/96 inch) inside
 // the page's margins: the list report and the chained book sheets. The same
@@ -18,6 +19,8 @@ public:
     virtual QPageLayout::Orientation orientation() const = 0;
     // Lays the pages out for a printable area of this size in layout pixels.
     virtual void layout(const QSizeF &area) = 0;
+    // layout() with the progress showing while it measures.
+    void layOut(const QSizeF &area);
     virtual int pageCount() const = 0;
     // Draws page `index` (0-based); the painter is in layout pixels with its
     // origin at the top left of the printable area.
@@ -37,7 +40,13 @@ public:
     // (fromPage/toPage, 0 for all), its copies when it cannot make them
     // itself, collated or not. False when the printer could not be opened.
     bool print(QPrinter &printer);
+    // Where the pages' progress shows while print() makes them (none unless
+    // set): a large report takes a while on the preview, a printer or a PDF.
+    void setProgress(TUserInteraction *ui) { m_progress = ui; }
     // The document into a PDF file, written whole or not at all. false and
     // `error` naming the file when it cannot be written.
     bool printToPdf(const QString &path, QString *error);
+
+private:
+    TUserInteraction *m_progress = nullptr;
 };
