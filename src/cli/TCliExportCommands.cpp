@@ -1,5 +1,6 @@
 #include "TCliExportCommands.h"
 
+#include "TCliDataSet.h"
 #include "TCliInteraction.h"
 #include "TCliText.h"
 
@@ -19,25 +20,6 @@ using namespace TCliText;
 
 const char *UsageText =
     "export [--authors|--loans|--borrowers] (PROFIL.EXC | --xml [--labels]) FICHIER.LIV SORTIE";
-
-struct Session
-{
-    explicit Session(const QString &bookPath)
-        : config(QFileInfo(bookPath).absolutePath())
-        , collections(config, ui)
-    {
-        config.CheckExternalLinks = false;
-        config.NoWarning = true;
-        config.FixedFolder = config.programFolder();
-        config.NomBaseLivres = bookPath;
-        config.computeDatabasePaths(false);
-        collections.books().setPrivateOptions(std::make_unique<TDatabaseOptions>());
-    }
-
-    TCliInteraction ui;
-    TConfiguration config;
-    TCollections collections;
-};
 
 } // namespace
 
@@ -67,7 +49,7 @@ int TCliExportCommands::exportList(const QStringList &arguments)
     const QString bookPath = QFileInfo(rest[rest.size() - 2]).absoluteFilePath();
     const QString output = QFileInfo(rest.last()).absoluteFilePath();
 
-    Session s(bookPath);
+    TCliDataSet s(bookPath);
     TCollections &c = s.collections;
     bool ok = true;
     switch (kind) {

@@ -1,5 +1,6 @@
 #include "TCliImportCommands.h"
 
+#include "TCliDataSet.h"
 #include "TCliInteraction.h"
 #include "TCliText.h"
 
@@ -16,26 +17,6 @@ namespace {
 using namespace TCliText;
 
 const char *UsageText = "import [--authors|--loans|--borrowers] [--empty] (PROFIL ENTREE | ENTREE.xml) FICHIER.LIV";
-
-// A data set in the folder of its book file, changed and written back.
-struct Session
-{
-    explicit Session(const QString &bookPath)
-        : config(QFileInfo(bookPath).absolutePath())
-        , collections(config, ui)
-    {
-        config.CheckExternalLinks = false;
-        config.NoWarning = true;
-        config.FixedFolder = config.programFolder();
-        config.NomBaseLivres = bookPath;
-        config.computeDatabasePaths(false);
-        collections.books().setPrivateOptions(std::make_unique<TDatabaseOptions>());
-    }
-
-    TCliInteraction ui;
-    TConfiguration config;
-    TCollections collections;
-};
 
 } // namespace
 
@@ -72,7 +53,7 @@ int TCliImportCommands::import(const QStringList &arguments)
         return 1;
     }
 
-    Session s(bookPath);
+    TCliDataSet s(bookPath);
     TCollections &c = s.collections;
     // The data set as it is; any file present must be read whole.
     const TAuthorFile::LoadReport authors = c.authors().LoadFile();

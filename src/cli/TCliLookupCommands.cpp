@@ -1,5 +1,6 @@
 #include "TCliLookupCommands.h"
 
+#include "TCliSettings.h"
 #include "TCliText.h"
 
 #include "core/TCodes.h"
@@ -170,19 +171,8 @@ int TCliLookupCommands::lookup(const QStringList &arguments)
 
     // The user's settings, read only.
     TConfiguration config(QCoreApplication::applicationDirPath());
-    if (configPath.isEmpty()) {
-        for (const QString &candidate : QStringList{config.userFolder() + u"Tomary.ini"_s,
-                                                     config.programFolder() + u"Tomary.ini"_s}) {
-            if (QFileInfo(candidate).isFile()) {
-                configPath = candidate;
-                break;
-            }
-        }
-    }
-    if (!configPath.isEmpty() && !config.readSettingsOnly(configPath)) {
-        err() << tr("Fichier de configuration illisible : %1").arg(configPath) << '\n';
+    if (!TCliSettings::readUserSettings(config, configPath))
         return kError;
-    }
 
     TAmazonWebService service;
     service.applySettings(config);

@@ -1,6 +1,7 @@
 #include "TCliRecordCommands.h"
 
 #include "TCliBookCommands.h"
+#include "TCliDataSet.h"
 #include "TCliInteraction.h"
 #include "TCliText.h"
 
@@ -45,29 +46,16 @@ QString absolute(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The settings of a data set in a folder: its fixed files there, links shown
-// as they are, and the borrower file read without taking its lock.
-struct Session
+// A data set read in its folder: the borrower file read without taking its
+// lock, which is left to the programs that change it.
+struct Session : TCliDataSet
 {
     explicit Session(const QString &bookPath)
-        : config(QFileInfo(bookPath).absolutePath())
-        , collections(config, ui)
+        : TCliDataSet(QFileInfo(bookPath).absoluteFilePath())
     {
-        config.CheckExternalLinks = false;
-        config.NoWarning = true;
-        config.FixedFolder = config.programFolder();
-        config.NomBaseLivres = QFileInfo(bookPath).absoluteFilePath();
-        config.computeDatabasePaths(false);
-        // Reading only: the lock of the borrower file is left to the programs
-        // that change it.
         config.LockActive = true;
         config.LockBorrowerDatabase = true;
-        collections.books().setPrivateOptions(std::make_unique<TDatabaseOptions>());
     }
-
-    TCliInteraction ui;
-    TConfiguration config;
-    TCollections collections;
 };
 
 // The rows of a readable table: "#" comment lines, then a heading row, then

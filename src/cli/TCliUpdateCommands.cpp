@@ -1,5 +1,6 @@
 #include "TCliUpdateCommands.h"
 
+#include "TCliSettings.h"
 #include "TCliText.h"
 
 #include "core/TConfiguration.h"
@@ -21,11 +22,6 @@ constexpr int kFailed = 3;
 const char *const kUsage = "update --check [--site ADRESSE] [--config FICHIER.ini]\n"
                            "  code de sortie : 0 aucune version plus récente, 1 version plus récente publiée,\n"
                            "  2 arguments incorrects, 3 échec de la recherche";
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TCliUpdateCommands", text);
-}
 
 } // namespace
 
@@ -53,19 +49,8 @@ int TCliUpdateCommands::update(const QStringList &arguments)
 
     // The user's settings, read only.
     TConfiguration config(QCoreApplication::applicationDirPath());
-    if (configPath.isEmpty()) {
-        for (const QString &candidate : QStringList{config.userFolder() + u"Tomary.ini"_s,
-                                                     config.programFolder() + u"Tomary.ini"_s}) {
-            if (QFileInfo(candidate).isFile()) {
-                configPath = candidate;
-                break;
-            }
-        }
-    }
-    if (!configPath.isEmpty() && !config.readSettingsOnly(configPath)) {
-        err() << tr("Fichier de configuration illisible : %1").arg(configPath) << '\n';
+    if (!TCliSettings::readUserSettings(config, configPath))
         return kFailed;
-    }
 
     TCheckUpdates check;
     check.applySettings(config);
