@@ -78,6 +78,11 @@ void TAuthorCollection::nameChanging(TAuthor *)
 
 TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author)
 {
+    return add(std::move(author), QString());
+}
+
+TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNamesKey)
+{
     author->m_owner = this;
     if (!author->configPointer())
         author->SetConfiguration(&m_config);
@@ -89,8 +94,10 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author)
             if (!slot)
                 slot = added;
         };
-        keepFirst(m_byNames[namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
-                                     added->View(AuthorColumn::NickName))]);
+        if (knownNamesKey.isNull())
+            knownNamesKey = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
+                                     added->View(AuthorColumn::NickName));
+        keepFirst(m_byNames[knownNamesKey]);
         keepFirst(m_byFullName[folded(added->View(AuthorColumn::FullName))]);
         keepFirst(m_byNickName[folded(added->View(AuthorColumn::NickName))]);
     }
@@ -185,7 +192,11 @@ TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString 
         return nullptr;
     if (lastName.isEmpty() && firstName.isEmpty() && nickName.isEmpty())
         return nullptr;
-    TAuthor *author = FindByNames(lastName, firstName, nickName);
+    // The key of the names serves the look-up and, when the author is made
+    // with these names as they are, its place in the index.
+    ensureIndex();
+    QString key = namesKey(lastName, firstName, nickName);
+    TAuthor *author = m_byNames.value(key);
     if (!author && !nickName.isEmpty()) {
         author = FindByFormattedName(formatName(m_config, lastName, firstName, nickName, false), false);
         if (author && author->View(AuthorColumn::NickName).isEmpty())
@@ -193,8 +204,15 @@ TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString 
     }
     if (!author && firstName.isEmpty() && nickName.isEmpty())
         author = FindByNickName(lastName);
-    if (!author)
-        author = addNew(lastName, firstName, nickName);
+    if (!author) {
+        auto made = std::make_unique<TAuthor>(&m_config);
+        made->SetNames(lastName, firstName, nickName);
+        // Names cut to their longest length make another key.
+        const bool asGiven = made->View(AuthorColumn::LastName).size() == lastName.size() &&
+                             made->View(AuthorColumn::FirstName).size() == firstName.size() &&
+                             made->View(AuthorColumn::NickName).size() == nickName.size();
+        author = add(std::move(made), asGiven ? std::move(key) : QString());
+    }
     return author;
 }
 

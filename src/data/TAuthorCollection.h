@@ -125,6 +125,9 @@ public:
 private:
     friend class TAuthor;
     void nameChanging(TAuthor *author);
+    // add() with the names key of the author when the caller has it (a null
+    // text: worked out here).
+    TAuthor *add(std::unique_ptr<TAuthor> author, QString knownNamesKey);
     void indexAuthor(TAuthor *author) const;
     void ensureIndex() const;
     static QString namesKey(QStringView last, QStringView first, QStringView nick);

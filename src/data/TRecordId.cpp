@@ -64,8 +64,13 @@ QString TRecordId::make()
 
 QString TRecordId::makeSuccessive()
 {
+    return makeSuccessive(appClock().now());
+}
+
+QString TRecordId::makeSuccessive(const QDateTime &moment)
+{
     constexpr int Digits = 15;
-    const double serial = dateTimeSerial(appClock().now());
+    const double serial = dateTimeSerial(moment);
     const int intDigits = serial >= 1 ? int(std::floor(std::log10(serial))) + 1 : 1;
     const int decimals = std::clamp(Digits - intDigits, 0, 17);
     qint64 scale = 1;

@@ -28,6 +28,10 @@ public:
     // value of the identifier's 15-digit precision. Never waits; successive
     // calls never repeat within a run.
     static QString makeSuccessive();
+    // The same for a moment read once by the caller: a loop that makes many
+    // records passes the moment it started at, instead of asking the clock
+    // for each record.
+    static QString makeSuccessive(const QDateTime &moment);
     // The wait alone, for code that builds the identifier itself.
     static void waitForNextTick();
 };

@@ -1,6 +1,7 @@
 #include "TImportRecords.h"
 
 #include "core/TAnsiCodec.h"
+#include "core/TClock.h"
 #include "core/TCodes.h"
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
@@ -75,7 +76,7 @@ constexpr BookColumn BookFieldColumns[] = {
 constexpr int BookFieldCount = int(std::size(BookFieldColumns));
 
 bool buildBook(const QStringList &row, int line, const TImportTable &table, const TConfiguration &config,
-               const TKnownAuthors &known, ValueWatch &watch, TImportedRecords &out)
+               const TKnownAuthors &known, const QDateTime &moment, ValueWatch &watch, TImportedRecords &out)
 {
     static const QString yes = QStringLiteral("1");
     static const QString no = QStringLiteral("0");
@@ -117,7 +118,7 @@ bool buildBook(const QStringList &row, int line, const TImportTable &table, cons
         watch.set(e);
 
     TBook::Content content;
-    const QString id = TRecordId::makeSuccessive();
+    const QString id = TRecordId::makeSuccessive(moment);
     content.id = id;
     content.listEntries = entries.data();
     const int n = int(authors.size());
@@ -429,6 +430,9 @@ bool buildImportRecords(TImportKind kind, const TImportTable &table, const TConf
     out.kind = kind;
     out.report.badDates = table.badDates;
     ValueWatch watch{out.report, {}};
+    // The clock is read once: the books of one import take the successive
+    // identifiers that follow its start.
+    const QDateTime moment = kind == TImportKind::Books ? appClock().now() : QDateTime();
     switch (kind) {
     case TImportKind::Books: out.books.reserve(size_t(table.rows.size())); break;
     case TImportKind::Authors: out.authors.reserve(size_t(table.rows.size())); break;
@@ -439,7 +443,7 @@ bool buildImportRecords(TImportKind kind, const TImportTable &table, const TConf
         const QStringList &row = table.rows[r];
         const int line = r < table.lines.size() ? table.lines[r] : r + 1;
         switch (kind) {
-        case TImportKind::Books: buildBook(row, line, table, config, known, watch, out); break;
+        case TImportKind::Books: buildBook(row, line, table, config, known, moment, watch, out); break;
         case TImportKind::Authors: buildAuthor(row, table, config, watch, out); break;
         case TImportKind::Loans: buildLoan(row, line, table, config, watch, out); break;
         case TImportKind::Borrowers: buildBorrower(row, config, watch, out); break;

@@ -261,11 +261,16 @@ QStringList TImportWizard::records(QList<int> *lineNumbers) const
 
 QStringList TImportWizard::splitRecord(const QString &record) const
 {
+    return splitRecord(record, m_profile.indicator(), m_profile.separators());
+}
+
+QStringList TImportWizard::splitRecord(const QString &record, QChar indicator, const QString &separators) const
+{
     if (m_profile.format == TImportFormat::Fixed)
         return cutFixed(record, m_profile.columns);
     if (m_profile.rfc4180)
-        return SplitQuoted(record, m_profile.indicator(), m_profile.separators(), m_profile.ignoreConsecutive);
-    return SplitDelimited(record, m_profile.indicator(), m_profile.separators(), m_profile.ignoreConsecutive);
+        return SplitQuoted(record, indicator, separators, m_profile.ignoreConsecutive);
+    return SplitDelimited(record, indicator, separators, m_profile.ignoreConsecutive);
 }
 
 QList<QStringList> TImportWizard::splitRows() const
@@ -397,8 +402,11 @@ TImportTable TImportWizard::resultTable() const
     table.authorOrder = m_profile.authorOrder;
     const QStringList recs = records(&table.lines);
     table.rows.reserve(recs.size());
+    // The separators and the indicator once for every record.
+    const QString separators = m_profile.separators();
+    const QChar indicator = m_profile.indicator();
     for (const QString &record : recs)
-        table.rows.append(resultRow(splitRecord(record), &table.badDates));
+        table.rows.append(resultRow(splitRecord(record, indicator, separators), &table.badDates));
     return table;
 }
 

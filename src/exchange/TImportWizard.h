@@ -97,6 +97,8 @@ public:
     // with their first line numbers; the values of one record; its result row.
     QStringList records(QList<int> *lineNumbers) const;
     QStringList splitRecord(const QString &record) const;
+    // The same with the profile's indicator and separators worked out by the caller.
+    QStringList splitRecord(const QString &record, QChar indicator, const QString &separators) const;
     QStringList resultRow(const QStringList &values, int *badDates = nullptr) const;
 
 private:

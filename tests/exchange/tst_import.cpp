@@ -97,6 +97,7 @@ private Q_SLOTS:
     void emptyFirstThenJoin();
     void loansLinkedDroppedAndDated();
     void successiveIdentifiersNeverRepeat();
+    void importIdentifiersFollowOneMoment();
     void linksRepairedWithSummary_data();
     void linksRepairedWithSummary();
 };
@@ -776,6 +777,34 @@ void TestImport::successiveIdentifiersNeverRepeat()
     for (const QString &id : ids)
         QVERIFY(id.size() <= 15);
     QCOMPARE(later, TRecordId::fromMoment(clock.now()));
+}
+
+void TestImport::importIdentifiersFollowOneMoment()
+{
+    // A clock that moves a day each time it is read: the books of one import
+    // still take the successive identifiers of the moment it started.
+    TImportTable table;
+    table.fields = fields(TImportKind::Books);
+    for (int i = 0; i < 3; ++i) {
+        QStringList row(table.fields.size());
+        row[4] = QStringLiteral("Titre %1").arg(i);
+        table.rows.append(row);
+    }
+    // Later than the moments other tests give identifiers for.
+    const QDateTime start(QDate(2250, 3, 1), QTime(9, 0));
+    TManualClock clock(start);
+    clock.setAutoAdvanceMs(86400000);
+    setAppClock(&clock);
+    const TImportedRecords records = build(TImportKind::Books, table, *m_config);
+    setAppClock(nullptr);
+    QCOMPARE(records.books.size(), size_t(3));
+    const QString moment = TRecordId::fromMoment(start);
+    QCOMPARE(records.books[0]->Id(), moment);
+    for (size_t i = 1; i < records.books.size(); ++i) {
+        const QString id = records.books[i]->Id();
+        QCOMPARE(id.left(6), moment.left(6)); // the same day
+        QVERIFY2(records.books[i - 1]->Id() < id, qPrintable(records.books[i - 1]->Id() + u" " + id));
+    }
 }
 
 void TestImport::linksRepairedWithSummary_data()
