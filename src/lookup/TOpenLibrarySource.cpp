@@ -165,7 +165,10 @@ TWebAnswer TOpenLibrarySource::readBooks(const QByteArray &body, const QString &
             answer.items.clear();
             return answer;
         }
-        answer.items.append(bookOf(it.key(), it.value().toObject(), covers));
+        // An edition without a title is no book to offer, as in the search.
+        TAmazonBook book = bookOf(it.key(), it.value().toObject(), covers);
+        if (!book.Title.isEmpty())
+            answer.items.append(std::move(book));
     }
     answer.total = int(answer.items.size());
     return answer;
