@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -207,7 +209,8 @@ TWebAnswer TOpenLibrarySource::readSearch(const QByteArray &body, const QString 
             continue; // nothing to ask the details with
         book.Publisher = firstText(d.value(u"publisher"));
         const QJsonValue year = d.value(u"first_publish_year");
-        if (year.isDouble())
+        // Only numbers a whole number can hold are read (a cast of any other is undefined).
+        if (year.isDouble() && std::abs(year.toDouble()) < 1e6)
             book.PublishedYear = TWebBookText::yearOf(QString::number(qint64(year.toDouble())));
         const QJsonValue pages = d.value(u"number_of_pages_median");
         if (pages.isDouble() && pages.toDouble() > 0 && pages.toDouble() < 1e6)
@@ -216,7 +219,7 @@ TWebAnswer TOpenLibrarySource::readSearch(const QByteArray &body, const QString 
         if (key.startsWith(u'/'))
             book.URL = u"https://openlibrary.org"_s + key;
         const QJsonValue cover = d.value(u"cover_i");
-        if (cover.isDouble() && cover.toDouble() > 0)
+        if (cover.isDouble() && cover.toDouble() > 0 && cover.toDouble() < 1e15)
             addCover(book, covers, u"id"_s, QString::number(qint64(cover.toDouble())));
         answer.items.append(std::move(book));
     }
