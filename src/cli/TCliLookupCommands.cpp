@@ -132,6 +132,11 @@ TCurrency targetCurrency(const TConfiguration &config, TWebSite site)
 
 int TCliLookupCommands::lookup(const QStringList &arguments)
 {
+    return lookupWith(arguments, nullptr);
+}
+
+int TCliLookupCommands::lookupWith(const QStringList &arguments, TSecretStore *secretStore)
+{
     const char *text = "lookup (--isbn CODE | --author A --title T [--page N]) [--source openlibrary|bnf|googlebooks|catalogue] "
                        "[--config FICHIER.ini] [--keys FICHIER]";
     QString code, author, title, configPath, keysPath, sourceName = u"catalogue"_s;
@@ -171,8 +176,21 @@ int TCliLookupCommands::lookup(const QStringList &arguments)
 
     // The user's settings, read only.
     TConfiguration config(QCoreApplication::applicationDirPath());
+    if (secretStore)
+        config.secrets().setSecretStore(secretStore);
     if (!TCliSettings::readUserSettings(config, configPath))
         return kError;
+
+    // Keys left in clear in the settings file are not used: this command never
+    // saves the settings, so it would never move them into the keyring (the
+    // options of Tomary do, at their next save).
+    if (!config.catalogueAccessKey.isEmpty() || !config.catalogueSecretKey.isEmpty()) {
+        err() << tr("Clés du service en clair dans le fichier de configuration : elles sont ignorées. Ouvrez les "
+                    "options de Tomary et enregistrez-les pour les ranger dans le trousseau.")
+              << '\n';
+        config.catalogueAccessKey.clear();
+        config.catalogueSecretKey.clear();
+    }
 
     TAmazonWebService service;
     service.applySettings(config);

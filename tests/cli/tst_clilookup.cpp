@@ -1,4 +1,6 @@
+#include "TCliLookupCommands.h"
 #include "support/TCliRun.h"
+#include "support/TMemorySecretStore.h"
 #include "support/TTestText.h"
 
 #include <QFile>
@@ -17,9 +19,11 @@ private Q_SLOTS:
     void recordedBook();
     void outcomes_data();
     void outcomes();
+    void keysFromSecretStore_data();
+    void keysFromSecretStore();
 
 private:
-    QString writeConfig(const QString &tag);
+    QString writeConfig(const QString &tag, const QString &extra = QString());
     QString writeKeys(QFile::Permissions permissions);
 
     QProcess m_server;
@@ -48,14 +52,15 @@ void TestCliLookup::cleanupTestCase()
     m_server.waitForFinished();
 }
 
-QString TestCliLookup::writeConfig(const QString &tag)
+QString TestCliLookup::writeConfig(const QString &tag, const QString &extra)
 {
-    const QString path = m_dir.filePath(tag + s(".ini"));
+    const QString path = m_dir.filePath(tag + QString::number(qHash(extra)) + s(".ini"));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(QStringLiteral("[WEBSERVICES]\r\nWebService=1\r\nHostUS=http://127.0.0.1:%1\r\nAssociateTagUS=%2\r\n")
                        .arg(m_port, tag)
-                       .toUtf8());
+                       .toUtf8()
+                   + extra.toLatin1()); // a file without a byte-order mark is read as Windows-1252
     return path;
 }
 
@@ -125,6 +130,63 @@ void TestCliLookup::outcomes()
     QCOMPARE(run.code, code);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.errText().contains(message), run.err.constData());
+}
+
+// Without --keys the keys come from the keyring (here one in memory), never
+// from the settings file, even when it holds some in clear: the command does
+// not save the settings, so keys left there would stay in clear for good.
+// The stand-in service checks the signature with the right secret key.
+void TestCliLookup::keysFromSecretStore_data()
+{
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<bool>("keyring"); // the keyring answers
+    QTest::addColumn<bool>("stored");  // it holds the right keys
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("asked"); // the service was asked, with a right signature
+    const QString wrongInFile = s("AccessKeyId=AKFILE\r\nSecretKey=wrong\r\n");
+    const QString rightInFile = s("AccessKeyId=AKCLI\r\nSecretKey=clé-secrète\r\n");
+    QTest::newRow("keyring") << QString() << true << true << 0 << true;
+    QTest::newRow("keyring, other keys in clear in the file") << wrongInFile << true << true << 0 << true;
+    QTest::newRow("keys only in clear in the file") << rightInFile << true << false << 3 << false;
+    QTest::newRow("no keyring, keys in clear in the file") << rightInFile << false << false << 3 << false;
+}
+
+void TestCliLookup::keysFromSecretStore()
+{
+    QFETCH(QString, inFile);
+    QFETCH(bool, keyring);
+    QFETCH(bool, stored);
+    QFETCH(int, code);
+    QFETCH(bool, asked);
+    TMemorySecretStore store;
+    store.available = keyring;
+    if (stored) {
+        store.values.insert(s("AccessKeyId"), s("AKCLI"));
+        store.values.insert(s("SecretKey"), s("clé-secrète"));
+    }
+    const auto kept = store.values;
+    const QString config = writeConfig(s("isbn"), inFile);
+    QFile before(config);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray settings = before.readAll();
+    while (m_server.waitForReadyRead(0)) { } // the requests of the earlier tests
+    m_server.readAll();
+
+    QCOMPARE(TCliLookupCommands::lookupWith({s("--isbn"), s("0439784549"), s("--config"), config}, &store), code);
+
+    if (asked) {
+        QTRY_VERIFY(m_server.canReadLine());
+        const QList<QByteArray> request = m_server.readLine().trimmed().split(' ');
+        QCOMPARE(request.value(0), QByteArray("request"));
+        QCOMPARE(request.value(2), QByteArray("1")); // signed with the keyring's secret key
+    } else {
+        QVERIFY(!m_server.waitForReadyRead(0) && !m_server.canReadLine()); // a request is told before its answer
+    }
+    QVERIFY(store.reads > 0 || !keyring);
+    QCOMPARE(store.values, kept); // the keyring is read, never written
+    QFile after(config);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), settings);
 }
 
 QTEST_GUILESS_MAIN(TestCliLookup)
