@@ -22,12 +22,16 @@ QString text(const QJsonValue &value)
     return value.isString() ? value.toString().trimmed() : QString();
 }
 
-// Google's http picture addresses, asked over https.
+// Google's http picture addresses, asked over https; plain http stays only
+// to this machine, as for the service's own address.
 QString secure(const QString &address)
 {
-    if (address.startsWith(u"http://"_s))
-        return u"https://"_s + address.mid(7);
-    return address;
+    if (!address.startsWith(u"http://"_s))
+        return address;
+    const QString host = QUrl(address).host();
+    if (host == u"127.0.0.1" || host == u"localhost" || host == u"::1")
+        return address;
+    return u"https://"_s + address.mid(7);
 }
 
 // "24.00 cm": the number, or empty.
