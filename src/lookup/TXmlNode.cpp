@@ -1,8 +1,9 @@
 #include "TXmlNode.h"
 
-#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <array>
 
 QString TXmlNode::attribute(QStringView attributeName) const
 {
@@ -37,25 +38,29 @@ QString TXmlNode::childText(QStringView childName) const
 namespace {
 
 // The names of an answer repeat (and so do short attribute values such as
-// units): each distinct one is allocated once per document and shared.
+// units): each distinct one is allocated once and shared. A small table
+// indexed by a hash of the characters, one name a slot: a name that meets
+// another in its slot is allocated again, which only costs time. (A QHash
+// cost a tenth of the whole reading: its look-up, its nodes, its growth.)
 class TNamePool
 {
 public:
     QString get(QStringView text)
     {
-        if (text.size() > 40)
+        if (text.isEmpty() || text.size() > 40)
             return text.toString();
-        // A key over the reader's characters, without a copy, for the look-up only.
-        const auto it = m_names.constFind(QString::fromRawData(text.data(), text.size()));
-        if (it != m_names.constEnd())
-            return *it;
-        const QString name = text.toString();
-        m_names.insert(name, name);
-        return name;
+        quint32 h = 2166136261u; // FNV-1a over the UTF-16 units
+        for (const QChar c : text)
+            h = (h ^ c.unicode()) * 16777619u;
+        QString &slot = m_slots[(h ^ (h >> 15)) & (kSlots - 1)];
+        if (QStringView(slot) != text)
+            slot = text.toString();
+        return slot;
     }
 
 private:
-    QHash<QString, QString> m_names;
+    static constexpr quint32 kSlots = 512;
+    std::array<QString, kSlots> m_slots;
 };
 
 } // namespace
