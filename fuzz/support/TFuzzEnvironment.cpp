@@ -2,6 +2,7 @@
 #include "TFuzzInteraction.h"
 
 #include "core/TClock.h"
+#include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
 #include "library/TLibrary.h"
 
@@ -132,6 +133,16 @@ QString TFuzzEnvironment::freshSideFolder()
 {
     emptyFolder(m_side);
     return m_side;
+}
+
+void TFuzzEnvironment::prepareImport(TConfiguration &config, const QString &folder, const QString &bookFile)
+{
+    config.FixedFolder = folder;
+    config.NomBaseLivres = folder + u'/' + bookFile;
+    config.computeDatabasePaths(false);
+    config.LockActive = false;
+    config.AuthorCreationAuto = true;
+    config.BorrowerCreationAuto = true;
 }
 
 bool TFuzzEnvironment::writeFile(const QString &path, const QByteArray &bytes)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class TConfiguration;
 class TFuzzInteraction;
 class TLibrary;
 
@@ -35,6 +36,10 @@ public:
     // Writes bytes into a file; false when it could not be written.
     static bool writeFile(const QString &path, const QByteArray &bytes);
     static bool writeFile(const QString &path, const uint8_t *data, size_t size);
+    // A configuration as an import meets it in an empty library of the
+    // folder: the book file named there, no lock, authors and borrowers
+    // created as the imported records name them.
+    static void prepareImport(TConfiguration &config, const QString &folder, const QString &bookFile);
     // A file of the bundled example library (resources/example), read once.
     const QByteArray &exampleFile(const QString &name);
 

@@ -1,28 +1,16 @@
 // Open Library's answers, the Books API's and the search's, as the source reads them.
 // Reaches: TOpenLibrarySource TWebBookSource
+#include "support/TFuzzWebAnswer.h"
+
 #include "lookup/TOpenLibrarySource.h"
 
 #include <QByteArray>
-#include <QLocale>
-
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    const TWebAnswer answer = body.size() % 2 ? TOpenLibrarySource::readBooks(body, QStringLiteral("https://covers.openlibrary.org")) : TOpenLibrarySource::readSearch(body, QStringLiteral("https://covers.openlibrary.org"));
-    // Nothing is kept from an answer that is not one; every item can be detailed again.
-    if (answer.kind != TWebAnswer::Kind::Items && !answer.items.isEmpty())
-        std::abort();
-    if (answer.total < 0)
-        std::abort();
-    TAmazonCurrency currency;
-    for (const TAmazonBook &book : answer.items) {
-        if (book.Title.isEmpty())
-            std::abort();
-        if (!book.Cost.amount.isEmpty())
-            currency.Convert(book.Cost);
-        book.MainCostText();
-    }
+    const QString covers = QStringLiteral("https://covers.openlibrary.org");
+    checkWebAnswer(body.size() % 2 ? TOpenLibrarySource::readBooks(body, covers)
+                                   : TOpenLibrarySource::readSearch(body, covers));
     return 0;
 }

@@ -21,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const quint32 seed = TFuzzEnvironment::answerSeed(size);
     TFuzzInteraction ui(seed);
     TConfiguration config(folder);
-    config.FixedFolder = folder;
-    config.NomBaseLivres = folder + QStringLiteral("/Liste.LIV");
-    config.computeDatabasePaths(false);
-    config.LockActive = false;
-    config.AuthorCreationAuto = true;
-    config.BorrowerCreationAuto = true;
+    TFuzzEnvironment::prepareImport(config, folder, QStringLiteral("Liste.LIV"));
     TCollections collections(config, ui);
 
     const TImportKind kind = TImportKind(seed % 4);

@@ -21,6 +21,9 @@ void TestDesktopIntegration::init()
     QVERIFY(m_home.isValid());
     qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
     qputenv("XDG_DATA_DIRS", (m_home.path() + QStringLiteral("/system")).toUtf8());
+    // The desktop's cache tools are left out: started apart from the test,
+    // they would write into the temporary folder after it is removed.
+    qputenv("PATH", (m_home.path() + QStringLiteral("/no-tools")).toUtf8());
 }
 
 void TestDesktopIntegration::writesOnceForThisProgram()

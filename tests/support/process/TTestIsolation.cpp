@@ -26,6 +26,10 @@ void removeOwnHome()
 
 __attribute__((constructor)) void isolateFromTheRealHome()
 {
+    // A test program started by another one (a child it may kill) lives in
+    // its parent's home: a folder of its own would outlive a killed child.
+    if (const char *parent = std::getenv("TOMARY_TEST_HOME"); parent && *parent)
+        return;
     const char *tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tomary-test-XXXXXX";
     if (!mkdtemp(pattern.data()))
@@ -33,6 +37,7 @@ __attribute__((constructor)) void isolateFromTheRealHome()
     ownHome() = pattern;
     std::atexit(removeOwnHome);
     setenv("HOME", pattern.c_str(), 1);
+    setenv("TOMARY_TEST_HOME", pattern.c_str(), 1);
     const struct
     {
         const char *variable;
