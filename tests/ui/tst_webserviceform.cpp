@@ -3,6 +3,7 @@
 // the editor, new books with Ctrl-OK then OK, nothing found, a service
 // error, a stall stopped by "Arrêter", Cancel, OK without a selection.
 #include "core/TConfiguration.h"
+#include "core/TDesktopOpener.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "lookup/TAmazonWebService.h"
@@ -13,6 +14,7 @@
 #include "editing/TBookEditor.h"
 #include "ui/editing/TEditBookForm.h"
 #include "ui/lookup/TWebServiceForm.h"
+#include "ui/media/TPictureFrame.h"
 #include "ui/widgets/TModalRunner.h"
 
 #include <QBuffer>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QDir>
@@ -50,6 +53,18 @@ QByteArray pictureFor(const QByteArray &path)
     return bytes;
 }
 
+// Opens nothing: tells what it was asked to open, and answers as told.
+struct TRecordingOpener : TDesktopOpener
+{
+    QStringList opened;
+    Result answer = Result::Opened;
+    Result open(const QString &fileOrAddress) override
+    {
+        opened << fileOrAddress;
+        return answer;
+    }
+};
+
 // The dialog's widgets the tests work.
 struct Widgets
 {
@@ -78,6 +93,11 @@ struct Widgets
     QLabel *lblCount = get<QLabel>("lblCount");
     QLabel *lblPage = get<QLabel>("lblPage");
     QLabel *lblPictureCount = get<QLabel>("lblPictureCount");
+    QLineEdit *edtLink = get<QLineEdit>("edtLink");
+    QPushButton *btnWebPage = get<QPushButton>("btnWebPage");
+    QPushButton *btnInvertPictures = get<QPushButton>("btnInvertPictures");
+    QToolButton *btnAuthorAdd = get<QToolButton>("btnAuthorAdd");
+    QPushButton *btnOk = get<QPushButton>("btnOk");
     QPushButton *btnStop = get<QPushButton>("btnStop");
     QPushButton *btnCancel = get<QPushButton>("btnCancel");
 };
@@ -99,6 +119,10 @@ private Q_SLOTS:
     void cancelAddsNothing();
     void okWithoutSelection();
     void editorWebButton();
+    void authorsAddedAndEdited();
+    void webPageThroughOpener_data();
+    void webPageThroughOpener();
+    void servicePictureAndOkHint();
 
 private:
     void serve(const QByteArray &path, QTcpSocket *socket);
@@ -245,6 +269,17 @@ void TestWebServiceForm::newBooksCtrlThenOk()
             QTRY_VERIFY(ui.btnNext->isEnabled()); // once the first book's details are in
             QVERIFY(!ui.btnPrevious->isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(!ui.lblPictureCount->text().isEmpty(), 20000);
+            // The pictures are shown in the picture frame, first one first;
+            // reversing the list shows the last one.
+            const QStringList files = form.currentBook()->pictureFiles;
+            QCOMPARE(form.pictureFrame().Pictures(), files);
+            QCOMPARE(form.pictureFrame().currentPicture(), files.first());
+            QVERIFY(!form.pictureFrame().pictureToolTip().contains(QStringLiteral("introuvable")));
+            if (files.size() > 1) {
+                QTest::mouseClick(ui.btnInvertPictures, Qt::LeftButton);
+                QCOMPARE(form.pictureFrame().currentPicture(), files.last());
+                QTest::mouseClick(ui.btnInvertPictures, Qt::LeftButton);
+            }
             for (int row : {0, 1, 2})
                 ui.lstResults->item(row)->setSelected(true);
             QCOMPARE(form.windowTitle(), QStringLiteral("Ajout de 3 nouveaux livres"));
@@ -407,6 +442,156 @@ void TestWebServiceForm::editorWebButton()
         return int(QDialog::Rejected);
     });
     form.run();
+}
+
+// "Ajouter un auteur" and a double click go through the author dialog the
+// main window gives; a name already listed is neither added nor made twice.
+void TestWebServiceForm::authorsAddedAndEdited()
+{
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    QVERIFY(!ui.btnAuthorAdd->isEnabled());
+    QList<TLookupAuthor> answers; // what the author dialog returns, in turn; a role "-" is Cancel
+    QList<QPair<TLookupAuthor, bool>> asked;
+    form.setAuthorEditor([&](TLookupAuthor &author, bool existing, QWidget *parent) {
+        asked.append({author, existing});
+        if (parent != &form || answers.isEmpty())
+            return false;
+        const TLookupAuthor answer = answers.takeFirst();
+        if (answer.role == u"-")
+            return false;
+        author = answer;
+        return true;
+    });
+    const TLookupAuthor pratchett{QStringLiteral("Pratchett"), QStringLiteral("Terry"), {}, QStringLiteral("Auteur")};
+    const TLookupAuthor gaiman{QStringLiteral("Gaiman"), QStringLiteral("Neil"), {}, QStringLiteral("Préface")};
+    QList<TLookupAuthor> before;
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            QVERIFY(ui.btnAuthorAdd->isEnabled());
+            before = form.currentBook()->authors;
+            const int n = int(before.size());
+            QVERIFY(n >= 1);
+
+            answers = {pratchett};
+            QTest::mouseClick(ui.btnAuthorAdd, Qt::LeftButton);
+            QCOMPARE(asked.last().second, false);
+            QCOMPARE(asked.last().first.role, QStringLiteral("Auteur"));
+            QCOMPARE(ui.lstAuthors->count(), n + 1);
+            QCOMPARE(ui.lstAuthors->currentRow(), n);
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Pratchett")));
+
+            // The same names again (other case), then Cancel: the list stays.
+            answers = {{QStringLiteral("PRATCHETT"), QStringLiteral("terry"), {}, QStringLiteral("Auteur")},
+                       {QStringLiteral("Autre"), {}, {}, QStringLiteral("-")}};
+            QTest::mouseClick(ui.btnAuthorAdd, Qt::LeftButton);
+            QTest::mouseClick(ui.btnAuthorAdd, Qt::LeftButton);
+            QCOMPARE(ui.lstAuthors->count(), n + 1);
+
+            // A double click edits the entry, given as it is.
+            answers = {gaiman};
+            ui.lstAuthors->scrollToItem(ui.lstAuthors->item(n));
+            const QRect row = ui.lstAuthors->visualItemRect(ui.lstAuthors->item(n));
+            QTest::mouseClick(ui.lstAuthors->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(ui.lstAuthors->viewport(), Qt::LeftButton, {}, row.center());
+            QCOMPARE(asked.last().second, true);
+            QCOMPARE(asked.last().first, pratchett);
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Gaiman")));
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Préface")));
+
+            // Edited into the names of another entry: refused.
+            answers = {before.first()};
+            form.editAuthor(n);
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Gaiman")));
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        return form.result();
+    });
+    QVERIFY(form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Livre")));
+    QCOMPARE(form.currentBook()->authors, before + QList<TLookupAuthor>{gaiman});
+}
+
+void TestWebServiceForm::webPageThroughOpener_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("opened") << int(TDesktopOpener::Result::Opened) << QString();
+    QTest::newRow("no application") << int(TDesktopOpener::Result::NoApplication)
+                                    << QStringLiteral("Aucune application n'est associée à ce type de lien.");
+    QTest::newRow("failed") << int(TDesktopOpener::Result::Failed)
+                            << QStringLiteral("Une erreur est intervenue lors de l'ouverture du lien");
+}
+
+// "Voir la page web" goes through the desktop opener, which tells the user
+// when the page could not be opened.
+void TestWebServiceForm::webPageThroughOpener()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TRecordingOpener opener;
+    opener.answer = TDesktopOpener::Result(answer);
+    form.setOpener(&opener);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            ui.edtLink->clear();
+            QVERIFY(!ui.btnWebPage->isEnabled());
+            ui.edtLink->setText(QStringLiteral("www.example.org/livre"));
+            QVERIFY(ui.btnWebPage->isEnabled());
+            QTest::mouseClick(ui.btnWebPage, Qt::LeftButton);
+            QCOMPARE(opener.opened, QStringList{QStringLiteral("www.example.org/livre")});
+            if (message.isEmpty())
+                QVERIFY(m_ui.messages.isEmpty());
+            else
+                QVERIFY2(!m_ui.messages.isEmpty() && m_ui.messages.first().contains(message),
+                         qPrintable(m_ui.messages.join(u'|')));
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Livre"));
+}
+
+// The search button shows the service in use, changed by its menu for the
+// dialog's life only; OK tells what it will do in each mode.
+void TestWebServiceForm::servicePictureAndOkHint()
+{
+    m_config->WebService = 4;
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    QString bookHint;
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            const QImage germany = ui.btnSearch->icon().pixmap(24, 16).toImage();
+            QVERIFY(!germany.isNull());
+            QCOMPARE(germany, TWebServiceForm::serviceIcon(4).pixmap(24, 16).toImage());
+            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Amazon DE"));
+            ui.btnSearch->menu()->actions().at(0)->trigger();
+            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Amazon FR"));
+            QVERIFY(ui.btnSearch->icon().pixmap(24, 16).toImage() != germany);
+            bookHint = ui.btnOk->toolTip();
+            QVERIFY(!bookHint.isEmpty());
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    form.OpenForBook(QString(), QString(), QString(), QStringLiteral("Livre"));
+    QCOMPARE(m_config->WebService, 4);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QCOMPARE(form.service(), 4);
+            QVERIFY(ui.btnOk->toolTip().contains(QStringLiteral("Ctrl")));
+            QVERIFY(ui.btnOk->toolTip() != bookHint);
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    form.OpenForNewBooks();
 }
 
 QTEST_MAIN(TestWebServiceForm)
