@@ -123,6 +123,8 @@ private Q_SLOTS:
     void webPageThroughOpener_data();
     void webPageThroughOpener();
     void servicePictureAndOkHint();
+    void enterInSearchBoxSearches_data();
+    void enterInSearchBoxSearches();
 
 private:
     void serve(const QByteArray &path, QTcpSocket *socket);
@@ -271,6 +273,9 @@ void TestWebServiceForm::newBooksCtrlThenOk()
             QTRY_VERIFY_WITH_TIMEOUT(!ui.lblPictureCount->text().isEmpty(), 20000);
             // The pictures are shown in the picture frame, first one first;
             // reversing the list shows the last one.
+            // Nothing runs any more: "Arrêter" is greyed again.
+            QTRY_VERIFY(!form.source()->isBusy());
+            QVERIFY(!ui.btnStop->isEnabled());
             const QStringList files = form.currentBook()->pictureFiles;
             QCOMPARE(form.pictureFrame().Pictures(), files);
             QCOMPARE(form.pictureFrame().currentPicture(), files.first());
@@ -592,6 +597,48 @@ void TestWebServiceForm::servicePictureAndOkHint()
         return int(QDialog::Rejected);
     });
     form.OpenForNewBooks();
+}
+
+void TestWebServiceForm::enterInSearchBoxSearches_data()
+{
+    QTest::addColumn<bool>("newBooks");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("editor, code") << false << "edtCode";
+    QTest::newRow("editor, author") << false << "edtAuthor";
+    QTest::newRow("new books, author") << true << "edtAuthor";
+}
+
+// Enter in a search box searches; it does not close the dialog as OK would.
+void TestWebServiceForm::enterInSearchBoxSearches()
+{
+    QFETCH(bool, newBooks);
+    QFETCH(QString, box);
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    bool stillOpen = false;
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            auto *edit = form.findChild<QLineEdit *>(box);
+            QVERIFY(edit);
+            edit->setFocus();
+            if (box == u"edtAuthor")
+                QTest::keyClicks(edit, QStringLiteral("Aaronovitch"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.result(), int(QDialog::Rejected));
+            QTRY_VERIFY_WITH_TIMEOUT(ui.lstResults->count() > 0, 20000);
+            QVERIFY(m_ui.messages.isEmpty());
+            stillOpen = form.isVisible();
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    if (newBooks)
+        form.OpenForNewBooks();
+    else
+        form.OpenForBook(box == u"edtCode" ? QStringLiteral("0439784549") : QString(), QString(), QString(),
+                         QStringLiteral("Livre"));
+    QVERIFY(stillOpen);
 }
 
 QTEST_MAIN(TestWebServiceForm)

@@ -139,6 +139,8 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
     TSilentInteraction silent;
     TWebServiceForm form(collections, silent, parent);
     form.setOnline(true);
+    // The author dialog is the main window's to give; here it offers nothing.
+    form.setAuthorEditor([](TLookupAuthor &, bool, QWidget *) { return false; });
     bool failing = false;
     form.setSourceFactory([&failing](int, QObject *p) { return new TCannedSource(failing, p); });
     TConfiguration &config = collections.configuration();

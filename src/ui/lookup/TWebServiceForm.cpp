@@ -670,6 +670,7 @@ void TWebServiceForm::fetchPictures(TCacheBook &book)
             if (b == m_cache.current())
                 refreshPictures();
         }
+        updateEnabling(); // "Arrêter" greyed once nothing runs
     });
     m_pictures->start(addresses, cacheFolderOf(m_config));
 }
@@ -947,6 +948,14 @@ void TWebServiceForm::reject()
 
 void TWebServiceForm::keyPressEvent(QKeyEvent *event)
 {
+    // Enter in a search box has searched (returnPressed): it is not OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget *focus = focusWidget();
+        if (focus == ui->edtCode || focus == ui->edtAuthor || focus == ui->edtTitle) {
+            event->accept();
+            return;
+        }
+    }
     if (m_multiple && (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control)) {
         ui->btnOk->hide();
         ui->btnOkAgain->show();
