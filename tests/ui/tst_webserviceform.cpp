@@ -11,8 +11,10 @@
 #include "support/TCollectionsFixture.h"
 #include "support/TLocalHttpServer.h"
 #include "support/TTestHome.h"
+#include "support/ui/TTestWindow.h"
 #include "editing/TBookEditor.h"
 #include "ui/editing/TEditBookForm.h"
+#include "ui/lookup/TLookupCommands.h"
 #include "ui/lookup/TWebServiceForm.h"
 #include "ui/media/TPictureFrame.h"
 #include "ui/widgets/TModalRunner.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -125,11 +128,14 @@ private Q_SLOTS:
     void servicePictureAndOkHint();
     void enterInSearchBoxSearches_data();
     void enterInSearchBoxSearches();
+    void editorPicturesFirst_data();
+    void editorPicturesFirst();
 
 private:
     void serve(const QByteArray &path, QTcpSocket *socket);
     QByteArray localised(QByteArray xml) const;
     TWebServiceForm &makeForm();
+    void giveSource(TWebServiceForm &form);
 
     TTestHome m_home;
     TLocalHttpServer m_server{[this](const QByteArray &path, QTcpSocket *socket) { serve(path, socket); }};
@@ -211,8 +217,14 @@ void TestWebServiceForm::serve(const QByteArray &path, QTcpSocket *socket)
 TWebServiceForm &TestWebServiceForm::makeForm()
 {
     m_form = std::make_unique<TWebServiceForm>(*m_c, m_ui);
+    giveSource(*m_form);
+    return *m_form;
+}
+
+void TestWebServiceForm::giveSource(TWebServiceForm &form)
+{
     const QString endpoint = m_server.url("").toString(QUrl::StripTrailingSlash);
-    m_form->setSourceFactory([endpoint](int, QObject *parent) {
+    form.setSourceFactory([endpoint](int, QObject *parent) {
         auto *service = new TAmazonWebService(parent);
         service->setEndpoint(TWebSite::FR, endpoint);
         service->setKeys(QStringLiteral("AKTEST"), QStringLiteral("secret"));
@@ -220,8 +232,7 @@ TWebServiceForm &TestWebServiceForm::makeForm()
         service->setTransports(new TQtLookupTransport, nullptr);
         return service;
     });
-    m_form->setOnline(true);
-    return *m_form;
+    form.setOnline(true);
 }
 
 void TestWebServiceForm::bookForTheEditor()
@@ -639,6 +650,76 @@ void TestWebServiceForm::enterInSearchBoxSearches()
         form.OpenForBook(box == u"edtCode" ? QStringLiteral("0439784549") : QString(), QString(), QString(),
                          QStringLiteral("Livre"));
     QVERIFY(stillOpen);
+}
+
+void TestWebServiceForm::editorPicturesFirst_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("pictures copied") << true;
+    QTest::newRow("picture folder unusable") << false;
+}
+
+// The main window's look-up for the book editor: the chosen book's pictures
+// are in the picture folder before the editor hears of the book; when they
+// cannot be, the editor gets nothing at all and the user is told.
+void TestWebServiceForm::editorPicturesFirst()
+{
+    QFETCH(bool, folderWritable);
+    QTemporaryDir folder;
+    for (const char *pictures : {"Livre", "Auteur"}) // the default picture folders, there already
+        QDir().mkpath(folder.filePath(QLatin1String(pictures)));
+    TTestWindow w(folder.path());
+    TConfiguration &config = w.library.configuration();
+    QDir().mkpath(folder.filePath(QStringLiteral("cache")));
+    config.setCacheFolder(folder.filePath(QStringLiteral("cache")));
+    config.RepertImages = QStringLiteral("images");
+    config.ReplaceExistingValues = false;
+    const QString images = QDir(config.programFolder()).absoluteFilePath(QStringLiteral("images"));
+    if (folderWritable) {
+        QVERIFY(QDir().mkpath(images));
+    } else {
+        QFile blocker(images); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    auto *commands = w.main->findChild<TLookupCommands *>();
+    QVERIFY(commands);
+    TWebServiceForm &form = commands->form();
+    giveSource(form);
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 10, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.lblPictureCount->text().isEmpty(), 20000);
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        return form.result();
+    });
+    TEditorValues values;
+    values.title = QStringLiteral("Mon titre");
+    TEditorMerge merge;
+    const bool merged = commands->lookUpForEditor(QString(), QStringLiteral("Aaronovitch"), QString(),
+                                                  QStringLiteral("Livre"), values, merge);
+    const QStringList cached = QDir(config.cacheFolder()).entryList(QDir::Files);
+    if (!folderWritable) {
+        QVERIFY(!merged);
+        QVERIFY2(merge.values.isEmpty() && merge.pictures.isEmpty() && !merge.setAuthors, "the editor gets nothing");
+        QCOMPARE(w.answers.messages.size(), 1);
+        QVERIFY2(w.answers.messages.first().contains(QStringLiteral("le livre n'a pas été modifié")),
+                 qPrintable(w.answers.messages.first()));
+        QVERIFY2(!cached.isEmpty(), "the downloaded pictures stay for another try");
+        QVERIFY(QFileInfo(images).isFile());
+        return;
+    }
+    QVERIFY(merged);
+    QVERIFY(w.answers.messages.isEmpty());
+    QVERIFY(merge.setPictures);
+    QVERIFY(!merge.pictures.isEmpty());
+    for (const QString &picture : merge.pictures) {
+        QVERIFY2(picture.startsWith(images + u'/' + QStringLiteral("Mon titre")), qPrintable(picture));
+        QVERIFY(QFile::exists(picture));
+    }
+    QVERIFY2(cached.isEmpty(), qPrintable(cached.join(u' ')));
 }
 
 QTEST_MAIN(TestWebServiceForm)
