@@ -252,77 +252,149 @@ QString TNewLookupBooks::pictureTarget(const QString &folder, const QString &nam
     }
 }
 
+// ---- Pictures copied all or nothing ------------------------------------------------------
+
+TLookupPictureCopies::TLookupPictureCopies(const TConfiguration &config)
+    : m_config(config)
+    , m_cache(config.cacheFolder())
+    , m_folder(QDir(config.programFolder()).absoluteFilePath(config.bookPictureFolder()))
+{
+    outcome = tr("aucun livre n'a été ajouté.");
+}
+
+TLookupPictureCopies::~TLookupPictureCopies() = default;
+
+QString TLookupPictureCopies::baseName(const TConfiguration &config, const QString &title,
+                                       const TLookupAuthor *firstAuthor)
+{
+    if (!config.IncludeAuthor || !firstAuthor)
+        return title;
+    return formatName(config, firstAuthor->lastName, firstAuthor->firstName, firstAuthor->nickName, false)
+           + QStringLiteral(" - ") + title;
+}
+
+QString TLookupPictureCopies::failure(const QString &source, const QString &target)
+{
+    rollback();
+    m_error = tr("Impossible de copier l'image \"%1\" dans \"%2\" : %3")
+                  .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), outcome);
+    return m_error;
+}
+
+bool TLookupPictureCopies::stage(QStringList &pictures, const QString &base)
+{
+    QStringList result = pictures;
+    QStringList used;
+    for (int i = 0; i < result.size(); ++i) {
+        const QString source = result.at(i);
+        if (m_cache.isEmpty() || !source.startsWith(m_cache))
+            continue;
+        const QString fileName = QFileInfo(source).fileName();
+        const qsizetype dot = fileName.lastIndexOf(u'.');
+        const QString extension = dot > 0 ? fileName.mid(dot) : QString();
+        bool identical = false;
+        const QString target = TNewLookupBooks::pictureTarget(
+            m_folder, TPictureNames::bookPictureName(base, m_config.DeleteSpaces, i + 1), extension, source,
+            m_config.ReplaceExistingFiles, m_taken, &identical);
+        m_taken.insert(target);
+        used.append(source);
+        result.replace(i, target);
+        if (identical)
+            continue;
+        Copy c{source, target + QStringLiteral(".part"), target};
+        QFile::remove(c.staged);
+        if ((copyAllowed && !copyAllowed(c.target)) || !QDir().mkpath(m_folder) || !QFile::copy(source, c.staged)) {
+            QFile::remove(c.staged);
+            failure(source, c.target);
+            return false;
+        }
+        m_copies.append(c);
+    }
+    m_used += used;
+    pictures = result;
+    return true;
+}
+
+bool TLookupPictureCopies::commit()
+{
+    // Every copy is whole: put them in place (a rename inside one folder).
+    for (; m_placed < m_copies.size(); ++m_placed) {
+        const Copy &c = m_copies.at(m_placed);
+        QFile::remove(c.target);
+        if (!QFile::rename(c.staged, c.target)) {
+            failure(c.source, c.target);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TLookupPictureCopies::rollback()
+{
+    for (int i = 0; i < m_copies.size(); ++i)
+        QFile::remove(i < m_placed ? m_copies.at(i).target : m_copies.at(i).staged);
+    m_copies.clear();
+    m_taken.clear();
+    m_used.clear();
+    m_placed = 0;
+}
+
+void TLookupPictureCopies::removeCached() const
+{
+    for (const QString &source : m_used)
+        QFile::remove(source);
+}
+
+bool adoptMergePictures(TEditorMerge &merge, const TEditorValues &editor, const TConfiguration &config,
+                        QString *error, const std::function<bool(const QString &target)> &copyAllowed)
+{
+    if (!merge.setPictures)
+        return true;
+    const QString title = merge.has(BookColumn::Title) ? merge.value(BookColumn::Title) : editor.title;
+    const QList<TLookupAuthor> &authors = merge.setAuthors ? merge.authors : editor.authors;
+    TLookupPictureCopies copies(config);
+    copies.copyAllowed = copyAllowed;
+    copies.outcome = tr("le livre n'a pas été modifié.");
+    QStringList pictures = merge.pictures;
+    if (!copies.stage(pictures, TLookupPictureCopies::baseName(config, title, authors.isEmpty() ? nullptr
+                                                                                                : &authors.first()))
+        || !copies.commit()) {
+        if (error)
+            *error = copies.error();
+        return false;
+    }
+    merge.pictures = pictures;
+    copies.removeCached();
+    return true;
+}
+
 bool TNewLookupBooks::run(const QList<const TCacheBook *> &found, bool keepCache)
 {
     m_added.clear();
     m_error.clear();
     TConfiguration &config = m_c.configuration();
-    const QString cache = config.cacheFolder();
-    const QString folder = QDir(config.programFolder()).absoluteFilePath(config.bookPictureFolder());
-
-    struct Copy
-    {
-        QString source, staged, target;
-    };
-    QList<Copy> copies;
-    QSet<QString> taken;
-    QStringList used; // cached files the new books take
+    TLookupPictureCopies copies(config);
+    copies.copyAllowed = copyAllowed;
     std::vector<std::unique_ptr<TBook>> books;
-    auto undo = [&copies] {
-        for (const Copy &c : copies)
-            QFile::remove(c.staged);
-    };
-
     for (const TCacheBook *f : found) {
         auto book = std::make_unique<TBook>(&config);
         fillNewBook(*book, *f, config.Import, config);
-        QString base = book->Title();
-        if (config.IncludeAuthor && book->AuthorCount() > 0)
-            base = formatName(config, book->AuthorLastNames.at(0), book->AuthorFirstNames.at(0),
-                              book->AuthorNickNames.at(0), false)
-                   + QStringLiteral(" - ") + base;
-        for (int i = 0; i < book->Pictures.size(); ++i) {
-            const QString source = book->Pictures.at(i);
-            if (cache.isEmpty() || !source.startsWith(cache))
-                continue;
-            const QString fileName = QFileInfo(source).fileName();
-            const qsizetype dot = fileName.lastIndexOf(u'.');
-            const QString extension = dot > 0 ? fileName.mid(dot) : QString();
-            bool identical = false;
-            const QString target =
-                pictureTarget(folder, TPictureNames::bookPictureName(base, config.DeleteSpaces, i + 1), extension,
-                              source, config.ReplaceExistingFiles, taken, &identical);
-            taken.insert(target);
-            used.append(source);
-            book->Pictures.replace(i, target);
-            if (identical)
-                continue;
-            Copy c{source, target + QStringLiteral(".part"), target};
-            QFile::remove(c.staged);
-            if ((copyAllowed && !copyAllowed(c.target)) || !QDir().mkpath(folder) || !QFile::copy(source, c.staged)) {
-                QFile::remove(c.staged);
-                undo();
-                m_error = tr("Impossible de copier l'image \"%1\" dans \"%2\" : aucun livre n'a été ajouté.")
-                              .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(c.target));
-                return false;
-            }
-            copies.append(c);
-        }
-        books.push_back(std::move(book));
-    }
-
-    // Every copy is whole: put them in place (a rename inside one folder).
-    for (int i = 0; i < copies.size(); ++i) {
-        const Copy &c = copies.at(i);
-        QFile::remove(c.target);
-        if (!QFile::rename(c.staged, c.target)) {
-            for (int j = 0; j < i; ++j)
-                QFile::remove(copies.at(j).target);
-            undo();
-            m_error = tr("Impossible de copier l'image \"%1\" dans \"%2\" : aucun livre n'a été ajouté.")
-                          .arg(QDir::toNativeSeparators(c.source), QDir::toNativeSeparators(c.target));
+        const TLookupAuthor first = book->AuthorCount() > 0
+                                        ? TLookupAuthor{book->AuthorLastNames.at(0), book->AuthorFirstNames.at(0),
+                                                        book->AuthorNickNames.at(0), QString()}
+                                        : TLookupAuthor{};
+        QStringList pictures = book->Pictures.toStringList();
+        if (!copies.stage(pictures, TLookupPictureCopies::baseName(config, book->Title(),
+                                                                   book->AuthorCount() > 0 ? &first : nullptr))) {
+            m_error = copies.error();
             return false;
         }
+        book->Pictures.assign(pictures);
+        books.push_back(std::move(book));
+    }
+    if (!copies.commit()) {
+        m_error = copies.error();
+        return false;
     }
 
     for (auto &book : books) {
@@ -332,9 +404,7 @@ bool TNewLookupBooks::run(const QList<const TCacheBook *> &found, bool keepCache
         m_added.append(added);
     }
     m_c.books().setModified(true);
-    if (!keepCache) {
-        for (const QString &source : used)
-            QFile::remove(source);
-    }
+    if (!keepCache)
+        copies.removeCached();
     return true;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QSet>
+
 #include <functional>
 
 class TCollections;
@@ -88,6 +90,65 @@ TEditorMerge planEditorMerge(const TCacheBook &book, const TEditorValues &editor
 // cached files: TNewLookupBooks gives them their names).
 void fillNewBook(TBook &book, const TCacheBook &found, const TSettings::ImportFields &flags,
                  const TConfiguration &config);
+
+// Copies looked-up pictures from the cache folder into the book pictures
+// folder, all or nothing: each copy is first made whole beside its place
+// (a ".part" file), and only once every copy is whole are they renamed into
+// place. On any failure every file made is removed, the lists given are
+// left as they were, and error() names the file in French.
+class TLookupPictureCopies
+{
+public:
+    explicit TLookupPictureCopies(const TConfiguration &config);
+    ~TLookupPictureCopies();
+    TLookupPictureCopies(const TLookupPictureCopies &) = delete;
+    TLookupPictureCopies &operator=(const TLookupPictureCopies &) = delete;
+
+    // The base of the pictures' names: the title, or with IncludeAuthor and
+    // a first author, the formatted author, " - " and the title.
+    static QString baseName(const TConfiguration &config, const QString &title, const TLookupAuthor *firstAuthor);
+
+    // Makes the copies of one book's cached pictures (the others are left
+    // alone), named from base, and rewrites pictures to their targets; false
+    // when a copy fails (all copies of this run removed, pictures untouched).
+    bool stage(QStringList &pictures, const QString &base);
+    // Puts every copy in place; false when one cannot be (all removed).
+    bool commit();
+    // Removes the copies made (staged or in place), as when nothing was done.
+    void rollback();
+    // Deletes the cached files the copies came from (the results not kept).
+    void removeCached() const;
+    QString error() const { return m_error; }
+
+    // Asked before each copy; false makes it fail as a full disk would (tests).
+    std::function<bool(const QString &target)> copyAllowed;
+    // What a failure means, the end of error().
+    QString outcome;
+
+private:
+    struct Copy
+    {
+        QString source, staged, target;
+    };
+    QString failure(const QString &source, const QString &target);
+
+    const TConfiguration &m_config;
+    QString m_cache;
+    QString m_folder;
+    QList<Copy> m_copies;
+    QSet<QString> m_taken;
+    QStringList m_used;
+    int m_placed = 0;
+    QString m_error;
+};
+
+// The editor's merge takes its pictures into the book pictures folder
+// before any field of the editor changes: every cached picture of the merge
+// is copied (named after the title and first author the editor will show)
+// or none is, and the merge then lists the copies. False on failure: the
+// merge is unchanged, error names the file.
+bool adoptMergePictures(TEditorMerge &merge, const TEditorValues &editor, const TConfiguration &config,
+                        QString *error, const std::function<bool(const QString &target)> &copyAllowed = {});
 
 // Turns the selected looked-up books into books of the database, all or
 // nothing: every picture is copied first (under names made from the book),

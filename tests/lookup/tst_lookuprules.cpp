@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 #include <QUrl>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void newBookPictureReuse();
     void newBooksReadOnlyFolder();
     void newBooksKeepCache();
+    void editorPicturesAllOrNothing_data();
+    void editorPicturesAllOrNothing();
 
 private:
     static TCacheBook sampleBook();
@@ -780,6 +783,66 @@ void TestLookupRules::newBooksReadOnlyFolder()
     QVERIFY(!done);
     QCOMPARE(m_c->books().count(), 0);
     QVERIFY(QDir(pictureFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestLookupRules::editorPicturesAllOrNothing_data()
+{
+    QTest::addColumn<int>("failing"); // the copy that fails, 0: none
+    QTest::newRow("all copied") << 0;
+    QTest::newRow("first copy fails") << 1;
+    QTest::newRow("second copy fails") << 2;
+    QTest::newRow("last copy fails") << 3;
+}
+
+// The editor's merge takes its pictures into the picture folder before it
+// changes anything: all three, or, when one copy fails, none, with the
+// merge left as it was and the cached files kept.
+void TestLookupRules::editorPicturesAllOrNothing()
+{
+    QFETCH(int, failing);
+    QStringList cached;
+    for (const char *name : {"a.jpg", "b.png", "c.jpg"}) {
+        cached << cacheFolder() + u'/' + QLatin1String(name);
+        QVERIFY(writeFile(cached.last(), QByteArray("picture ") + name));
+    }
+    const QString kept = pictureFolder() + QStringLiteral("/deja.jpg");
+    QVERIFY(writeFile(kept, "already there"));
+    TCacheBook found = sampleBook();
+    found.pictureFiles = cached;
+    m_config->IncludeAuthor = true;
+    TEditorValues editor;
+    editor.title = QStringLiteral("Titre du livre");
+    const TEditorMerge planned = planEditorMerge(found, editor, TSettings::ImportFields{}, false);
+    QVERIFY(planned.setPictures);
+    TEditorMerge merge = planned;
+    int copies = 0;
+    QString error;
+    const bool done = adoptMergePictures(merge, editor, *m_config, &error, [&](const QString &) {
+        return ++copies != failing;
+    });
+    const QStringList folder = QDir(pictureFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (failing) {
+        QVERIFY(!done);
+        QCOMPARE(merge.pictures, planned.pictures);
+        QCOMPARE(folder, QStringList{QStringLiteral("deja.jpg")});
+        for (const QString &file : cached)
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        QVERIFY(error.contains(QStringLiteral("le livre n'a pas été modifié")));
+        QVERIFY2(error.contains(QFileInfo(cached.at(failing - 1)).fileName()), qPrintable(error));
+        return;
+    }
+    QVERIFY2(done, qPrintable(error));
+    // Named after the title the editor keeps and the author it takes.
+    const QString base = formatName(*m_config, QStringLiteral("Rowling"), QStringLiteral("J. K."), {}, false)
+                         + QStringLiteral(" - Titre du livre");
+    QCOMPARE(merge.pictures, (QStringList{pictureFolder() + u'/' + base + QStringLiteral(".jpg"),
+                                          pictureFolder() + u'/' + base + QStringLiteral(" #2.png"),
+                                          pictureFolder() + u'/' + base + QStringLiteral(" #3.jpg")}));
+    for (int i = 0; i < cached.size(); ++i) {
+        QCOMPARE(readFile(merge.pictures.at(i)), QByteArray("picture ") + QFileInfo(cached.at(i)).fileName().toLatin1());
+        QVERIFY2(!QFile::exists(cached.at(i)), "the cached file went once copied");
+    }
+    QCOMPARE(folder.size(), 4);
 }
 
 void TestLookupRules::newBooksKeepCache()

@@ -15,6 +15,7 @@
 #include "ui/core/TMainCommands.h"
 #include "ui/widgets/TModalRunner.h"
 #include "ui/drawing/TDisplayStyleForm.h"
+#include "ui/editing/TAuthorForm.h"
 #include "ui/editing/TEditBookForm.h"
 #include "ui/media/TKeywordsFrame.h"
 #include "ui/media/TLinkFrame.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void duplicateSeveral();
     void okWithoutChangeKeepsEveryValue_data();
     void okWithoutChangeKeepsEveryValue();
+    void authorDialogOutsideTheEditor();
 
 private:
     TTestHome m_home;
@@ -650,6 +652,43 @@ void TestEditBookForm::okWithoutChangeKeepsEveryValue()
         QCOMPARE(after.at(i), before.at(i));
     QCOMPARE(a->Rating(), QString());
     QVERIFY(w.answers.done());
+}
+
+// The author dialog the web lookup borrows: the books' and the author base's
+// names to choose from, the same completion, the entry given back on OK only.
+void TestEditBookForm::authorDialogOutsideTheEditor()
+{
+    Window w(m_folder->path());
+    w.addBook("Zola", "Germinal");
+    w.library.collections().authors().addNew(s("Pratchett"), s("Terry"), QString());
+    TAuthorEntry entry{s("Rowling"), s("J. K."), QString(), s("Auteur")};
+    bool shown = false;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            shown = true;
+            QCOMPARE(f.combo("cbxLastName")->currentText(), s("Rowling"));
+            QVERIFY(f.combo("cbxLastName")->findText(s("Zola")) >= 0);
+            QVERIFY(f.combo("cbxLastName")->findText(s("Pratchett")) >= 0);
+            f.combo("cbxLastName")->lineEdit()->clear();
+            QTest::keyClicks(f.combo("cbxLastName")->lineEdit(), s("Pratchett"));
+            QCOMPARE(f.combo("cbxFirstName")->currentText(), s("Terry"));
+            f.combo("cbxRole")->setEditText(s("Préface"));
+        }();
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(TAuthorForm::editOutside(w.library.collections(), entry, true, w.main.get()));
+    QVERIFY(shown);
+    QCOMPARE(entry.lastName, s("Pratchett"));
+    QCOMPARE(entry.firstName, s("Terry"));
+    QCOMPARE(entry.role, s("Préface"));
+
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        Form{dialog}.combo("cbxLastName")->setEditText(s("Autre"));
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!TAuthorForm::editOutside(w.library.collections(), entry, false, w.main.get()));
+    QCOMPARE(entry.lastName, s("Pratchett"));
 }
 
 QTEST_MAIN(TestEditBookForm)

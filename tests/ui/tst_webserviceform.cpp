@@ -3,6 +3,7 @@
 // the editor, new books with Ctrl-OK then OK, nothing found, a service
 // error, a stall stopped by "Arrêter", Cancel, OK without a selection.
 #include "core/TConfiguration.h"
+#include "core/TDesktopOpener.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "lookup/TAmazonWebService.h"
@@ -10,9 +11,12 @@
 #include "support/TCollectionsFixture.h"
 #include "support/TLocalHttpServer.h"
 #include "support/TTestHome.h"
+#include "support/ui/TTestWindow.h"
 #include "editing/TBookEditor.h"
 #include "ui/editing/TEditBookForm.h"
+#include "ui/lookup/TLookupCommands.h"
 #include "ui/lookup/TWebServiceForm.h"
+#include "ui/media/TPictureFrame.h"
 #include "ui/widgets/TModalRunner.h"
 
 #include <QBuffer>
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QDir>
@@ -28,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -49,6 +55,18 @@ QByteArray pictureFor(const QByteArray &path)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+// Opens nothing: tells what it was asked to open, and answers as told.
+struct TRecordingOpener : TDesktopOpener
+{
+    QStringList opened;
+    Result answer = Result::Opened;
+    Result open(const QString &fileOrAddress) override
+    {
+        opened << fileOrAddress;
+        return answer;
+    }
+};
 
 // The dialog's widgets the tests work.
 struct Widgets
@@ -78,6 +96,11 @@ struct Widgets
     QLabel *lblCount = get<QLabel>("lblCount");
     QLabel *lblPage = get<QLabel>("lblPage");
     QLabel *lblPictureCount = get<QLabel>("lblPictureCount");
+    QLineEdit *edtLink = get<QLineEdit>("edtLink");
+    QPushButton *btnWebPage = get<QPushButton>("btnWebPage");
+    QPushButton *btnInvertPictures = get<QPushButton>("btnInvertPictures");
+    QToolButton *btnAuthorAdd = get<QToolButton>("btnAuthorAdd");
+    QPushButton *btnOk = get<QPushButton>("btnOk");
     QPushButton *btnStop = get<QPushButton>("btnStop");
     QPushButton *btnCancel = get<QPushButton>("btnCancel");
 };
@@ -99,11 +122,20 @@ private Q_SLOTS:
     void cancelAddsNothing();
     void okWithoutSelection();
     void editorWebButton();
+    void authorsAddedAndEdited();
+    void webPageThroughOpener_data();
+    void webPageThroughOpener();
+    void servicePictureAndOkHint();
+    void enterInSearchBoxSearches_data();
+    void enterInSearchBoxSearches();
+    void editorPicturesFirst_data();
+    void editorPicturesFirst();
 
 private:
     void serve(const QByteArray &path, QTcpSocket *socket);
     QByteArray localised(QByteArray xml) const;
     TWebServiceForm &makeForm();
+    void giveSource(TWebServiceForm &form);
 
     TTestHome m_home;
     TLocalHttpServer m_server{[this](const QByteArray &path, QTcpSocket *socket) { serve(path, socket); }};
@@ -185,8 +217,14 @@ void TestWebServiceForm::serve(const QByteArray &path, QTcpSocket *socket)
 TWebServiceForm &TestWebServiceForm::makeForm()
 {
     m_form = std::make_unique<TWebServiceForm>(*m_c, m_ui);
+    giveSource(*m_form);
+    return *m_form;
+}
+
+void TestWebServiceForm::giveSource(TWebServiceForm &form)
+{
     const QString endpoint = m_server.url("").toString(QUrl::StripTrailingSlash);
-    m_form->setSourceFactory([endpoint](int, QObject *parent) {
+    form.setSourceFactory([endpoint](int, QObject *parent) {
         auto *service = new TAmazonWebService(parent);
         service->setEndpoint(TWebSite::FR, endpoint);
         service->setKeys(QStringLiteral("AKTEST"), QStringLiteral("secret"));
@@ -194,8 +232,7 @@ TWebServiceForm &TestWebServiceForm::makeForm()
         service->setTransports(new TQtLookupTransport, nullptr);
         return service;
     });
-    m_form->setOnline(true);
-    return *m_form;
+    form.setOnline(true);
 }
 
 void TestWebServiceForm::bookForTheEditor()
@@ -245,6 +282,20 @@ void TestWebServiceForm::newBooksCtrlThenOk()
             QTRY_VERIFY(ui.btnNext->isEnabled()); // once the first book's details are in
             QVERIFY(!ui.btnPrevious->isEnabled());
             QTRY_VERIFY_WITH_TIMEOUT(!ui.lblPictureCount->text().isEmpty(), 20000);
+            // The pictures are shown in the picture frame, first one first;
+            // reversing the list shows the last one.
+            // Nothing runs any more: "Arrêter" is greyed again.
+            QTRY_VERIFY(!form.source()->isBusy());
+            QVERIFY(!ui.btnStop->isEnabled());
+            const QStringList files = form.currentBook()->pictureFiles;
+            QCOMPARE(form.pictureFrame().Pictures(), files);
+            QCOMPARE(form.pictureFrame().currentPicture(), files.first());
+            QVERIFY(!form.pictureFrame().pictureToolTip().contains(QStringLiteral("introuvable")));
+            if (files.size() > 1) {
+                QTest::mouseClick(ui.btnInvertPictures, Qt::LeftButton);
+                QCOMPARE(form.pictureFrame().currentPicture(), files.last());
+                QTest::mouseClick(ui.btnInvertPictures, Qt::LeftButton);
+            }
             for (int row : {0, 1, 2})
                 ui.lstResults->item(row)->setSelected(true);
             QCOMPARE(form.windowTitle(), QStringLiteral("Ajout de 3 nouveaux livres"));
@@ -407,6 +458,268 @@ void TestWebServiceForm::editorWebButton()
         return int(QDialog::Rejected);
     });
     form.run();
+}
+
+// "Ajouter un auteur" and a double click go through the author dialog the
+// main window gives; a name already listed is neither added nor made twice.
+void TestWebServiceForm::authorsAddedAndEdited()
+{
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    QVERIFY(!ui.btnAuthorAdd->isEnabled());
+    QList<TLookupAuthor> answers; // what the author dialog returns, in turn; a role "-" is Cancel
+    QList<QPair<TLookupAuthor, bool>> asked;
+    form.setAuthorEditor([&](TLookupAuthor &author, bool existing, QWidget *parent) {
+        asked.append({author, existing});
+        if (parent != &form || answers.isEmpty())
+            return false;
+        const TLookupAuthor answer = answers.takeFirst();
+        if (answer.role == u"-")
+            return false;
+        author = answer;
+        return true;
+    });
+    const TLookupAuthor pratchett{QStringLiteral("Pratchett"), QStringLiteral("Terry"), {}, QStringLiteral("Auteur")};
+    const TLookupAuthor gaiman{QStringLiteral("Gaiman"), QStringLiteral("Neil"), {}, QStringLiteral("Préface")};
+    QList<TLookupAuthor> before;
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            QVERIFY(ui.btnAuthorAdd->isEnabled());
+            before = form.currentBook()->authors;
+            const int n = int(before.size());
+            QVERIFY(n >= 1);
+
+            answers = {pratchett};
+            QTest::mouseClick(ui.btnAuthorAdd, Qt::LeftButton);
+            QCOMPARE(asked.last().second, false);
+            QCOMPARE(asked.last().first.role, QStringLiteral("Auteur"));
+            QCOMPARE(ui.lstAuthors->count(), n + 1);
+            QCOMPARE(ui.lstAuthors->currentRow(), n);
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Pratchett")));
+
+            // The same names again (other case), then Cancel: the list stays.
+            answers = {{QStringLiteral("PRATCHETT"), QStringLiteral("terry"), {}, QStringLiteral("Auteur")},
+                       {QStringLiteral("Autre"), {}, {}, QStringLiteral("-")}};
+            QTest::mouseClick(ui.btnAuthorAdd, Qt::LeftButton);
+            QTest::mouseClick(ui.btnAuthorAdd, Qt::LeftButton);
+            QCOMPARE(ui.lstAuthors->count(), n + 1);
+
+            // A double click edits the entry, given as it is.
+            answers = {gaiman};
+            ui.lstAuthors->scrollToItem(ui.lstAuthors->item(n));
+            const QRect row = ui.lstAuthors->visualItemRect(ui.lstAuthors->item(n));
+            QTest::mouseClick(ui.lstAuthors->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(ui.lstAuthors->viewport(), Qt::LeftButton, {}, row.center());
+            QCOMPARE(asked.last().second, true);
+            QCOMPARE(asked.last().first, pratchett);
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Gaiman")));
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Préface")));
+
+            // Edited into the names of another entry: refused.
+            answers = {before.first()};
+            form.editAuthor(n);
+            QVERIFY(ui.lstAuthors->item(n)->text().contains(QStringLiteral("Gaiman")));
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        return form.result();
+    });
+    QVERIFY(form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Livre")));
+    QCOMPARE(form.currentBook()->authors, before + QList<TLookupAuthor>{gaiman});
+}
+
+void TestWebServiceForm::webPageThroughOpener_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("opened") << int(TDesktopOpener::Result::Opened) << QString();
+    QTest::newRow("no application") << int(TDesktopOpener::Result::NoApplication)
+                                    << QStringLiteral("Aucune application n'est associée à ce type de lien.");
+    QTest::newRow("failed") << int(TDesktopOpener::Result::Failed)
+                            << QStringLiteral("Une erreur est intervenue lors de l'ouverture du lien");
+}
+
+// "Voir la page web" goes through the desktop opener, which tells the user
+// when the page could not be opened.
+void TestWebServiceForm::webPageThroughOpener()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    TRecordingOpener opener;
+    opener.answer = TDesktopOpener::Result(answer);
+    form.setOpener(&opener);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            ui.edtLink->clear();
+            QVERIFY(!ui.btnWebPage->isEnabled());
+            ui.edtLink->setText(QStringLiteral("www.example.org/livre"));
+            QVERIFY(ui.btnWebPage->isEnabled());
+            QTest::mouseClick(ui.btnWebPage, Qt::LeftButton);
+            QCOMPARE(opener.opened, QStringList{QStringLiteral("www.example.org/livre")});
+            if (message.isEmpty())
+                QVERIFY(m_ui.messages.isEmpty());
+            else
+                QVERIFY2(!m_ui.messages.isEmpty() && m_ui.messages.first().contains(message),
+                         qPrintable(m_ui.messages.join(u'|')));
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Livre"));
+}
+
+// The search button shows the service in use, changed by its menu for the
+// dialog's life only; OK tells what it will do in each mode.
+void TestWebServiceForm::servicePictureAndOkHint()
+{
+    m_config->WebService = 4;
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    QString bookHint;
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            const QImage germany = ui.btnSearch->icon().pixmap(24, 16).toImage();
+            QVERIFY(!germany.isNull());
+            QCOMPARE(germany, TWebServiceForm::serviceIcon(4).pixmap(24, 16).toImage());
+            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Amazon DE"));
+            ui.btnSearch->menu()->actions().at(0)->trigger();
+            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Amazon FR"));
+            QVERIFY(ui.btnSearch->icon().pixmap(24, 16).toImage() != germany);
+            bookHint = ui.btnOk->toolTip();
+            QVERIFY(!bookHint.isEmpty());
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    form.OpenForBook(QString(), QString(), QString(), QStringLiteral("Livre"));
+    QCOMPARE(m_config->WebService, 4);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QCOMPARE(form.service(), 4);
+            QVERIFY(ui.btnOk->toolTip().contains(QStringLiteral("Ctrl")));
+            QVERIFY(ui.btnOk->toolTip() != bookHint);
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    form.OpenForNewBooks();
+}
+
+void TestWebServiceForm::enterInSearchBoxSearches_data()
+{
+    QTest::addColumn<bool>("newBooks");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("editor, code") << false << "edtCode";
+    QTest::newRow("editor, author") << false << "edtAuthor";
+    QTest::newRow("new books, author") << true << "edtAuthor";
+}
+
+// Enter in a search box searches; it does not close the dialog as OK would.
+void TestWebServiceForm::enterInSearchBoxSearches()
+{
+    QFETCH(bool, newBooks);
+    QFETCH(QString, box);
+    TWebServiceForm &form = makeForm();
+    const Widgets ui(form);
+    bool stillOpen = false;
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            auto *edit = form.findChild<QLineEdit *>(box);
+            QVERIFY(edit);
+            edit->setFocus();
+            if (box == u"edtAuthor")
+                QTest::keyClicks(edit, QStringLiteral("Aaronovitch"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.result(), int(QDialog::Rejected));
+            QTRY_VERIFY_WITH_TIMEOUT(ui.lstResults->count() > 0, 20000);
+            QVERIFY(m_ui.messages.isEmpty());
+            stillOpen = form.isVisible();
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::reject);
+        return int(QDialog::Rejected);
+    });
+    if (newBooks)
+        form.OpenForNewBooks();
+    else
+        form.OpenForBook(box == u"edtCode" ? QStringLiteral("0439784549") : QString(), QString(), QString(),
+                         QStringLiteral("Livre"));
+    QVERIFY(stillOpen);
+}
+
+void TestWebServiceForm::editorPicturesFirst_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("pictures copied") << true;
+    QTest::newRow("picture folder unusable") << false;
+}
+
+// The main window's look-up for the book editor: the chosen book's pictures
+// are in the picture folder before the editor hears of the book; when they
+// cannot be, the editor gets nothing at all and the user is told.
+void TestWebServiceForm::editorPicturesFirst()
+{
+    QFETCH(bool, folderWritable);
+    QTemporaryDir folder;
+    for (const char *pictures : {"Livre", "Auteur"}) // the default picture folders, there already
+        QDir().mkpath(folder.filePath(QLatin1String(pictures)));
+    TTestWindow w(folder.path());
+    TConfiguration &config = w.library.configuration();
+    QDir().mkpath(folder.filePath(QStringLiteral("cache")));
+    config.setCacheFolder(folder.filePath(QStringLiteral("cache")));
+    config.RepertImages = QStringLiteral("images");
+    config.ReplaceExistingValues = false;
+    const QString images = QDir(config.programFolder()).absoluteFilePath(QStringLiteral("images"));
+    if (folderWritable) {
+        QVERIFY(QDir().mkpath(images));
+    } else {
+        QFile blocker(images); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    auto *commands = w.main->findChild<TLookupCommands *>();
+    QVERIFY(commands);
+    TWebServiceForm &form = commands->form();
+    giveSource(form);
+    const Widgets ui(form);
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 10, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.lblPictureCount->text().isEmpty(), 20000);
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        return form.result();
+    });
+    TEditorValues values;
+    values.title = QStringLiteral("Mon titre");
+    TEditorMerge merge;
+    const bool merged = commands->lookUpForEditor(QString(), QStringLiteral("Aaronovitch"), QString(),
+                                                  QStringLiteral("Livre"), values, merge);
+    const QStringList cached = QDir(config.cacheFolder()).entryList(QDir::Files);
+    if (!folderWritable) {
+        QVERIFY(!merged);
+        QVERIFY2(merge.values.isEmpty() && merge.pictures.isEmpty() && !merge.setAuthors, "the editor gets nothing");
+        QCOMPARE(w.answers.messages.size(), 1);
+        QVERIFY2(w.answers.messages.first().contains(QStringLiteral("le livre n'a pas été modifié")),
+                 qPrintable(w.answers.messages.first()));
+        QVERIFY2(!cached.isEmpty(), "the downloaded pictures stay for another try");
+        QVERIFY(QFileInfo(images).isFile());
+        return;
+    }
+    QVERIFY(merged);
+    QVERIFY(w.answers.messages.isEmpty());
+    QVERIFY(merge.setPictures);
+    QVERIFY(!merge.pictures.isEmpty());
+    for (const QString &picture : merge.pictures) {
+        QVERIFY2(picture.startsWith(images + u'/' + QStringLiteral("Mon titre")), qPrintable(picture));
+        QVERIFY(QFile::exists(picture));
+    }
+    QVERIFY2(cached.isEmpty(), qPrintable(cached.join(u' ')));
 }
 
 QTEST_MAIN(TestWebServiceForm)

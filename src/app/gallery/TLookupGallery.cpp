@@ -2,6 +2,7 @@
 
 #include "app/gallery/TGallery.h"
 #include "core/TConfiguration.h"
+#include "core/TPictureNames.h"
 #include "data/TCollections.h"
 #include "lookup/TLookupSource.h"
 #include "ui/lookup/TWebServiceForm.h"
@@ -9,10 +10,40 @@
 #include "core/TUserInteraction.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QListWidget>
 #include <QTimer>
 
 namespace {
+
+QUrl coverAddress(const QString &asin, int n)
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:9/covers/%1-%2.png").arg(asin).arg(n));
+}
+
+// A cover as a shop shows it: a coloured page with the title.
+QImage cover(const QString &title, int n)
+{
+    QImage image(200, 300, QImage::Format_RGB32);
+    image.fill(n == 1 ? QColor::fromRgb(0x1F4E79) : QColor::fromRgb(0x7A2E1F));
+    QPainter p(&image);
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(26);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(image.rect().adjusted(14, 40, -14, -40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+    font.setPixelSize(16);
+    font.setBold(false);
+    p.setFont(font);
+    p.drawText(image.rect().adjusted(14, 0, -14, -24), Qt::AlignHCenter | Qt::AlignBottom,
+               n == 1 ? QStringLiteral("Ben Aaronovitch") : QStringLiteral("dtv"));
+    return image;
+}
 
 // Answers every call at once with a few books, or with a failure.
 class TCannedSource final : public TLookupSource
@@ -42,6 +73,11 @@ public:
             b.MainCost = {QStringLiteral("9,95"), QStringLiteral("EUR")};
             b.MainPackageDimensions = {QStringLiteral("190"), QStringLiteral("190"), QStringLiteral("120"),
                                        QStringLiteral("340"), QStringLiteral("millimeters"), QStringLiteral("grams")};
+            // Two covers, already in the download cache (renderLookupGallery).
+            for (int n : {1, 2}) {
+                TAmazonPicture &picture = b.AddPicture(n == 1 ? QStringLiteral("primary") : QStringLiteral("variant"));
+                picture.large = coverAddress(b.ASIN, n).toString();
+            }
             b.Reviews = {{QStringLiteral("Kurzbeschreibung"),
                           QStringLiteral("Peter Grant ist Police Constable in London, als ihm ein Geist begegnet.")}};
             m_items.append(b);
@@ -103,13 +139,28 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
     TSilentInteraction silent;
     TWebServiceForm form(collections, silent, parent);
     form.setOnline(true);
+    // The author dialog is the main window's to give; here it offers nothing.
+    form.setAuthorEditor([](TLookupAuthor &, bool, QWidget *) { return false; });
     bool failing = false;
     form.setSourceFactory([&failing](int, QObject *p) { return new TCannedSource(failing, p); });
     TConfiguration &config = collections.configuration();
     const bool detailed = config.DetailedMode;
     const bool automatic = config.AutomaticSearch;
     const bool byCode = config.SearchByCode;
+    const QString cacheFolder = config.cacheFolder();
     config.AutomaticSearch = true;
+    // The covers are in the download cache already: nothing is fetched.
+    QTemporaryDir cache;
+    config.setCacheFolder(cache.path());
+    {
+        const TCannedSource books(false, nullptr);
+        QList<TAmazonBook> items;
+        books.GetItems(items);
+        for (const TAmazonBook &b : items)
+            for (int n : {1, 2})
+                cover(b.Title, n).save(QDir(cache.path()).filePath(TPictureNames::cacheName(coverAddress(b.ASIN, n),
+                                                                                            QStringLiteral(".png"))));
+    }
 
     QString shot;
     TModalRunner::setDriver([&](QDialog &) {
@@ -142,5 +193,6 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
     config.DetailedMode = detailed;
     config.AutomaticSearch = automatic;
     config.SearchByCode = byCode;
+    config.setCacheFolder(cacheFolder);
     return ok;
 }

@@ -29,6 +29,7 @@
 #include "ui/editing/TPictureLinkCommands.h"
 #include "ui/exchange/TImportCommands.h"
 #include "ui/lookup/TLookupCommands.h"
+#include "ui/editing/TAuthorForm.h"
 #include "ui/editing/TEditBookForm.h"
 #include "ui/search/TSearchCommands.h"
 #include "ui/exchange/TPrintCommands.h"
@@ -122,6 +123,13 @@ void TMainCommands::connectCommands()
     TEditBookForm::setWebLookup([this](const QString &code, const QString &author, const QString &title,
                                        const QString &caption, const TEditorValues &values, TEditorMerge &merge) {
         return m_lookupCommands->lookUpForEditor(code, author, title, caption, values, merge);
+    });
+    m_lookupCommands->setAuthorEditor([this](TLookupAuthor &author, bool existing, QWidget *parent) {
+        TAuthorEntry entry{author.lastName, author.firstName, author.nickName, author.role};
+        if (!TAuthorForm::editOutside(m_library.collections(), entry, existing, parent))
+            return false;
+        author = {entry.lastName, entry.firstName, entry.nickName, entry.role};
+        return true;
     });
     m_printCommands = new TPrintCommands(*this, m_library);
     m_printCommands->connectCommands([this] { return m_main.currentTab(); },

@@ -3,6 +3,12 @@
 #include "TRecordFields.h"
 #include "ui/widgets/TModalRunner.h"
 #include "ui_TAuthorForm.h"
+#include "core/TChoiceList.h"
+#include "core/TConfiguration.h"
+#include "data/TAuthorCollection.h"
+#include "data/TBookCollection.h"
+#include "data/TChoiceLists.h"
+#include "data/TCollections.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,4 +84,34 @@ void TAuthorForm::complete(int part)
 bool TAuthorForm::run()
 {
     return TModalRunner::exec(*this) == QDialog::Accepted;
+}
+
+std::array<QStringList, 4> TAuthorForm::choicesOf(TCollections &collections)
+{
+    const std::vector<BookColumn> columns = {BookColumn::AuthorLastName, BookColumn::AuthorFirstName,
+                                             BookColumn::AuthorNickName, BookColumn::AuthorRole};
+    const std::vector<QStringList> values = bookChoices(collections.books(), columns);
+    const AuthorColumn authorColumns[] = {AuthorColumn::LastName, AuthorColumn::FirstName, AuthorColumn::NickName};
+    std::array<QStringList, 4> choices;
+    for (int part = 0; part < 3; ++part) {
+        TChoiceList merged;
+        for (const QString &v : values[size_t(part)])
+            merged.add(v);
+        for (const QString &v : authorChoices(collections.authors(), authorColumns[part]))
+            merged.add(v);
+        choices[size_t(part)] = merged.values();
+    }
+    choices[3] = values[3];
+    return choices;
+}
+
+bool TAuthorForm::editOutside(TCollections &collections, TAuthorEntry &entry, bool existing, QWidget *parent)
+{
+    const TEditorAuthors authors(collections.configuration(), &collections.authors());
+    TAuthorForm form(authors, false, choicesOf(collections), parent);
+    form.setEntry(entry, existing);
+    if (!form.run())
+        return false;
+    entry = form.entry();
+    return true;
 }

@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+class TCollections;
+
 namespace Ui {
 class TAuthorForm;
 }
@@ -28,6 +30,16 @@ public:
     TAuthorEntry entry() const;
     // Runs the dialog (TModalRunner::exec); true on OK.
     bool run();
+
+    // One author outside the book editor (the web lookup's list): the same
+    // dialog, its drop-downs and completion taken from the books' and the
+    // author base's names. existing: an entry of the list is edited. True on
+    // OK, entry then holds the names typed.
+    static bool editOutside(TCollections &collections, TAuthorEntry &entry, bool existing,
+                            QWidget *parent);
+    // The drop-downs' values: the books' last, first and nicknames with the
+    // author base's, and the books' roles.
+    static std::array<QStringList, 4> choicesOf(TCollections &collections);
 
     Ui::TAuthorForm *form() const { return ui.get(); }
 

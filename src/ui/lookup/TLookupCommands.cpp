@@ -22,9 +22,18 @@ TLookupCommands::~TLookupCommands() = default;
 
 TWebServiceForm &TLookupCommands::form()
 {
-    if (!m_form)
+    if (!m_form) {
         m_form = new TWebServiceForm(m_library.collections(), m_library.interaction(), m_window.dialogParent());
+        m_form->setAuthorEditor(m_authorEditor);
+    }
     return *m_form;
+}
+
+void TLookupCommands::setAuthorEditor(AuthorEditor editor)
+{
+    m_authorEditor = std::move(editor);
+    if (m_form)
+        m_form->setAuthorEditor(m_authorEditor);
 }
 
 void TLookupCommands::connectCommands()
@@ -46,7 +55,14 @@ bool TLookupCommands::lookUpForEditor(const QString &code, const QString &author
     if (!f.OpenForBook(code, author, title, caption) || !f.currentBook())
         return false;
     const TConfiguration &config = m_library.configuration();
-    merge = planEditorMerge(*f.currentBook(), values, config.Import, config.ReplaceExistingValues);
+    TEditorMerge planned = planEditorMerge(*f.currentBook(), values, config.Import, config.ReplaceExistingValues);
+    // The pictures are in their folder before any field changes, or nothing does.
+    QString error;
+    if (!adoptMergePictures(planned, values, config, &error)) {
+        m_library.interaction().warning(error);
+        return false;
+    }
+    merge = planned;
     return true;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "lookup/TLookupAuthors.h"
+
 #include <QObject>
+
+#include <functional>
 
 class TCommandWindow;
 class TLibrary;
@@ -29,9 +33,14 @@ public:
     QString selectedAuthor() const;
 
     TWebServiceForm &form();
+    // The author dialog for the lookup's list of authors (TWebServiceForm::
+    // setAuthorEditor), given by the main window: it lives with the editors.
+    using AuthorEditor = std::function<bool(TLookupAuthor &author, bool existing, QWidget *parent)>;
+    void setAuthorEditor(AuthorEditor editor);
 
 private:
     TCommandWindow &m_window;
     TLibrary &m_library;
     TWebServiceForm *m_form = nullptr;
+    AuthorEditor m_authorEditor;
 };

@@ -10,14 +10,19 @@
 #include "lookup/TAmazonWebService.h"
 #include "lookup/TLookupAuthors.h"
 #include "lookup/TLookupPictures.h"
+#include "core/TDesktopOpener.h"
+#include "ui/media/TMediaServices.h"
+#include "ui/media/TPictureFrame.h"
 #include "ui/widgets/TModalRunner.h"
+#include "ui/widgets/TSystemOpener.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QNetworkInformation>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QPixmap>
 #include <QUrl>
 
@@ -38,7 +43,95 @@ void setBase(QWidget *widget, unsigned rgb)
     widget->setPalette(p);
 }
 
+// The opener the dialog was given, looked up at each use.
+class TForwardOpener final : public TDesktopOpener
+{
+public:
+    explicit TForwardOpener(TDesktopOpener *const &target)
+        : m_target(target)
+    {
+    }
+    Result open(const QString &fileOrAddress) override { return m_target->open(fileOrAddress); }
+
+private:
+    TDesktopOpener *const &m_target;
+};
+
+// A service's country as a small flag: bands of colours, across or down.
+void paintBands(QPainter &p, const QRect &r, std::initializer_list<unsigned> colours, bool vertical,
+                std::initializer_list<int> weights = {})
+{
+    QList<int> w(weights);
+    while (w.size() < int(colours.size()))
+        w.append(1);
+    int total = 0;
+    for (int x : w)
+        total += x;
+    int at = 0;
+    int i = 0;
+    for (unsigned c : colours) {
+        const int span = vertical ? r.width() : r.height();
+        const int from = span * at / total;
+        at += w.at(i++);
+        const int to = span * at / total;
+        const QRect band = vertical ? QRect(r.left() + from, r.top(), to - from, r.height())
+                                    : QRect(r.left(), r.top() + from, r.width(), to - from);
+        p.fillRect(band, QColor::fromRgb(c));
+    }
+}
+
 } // namespace
+
+QIcon TWebServiceForm::serviceIcon(int service)
+{
+    QPixmap pixmap(24, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const QRect r(0, 2, 24, 14);
+    switch (service) {
+    case 0: // France
+        paintBands(p, r, {0x0055A4, 0xFFFFFF, 0xEF4135}, true);
+        break;
+    case 1: // United States
+        paintBands(p, r, {0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0xB22234, 0xFFFFFF, 0xB22234}, false);
+        p.fillRect(QRect(r.left(), r.top(), 10, 8), QColor::fromRgb(0x3C3B6E));
+        break;
+    case 2: // United Kingdom
+        p.fillRect(r, QColor::fromRgb(0x012169));
+        p.setPen(QPen(Qt::white, 3));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+        p.setPen(QPen(QColor::fromRgb(0xC8102E), 1));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+        p.fillRect(QRect(r.center().x() - 2, r.top(), 5, r.height()), Qt::white);
+        p.fillRect(QRect(r.left(), r.center().y() - 2, r.width(), 5), Qt::white);
+        p.fillRect(QRect(r.center().x() - 1, r.top(), 3, r.height()), QColor::fromRgb(0xC8102E));
+        p.fillRect(QRect(r.left(), r.center().y() - 1, r.width(), 3), QColor::fromRgb(0xC8102E));
+        break;
+    case 3: // Canada
+        paintBands(p, r, {0xD80621, 0xFFFFFF, 0xD80621}, true, {1, 2, 1});
+        p.fillRect(QRect(r.center().x() - 2, r.center().y() - 3, 5, 6), QColor::fromRgb(0xD80621));
+        break;
+    case 4: // Germany
+        paintBands(p, r, {0x000000, 0xDD0000, 0xFFCE00}, false);
+        break;
+    case 5: // Italy
+        paintBands(p, r, {0x009246, 0xFFFFFF, 0xCE2B37}, true);
+        break;
+    case 6: // Spain
+        paintBands(p, r, {0xAA151B, 0xF1BF00, 0xAA151B}, false, {1, 2, 1});
+        break;
+    default:
+        p.fillRect(r, QColor::fromRgb(0x808080));
+        break;
+    }
+    p.setPen(QColor::fromRgb(0x606060));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.end();
+    return QIcon(pixmap);
+}
 
 TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &interaction, QWidget *parent)
     : QDialog(parent)
@@ -50,6 +143,15 @@ TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &in
     ui->setupUi(this);
     m_pictures = new TLookupPictures(this);
     m_pictures->setProxy(&m_config);
+    m_systemOpener = std::make_unique<TSystemOpener>();
+    m_opener = m_systemOpener.get();
+    m_forwardOpener = std::make_unique<TForwardOpener>(m_opener);
+    m_media = std::make_unique<TMediaServices>(m_config, &m_interaction, m_forwardOpener.get());
+    auto *pictureLayout = new QVBoxLayout(ui->frmPicture);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    m_pictureFrame = new TPictureFrame(*m_media, ui->frmPicture);
+    m_pictureFrame->setKeepVisible(true);
+    pictureLayout->addWidget(m_pictureFrame);
 
     m_fields = {
         {TImportField::Cycle, ui->lblCycle, ui->edtCycle},
@@ -65,7 +167,7 @@ TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &in
         {TImportField::Cost, ui->lblPrice, ui->edtPrice},
         {TImportField::Links, ui->lblLink, ui->edtLink},
         {TImportField::Comments, ui->lblComment, ui->edtComment},
-        {TImportField::Pictures, ui->lblPictureCount, ui->lblPicture},
+        {TImportField::Pictures, ui->lblPictureCount, m_pictureFrame},
     };
     for (const FieldWidget &f : m_fields) {
         for (QWidget *w : {static_cast<QWidget *>(f.label), f.edit}) {
@@ -117,8 +219,7 @@ TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &in
     connect(ui->lstResults, &QListWidget::currentRowChanged, this, &TWebServiceForm::openResult);
     connect(ui->lstResults, &QListWidget::itemSelectionChanged, this, &TWebServiceForm::updateCaption);
     connect(ui->edtLink, &QLineEdit::textChanged, this, &TWebServiceForm::updateEnabling);
-    connect(ui->btnWebPage, &QPushButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromUserInput(ui->edtLink->text())); });
+    connect(ui->btnWebPage, &QPushButton::clicked, this, &TWebServiceForm::openWebPage);
     connect(ui->btnTitleToggle, &QPushButton::clicked, this, [this] {
         if (TCacheBook *b = m_cache.current()) {
             storeBack();
@@ -146,6 +247,9 @@ TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &in
             refreshPictures();
         }
     });
+    connect(ui->btnAuthorAdd, &QToolButton::clicked, this, &TWebServiceForm::addAuthor);
+    connect(ui->lstAuthors, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { editAuthor(ui->lstAuthors->row(item)); });
     connect(ui->btnAuthorRemove, &QToolButton::clicked, this, [this] {
         if (TCacheBook *b = m_cache.current()) {
             TLookupAuthorList::remove(b->authors, ui->lstAuthors->currentRow());
@@ -187,6 +291,8 @@ TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &in
 
 TWebServiceForm::~TWebServiceForm()
 {
+    delete m_pictureFrame; // before the services it works with
+    m_pictureFrame = nullptr;
     if (m_source)
         m_source->cancel();
     m_pictures->cancel();
@@ -205,12 +311,24 @@ void TWebServiceForm::setOnline(bool online)
     updateEnabling();
 }
 
+void TWebServiceForm::setAuthorEditor(AuthorEditor editor)
+{
+    m_authorEditor = std::move(editor);
+    updateEnabling();
+}
+
+void TWebServiceForm::setOpener(TDesktopOpener *opener)
+{
+    m_opener = opener ? opener : m_systemOpener.get();
+}
+
 void TWebServiceForm::setService(int service)
 {
     if (m_source && m_source->isBusy())
         return;
     m_service = qBound(0, service, int(serviceNames().size()) - 1);
     ui->btnSearch->setToolTip(serviceNames().at(m_service));
+    ui->btnSearch->setIcon(serviceIcon(m_service));
     delete m_source;
     m_source = nullptr;
 }
@@ -310,6 +428,12 @@ void TWebServiceForm::open(bool multiple)
     ui->btnDetails->setChecked(m_config.DetailedMode);
     m_filling = false;
     setDetailed(m_config.DetailedMode);
+    ui->btnOk->setToolTip(
+        multiple ? tr("Ajoute à la base un livre par résultat sélectionné.\n"
+                      "Avec Ctrl ou Maj enfoncé : les ajoute et garde la fenêtre ouverte\n"
+                      "(Ctrl garde les résultats, Maj vide la recherche).")
+                 : tr("Reporte dans la fiche du livre les champs retenus du livre affiché\n"
+                      "(clic droit sur un champ : \"Ignorer ce champ\")."));
     updateCaption();
     updateFieldLabels();
     updateCodeColour();
@@ -546,6 +670,7 @@ void TWebServiceForm::fetchPictures(TCacheBook &book)
             if (b == m_cache.current())
                 refreshPictures();
         }
+        updateEnabling(); // "Arrêter" greyed once nothing runs
     });
     m_pictures->start(addresses, cacheFolderOf(m_config));
 }
@@ -615,14 +740,43 @@ void TWebServiceForm::refreshPictures()
 {
     const TCacheBook *b = m_cache.current();
     const QStringList files = b ? b->pictureFiles : QStringList();
-    QPixmap pixmap;
-    if (!files.isEmpty())
-        pixmap.load(files.first());
-    ui->lblPicture->setPixmap(pixmap.isNull() ? QPixmap()
-                                              : pixmap.scaled(ui->lblPicture->minimumSize(), Qt::KeepAspectRatio,
-                                                              Qt::SmoothTransformation));
+    m_pictureFrame->fill(files, cacheFolderOf(m_config));
     ui->lblPictureCount->setText(files.isEmpty() ? QString() : tr("%n image(s)", nullptr, int(files.size())));
     ui->btnInvertPictures->setEnabled(files.size() > 1);
+}
+
+void TWebServiceForm::addAuthor()
+{
+    TCacheBook *b = m_cache.current();
+    if (!b || !m_authorEditor)
+        return;
+    TLookupAuthor author{QString(), QString(), QString(), TLookupAuthorNames::roleText(QStringLiteral("DefaultAuthor"))};
+    if (!m_authorEditor(author, false, this))
+        return;
+    // A name already listed is not added twice.
+    if (TLookupAuthorList::add(b->authors, author)) {
+        refreshAuthors();
+        ui->lstAuthors->setCurrentRow(ui->lstAuthors->count() - 1);
+    }
+}
+
+void TWebServiceForm::editAuthor(int row)
+{
+    TCacheBook *b = m_cache.current();
+    if (!b || !m_authorEditor || row < 0 || row >= b->authors.size())
+        return;
+    TLookupAuthor author = b->authors.at(row);
+    if (m_authorEditor(author, true, this) && TLookupAuthorList::replace(b->authors, row, author)) {
+        refreshAuthors();
+        ui->lstAuthors->setCurrentRow(row);
+    }
+}
+
+void TWebServiceForm::openWebPage()
+{
+    const QString link = ui->edtLink->text().trimmed();
+    if (!link.isEmpty())
+        openWithSystem(*m_opener, m_interaction, link);
 }
 
 // ---- Choices -----------------------------------------------------------------------------
@@ -686,6 +840,7 @@ void TWebServiceForm::updateEnabling()
     ui->btnReviewPrevious->setEnabled(b && b->hasPreviousReview());
     ui->btnReviewNext->setEnabled(b && b->hasNextReview());
     const int row = ui->lstAuthors->currentRow();
+    ui->btnAuthorAdd->setEnabled(b && m_authorEditor);
     ui->btnAuthorRemove->setEnabled(row >= 0);
     ui->btnAuthorUp->setEnabled(row > 0);
     ui->btnAuthorDown->setEnabled(row >= 0 && row + 1 < ui->lstAuthors->count());
@@ -793,6 +948,14 @@ void TWebServiceForm::reject()
 
 void TWebServiceForm::keyPressEvent(QKeyEvent *event)
 {
+    // Enter in a search box has searched (returnPressed): it is not OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget *focus = focusWidget();
+        if (focus == ui->edtCode || focus == ui->edtAuthor || focus == ui->edtTitle) {
+            event->accept();
+            return;
+        }
+    }
     if (m_multiple && (event->key() == Qt::Key_Shift || event->key() == Qt::Key_Control)) {
         ui->btnOk->hide();
         ui->btnOkAgain->show();

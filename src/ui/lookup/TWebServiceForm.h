@@ -2,11 +2,13 @@
 
 #include "data/TBook.h"
 #include "lookup/TCacheBook.h"
+#include "lookup/TLookupAuthors.h"
 #include "lookup/TLookupMerge.h"
 #include "lookup/TLookupRules.h"
 #include "lookup/TLookupSource.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -19,6 +21,9 @@ class QLabel;
 class QWidget;
 class TCollections;
 class TConfiguration;
+class TDesktopOpener;
+class TMediaServices;
+class TPictureFrame;
 class TLookupAuthorNames;
 class TLookupPictures;
 class TUserInteraction;
@@ -51,6 +56,14 @@ public:
     void setSourceFactory(SourceFactory factory) { m_factory = std::move(factory); }
     // Whether the machine is online (the search button's enabling).
     void setOnline(bool online);
+    // Adds or corrects one author of the list (the author dialog, which the
+    // main window gives); existing: an entry is edited. True on OK.
+    using AuthorEditor = std::function<bool(TLookupAuthor &author, bool existing, QWidget *parent)>;
+    void setAuthorEditor(AuthorEditor editor);
+    // Opens "Voir la page web" and the pictures; by default the desktop's.
+    void setOpener(TDesktopOpener *opener);
+    // The search button's picture for a service.
+    static QIcon serviceIcon(int service);
 
     // Single selection, the editor's code, author and title in the boxes,
     // the editor's caption. True on OK: currentBook() is the one to merge.
@@ -74,6 +87,11 @@ public:
     void setDetailed(bool detailed);
     // OK with Ctrl (keepResults) or Shift held, in new-books mode.
     void okAgain(bool keepResults);
+    // "Ajouter un auteur", and a double click on an author.
+    void addAuthor();
+    void editAuthor(int row);
+    void openWebPage();
+    TPictureFrame &pictureFrame() const { return *m_pictureFrame; }
 
 public Q_SLOTS:
     void accept() override;
@@ -145,4 +163,10 @@ private:
     QList<FieldWidget> m_fields;
     QList<TBook *> m_added;
     bool m_filling = false;
+    AuthorEditor m_authorEditor;
+    std::unique_ptr<TDesktopOpener> m_systemOpener;
+    TDesktopOpener *m_opener = nullptr;
+    std::unique_ptr<TDesktopOpener> m_forwardOpener;
+    std::unique_ptr<TMediaServices> m_media;
+    TPictureFrame *m_pictureFrame = nullptr;
 };
