@@ -96,17 +96,17 @@ void TImportFlags::acceptAll(TSettings::ImportFields &flags)
 
 QString TImportFlags::ignoreFieldText()
 {
-    return tr("Ignorer ce champ");
+    return QCoreApplication::translate("TLookupMerge", "Ignorer ce champ");
 }
 
 QString TImportFlags::ignoreAllText()
 {
-    return tr("Ignorer tous les champs");
+    return QCoreApplication::translate("TLookupMerge", "Ignorer tous les champs");
 }
 
 QString TImportFlags::acceptAllText()
 {
-    return tr("Accepter tous les champs");
+    return QCoreApplication::translate("TLookupMerge", "Accepter tous les champs");
 }
 
 // ---- The editor's merge ------------------------------------------------------------------
@@ -302,7 +302,7 @@ bool TNewLookupBooks::run(const QList<const TCacheBook *> &found, bool keepCache
             if ((copyAllowed && !copyAllowed(c.target)) || !QDir().mkpath(folder) || !QFile::copy(source, c.staged)) {
                 QFile::remove(c.staged);
                 undo();
-                m_error = tr("Impossible de copier l'image \"%1\" dans \"%2\" : aucun livre n'a été ajouté.")
+                m_error = QCoreApplication::translate("TLookupMerge", "Impossible de copier l'image \"%1\" dans \"%2\" : aucun livre n'a été ajouté.")
                               .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(c.target));
                 return false;
             }
@@ -319,7 +319,7 @@ bool TNewLookupBooks::run(const QList<const TCacheBook *> &found, bool keepCache
             for (int j = 0; j < i; ++j)
                 QFile::remove(copies.at(j).target);
             undo();
-            m_error = tr("Impossible de copier l'image \"%1\" dans \"%2\" : aucun livre n'a été ajouté.")
+            m_error = QCoreApplication::translate("TLookupMerge", "Impossible de copier l'image \"%1\" dans \"%2\" : aucun livre n'a été ajouté.")
                           .arg(QDir::toNativeSeparators(c.source), QDir::toNativeSeparators(c.target));
             return false;
         }
