@@ -119,6 +119,18 @@ Les fichiers de vos bases restent les vôtres : texte, sur votre disque.</source
     </message>
 </context>
 <context>
+    <name>TApplication</name>
+    <message>
+        <source>Une autre instance de Tomary  a été détectée.
+Il est préférable de l&apos;utiliser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomary ne peut s&apos;exécuter qu&apos;en mode 800x600. Désolé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAuthor</name>
     <message>
         <source>Auteur</source>
@@ -1204,6 +1216,40 @@ Il s&apos;agit de la version la plus récente du logiciel.</source>
     </message>
 </context>
 <context>
+    <name>TComboCol</name>
+    <message>
+        <source>Choisissez le style de comparaison</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCommandState</name>
+    <message>
+        <source>&amp;Modifier les prêts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modifier le prêt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clôturer les prêts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clôturer le prêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Annuler les réservations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Annuler la réservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TConfiguration</name>
     <message>
         <source>à compléter</source>
@@ -1344,6 +1390,57 @@ Le responsable de la bibliothèque<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>TCounterText</name>
+    <message>
+        <source>livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>livres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auteurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prêts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun prêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emprunteurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCurlLookupTransport</name>
     <message>
         <source>Adresse du service incorrecte.</source>
@@ -1378,6 +1475,34 @@ Le responsable de la bibliothèque<byte value="xd"/>
     <name>TDatabase</name>
     <message>
         <source>&lt;Aucune&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDatabaseSet</name>
+    <message>
+        <source>Fichier Tomary Windows (*.LIV *.liv);;Fichier Texte (*.TXT *.txt);;Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez vous sauvegarder la base actuelle (%1) ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Opération annulée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choix de la base de livre à ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choix du nom de la nouvelle base de livres</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1441,6 +1566,18 @@ Le responsable de la bibliothèque<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>TDesktopOpener</name>
+    <message>
+        <source>Aucune application n&apos;est associée à ce type de lien.<byte value="xd"/>
+Ouverture impossible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une erreur est intervenue lors de l&apos;ouverture du lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDetailPanel</name>
     <message>
         <source>Voir l&apos;auteur dans la base des auteurs</source>
@@ -1460,6 +1597,14 @@ Le responsable de la bibliothèque<byte value="xd"/>
     </message>
     <message>
         <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Détails</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3507,6 +3652,32 @@ L&apos;utilisation du modèle par défaut devrait corriger ce problème.</source
     </message>
 </context>
 <context>
+    <name>TLanguageChoiceForm</name>
+    <message>
+        <source>Langue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merci de sélectionner la langue qui sera utilisée par le logiciel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLanguages</name>
+    <message>
+        <source>Français</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLending</name>
     <message>
         <source>Cet emprunteur a déjà %1 prêt(s) de livre en cours, il ne peut en emprunter davantage</source>
@@ -3540,6 +3711,13 @@ Souhaitez-vous tout de même créer un nouveau prêt (la réservation sera conse
     </message>
     <message>
         <source>Réservation des livres</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLibrary</name>
+    <message>
+        <source>Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4492,6 +4670,28 @@ Prêté à %2 le %3</source>
     </message>
     <message>
         <source>Copier la sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle base</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMainActions</name>
+    <message>
+        <source>Sélection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette commande n&apos;est pas encore disponible dans cette version de Tomary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMediaSupport</name>
+    <message>
+        <source> animée[x%1]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6167,6 +6367,40 @@ Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en ré
     </message>
 </context>
 <context>
+    <name>TSearchCollection</name>
+    <message>
+        <source>Aucun livre ne correspond aux critères de recherche que vous avez spécifiés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche de livres</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSearchExistsForm</name>
+    <message>
+        <source>Il existe déjà une sélection de livre provenant d&apos;une précédente recherche.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opération à réaliser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effectuer une nouvelle recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compléter la sélection actuelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affiner la sélection actuelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSearchForm</name>
     <message>
         <source>Recherche de livres</source>
@@ -6246,6 +6480,42 @@ Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en ré
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour que la condition ci-contre soit testée lors de la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teste si une image est ou non associée au livre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edition des mots clés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune recherche n&apos;est enregistrée sous le nom « %1 ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tapez d&apos;abord le nom de la recherche à enregistrer (sans crochets, ni signe égal).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun critère n&apos;est coché : il n&apos;y a rien à enregistrer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une recherche porte déjà le nom « %1 ». Voulez-vous la remplacer ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer les recherches dans %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la recherche enregistrée « %1 » ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6507,6 +6777,26 @@ Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en ré
     </message>
     <message>
         <source>Le mot de passe est incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateCommands</name>
+    <message>
+        <source>Visiter le site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La mise à jour de %1 a été interrompue suite à l&apos;erreur suivante :
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le programme %1 n&apos;a pas pu être lancé.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
