@@ -6468,6 +6468,201 @@ Change the list&apos;s options by adding columns to print or by turning printing
     </message>
 </context>
 <context>
+    <name>TSearchCriteria</name>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Maison d&apos;édition</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Année de parution</source>
+        <translation>Year of release</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Date d&apos;achat</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Currency of the price</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Currency of the value</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Tome</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Réservation du livre en cours</source>
+        <translation>Current reservation of the book</translation>
+    </message>
+    <message>
+        <source>Emprunteur</source>
+        <translation>Borrower</translation>
+    </message>
+    <message>
+        <source>Date de réservation</source>
+        <translation>Reservation date</translation>
+    </message>
+    <message>
+        <source>Auteur présent dans la base</source>
+        <translation>Author in the database</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Lieu de décès</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>Date de décès</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Prêt du livre en cours</source>
+        <translation>Current loan of the book</translation>
+    </message>
+    <message>
+        <source>Date du prêt</source>
+        <translation>Date of the loan</translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>Return date</translation>
+    </message>
+    <message>
+        <source>Hors délai</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Emprunteur présent dans la base</source>
+        <translation>Borrower in the database</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>TSearchExistsForm</name>
     <message>
         <source>Il existe déjà une sélection de livre provenant d&apos;une précédente recherche.</source>
@@ -6488,6 +6683,10 @@ Change the list&apos;s options by adding columns to print or by turning printing
     <message>
         <source>Affiner la sélection actuelle</source>
         <translation>Narrow the current selection</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -6607,6 +6806,14 @@ Change the list&apos;s options by adding columns to print or by turning printing
     <message>
         <source>Supprimer la recherche enregistrée « %1 » ?</source>
         <translation>Delete the saved search &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/yyyy</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
     </message>
 </context>
 <context>
@@ -6890,6 +7097,10 @@ Change the list&apos;s options by adding columns to print or by turning printing
     <message>
         <source>Le programme %1 n&apos;a pas pu être lancé.</source>
         <translation>The program %1 could not be started.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -6378,6 +6378,201 @@ Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en ré
     </message>
 </context>
 <context>
+    <name>TSearchCriteria</name>
+    <message>
+        <source>Auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maison d&apos;édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Année de parution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date d&apos;achat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réservation du livre en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de réservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auteur présent dans la base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieu de décès</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de décès</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prêt du livre en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date du prêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hors délai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emprunteur présent dans la base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSearchExistsForm</name>
     <message>
         <source>Il existe déjà une sélection de livre provenant d&apos;une précédente recherche.</source>
@@ -6397,6 +6592,10 @@ Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en ré
     </message>
     <message>
         <source>Affiner la sélection actuelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6516,6 +6715,14 @@ Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en ré
     </message>
     <message>
         <source>Supprimer la recherche enregistrée « %1 » ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6797,6 +7004,10 @@ Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en ré
     </message>
     <message>
         <source>Le programme %1 n&apos;a pas pu être lancé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -37,7 +37,7 @@ TSearchExistsForm::TSearchExistsForm(QWidget *parent)
     QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"btnOk"_s);
     ok->setDefault(true);
-    buttons->addButton(u"Annuler"_s, QDialogButtonBox::RejectRole)->setObjectName(u"btnCancel"_s);
+    buttons->addButton(QCoreApplication::translate("TSearchExistsForm", "Annuler"), QDialogButtonBox::RejectRole)->setObjectName(u"btnCancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

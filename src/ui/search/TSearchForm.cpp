@@ -139,7 +139,7 @@ void TSearchForm::buildRows()
         } else {
             auto *edit = new QLineEdit(page);
             if (isDate(field))
-                edit->setPlaceholderText(u"jj/mm/aaaa"_s);
+                edit->setPlaceholderText(QCoreApplication::translate("TSearchForm", "jj/mm/aaaa"));
             connect(edit, &QLineEdit::textChanged, this,
                     [this, field](const QString &text) { valueEdited(field, text); });
             value = edit;
@@ -167,7 +167,7 @@ void TSearchForm::buildRows()
             connect(row.extra, &QToolButton::clicked, this, &TSearchForm::editKeywords);
         } else if (row.extra) {
             row.extra->setObjectName(u"btnCalendar"_s + key(field));
-            row.extra->setToolTip(u"Calendrier"_s);
+            row.extra->setToolTip(QCoreApplication::translate("TSearchForm", "Calendrier"));
             row.extra->setPopupMode(QToolButton::InstantPopup);
             auto *menu = new QMenu(row.extra);
             auto *calendar = new QCalendarWidget(menu);

@@ -66,7 +66,7 @@ void TUpdateCommands::check(bool quiet)
 std::unique_ptr<QMessageBox> TUpdateCommands::newerVersionBox(const QString &text, QWidget *parent, bool offerUpgrade)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, u"Tomary"_s, text, QMessageBox::NoButton, parent);
-    QPushButton *close = box->addButton(u"Fermer"_s, QMessageBox::RejectRole);
+    QPushButton *close = box->addButton(QCoreApplication::translate("TUpdateCommands", "Fermer"), QMessageBox::RejectRole);
     QPushButton *visit = box->addButton(QCoreApplication::translate("TUpdateCommands", "Visiter le site"), QMessageBox::AcceptRole);
     close->setObjectName(u"btnClose"_s);
     visit->setObjectName(u"btnVisit"_s);
