@@ -42,17 +42,17 @@ bool readKeysFile(const QString &path, QString &access, QString &secret)
     struct stat info{};
     const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        err() << tr("Fichier de clés introuvable : %1").arg(path) << '\n';
+        err() << QCoreApplication::translate("TCliLookupCommands", "Fichier de clés introuvable : %1").arg(path) << '\n';
         return false;
     }
     if ((info.st_mode & 077) != 0) {
-        err() << tr("Fichier de clés refusé : d'autres que son propriétaire peuvent le lire "
+        err() << QCoreApplication::translate("TCliLookupCommands", "Fichier de clés refusé : d'autres que son propriétaire peuvent le lire "
                     "(chmod 600 %1).").arg(path) << '\n';
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        err() << tr("Fichier de clés illisible : %1").arg(path) << '\n';
+        err() << QCoreApplication::translate("TCliLookupCommands", "Fichier de clés illisible : %1").arg(path) << '\n';
         return false;
     }
     const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(u'\n');

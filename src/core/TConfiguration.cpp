@@ -1,6 +1,7 @@
 #include "TConfiguration.h"
 
 #include "core/TClock.h"
+#include "core/TLanguages.h"
 #include "core/TPaths.h"
 #include "core/TUserInteraction.h"
 
@@ -219,6 +220,7 @@ TConfiguration::TConfiguration(const QString &programFolder)
         m_cacheFolder = m_programFolder;
 
     computeDatabasePaths(false);
+    availableLanguages = TLanguages::besideProgram();
 }
 
 TConfiguration::~TConfiguration() = default;

@@ -1,5 +1,7 @@
 #include "TConfigurationQuestions.h"
 
+#include "core/TLanguages.h"
+
 #include "core/TConfiguration.h"
 #include "core/TPaths.h"
 #include "core/TProgramFlags.h"
@@ -49,12 +51,15 @@ void TConfigurationQuestions::firstRun(TUserInteraction &interaction)
         QStringList names;
         for (const auto &l : std::as_const(m_config.availableLanguages))
             names << l.name;
+        // The system's language with its country, else the language alone.
         const QLocale system = QLocale::system();
-        const QString own = u"%1 (%2)"_s.arg(system.nativeLanguageName(), system.nativeTerritoryName());
         int preselected = -1;
-        for (int n = 0; n < names.size() && preselected < 0; ++n) {
-            if (names.at(n).compare(own, Qt::CaseInsensitive) == 0)
-                preselected = n;
+        for (const QString &own : {TLanguages::displayName(system.name()),
+                                   TLanguages::displayName(QLocale::languageToCode(system.language()))}) {
+            for (int n = 0; n < names.size() && preselected < 0 && !own.isEmpty(); ++n) {
+                if (names.at(n).compare(own, Qt::CaseInsensitive) == 0)
+                    preselected = n;
+            }
         }
         if (const auto chosen = m_config.chooseLanguage(names, preselected)) {
             m_config.Language = *chosen;

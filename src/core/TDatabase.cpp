@@ -4,21 +4,33 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+bool isEmptySlotText(const QString &path)
+{
+    return path == QStringLiteral("<Aucune>") || path == QCoreApplication::translate("TDatabase", "<Aucune>");
+}
+
+} // namespace
+
 TDatabase::TDatabase(const QString &path, const QString &baseFolder)
-    : m_path(path)
+    : m_path(isEmptySlotText(path) ? emptySlotText() : path)
     , m_key(comparisonKey(path, baseFolder))
 {
 }
 
+// The settings keep "<Aucune>" whatever the interface language; the text an
+// interface language gave it is read as the empty slot too.
 QString TDatabase::emptySlotText()
 {
-    return QCoreApplication::translate("TDatabase", "<Aucune>");
+    return QStringLiteral("<Aucune>");
 }
+
 
 QString TDatabase::comparisonKey(const QString &path, const QString &baseFolder)
 {
-    if (path == emptySlotText())
-        return path;
+    if (isEmptySlotText(path))
+        return emptySlotText();
     const QFileInfo info(path);
     const QDir base(baseFolder.isEmpty() ? QDir::currentPath() : baseFolder);
     QString folder = QDir::cleanPath(base.absoluteFilePath(info.path()));

@@ -15,7 +15,7 @@ QString tr(const char *text)
 QString bodyResource(bool multiple)
 {
     if (!multiple) {
-        return tr("Madame, Monsieur {Nom de l'emprunteur},\r\n"
+        return QCoreApplication::translate("TConfiguration", "Madame, Monsieur {Nom de l'emprunteur},\r\n"
                   "\r\n"
                   "Vous nous avez emprunté le {Date de prêt} le livre \"{Titre}\" de {Auteur} "
                   "(échéance : {Date due}).\r\n"
@@ -26,7 +26,7 @@ QString bodyResource(bool multiple)
                   "Cordialement\r\n"
                   "Le responsable de la bibliothèque\r\n");
     }
-    return tr("Madame, Monsieur {Nom de l'emprunteur},\r\n"
+    return QCoreApplication::translate("TConfiguration", "Madame, Monsieur {Nom de l'emprunteur},\r\n"
               "\r\n"
               "Vous nous avez emprunté le {Date de prêt} les livres suivants :\r\n"
               "@ - {Auteur} - {Titre} - échéance : {Date due}\r\n"

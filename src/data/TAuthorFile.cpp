@@ -156,11 +156,11 @@ void Loader::readRecord(TAuthor &author, QByteArrayView start)
 TAuthorFile::LoadReport Loader::run(const QString &path)
 {
     TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
-                           {tr("Le fichier %1 n'est pas un fichier d'auteurs valide."),
-                            tr("Ouverture de la base des auteurs"), tr("Le fichier %1 est corrompu (auteur no %2)."),
-                            tr("Le fichier %1 est incomplet : il s'arrête au milieu de l'auteur no %2, gardé tel "
+                           {QCoreApplication::translate("TAuthorFile", "Le fichier %1 n'est pas un fichier d'auteurs valide."),
+                            QCoreApplication::translate("TAuthorFile", "Ouverture de la base des auteurs"), QCoreApplication::translate("TAuthorFile", "Le fichier %1 est corrompu (auteur no %2)."),
+                            QCoreApplication::translate("TAuthorFile", "Le fichier %1 est incomplet : il s'arrête au milieu de l'auteur no %2, gardé tel "
                                "qu'il a pu être lu."),
-                            tr("Le fichier %1 contient %3 auteur(s) de plus que les %2 annoncés par son en-tête : "
+                            QCoreApplication::translate("TAuthorFile", "Le fichier %1 contient %3 auteur(s) de plus que les %2 annoncés par son en-tête : "
                                "ils ont été lus aussi.")});
     m_in = &frame.in();
     if (!frame.open(m_report, m_config.ModeAuteur))
@@ -193,11 +193,11 @@ TAuthorFile::LoadReport Loader::run(const QString &path)
         line(m_report.linksCorrected, " - %1 liens externes invalides ont été corrigés\r\n");
         if (!report.isEmpty()) {
             report.chop(2);
-            const QString text = tr("Bilan concernant la base des auteurs :\r\n") + report;
+            const QString text = QCoreApplication::translate("TAuthorFile", "Bilan concernant la base des auteurs :\r\n") + report;
             if (m_report.picturesDetected == 0) {
                 m_ui.information(text);
             } else if (m_ui.confirm(text + QStringLiteral("\r\n\r\n") +
-                                    tr("Souhaitez-vous visualiser dès à présent les liens invalides en question "
+                                    QCoreApplication::translate("TAuthorFile", "Souhaitez-vous visualiser dès à présent les liens invalides en question "
                                        "dans la base ?"))) {
                 m_authors.displayMode = TAuthorCollection::BadPictureLinksDisplay;
                 m_report.showBadLinks = true;

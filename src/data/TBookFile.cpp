@@ -289,7 +289,7 @@ void Loader::askPictureFolder(TDatabaseOptions &options)
             first = false;
         }
         const QString question =
-            tr("Le répertoire de recherche des images (%1) associé à la base de livres en cours d'ouverture est "
+            QCoreApplication::translate("TBookFile", "Le répertoire de recherche des images (%1) associé à la base de livres en cours d'ouverture est "
                "introuvable.\r\nVoulez-vous indiquer maintenant son nouvel emplacement ?\r\n - Cliquez sur Oui "
                "pour choisir un nouveau répertoire.\r\n - Cliquer sur Non pour utiliser l'emplacement par défaut "
                "(%2).\r\n - Cliquez sur Annuler pour poursuivre le chargement de la base")
@@ -302,11 +302,11 @@ void Loader::askPictureFolder(TDatabaseOptions &options)
             break;
         }
         const QString chosen = m_ui.chooseFolder(
-            tr("Indiquez le nouvel emplacement de recherche des images des %1 :").arg(tr("livres")), base);
+            QCoreApplication::translate("TBookFile", "Indiquez le nouvel emplacement de recherche des images des %1 :").arg(QCoreApplication::translate("TBookFile", "livres")), base);
         if (chosen.isEmpty())
             continue;
         if (m_config.LinksStorage == 1 && !isSameDrive(base, makeAbsolutePath(base, chosen))) {
-            m_ui.warning(tr("Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit "
+            m_ui.warning(QCoreApplication::translate("TBookFile", "Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit "
                             "stocké de façon relative"));
             continue;
         }
@@ -554,13 +554,13 @@ TBookFile::LoadReport Loader::run(const QString &path)
     if (!m_merge)
         m_books.setModified(false);
     TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
-                           {tr("Le fichier %1 n'est pas un fichier de livres valide."),
-                            tr("Ouverture de la base des livres"), tr("Le fichier %1 est corrompu (livre no %2)."),
-                            tr("Le fichier %1 est incomplet : il s'arrête au milieu du livre no %2, gardé tel qu'il "
+                           {QCoreApplication::translate("TBookFile", "Le fichier %1 n'est pas un fichier de livres valide."),
+                            QCoreApplication::translate("TBookFile", "Ouverture de la base des livres"), QCoreApplication::translate("TBookFile", "Le fichier %1 est corrompu (livre no %2)."),
+                            QCoreApplication::translate("TBookFile", "Le fichier %1 est incomplet : il s'arrête au milieu du livre no %2, gardé tel qu'il "
                                "a pu être lu."),
-                            tr("Le fichier %1 contient %3 livre(s) de plus que les %2 annoncés par son en-tête : ils "
+                            QCoreApplication::translate("TBookFile", "Le fichier %1 contient %3 livre(s) de plus que les %2 annoncés par son en-tête : ils "
                                "ont été lus aussi."),
-                            tr("Le fichier %1 n'existe plus. Chargement impossible.")});
+                            QCoreApplication::translate("TBookFile", "Le fichier %1 n'existe plus. Chargement impossible.")});
     m_in = &frame.in();
     if (!frame.open(m_report))
         return m_report;
@@ -568,7 +568,7 @@ TBookFile::LoadReport Loader::run(const QString &path)
 
     if (m_main && m_version < 9) {
         const auto answer = m_ui.confirmCancel(
-            tr("Souhaitez-vous déplacer les valeurs du champ 'Numéro' vers le nouveau champ 'Code' destiné au "
+            QCoreApplication::translate("TBookFile", "Souhaitez-vous déplacer les valeurs du champ 'Numéro' vers le nouveau champ 'Code' destiné au "
                "stockage des codes EAN ou ISBN ?"));
         if (answer == TUserInteraction::Answer::Cancel) {
             m_report.status = TBookFile::LoadStatus::Cancelled;
@@ -598,11 +598,11 @@ TBookFile::LoadReport Loader::run(const QString &path)
 
     if (m_main && m_version <= 4) {
         const bool split = m_ui.confirm(
-            tr("Cette base de livre contient les auteurs sous la forme d'un champ unique. Voulez-vous que Tomary "
+            QCoreApplication::translate("TBookFile", "Cette base de livre contient les auteurs sous la forme d'un champ unique. Voulez-vous que Tomary "
                "tente de séparer le nom et le prénom de chacun (recommandé uniquement s'ils ont été saisis sous la "
                "forme \"NOM Prénom\")"));
         if (split) {
-            m_ui.information(tr("Si le résultat n'est pas satisfaisant, pensez à utiliser l'option \"Quitter sans "
+            m_ui.information(QCoreApplication::translate("TBookFile", "Si le résultat n'est pas satisfaisant, pensez à utiliser l'option \"Quitter sans "
                                 "sauver\" pour conserver votre base de livre inchangée."));
             m_splitNames = m_version == 4;
         }
@@ -683,11 +683,11 @@ TBookFile::LoadReport Loader::run(const QString &path)
         line(m_report.duplicatesFixed, " - %1 références interne en doublon ont été corrigées\r\n");
         if (!report.isEmpty()) {
             report.chop(2);
-            const QString text = tr("Bilan concernant la base des livres :\r\n") + report;
+            const QString text = QCoreApplication::translate("TBookFile", "Bilan concernant la base des livres :\r\n") + report;
             if (m_report.picturesDetected == 0) {
                 m_ui.information(text);
             } else if (m_ui.confirm(text + QStringLiteral("\r\n\r\n")
-                                    + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question "
+                                    + QCoreApplication::translate("TBookFile", "Souhaitez-vous visualiser dès à présent les liens invalides en question "
                                          "dans la base ?"))) {
                 m_books.displayMode = TBookCollection::BadPictureLinksDisplay;
                 m_report.showBadLinks = true;

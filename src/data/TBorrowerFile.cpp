@@ -82,12 +82,12 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
     const QString path = m_config.borrowerFile();
     const bool shared = !m_config.SharedDatabase.isEmpty();
     TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
-                           {tr("Le fichier %1 n'est pas un fichier d'emprunteurs valide."),
-                            tr("Ouverture de la base des emprunteurs"),
-                            tr("Le fichier %1 est corrompu (emprunteur no %2)."),
-                            tr("Le fichier %1 est incomplet : il s'arrête au milieu de l'emprunteur no %2, gardé tel "
+                           {QCoreApplication::translate("TBorrowerFile", "Le fichier %1 n'est pas un fichier d'emprunteurs valide."),
+                            QCoreApplication::translate("TBorrowerFile", "Ouverture de la base des emprunteurs"),
+                            QCoreApplication::translate("TBorrowerFile", "Le fichier %1 est corrompu (emprunteur no %2)."),
+                            QCoreApplication::translate("TBorrowerFile", "Le fichier %1 est incomplet : il s'arrête au milieu de l'emprunteur no %2, gardé tel "
                                "qu'il a pu être lu."),
-                            tr("Le fichier %1 contient %3 emprunteur(s) de plus que les %2 annoncés par son en-tête : "
+                            QCoreApplication::translate("TBorrowerFile", "Le fichier %1 contient %3 emprunteur(s) de plus que les %2 annoncés par son en-tête : "
                                "ils ont été lus aussi.")});
     m_in = &frame.in();
     if (!frame.open(report, m_config.ModeEmprunteur, shared,
@@ -96,7 +96,7 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
     const QString header = frame.header();
     double version = report.version;
     if (shared && version < TBorrowerFile::CurrentVersion) {
-        m_ui.error(tr("Vous avez choisi dans les options du logiciel d'utiliser la base des emprunteurs d'un autre "
+        m_ui.error(QCoreApplication::translate("TBorrowerFile", "Vous avez choisi dans les options du logiciel d'utiliser la base des emprunteurs d'un autre "
                       "logiciel de la trilogie (%1) mais elle est trop ancienne pour être utilisée.\r\nCette option a "
                       "donc été désactivée, si vous voulez la réactiver, mettez à jour au préalable cet autre "
                       "logiciel.")
@@ -105,7 +105,7 @@ bool Loader::run(TBorrowerFile::LoadReport &report)
         return false;
     }
     if (shared && version > TBorrowerFile::CurrentVersion) {
-        m_ui.error(tr("Vous avez choisi dans les options du logiciel d'utiliser la base des emprunteurs d'un autre "
+        m_ui.error(QCoreApplication::translate("TBorrowerFile", "Vous avez choisi dans les options du logiciel d'utiliser la base des emprunteurs d'un autre "
                       "logiciel de la trilogie (%1) mais elle est trop récente pour être utilisée.\r\nCette option a "
                       "donc été désactivée, si vous voulez la réactiver, mettez à jour au préalable Tomary.")
                        .arg(path));

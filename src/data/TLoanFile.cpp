@@ -102,11 +102,11 @@ TLoanFile::LoadReport Loader::run(const QString &givenPath)
 {
     const QString path = givenPath.isEmpty() ? m_config.loanFile() : givenPath;
     TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
-                           {tr("Le fichier %1 n'est pas un fichier de prêt valide."),
-                            tr("Ouverture de la base des prêts"), tr("Le fichier %1 est corrompu (prêt no %2)."),
-                            tr("Le fichier %1 est incomplet : il s'arrête au milieu du prêt no %2, gardé tel qu'il "
+                           {QCoreApplication::translate("TLoanFile", "Le fichier %1 n'est pas un fichier de prêt valide."),
+                            QCoreApplication::translate("TLoanFile", "Ouverture de la base des prêts"), QCoreApplication::translate("TLoanFile", "Le fichier %1 est corrompu (prêt no %2)."),
+                            QCoreApplication::translate("TLoanFile", "Le fichier %1 est incomplet : il s'arrête au milieu du prêt no %2, gardé tel qu'il "
                                "a pu être lu."),
-                            tr("Le fichier %1 contient %3 prêt(s) de plus que les %2 annoncés par son en-tête : ils "
+                            QCoreApplication::translate("TLoanFile", "Le fichier %1 contient %3 prêt(s) de plus que les %2 annoncés par son en-tête : ils "
                                "ont été lus aussi.")});
     m_in = &frame.in();
     if (!frame.open(m_report, m_config.ModePret))

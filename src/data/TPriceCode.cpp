@@ -143,7 +143,7 @@ std::optional<QString> TPriceCodeCollection::Index::find(const QString &publishe
 
 int TPriceCodeCollection::ApplyTo(TBookCollection &books)
 {
-    if (!m_ui.confirm(tr("Etes-vous sûr de vouloir remplacer le prix de certains livres de la base courante par "
+    if (!m_ui.confirm(QCoreApplication::translate("TPriceCode", "Etes-vous sûr de vouloir remplacer le prix de certains livres de la base courante par "
                          "celui donné par les codes de prix stocké en mémoire ?")))
         return -1;
     const Index index(*this);
@@ -165,8 +165,8 @@ int TPriceCodeCollection::ApplyTo(TBookCollection &books)
     }
     if (changed > 0)
         books.setModified(true);
-    m_ui.information(changed > 0 ? tr("%1 prix ont été mis à jour dans la base de livre courante").arg(changed)
-                                 : tr("Aucun prix n'a été mis à jour dans la base de livre courante"));
+    m_ui.information(changed > 0 ? QCoreApplication::translate("TPriceCode", "%1 prix ont été mis à jour dans la base de livre courante").arg(changed)
+                                 : QCoreApplication::translate("TPriceCode", "Aucun prix n'a été mis à jour dans la base de livre courante"));
     return changed;
 }
 
@@ -175,12 +175,12 @@ TPriceCodeCollection::LoadReport TPriceCodeCollection::LoadFile(const QString &g
     LoadReport report;
     const QString path = givenPath.isEmpty() ? m_config.priceCodeFile() : givenPath;
     TRecordFileFrame frame(m_ui, m_config.programFolder(), path,
-                           {tr("Le fichier %1 n'est pas un fichier de codes de prix valide."),
-                            tr("Ouverture de la liste des codes de prix"),
-                            tr("Le fichier %1 est corrompu (code de prix no %2)."),
-                            tr("Le fichier %1 est incomplet : il s'arrête au milieu du code de prix no %2, gardé tel "
+                           {QCoreApplication::translate("TPriceCode", "Le fichier %1 n'est pas un fichier de codes de prix valide."),
+                            QCoreApplication::translate("TPriceCode", "Ouverture de la liste des codes de prix"),
+                            QCoreApplication::translate("TPriceCode", "Le fichier %1 est corrompu (code de prix no %2)."),
+                            QCoreApplication::translate("TPriceCode", "Le fichier %1 est incomplet : il s'arrête au milieu du code de prix no %2, gardé tel "
                                "qu'il a pu être lu."),
-                            tr("Le fichier %1 contient %3 code(s) de prix de plus que les %2 annoncés par son "
+                            QCoreApplication::translate("TPriceCode", "Le fichier %1 contient %3 code(s) de prix de plus que les %2 annoncés par son "
                                "en-tête : ils ont été lus aussi.")});
     if (path.isEmpty() || !frame.open(report))
         return report;
@@ -230,7 +230,7 @@ TPriceCodeCollection::SaveResult TPriceCodeCollection::SaveFile(const QString &g
     out.writeLine(fileHeaderLine(CurrentVersion));
     const int total = count();
     out.writeLine(qint64(total));
-    TProgress progress(m_ui, tr("Sauvegarde de la liste des codes de prix"), 1, total);
+    TProgress progress(m_ui, QCoreApplication::translate("TPriceCode", "Sauvegarde de la liste des codes de prix"), 1, total);
     for (int i = 0; i < total; ++i) {
         out.beginRecord(i);
         const TPriceCode &c = m_codes.at(i);
@@ -242,7 +242,7 @@ TPriceCodeCollection::SaveResult TPriceCodeCollection::SaveFile(const QString &g
     }
     progress.hide();
     const auto name = [this](qsizetype i) {
-        return tr("le code de prix de « %1 »").arg(m_codes.at(int(i)).publisher);
+        return QCoreApplication::translate("TPriceCode", "le code de prix de « %1 »").arg(m_codes.at(int(i)).publisher);
     };
     switch (finishNativeSave(out, m_config, m_ui, file, path, name)) {
     case TSaveEnd::Cancelled:

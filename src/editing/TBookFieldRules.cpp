@@ -192,6 +192,6 @@ QString TDuplicateFinder::warning(const QString &code, const QString &title, con
     if (!book)
         return {};
     const QString author = book->AuthorsText();
-    return author.isEmpty() ? tr("Ce livre est peut-être déjà dans la base : « %1 ».").arg(book->Title())
-                            : tr("Ce livre est peut-être déjà dans la base : « %1 » de %2.").arg(book->Title(), author);
+    return author.isEmpty() ? QCoreApplication::translate("TBookFieldRules", "Ce livre est peut-être déjà dans la base : « %1 ».").arg(book->Title())
+                            : QCoreApplication::translate("TBookFieldRules", "Ce livre est peut-être déjà dans la base : « %1 » de %2.").arg(book->Title(), author);
 }

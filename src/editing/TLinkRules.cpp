@@ -66,18 +66,18 @@ QString checkLink(TLinkType type, const QString &text, const QString &programFol
 {
     switch (type) {
     case TLinkType::ltURL:
-        return isWebAddress(text) ? QString() : tr("Le lien Internet est invalide");
+        return isWebAddress(text) ? QString() : QCoreApplication::translate("TLinkRules", "Le lien Internet est invalide");
     case TLinkType::ltFile: {
         const QString path = openableLink(text, programFolder);
         if (!text.isEmpty() && QFileInfo(path).isFile())
             return {};
-        return tr("Le fichier '%1' est introuvable.").arg(text);
+        return QCoreApplication::translate("TLinkRules", "Le fichier '%1' est introuvable.").arg(text);
     }
     case TLinkType::ltFolder: {
         const QString path = openableLink(text, programFolder);
         if (!text.isEmpty() && QFileInfo(path).isDir())
             return {};
-        return tr("Le répertoire est introuvable");
+        return QCoreApplication::translate("TLinkRules", "Le répertoire est introuvable");
     }
     }
     return {};
@@ -111,16 +111,16 @@ QString followLinkExtension(const QString &link, const QString &name)
 QString checkPictureName(const QString &name)
 {
     if (name.isEmpty())
-        return tr("Merci de sélectionner une adresse web pour l'image");
+        return QCoreApplication::translate("TLinkRules", "Merci de sélectionner une adresse web pour l'image");
     static const QStringList supported = {QStringLiteral(".bmp"), QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
                                           QStringLiteral(".gif"), QStringLiteral(".png"), QStringLiteral(".webp")};
     if (!supported.contains(fileExtension(name).toLower()))
-        return tr("Ce type d'image n'est pas supporté.\nMerci de ne sélectionner que des images de type BMP, JPG "
+        return QCoreApplication::translate("TLinkRules", "Ce type d'image n'est pas supporté.\nMerci de ne sélectionner que des images de type BMP, JPG "
                   "ou GIF.");
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     for (QChar c : name)
         if (forbidden.contains(c))
-            return tr("Ce nom d'image est incorrect, il contient un caractère interdit par le système.");
+            return QCoreApplication::translate("TLinkRules", "Ce nom d'image est incorrect, il contient un caractère interdit par le système.");
     return {};
 }
 

@@ -25,7 +25,7 @@ enum Special : int {
 
 QString yesNo(bool value)
 {
-    return value ? tr("Oui") : tr("Non");
+    return value ? QCoreApplication::translate("TExportList", "Oui") : QCoreApplication::translate("TExportList", "Non");
 }
 
 template <typename List>

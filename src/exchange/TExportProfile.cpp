@@ -122,7 +122,7 @@ bool SaveExportProfile(const QString &path, const TExportSettings &settings, TUs
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(exportProfileBytes(settings)) < 0 || !file.commit()) {
         if (ui)
-            ui->error(tr("Impossible d'écrire le fichier %1 :\r\n%2").arg(path, file.errorString()));
+            ui->error(QCoreApplication::translate("TExportProfile", "Impossible d'écrire le fichier %1 :\r\n%2").arg(path, file.errorString()));
         return false;
     }
     return true;
@@ -133,7 +133,7 @@ bool LoadExportProfile(const QString &path, const QStringList &available, TExpor
 {
     auto invalid = [&] {
         if (ui)
-            ui->information(tr("Le fichier XML semble invalide. Opération annulée."));
+            ui->information(QCoreApplication::translate("TExportProfile", "Le fichier XML semble invalide. Opération annulée."));
         return false;
     };
     QFile file(path);

@@ -96,7 +96,7 @@ bool writeExportFile(const QString &path, const QByteArray &bytes, TUserInteract
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ui.error(tr("Impossible d'écrire le fichier %1 :\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ui.error(QCoreApplication::translate("TExportWriters", "Impossible d'écrire le fichier %1 :\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     return true;
@@ -153,7 +153,7 @@ bool WriteDelimited(const TExportList &list, const QString &path, const QStringL
         DelimitedText(list, fields, header, lineBreakReplacement, multipleSeparator, fieldSeparator);
     const TAnsiCodec::Fit fit = TAnsiCodec::fit(text);
     if (!fit.fits &&
-        !ui.confirm(tr("Ces caractères ne peuvent pas être écrits dans le fichier texte et y seront remplacés "
+        !ui.confirm(QCoreApplication::translate("TExportWriters", "Ces caractères ne peuvent pas être écrits dans le fichier texte et y seront remplacés "
                        "par « ? » :\r\n%1\r\nVoulez-vous continuer ?")
                         .arg(fit.lost)))
         return false;
@@ -246,10 +246,10 @@ QStringList BuildDefaultTemplate(const QStringList &givenFields, int presentatio
               << QStringLiteral("   </tr>");
     }
     t << QStringLiteral("  </table>")
-      << QStringLiteral("  <p>") + tr("Nombre d'enregistrements : ") + QStringLiteral("<strong>{DatabaseRecords}</strong></p>")
-      << QStringLiteral("  <p class=\"small\">") + tr("Date de l'exportation : ") +
+      << QStringLiteral("  <p>") + QCoreApplication::translate("TExportWriters", "Nombre d'enregistrements : ") + QStringLiteral("<strong>{DatabaseRecords}</strong></p>")
+      << QStringLiteral("  <p class=\"small\">") + QCoreApplication::translate("TExportWriters", "Date de l'exportation : ") +
              QStringLiteral("<strong>{ExportDate} {ExportHour}</strong>")
-      << QStringLiteral("  <br>") + tr("Nom de la base : ") + QStringLiteral("<strong>{DatabaseName}</strong></p>")
+      << QStringLiteral("  <br>") + QCoreApplication::translate("TExportWriters", "Nom de la base : ") + QStringLiteral("<strong>{DatabaseName}</strong></p>")
       << QStringLiteral(" </body>") << QStringLiteral("</html>");
     return t;
 }
@@ -278,7 +278,7 @@ TRecordBlock FindRecordBlock(const QStringList &lines)
 
 QString recordBlockMissingMessage()
 {
-    return tr("Exportation impossible à cause du modèle HTML utilisé.\r\nL'utilisation du modèle par défaut devrait "
+    return QCoreApplication::translate("TExportWriters", "Exportation impossible à cause du modèle HTML utilisé.\r\nL'utilisation du modèle par défaut devrait "
               "corriger ce problème.");
 }
 
@@ -329,7 +329,7 @@ QString PictureCell(const QStringList &pictures, const TPictureOptions &options,
             const QString copy = folder + u'/' + fileName;
             if (!QDir().mkpath(folder)) {
                 if (problem)
-                    *problem = tr("Le dossier des images %1 n'a pas pu être créé : les images n'ont pas été "
+                    *problem = QCoreApplication::translate("TExportWriters", "Le dossier des images %1 n'a pas pu être créé : les images n'ont pas été "
                                   "exportées.")
                                    .arg(QDir::toNativeSeparators(folder));
                 break;
@@ -338,7 +338,7 @@ QString PictureCell(const QStringList &pictures, const TPictureOptions &options,
                 QFile::remove(copy);
                 if (!QFile::copy(path, copy)) {
                     if (problem)
-                        *problem = tr("L'image %1 n'a pas pu être copiée dans %2 : les images suivantes n'ont pas "
+                        *problem = QCoreApplication::translate("TExportWriters", "L'image %1 n'a pas pu être copiée dans %2 : les images suivantes n'ont pas "
                                       "été exportées.")
                                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder));
                     break;

@@ -152,7 +152,7 @@ TImportProfile TImportProfile::forFields(const QStringList &fieldNames)
 
 QString invalidProfileMessage()
 {
-    return tr("Le fichier XML semble invalide. Opération annulée.");
+    return QCoreApplication::translate("TImportProfile", "Le fichier XML semble invalide. Opération annulée.");
 }
 
 bool loadImportProfileFrom(const QByteArray &bytes, TImportProfile &target, QString *error)
@@ -263,7 +263,7 @@ bool LoadImportProfile(const QString &path, TImportProfile &profile, QString *er
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = tr("Le fichier %1 ne peut pas être lu.").arg(path);
+            *error = QCoreApplication::translate("TImportProfile", "Le fichier %1 ne peut pas être lu.").arg(path);
         return false;
     }
     return loadImportProfileFrom(file.readAll(), profile, error);
@@ -324,11 +324,11 @@ QByteArray importProfileBytes(const TImportProfile &p)
 bool SaveImportProfile(const QString &path, const TImportProfile &profile, TUserInteraction &ui)
 {
     if (QFileInfo::exists(path) &&
-        !ui.confirm(tr("Le fichier %1 existe déjà, souhaitez-vous le remplacer ?").arg(path)))
+        !ui.confirm(QCoreApplication::translate("TImportProfile", "Le fichier %1 existe déjà, souhaitez-vous le remplacer ?").arg(path)))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(importProfileBytes(profile)) < 0 || !file.commit()) {
-        ui.error(tr("Le fichier %1 ne peut pas être écrit.").arg(path));
+        ui.error(QCoreApplication::translate("TImportProfile", "Le fichier %1 ne peut pas être écrit.").arg(path));
         return false;
     }
     return true;

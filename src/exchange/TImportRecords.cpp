@@ -199,7 +199,7 @@ bool buildLoan(const QStringList &row, int line, const TImportTable &table, cons
     };
     auto cell = [&](int field) { return field < row.size() ? row[field] : QString(); };
     if (cell(1).trimmed().isEmpty()) {
-        out.report.dropped.append({line, tr("titre vide")});
+        out.report.dropped.append({line, QCoreApplication::translate("TImportRecords", "titre vide")});
         return false;
     }
     auto loan = std::make_unique<TLoan>(&config);
@@ -300,22 +300,22 @@ int TImportedRecords::count() const
 QString TImportReport::text(TImportKind kind) const
 {
     Q_UNUSED(kind);
-    QString t = tr("Enregistrements importés : %1").arg(imported);
+    QString t = QCoreApplication::translate("TImportRecords", "Enregistrements importés : %1").arg(imported);
     if (!dropped.isEmpty()) {
-        t += u'\n' + tr("Lignes écartées : %1").arg(dropped.size());
+        t += u'\n' + QCoreApplication::translate("TImportRecords", "Lignes écartées : %1").arg(dropped.size());
         for (const TImportLineNote &n : dropped)
-            t += u'\n' + tr("  ligne %1 : %2").arg(n.line).arg(n.text);
+            t += u'\n' + QCoreApplication::translate("TImportRecords", "  ligne %1 : %2").arg(n.line).arg(n.text);
     }
     if (valuesCut > 0)
-        t += u'\n' + tr("Valeurs coupées à la longueur de leur champ : %1").arg(valuesCut);
+        t += u'\n' + QCoreApplication::translate("TImportRecords", "Valeurs coupées à la longueur de leur champ : %1").arg(valuesCut);
     if (badDates > 0)
-        t += u'\n' + tr("Dates illisibles : %1").arg(badDates);
+        t += u'\n' + QCoreApplication::translate("TImportRecords", "Dates illisibles : %1").arg(badDates);
     if (!lostCharacters.isEmpty())
-        t += u'\n' + tr("Caractères que le fichier ne peut pas garder : %1").arg(lostCharacters);
+        t += u'\n' + QCoreApplication::translate("TImportRecords", "Caractères que le fichier ne peut pas garder : %1").arg(lostCharacters);
     if (!flaggedCodes.isEmpty()) {
-        t += u'\n' + tr("Codes qui ne sont ni un ISBN ni un EAN valides, gardés tels quels : %1").arg(flaggedCodes.size());
+        t += u'\n' + QCoreApplication::translate("TImportRecords", "Codes qui ne sont ni un ISBN ni un EAN valides, gardés tels quels : %1").arg(flaggedCodes.size());
         for (const TImportLineNote &n : flaggedCodes)
-            t += u'\n' + tr("  ligne %1 : %2").arg(n.line).arg(n.text);
+            t += u'\n' + QCoreApplication::translate("TImportRecords", "  ligne %1 : %2").arg(n.line).arg(n.text);
     }
     return t;
 }

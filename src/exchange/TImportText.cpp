@@ -79,7 +79,7 @@ TImportFile decodeImportBytes(const QByteArray &bytes, TImportEncoding encoding,
 {
     TImportFile file;
     if (bytes.isEmpty()) {
-        file.error = tr("Le fichier %1 est vide.").arg(fileName);
+        file.error = QCoreApplication::translate("TImportText", "Le fichier %1 est vide.").arg(fileName);
         return file;
     }
     file.encoding = encoding == TImportEncoding::Auto ? detectImportEncoding(bytes) : encoding;
@@ -104,12 +104,12 @@ TImportFile decodeImportBytes(const QByteArray &bytes, TImportEncoding encoding,
     if (!text.isEmpty() && text.front() == QChar(0xFEFF))
         text.remove(0, 1);
     if (text.contains(QChar(0))) {
-        file.error = tr("Le fichier %1 n'est pas un fichier texte.").arg(fileName);
+        file.error = QCoreApplication::translate("TImportText", "Le fichier %1 n'est pas un fichier texte.").arg(fileName);
         return file;
     }
     splitLines(text, file.lines);
     if (file.lines.isEmpty())
-        file.error = tr("Le fichier %1 est vide.").arg(fileName);
+        file.error = QCoreApplication::translate("TImportText", "Le fichier %1 est vide.").arg(fileName);
     return file;
 }
 
@@ -118,21 +118,21 @@ TImportFile readImportFile(const QString &path, TImportEncoding encoding)
     TImportFile file;
     const QFileInfo info(path);
     if (info.isDir()) {
-        file.error = tr("%1 est un dossier et non un fichier.").arg(path);
+        file.error = QCoreApplication::translate("TImportText", "%1 est un dossier et non un fichier.").arg(path);
         return file;
     }
     if (!info.exists()) {
-        file.error = tr("Le fichier %1 est introuvable.").arg(path);
+        file.error = QCoreApplication::translate("TImportText", "Le fichier %1 est introuvable.").arg(path);
         return file;
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        file.error = tr("Le fichier %1 ne peut pas être lu.").arg(path);
+        file.error = QCoreApplication::translate("TImportText", "Le fichier %1 ne peut pas être lu.").arg(path);
         return file;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        file.error = tr("Le fichier %1 ne peut pas être lu.").arg(path);
+        file.error = QCoreApplication::translate("TImportText", "Le fichier %1 ne peut pas être lu.").arg(path);
         return file;
     }
     return decodeImportBytes(bytes, encoding, path);

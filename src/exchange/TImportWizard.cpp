@@ -141,7 +141,7 @@ bool TImportWizard::setEncoding(TImportEncoding encoding)
 
 QString TImportWizard::caption() const
 {
-    return tr("Importation") + QStringLiteral(" - ") + tr("Etape %1 sur %2").arg(m_step).arg(StepCount);
+    return QCoreApplication::translate("TImportForm", "Importation") + QStringLiteral(" - ") + QCoreApplication::translate("TImportForm", "Etape %1 sur %2").arg(m_step).arg(StepCount);
 }
 
 void TImportWizard::chooseDefaultFormat()
@@ -155,7 +155,7 @@ bool TImportWizard::next(TUserInteraction &ui)
     if (m_step >= StepCount)
         return false;
     if (m_step == 2 && m_profile.separatorClash()) {
-        ui.information(tr("Vous ne pouvez pas choisir le même séparateur pour les champs et les valeurs multiples."));
+        ui.information(QCoreApplication::translate("TImportForm", "Vous ne pouvez pas choisir le même séparateur pour les champs et les valeurs multiples."));
         return false;
     }
     ++m_step;
@@ -302,7 +302,7 @@ int TImportWizard::columnCount() const
 
 QStringList TImportWizard::columnEntries() const
 {
-    QStringList entries{tr("<Champ ignoré>")};
+    QStringList entries{QCoreApplication::translate("TImportForm", "<Champ ignoré>")};
     const QStringList recs = records(nullptr);
     const int count = columnCount();
     QList<QStringList> samples(count);
@@ -320,7 +320,7 @@ QStringList TImportWizard::columnEntries() const
         }
     }
     for (int c = 0; c < count; ++c) {
-        QString text = tr("Colonne ") + QString::number(c + 1) + QStringLiteral(" (");
+        QString text = QCoreApplication::translate("TImportForm", "Colonne ") + QString::number(c + 1) + QStringLiteral(" (");
         for (const QString &v : samples[c])
             text += v + QStringLiteral(", ");
         text += QStringLiteral(" ...)");

@@ -187,7 +187,7 @@ void writeBook(Writer &x, const TBook &b, const TDatabaseOptions &options)
     for (int n = 1; n <= 4; ++n)
         x.text(QStringLiteral("Flag%1").arg(n), b.Flag(n) ? QStringLiteral("true") : QStringLiteral("false"),
                options.FlagLabels[n - 1], true);
-    x.list(QStringLiteral("Pictures"), tr("Images"), QStringLiteral("Picture"), b.Pictures);
+    x.list(QStringLiteral("Pictures"), QCoreApplication::translate("TXmlExchange", "Images"), QStringLiteral("Picture"), b.Pictures);
     x.list(QStringLiteral("Links"), bookHeading(B::Link), QStringLiteral("Link"), b.Links);
     x.w.writeEndElement();
 }
@@ -201,7 +201,7 @@ void writeAuthor(Writer &x, const TAuthor &a, const TConfiguration &config)
         x.text(QString::fromLatin1(AuthorColumns[toIndex(c)].name), a.Text(c), a.heading(toIndex(c)));
     x.text(QStringLiteral("Period"), a.Period(), config.ChampPerso, true);
     x.text(QStringLiteral("Comments"), a.Comments(), a.heading(toIndex(A::Comments)));
-    x.list(QStringLiteral("Pictures"), tr("Images"), QStringLiteral("Picture"), a.Pictures);
+    x.list(QStringLiteral("Pictures"), QCoreApplication::translate("TXmlExchange", "Images"), QStringLiteral("Picture"), a.Pictures);
     x.list(QStringLiteral("Links"), a.heading(toIndex(A::Link)), QStringLiteral("Link"), a.Links);
     x.w.writeEndElement();
 }
@@ -214,7 +214,7 @@ void writeLoan(Writer &x, const TLoan &l)
     for (L c : {L::AuthorName, L::BookTitle, L::BorrowerLastName, L::BorrowerFirstName, L::BorrowerCode, L::LoanDate,
                 L::DueDate, L::ReturnedDate, L::Comments})
         x.text(QString::fromLatin1(LoanColumns[toIndex(c)].name), l.Text(c), TLoan::heading(toIndex(c)));
-    x.list(QStringLiteral("Reminders"), tr("Dates de relance"), QStringLiteral("Reminder"), l.Reminders);
+    x.list(QStringLiteral("Reminders"), QCoreApplication::translate("TXmlExchange", "Dates de relance"), QStringLiteral("Reminder"), l.Reminders);
     x.w.writeEndElement();
 }
 
@@ -460,7 +460,7 @@ bool ExportXml(const TExportList &list, const TDatabaseOptions &options, const Q
 {
     const QByteArray bytes = xmlDocument(list, options, name, withLabels);
     if (bytes.isEmpty()) {
-        ui.error(tr("Le document XML n'a pas pu être écrit : %1").arg(QDir::toNativeSeparators(path)));
+        ui.error(QCoreApplication::translate("TXmlExchange", "Le document XML n'a pas pu être écrit : %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     return writeExportFile(path, bytes, ui);
@@ -485,12 +485,12 @@ TXmlReadResult readXmlDocument(const QByteArray &bytes, const TConfiguration &co
         return result;
     };
     if (bytes.trimmed().isEmpty())
-        return fail(tr("Le fichier XML est vide. Rien n'a été importé."));
+        return fail(QCoreApplication::translate("TXmlExchange", "Le fichier XML est vide. Rien n'a été importé."));
     // The prolog: a document type is refused (ours have none).
     while (!r.atEnd()) {
         r.readNext();
         if (r.isDTD())
-            return fail(tr("Le fichier XML contient une définition de type de document (ligne %1) : il n'est pas "
+            return fail(QCoreApplication::translate("TXmlExchange", "Le fichier XML contient une définition de type de document (ligne %1) : il n'est pas "
                            "importé.")
                             .arg(r.lineNumber()));
         if (r.isStartElement())
@@ -498,13 +498,13 @@ TXmlReadResult readXmlDocument(const QByteArray &bytes, const TConfiguration &co
     }
     if (!r.isStartElement()) {
         if (r.hasError())
-            return fail(tr("Le fichier XML est illisible à la ligne %1, colonne %2. Rien n'a été importé.")
+            return fail(QCoreApplication::translate("TXmlExchange", "Le fichier XML est illisible à la ligne %1, colonne %2. Rien n'a été importé.")
                             .arg(r.lineNumber())
                             .arg(r.columnNumber()));
-        return fail(tr("Le fichier XML est vide. Rien n'a été importé."));
+        return fail(QCoreApplication::translate("TXmlExchange", "Le fichier XML est vide. Rien n'a été importé."));
     }
     if (r.name() != u"Tomary") {
-        fail(tr("Le fichier XML semble invalide. Opération annulée."));
+        fail(QCoreApplication::translate("TXmlExchange", "Le fichier XML semble invalide. Opération annulée."));
         result.information = true;
         return result;
     }
@@ -546,8 +546,8 @@ TXmlReadResult readXmlDocument(const QByteArray &bytes, const TConfiguration &co
         r.readNext();
     if (r.hasError()) {
         if (r.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-            return fail(tr("Le fichier XML s'arrête avant sa fin (ligne %1). Rien n'a été importé.").arg(r.lineNumber()));
-        return fail(tr("Le fichier XML est illisible à la ligne %1, colonne %2. Rien n'a été importé.")
+            return fail(QCoreApplication::translate("TXmlExchange", "Le fichier XML s'arrête avant sa fin (ligne %1). Rien n'a été importé.").arg(r.lineNumber()));
+        return fail(QCoreApplication::translate("TXmlExchange", "Le fichier XML est illisible à la ligne %1, colonne %2. Rien n'a été importé.")
                         .arg(r.lineNumber())
                         .arg(r.columnNumber()));
     }
@@ -563,12 +563,12 @@ bool ImportXml(TImportCommand &command, TImportKind kind, const QString &path, T
     TUserInteraction &ui = c.interaction();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ui.error(tr("Le fichier %1 ne peut pas être lu :\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ui.error(QCoreApplication::translate("TXmlExchange", "Le fichier %1 ne peut pas être lu :\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        ui.error(tr("Le fichier %1 ne peut pas être lu :\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ui.error(QCoreApplication::translate("TXmlExchange", "Le fichier %1 ne peut pas être lu :\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     TXmlDatabaseOptions read;

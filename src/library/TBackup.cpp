@@ -62,22 +62,22 @@ QString siblingFolder(const QString &folder, const QString &suffix)
 
 QString readMeText(const TBackup::Options &options, const QString &origins)
 {
-    QString text = tr("Ce répertoire contient une sauvegarde des base de données utilisées par %1\n"
+    QString text = QCoreApplication::translate("TBackup", "Ce répertoire contient une sauvegarde des base de données utilisées par %1\n"
                       "Il a été créé le %2 après l'utilisation de la fonction de sauvegarde du logiciel")
                        .arg(u"Tomary"_s, formatDate(appClock().today()))
                    + u'\n';
-    text += tr("ATTENTION : Si vous utilisez plusieurs bases distinctes dans des répertoires\n"
+    text += QCoreApplication::translate("TBackup", "ATTENTION : Si vous utilisez plusieurs bases distinctes dans des répertoires\n"
                "différents, il est possible que certaines d'entre elles n'aient pas été copiées.\n"
                "Si tel est le cas, il est fortement recommandé d'en faire une copie de sauvegarde.")
             + u'\n';
     if (options.pictures)
-        text += tr("De plus, seules les images présentes dans les répertoires de stockage par défaut des images\n"
+        text += QCoreApplication::translate("TBackup", "De plus, seules les images présentes dans les répertoires de stockage par défaut des images\n"
                    "ont été copiées. Si certaines de vos bases ont des entrées pointant vers d'autres\n"
                    "emplacements, il est fortement recommandé de faire une copie de sauvegarde des images concernées.")
                 + u'\n';
     if (!origins.isEmpty()) {
         text += u'\n';
-        text += tr("En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode\n"
+        text += QCoreApplication::translate("TBackup", "En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode\n"
                    "la plus sûre est de le faire dans leur dossier d'origine. Vous le trouverez dans cette liste :")
                 + u'\n';
         text += origins;
@@ -166,7 +166,7 @@ bool TBackupCopier::copyOne(const QString &source, const QString &relativeTarget
 {
     const QString target = m_target + relativeTarget;
     const auto failed = [&](const QString &message) {
-        m_error = tr("CopyFile error (%1)").arg(message + u" : "_s + QDir::toNativeSeparators(source));
+        m_error = QCoreApplication::translate("TBackup", "CopyFile error (%1)").arg(message + u" : "_s + QDir::toNativeSeparators(source));
         return false;
     };
     ++m_copies;
@@ -174,7 +174,7 @@ bool TBackupCopier::copyOne(const QString &source, const QString &relativeTarget
     if (!in.open(QIODevice::ReadOnly))
         return failed(in.errorString());
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return failed(tr("Impossible de créer le dossier"));
+        return failed(QCoreApplication::translate("TBackup", "Impossible de créer le dossier"));
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return failed(out.errorString());

@@ -2,6 +2,8 @@
 
 #include "core/TConfiguration.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString name(const char16_t *text)
 {
@@ -70,9 +72,9 @@ void TCommandState::bookList(const QString &prefix, const Books &selection)
     if (oneLent) {
         const bool several = selection.lent > 1;
         m_commands[prefix + QStringLiteral("LoanEdit")].caption =
-            several ? QStringLiteral("&Modifier les prêts...") : QStringLiteral("&Modifier le prêt...");
+            several ? QCoreApplication::translate("TCommandState", "&Modifier les prêts...") : QCoreApplication::translate("TCommandState", "&Modifier le prêt...");
         m_commands[prefix + QStringLiteral("LoanClose")].caption =
-            several ? QStringLiteral("&Clôturer les prêts") : QStringLiteral("&Clôturer le prêt");
+            several ? QCoreApplication::translate("TCommandState", "&Clôturer les prêts") : QCoreApplication::translate("TCommandState", "&Clôturer le prêt");
     }
     show(prefix + QStringLiteral("Loan"), mode.loans && oneFree);
     show(prefix + QStringLiteral("LoanTo"), mode.loans && oneFree && mode.loanTo);
@@ -84,8 +86,8 @@ void TCommandState::bookList(const QString &prefix, const Books &selection)
     show(prefix + QStringLiteral("CancelReservation"), reservations && oneReserved);
     if (oneReserved)
         m_commands[prefix + QStringLiteral("CancelReservation")].caption =
-            selection.reserved > 1 ? QStringLiteral("&Annuler les réservations")
-                                   : QStringLiteral("&Annuler la réservation");
+            selection.reserved > 1 ? QCoreApplication::translate("TCommandState", "&Annuler les réservations")
+                                   : QCoreApplication::translate("TCommandState", "&Annuler la réservation");
     show(prefix + QStringLiteral("Reserve"), reservations && oneUnreserved);
     show(prefix + QStringLiteral("ReserveTo"), reservations && oneUnreserved && mode.loanTo);
 }

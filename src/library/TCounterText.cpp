@@ -1,28 +1,36 @@
 #include "TCounterText.h"
 
+#include <QCoreApplication>
+
 QString TCounterText::text(Kind kind, int shown, int total, int selected)
 {
     struct Words
     {
-        const char16_t *singular;
-        const char16_t *plural;
-        const char16_t *none;
+        const char *singular;
+        const char *plural;
+        const char *none;
     };
     static const Words words[] = {
-        {u"livre", u"livres", u"aucun livre"},
-        {u"auteur", u"auteurs", u"aucun auteur"},
-        {u"prêt", u"prêts", u"aucun prêt"},
-        {u"emprunteur", u"emprunteurs", u"aucun emprunteur"},
-        {u"livre", u"livres", u"aucun livre"},
+        {QT_TRANSLATE_NOOP("TCounterText", "livre"), QT_TRANSLATE_NOOP("TCounterText", "livres"),
+         QT_TRANSLATE_NOOP("TCounterText", "aucun livre")},
+        {QT_TRANSLATE_NOOP("TCounterText", "auteur"), QT_TRANSLATE_NOOP("TCounterText", "auteurs"),
+         QT_TRANSLATE_NOOP("TCounterText", "aucun auteur")},
+        {QT_TRANSLATE_NOOP("TCounterText", "prêt"), QT_TRANSLATE_NOOP("TCounterText", "prêts"),
+         QT_TRANSLATE_NOOP("TCounterText", "aucun prêt")},
+        {QT_TRANSLATE_NOOP("TCounterText", "emprunteur"), QT_TRANSLATE_NOOP("TCounterText", "emprunteurs"),
+         QT_TRANSLATE_NOOP("TCounterText", "aucun emprunteur")},
+        {QT_TRANSLATE_NOOP("TCounterText", "livre"), QT_TRANSLATE_NOOP("TCounterText", "livres"),
+         QT_TRANSLATE_NOOP("TCounterText", "aucun livre")},
     };
+    const auto text = [](const char *word) { return QCoreApplication::translate("TCounterText", word); };
     const Words &w = words[int(kind)];
     QString result;
     if (total > 1)
-        result = QString::number(total) + QLatin1Char(' ') + QString::fromUtf16(w.plural);
+        result = QString::number(total) + QLatin1Char(' ') + text(w.plural);
     else if (total == 1)
-        result = QStringLiteral("1 ") + QString::fromUtf16(w.singular);
+        result = QStringLiteral("1 ") + text(w.singular);
     else
-        result = QString::fromUtf16(w.none);
+        result = text(w.none);
     if (kind != Kind::SearchResults && shown < total)
         result = QString::number(shown) + QLatin1Char('/') + result;
     if (selected > 1)

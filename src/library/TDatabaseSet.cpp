@@ -5,6 +5,7 @@
 #include "core/TUserInteraction.h"
 #include "data/TCollections.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -56,7 +57,7 @@ void TDatabaseSet::clearDerivedLists()
 
 QString TDatabaseSet::openDialogFilter()
 {
-    return QStringLiteral("Fichier Tomary Windows (*.LIV *.liv);;Fichier Texte (*.TXT *.txt);;Tous les fichiers (*)");
+    return QCoreApplication::translate("TDatabaseSet", "Fichier Tomary Windows (*.LIV *.liv);;Fichier Texte (*.TXT *.txt);;Tous les fichiers (*)");
 }
 
 void TDatabaseSet::notify()
@@ -69,14 +70,14 @@ bool TDatabaseSet::askToKeepCurrent()
     const QString bookFile = m_configuration.NomBaseLivres;
     if (!bookFile.isEmpty() && m_books.isModified()) {
         const auto answer = m_interaction.confirmCancel(
-            QStringLiteral("Voulez vous sauvegarder la base actuelle (%1) ?").arg(bookFile));
+            QCoreApplication::translate("TDatabaseSet", "Voulez vous sauvegarder la base actuelle (%1) ?").arg(bookFile));
         if (answer == TUserInteraction::Answer::Cancel)
             return false;
         if (answer == TUserInteraction::Answer::Yes)
             return save();
     } else if (bookFile.isEmpty() && !m_books.isEmpty()) {
         const auto answer = m_interaction.confirmCancel(
-            QStringLiteral("Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?"));
+            QCoreApplication::translate("TDatabaseSet", "Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?"));
         if (answer == TUserInteraction::Answer::Cancel)
             return false;
         if (answer == TUserInteraction::Answer::Yes)
@@ -120,7 +121,7 @@ QString TDatabaseSet::storedPath(const QString &path)
                            "continuer à utiliser Tomary de cette manière, il est fortement conseillé\r\nde choisir un "
                            "autre emplacement situé sur le même lecteur que le logiciel (%1).")
                 .arg(drive.isValid() ? drive.rootPath() : QStringLiteral("/"))
-            + QStringLiteral("\r\nOpération annulée."));
+            + QCoreApplication::translate("TDatabaseSet", "\r\nOpération annulée."));
         return QString();
     }
     return makeRelativePath(base, path);
@@ -167,7 +168,7 @@ bool TDatabaseSet::openWithDialog()
 {
     if (!askToKeepCurrent())
         return false;
-    const QString path = m_interaction.chooseOpenFile(QStringLiteral("Choix de la base de livre à ouvrir"),
+    const QString path = m_interaction.chooseOpenFile(QCoreApplication::translate("TDatabaseSet", "Choix de la base de livre à ouvrir"),
                                                       QFileInfo(m_configuration.bookFile()).absolutePath(),
                                                       openDialogFilter());
     return !path.isEmpty() && open(path);
@@ -187,7 +188,7 @@ bool TDatabaseSet::merge()
 {
     if (!askToKeepCurrent())
         return false;
-    const QString path = m_interaction.chooseOpenFile(QStringLiteral("Choix de la base de livre à ouvrir"),
+    const QString path = m_interaction.chooseOpenFile(QCoreApplication::translate("TDatabaseSet", "Choix de la base de livre à ouvrir"),
                                                       QFileInfo(m_configuration.bookFile()).absolutePath(),
                                                       openDialogFilter());
     if (path.isEmpty())
@@ -256,7 +257,7 @@ bool TDatabaseSet::saveRecovery(const QString &path)
 bool TDatabaseSet::saveAs()
 {
     const QString previous = m_configuration.NomBaseLivres;
-    QString path = m_interaction.chooseSaveFile(QStringLiteral("Choix du nom de la nouvelle base de livres"),
+    QString path = m_interaction.chooseSaveFile(QCoreApplication::translate("TDatabaseSet", "Choix du nom de la nouvelle base de livres"),
                                                 QFileInfo(m_configuration.bookFile()).absolutePath(),
                                                 openDialogFilter());
     if (path.isEmpty())

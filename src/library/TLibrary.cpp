@@ -4,6 +4,7 @@
 #include "library/TStartup.h"
 #include "core/TUserInteraction.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -134,7 +135,7 @@ bool TLibrary::saveOnClose(CloseMode mode)
             qWarning().noquote() << "Tomary: the books never saved are kept in" << recovery;
         } else {
             switch (m_relay.confirmCancel(
-                QStringLiteral("Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?"))) {
+                QCoreApplication::translate("TLibrary", "Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?"))) {
             case TUserInteraction::Answer::Yes:
                 // Save as writes the loans too; a cancelled file choice or a
                 // failed write keeps the window open.

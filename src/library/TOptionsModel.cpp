@@ -468,7 +468,7 @@ TOptionsModel::Outcome TOptionsModel::accept()
     if (config.Database.CustomFieldLabel.trimmed().isEmpty())
         config.Database.CustomFieldLabel = TDatabaseOptions().CustomFieldLabel;
     if (config.ChampPerso.trimmed().isEmpty())
-        config.ChampPerso = QStringLiteral("Période");
+        config.ChampPerso = QCoreApplication::translate("TConfiguration", "Période");
 
     // 7. Paths recomputed (the window then re-displays and applies).
     config.computeDatabasePaths(false);

@@ -106,9 +106,9 @@ QByteArray loanCalendar(const TLoanCollection &loans)
         appendLine(out, QStringLiteral("DTSTART;VALUE=DATE:") + basicDate(due));
         appendLine(out, QStringLiteral("DTEND;VALUE=DATE:") + basicDate(due.addDays(1)));
         appendLine(out, QStringLiteral("SUMMARY:") +
-                            escaped(tr("Retour de « %1 » (%2)").arg(loan.BookTitle(), loan.BorrowerName())));
+                            escaped(QCoreApplication::translate("TLoanCalendar", "Retour de « %1 » (%2)").arg(loan.BookTitle(), loan.BorrowerName())));
         appendLine(out, QStringLiteral("DESCRIPTION:") +
-                            escaped(tr("%1\nPrêté à %2 le %3").arg(book, loan.BorrowerName(), loan.LoanDate())));
+                            escaped(QCoreApplication::translate("TLoanCalendar", "%1\nPrêté à %2 le %3").arg(book, loan.BorrowerName(), loan.LoanDate())));
         appendLine(out, QStringLiteral("TRANSP:TRANSPARENT"));
         appendLine(out, QStringLiteral("END:VEVENT"));
     }
@@ -121,7 +121,7 @@ bool writeLoanCalendar(const TLoanCollection &loans, const QString &path, QStrin
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(loanCalendar(loans)) < 0 || !file.commit()) {
         if (error)
-            *error = tr("Impossible d'écrire le fichier %1 (%2).").arg(path, file.errorString());
+            *error = QCoreApplication::translate("TLoanCalendar", "Impossible d'écrire le fichier %1 (%2).").arg(path, file.errorString());
         return false;
     }
     return true;

@@ -33,11 +33,11 @@ std::optional<TLoanCheckFailure> checkBorrowerChoice(TCollections &collections, 
                                                      const QString &firstName)
 {
     if (lastName.isEmpty() && firstName.isEmpty())
-        return TLoanCheckFailure{tr("Le choix d'un emprunteur est obligatoire."), TLoanField::LastName};
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "Le choix d'un emprunteur est obligatoire."), TLoanField::LastName};
     const TConfiguration &config = collections.configuration();
     if (config.ModeEmprunteur && !config.BorrowerCreationAuto && !isMultipleValues(lastName) &&
         !isMultipleValues(firstName) && !collections.borrowers().FindByNames(lastName, firstName))
-        return TLoanCheckFailure{tr("Cet emprunteur est introuvable dans la base des emprunteurs"),
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "Cet emprunteur est introuvable dans la base des emprunteurs"),
                                  TLoanField::LastName};
     return std::nullopt;
 }
@@ -47,29 +47,29 @@ std::optional<TLoanCheckFailure> checkLoanValues(TCollections &collections, cons
     const TConfiguration &config = collections.configuration();
     const bool single = mode == TLoanEditMode::NewSingle || mode == TLoanEditMode::ModifySingle;
     if (single && v.bookTitle.isEmpty())
-        return TLoanCheckFailure{tr("Le choix d'un livre est obligatoire."), TLoanField::BookTitle};
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "Le choix d'un livre est obligatoire."), TLoanField::BookTitle};
     if (auto failure = checkBorrowerChoice(collections, v.lastName, v.firstName))
         return failure;
     if (v.loanDate.isEmpty())
-        return TLoanCheckFailure{tr("La date du prêt est obligatoire"), TLoanField::LoanDate};
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "La date du prêt est obligatoire"), TLoanField::LoanDate};
     if (!validDate(v.loanDate))
-        return TLoanCheckFailure{tr("Le format de la date de prêt est incorrect (%1).").arg(v.loanDate),
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "Le format de la date de prêt est incorrect (%1).").arg(v.loanDate),
                                  TLoanField::LoanDate};
     if (!validDate(v.dueDate) && v.dueDate != config.ChaineRemplacement)
-        return TLoanCheckFailure{tr("La format de la date due est incorrect (%1).").arg(v.dueDate),
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "La format de la date due est incorrect (%1).").arg(v.dueDate),
                                  TLoanField::DueDate};
     if (!validDate(v.returnedDate) && v.returnedDate != config.ChaineRemplacement)
-        return TLoanCheckFailure{tr("La format de la date de retour est incorrect (%1).").arg(v.returnedDate),
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "La format de la date de retour est incorrect (%1).").arg(v.returnedDate),
                                  TLoanField::ReturnedDate};
     const QDate loan = comparable(v.loanDate);
     const QDate due = comparable(v.dueDate);
     const QDate returned = comparable(v.returnedDate);
     if (loan.isValid() && due.isValid() && due < loan)
-        return TLoanCheckFailure{tr("La date due est antérieure à celle du prêt."), TLoanField::DueDate};
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "La date due est antérieure à celle du prêt."), TLoanField::DueDate};
     if (loan.isValid() && returned.isValid() && returned < loan)
-        return TLoanCheckFailure{tr("La date de retour est antérieure à celle du prêt."), TLoanField::ReturnedDate};
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "La date de retour est antérieure à celle du prêt."), TLoanField::ReturnedDate};
     if (returned.isValid() && returned > appClock().today())
-        return TLoanCheckFailure{tr("La date de retour est dans le futur."), TLoanField::ReturnedDate};
+        return TLoanCheckFailure{QCoreApplication::translate("TLoanChecks", "La date de retour est dans le futur."), TLoanField::ReturnedDate};
     if (mode != TLoanEditMode::ModifySingle && config.LoanLimit > 0 &&
         collections.loans().OpenLoanCount(v.lastName, v.firstName) >= config.LoanLimit)
         return TLoanCheckFailure{TLending::loanLimitMessage(config.LoanLimit), TLoanField::LastName, true};

@@ -96,17 +96,17 @@ void TImportFlags::acceptAll(TSettings::ImportFields &flags)
 
 QString TImportFlags::ignoreFieldText()
 {
-    return tr("Ignorer ce champ");
+    return QCoreApplication::translate("TLookupMerge", "Ignorer ce champ");
 }
 
 QString TImportFlags::ignoreAllText()
 {
-    return tr("Ignorer tous les champs");
+    return QCoreApplication::translate("TLookupMerge", "Ignorer tous les champs");
 }
 
 QString TImportFlags::acceptAllText()
 {
-    return tr("Accepter tous les champs");
+    return QCoreApplication::translate("TLookupMerge", "Accepter tous les champs");
 }
 
 // ---- The editor's merge ------------------------------------------------------------------

@@ -44,7 +44,7 @@ TQtLookupTransport::TQtLookupTransport(QObject *parent)
     connect(m_watchdog, &QTimer::timeout, this, [this] {
         if (m_reply) {
             QLocale locale;
-            m_failure = tr("Le service ne répond plus depuis %1 secondes.").arg(locale.toString(m_limits.silenceMs / 1000.0));
+            m_failure = QCoreApplication::translate("TLookupTransport", "Le service ne répond plus depuis %1 secondes.").arg(locale.toString(m_limits.silenceMs / 1000.0));
             m_reply->abort();
         }
     });
@@ -79,7 +79,7 @@ void TQtLookupTransport::get(const QUrl &address)
     m_redirects = 0;
     m_retryAfter.clear();
     if (!isFetchable(address)) {
-        QTimer::singleShot(0, this, [this] { finish(false, 0, tr("Adresse du service incorrecte.")); });
+        QTimer::singleShot(0, this, [this] { finish(false, 0, QCoreApplication::translate("TLookupTransport", "Adresse du service incorrecte.")); });
         return;
     }
     fetch(address);
@@ -101,7 +101,7 @@ void TQtLookupTransport::fetch(const QUrl &address)
             return;
         m_body += m_reply->readAll();
         if (m_body.size() > m_limits.maxBytes) {
-            m_failure = tr("La réponse du service dépasse la taille permise (%1 Mio).")
+            m_failure = QCoreApplication::translate("TLookupTransport", "La réponse du service dépasse la taille permise (%1 Mio).")
                             .arg(m_limits.maxBytes / (1024 * 1024));
             m_reply->abort();
         }
@@ -109,7 +109,7 @@ void TQtLookupTransport::fetch(const QUrl &address)
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         m_watchdog->start(m_limits.silenceMs);
         if (total > m_limits.maxBytes && m_failure.isEmpty() && m_reply) {
-            m_failure = tr("La réponse du service dépasse la taille permise (%1 Mio).")
+            m_failure = QCoreApplication::translate("TLookupTransport", "La réponse du service dépasse la taille permise (%1 Mio).")
                             .arg(m_limits.maxBytes / (1024 * 1024));
             m_reply->abort();
             return;
@@ -128,7 +128,7 @@ void TQtLookupTransport::replyFinished()
     reply->deleteLater();
     m_watchdog->stop();
     if (m_cancelled)
-        return finish(false, 0, tr("Recherche annulée."));
+        return finish(false, 0, QCoreApplication::translate("TLookupTransport", "Recherche annulée."));
     if (!m_failure.isEmpty())
         return finish(false, 0, m_failure);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -137,17 +137,17 @@ void TQtLookupTransport::replyFinished()
         const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         const QUrl next = reply->url().resolved(location);
         if (location.isEmpty() || !isSafeRedirect(reply->url(), next))
-            return finish(false, status, tr("Redirection refusée vers une adresse non sûre : %1")
+            return finish(false, status, QCoreApplication::translate("TLookupTransport", "Redirection refusée vers une adresse non sûre : %1")
                                               .arg(next.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
         if (++m_redirects > m_limits.maxRedirects)
-            return finish(false, status, tr("Trop de redirections."));
+            return finish(false, status, QCoreApplication::translate("TLookupTransport", "Trop de redirections."));
         return fetch(next);
     }
     if (status == 0 || (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied))
-        return finish(false, status, tr("Échec de la liaison avec le service : %1").arg(reply->errorString()));
+        return finish(false, status, QCoreApplication::translate("TLookupTransport", "Échec de la liaison avec le service : %1").arg(reply->errorString()));
     m_body += reply->readAll();
     if (m_body.size() > m_limits.maxBytes)
-        return finish(false, status, tr("La réponse du service dépasse la taille permise (%1 Mio).")
+        return finish(false, status, QCoreApplication::translate("TLookupTransport", "La réponse du service dépasse la taille permise (%1 Mio).")
                                          .arg(m_limits.maxBytes / (1024 * 1024)));
     finish(true, status, QString());
 }

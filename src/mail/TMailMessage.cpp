@@ -93,7 +93,7 @@ QStringList splitEntries(const QString &text)
 
 QString invalidAddress(const QString &entry)
 {
-    return tr("L'adresse de courriel \"%1\" n'est pas valide.").arg(entry);
+    return QCoreApplication::translate("TMailMessage", "L'adresse de courriel \"%1\" n'est pas valide.").arg(entry);
 }
 
 bool isPlainAscii(const QString &text)
@@ -200,7 +200,7 @@ TMailAddressList parseMailAddresses(const QString &text)
     TMailAddressList result;
     for (QChar c : text) {
         if (isControl(c)) {
-            result.error = tr("Une adresse de courriel ne peut pas contenir de saut de ligne.");
+            result.error = QCoreApplication::translate("TMailMessage", "Une adresse de courriel ne peut pas contenir de saut de ligne.");
             return result;
         }
     }
@@ -233,7 +233,7 @@ TMailAddressList parseMailAddresses(const QString &text)
         result.addresses.append(address);
     }
     if (result.addresses.isEmpty())
-        result.error = tr("Aucune adresse de courriel n'est indiquée.");
+        result.error = QCoreApplication::translate("TMailMessage", "Aucune adresse de courriel n'est indiquée.");
     return result;
 }
 

@@ -167,7 +167,7 @@ TReminderPlan planReminders(const TConfiguration &config, const TLoanCollection 
         const TMailAddressList addresses = parseMailAddresses(addressText);
         if (!addresses.ok()) {
             ++plan.errors;
-            plan.errorMessages.append(tr("%1 : %2").arg(borrower->FullName(), addresses.error));
+            plan.errorMessages.append(QCoreApplication::translate("TReminders", "%1 : %2").arg(borrower->FullName(), addresses.error));
             return;
         }
         TReminderMail mail;
@@ -183,7 +183,7 @@ TReminderPlan planReminders(const TConfiguration &config, const TLoanCollection 
             if (!body) {
                 ++plan.errors;
                 plan.errorMessages.append(
-                    tr("%1 : le corps du modèle de type liste ne contient pas de ligne commençant par le caractère @.")
+                    QCoreApplication::translate("TReminders", "%1 : le corps du modèle de type liste ne contient pas de ligne commençant par le caractère @.")
                         .arg(borrower->FullName()));
                 return;
             }
@@ -211,10 +211,10 @@ QString reminderPreview(const TReminderPlan &plan, const TSmtpSettings &settings
         for (const TMailAddress &address : message.to)
             to.append(address.name.isEmpty() ? QString::fromLatin1(address.address)
                                              : address.name + u" <"_s + QString::fromLatin1(address.address) + u'>');
-        out += tr("À : %1").arg(to.join(u", ")) + u'\n';
+        out += QCoreApplication::translate("TReminders", "À : %1").arg(to.join(u", ")) + u'\n';
         if (!message.cc.isEmpty())
-            out += tr("Copie : %1").arg(QString::fromLatin1(message.cc.first().address)) + u'\n';
-        out += tr("Objet : %1").arg(mail.subject) + u'\n';
+            out += QCoreApplication::translate("TReminders", "Copie : %1").arg(QString::fromLatin1(message.cc.first().address)) + u'\n';
+        out += QCoreApplication::translate("TReminders", "Objet : %1").arg(mail.subject) + u'\n';
         out += u'\n';
         QString body = mail.body;
         body.replace(u"\r\n"_s, u"\n"_s);
@@ -230,16 +230,16 @@ QString reminderSummary(const TReminderReport &report, bool windowVisible)
 {
     QStringList lines;
     if (report.sent > 0)
-        lines.append(tr("Nombre de courriels de relance envoyés = %1\r\nNombre de prêts hors délai concernés = %2/%3")
+        lines.append(QCoreApplication::translate("TReminders", "Nombre de courriels de relance envoyés = %1\r\nNombre de prêts hors délai concernés = %2/%3")
                          .arg(report.sent)
                          .arg(report.remindedLoans)
                          .arg(report.overdueLoans));
     else if (windowVisible)
-        lines.append(tr("Aucun courriel de relance n'a été envoyé"));
+        lines.append(QCoreApplication::translate("TReminders", "Aucun courriel de relance n'a été envoyé"));
     if (report.noAddress > 0)
-        lines.append(tr("Nombre de courriels non envoyés faute d'adresse = %1").arg(report.noAddress));
+        lines.append(QCoreApplication::translate("TReminders", "Nombre de courriels non envoyés faute d'adresse = %1").arg(report.noAddress));
     if (report.errors > 0)
-        lines.append(tr("Nombre de courriels non envoyés suite à une erreur = %1").arg(report.errors));
+        lines.append(QCoreApplication::translate("TReminders", "Nombre de courriels non envoyés suite à une erreur = %1").arg(report.errors));
     return lines.join(u"\r\n");
 }
 
@@ -332,7 +332,7 @@ TReminderReport TReminderSender::send(const TReminderPlan &plan)
         if (results[i].stopsRun())
             report.stopMessage = results[i].message;
         else
-            report.errorMessages.append(tr("%1 : %2").arg(mail.borrower ? mail.borrower->FullName() : QString(),
+            report.errorMessages.append(QCoreApplication::translate("TReminders", "%1 : %2").arg(mail.borrower ? mail.borrower->FullName() : QString(),
                                                           results[i].message));
     }
     return report;
@@ -347,14 +347,14 @@ TReminderReport SendReminders(TConfiguration &config, TLoanCollection &loans, co
     TSmtpSettings settings = TSmtpSettings::fromConfiguration(config);
     settings.caFile = options.caFile;
     if (options.confirm
-        && !ui.confirmWithPreview(tr("Confirmez-vous l'envoi des courriels de relance ?"),
-                                  tr("Aperçu des courriels de relance"),
+        && !ui.confirmWithPreview(QCoreApplication::translate("TReminders", "Confirmez-vous l'envoi des courriels de relance ?"),
+                                  QCoreApplication::translate("TReminders", "Aperçu des courriels de relance"),
                                   [&] { return reminderPreview(plan, settings); }))
         return {};
     TReminderSender sender(settings);
     const bool showProgress = options.windowVisible && plan.mails.size() > 1;
     if (showProgress) {
-        ui.progressShow(tr("Envoi des courriels de relance en cours"), 0, int(plan.mails.size()));
+        ui.progressShow(QCoreApplication::translate("TReminders", "Envoi des courriels de relance en cours"), 0, int(plan.mails.size()));
         sender.onProgress = [&ui](int done, int) { ui.progressStep(done); };
     }
     // Even one e-mail may wait long on a slow server: it can be cancelled.

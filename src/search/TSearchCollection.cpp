@@ -6,6 +6,7 @@
 #include "data/TBookCollection.h"
 #include "search/TBookMatcher.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ TSearchCollection::~TSearchCollection() = default;
 
 QString TSearchCollection::NothingFoundMessage()
 {
-    return u"Aucun livre ne correspond aux critères de recherche que vous avez spécifiés."_s;
+    return QCoreApplication::translate("TSearchCollection", "Aucun livre ne correspond aux critères de recherche que vous avez spécifiés.");
 }
 
 QList<TGridRow *> TSearchCollection::rows() const
@@ -81,7 +82,7 @@ int TSearchCollection::Search(const TSearchCriteria &criteria, bool refine, cons
     }
 
     if (context.ui)
-        context.ui->progressShow(u"Recherche de livres"_s, 0, int(examined.size()));
+        context.ui->progressShow(QCoreApplication::translate("TSearchCollection", "Recherche de livres"), 0, int(examined.size()));
     std::vector<TBook *> found;
     for (size_t i = 0; i < examined.size(); ++i) {
         if (matcher.Matches(*examined[i]))

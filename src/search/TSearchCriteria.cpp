@@ -4,6 +4,8 @@
 #include "core/TDates.h"
 #include "core/TUserInteraction.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,72 +15,72 @@ using K = TSearchKind;
 using S = TItemsScheme;
 
 constexpr TSearchFieldInfo Fields[SearchFieldCount] = {
-    {"Author", "Auteur", P::General1, K::Text, S::isAlphaMemo, true},
-    {"Title", "Titre", P::General1, K::Text, S::isAlpha, false},
-    {"OriginalTitle", "Titre original", P::General1, K::Text, S::isAlpha, false},
-    {"Collection", "Collection", P::General1, K::Text, S::isAlpha, true},
-    {"Rating", "Note", P::General1, K::Rating, S::isNumeric, true},
-    {"Category", "Genre", P::General1, K::Text, S::isAlpha, true},
-    {"Publisher", "Maison d'édition", P::General1, K::Text, S::isAlpha, true},
+    {"Author", QT_TRANSLATE_NOOP("TSearchCriteria", "Auteur"), P::General1, K::Text, S::isAlphaMemo, true},
+    {"Title", QT_TRANSLATE_NOOP("TSearchCriteria", "Titre"), P::General1, K::Text, S::isAlpha, false},
+    {"OriginalTitle", QT_TRANSLATE_NOOP("TSearchCriteria", "Titre original"), P::General1, K::Text, S::isAlpha, false},
+    {"Collection", QT_TRANSLATE_NOOP("TSearchCriteria", "Collection"), P::General1, K::Text, S::isAlpha, true},
+    {"Rating", QT_TRANSLATE_NOOP("TSearchCriteria", "Note"), P::General1, K::Rating, S::isNumeric, true},
+    {"Category", QT_TRANSLATE_NOOP("TSearchCriteria", "Genre"), P::General1, K::Text, S::isAlpha, true},
+    {"Publisher", QT_TRANSLATE_NOOP("TSearchCriteria", "Maison d'édition"), P::General1, K::Text, S::isAlpha, true},
     {"PublishedPlace", "", P::General1, K::Text, S::isAlpha, true},
-    {"Code", "Code", P::General1, K::Integer, S::isAlphaNumeric, false},
-    {"Format", "Format", P::General1, K::Text, S::isAlpha, true},
-    {"Number", "Numéro", P::General1, K::Integer, S::isAlphaNumeric, false},
-    {"Size", "Taille", P::General1, K::Text, S::isAlpha, true},
-    {"PublishedYear", "Année de parution", P::General1, K::Integer, S::isNumeric, false},
+    {"Code", QT_TRANSLATE_NOOP("TSearchCriteria", "Code"), P::General1, K::Integer, S::isAlphaNumeric, false},
+    {"Format", QT_TRANSLATE_NOOP("TSearchCriteria", "Format"), P::General1, K::Text, S::isAlpha, true},
+    {"Number", QT_TRANSLATE_NOOP("TSearchCriteria", "Numéro"), P::General1, K::Integer, S::isAlphaNumeric, false},
+    {"Size", QT_TRANSLATE_NOOP("TSearchCriteria", "Taille"), P::General1, K::Text, S::isAlpha, true},
+    {"PublishedYear", QT_TRANSLATE_NOOP("TSearchCriteria", "Année de parution"), P::General1, K::Integer, S::isNumeric, false},
 
-    {"PagesNb", "Pages", P::General2, K::Integer, S::isNumeric, false},
-    {"AcquisitionDate", "Date d'achat", P::General2, K::Date, S::isNumeric, false},
-    {"Cost", "Prix", P::General2, K::Decimal, S::isNumeric, false},
-    {"Currency", "Monnaie du prix", P::General2, K::Text, S::isAlpha, true},
-    {"Quote", "Cote", P::General2, K::Decimal, S::isNumeric, false},
-    {"QuoteCurrency", "Monnaie de la cote", P::General2, K::Text, S::isAlpha, true},
-    {"Location", "Localisation", P::General2, K::Text, S::isAlpha, true},
-    {"Cycle", "Cycle", P::General2, K::Text, S::isAlpha, true},
-    {"Volume", "Tome", P::General2, K::Text, S::isAlphaNumeric, false},
+    {"PagesNb", QT_TRANSLATE_NOOP("TSearchCriteria", "Pages"), P::General2, K::Integer, S::isNumeric, false},
+    {"AcquisitionDate", QT_TRANSLATE_NOOP("TSearchCriteria", "Date d'achat"), P::General2, K::Date, S::isNumeric, false},
+    {"Cost", QT_TRANSLATE_NOOP("TSearchCriteria", "Prix"), P::General2, K::Decimal, S::isNumeric, false},
+    {"Currency", QT_TRANSLATE_NOOP("TSearchCriteria", "Monnaie du prix"), P::General2, K::Text, S::isAlpha, true},
+    {"Quote", QT_TRANSLATE_NOOP("TSearchCriteria", "Cote"), P::General2, K::Decimal, S::isNumeric, false},
+    {"QuoteCurrency", QT_TRANSLATE_NOOP("TSearchCriteria", "Monnaie de la cote"), P::General2, K::Text, S::isAlpha, true},
+    {"Location", QT_TRANSLATE_NOOP("TSearchCriteria", "Localisation"), P::General2, K::Text, S::isAlpha, true},
+    {"Cycle", QT_TRANSLATE_NOOP("TSearchCriteria", "Cycle"), P::General2, K::Text, S::isAlpha, true},
+    {"Volume", QT_TRANSLATE_NOOP("TSearchCriteria", "Tome"), P::General2, K::Text, S::isAlphaNumeric, false},
     {"Flag1", "", P::General2, K::YesNo, S::isCustom, false},
     {"Flag2", "", P::General2, K::YesNo, S::isCustom, false},
     {"Flag3", "", P::General2, K::YesNo, S::isCustom, false},
     {"Flag4", "", P::General2, K::YesNo, S::isCustom, false},
-    {"Picture", "Image", P::General2, K::Presence, S::isCustom, false},
+    {"Picture", QT_TRANSLATE_NOOP("TSearchCriteria", "Image"), P::General2, K::Presence, S::isCustom, false},
 
-    {"Comments", "Commentaire", P::Details, K::Text, S::isAlphaMemo, false},
-    {"Links", "Liens", P::Details, K::Text, S::isAlpha, false},
-    {"Dimensions", "Dimensions", P::Details, K::Text, S::isAlphaNumeric, false},
-    {"Weight", "Poids", P::Details, K::Integer, S::isNumeric, false},
-    {"Summary", "Résumé", P::Details, K::Text, S::isAlphaMemo, false},
-    {"Keywords", "Mots clés", P::Details, K::Text, S::isAlphaMemo, false},
+    {"Comments", QT_TRANSLATE_NOOP("TSearchCriteria", "Commentaire"), P::Details, K::Text, S::isAlphaMemo, false},
+    {"Links", QT_TRANSLATE_NOOP("TSearchCriteria", "Liens"), P::Details, K::Text, S::isAlpha, false},
+    {"Dimensions", QT_TRANSLATE_NOOP("TSearchCriteria", "Dimensions"), P::Details, K::Text, S::isAlphaNumeric, false},
+    {"Weight", QT_TRANSLATE_NOOP("TSearchCriteria", "Poids"), P::Details, K::Integer, S::isNumeric, false},
+    {"Summary", QT_TRANSLATE_NOOP("TSearchCriteria", "Résumé"), P::Details, K::Text, S::isAlphaMemo, false},
+    {"Keywords", QT_TRANSLATE_NOOP("TSearchCriteria", "Mots clés"), P::Details, K::Text, S::isAlphaMemo, false},
 
-    {"Reserved", "Réservation du livre en cours", P::Reservation, K::YesNo, S::isCustom, false},
-    {"ReservationName", "Emprunteur", P::Reservation, K::Text, S::isAlpha, true},
-    {"ReservationDate", "Date de réservation", P::Reservation, K::Date, S::isNumeric, false},
+    {"Reserved", QT_TRANSLATE_NOOP("TSearchCriteria", "Réservation du livre en cours"), P::Reservation, K::YesNo, S::isCustom, false},
+    {"ReservationName", QT_TRANSLATE_NOOP("TSearchCriteria", "Emprunteur"), P::Reservation, K::Text, S::isAlpha, true},
+    {"ReservationDate", QT_TRANSLATE_NOOP("TSearchCriteria", "Date de réservation"), P::Reservation, K::Date, S::isNumeric, false},
 
-    {"AuthorPresent", "Auteur présent dans la base", P::Author, K::Presence, S::isCustom, false},
-    {"BirthPlace", "Lieu de naissance", P::Author, K::Text, S::isAlpha, false},
-    {"BirthDate", "Date de naissance", P::Author, K::Date, S::isNumeric, false},
-    {"DeathPlace", "Lieu de décès", P::Author, K::Text, S::isAlpha, false},
-    {"DeathDate", "Date de décès", P::Author, K::Date, S::isNumeric, false},
-    {"Nationality", "Nationalité", P::Author, K::Text, S::isAlpha, true},
+    {"AuthorPresent", QT_TRANSLATE_NOOP("TSearchCriteria", "Auteur présent dans la base"), P::Author, K::Presence, S::isCustom, false},
+    {"BirthPlace", QT_TRANSLATE_NOOP("TSearchCriteria", "Lieu de naissance"), P::Author, K::Text, S::isAlpha, false},
+    {"BirthDate", QT_TRANSLATE_NOOP("TSearchCriteria", "Date de naissance"), P::Author, K::Date, S::isNumeric, false},
+    {"DeathPlace", QT_TRANSLATE_NOOP("TSearchCriteria", "Lieu de décès"), P::Author, K::Text, S::isAlpha, false},
+    {"DeathDate", QT_TRANSLATE_NOOP("TSearchCriteria", "Date de décès"), P::Author, K::Date, S::isNumeric, false},
+    {"Nationality", QT_TRANSLATE_NOOP("TSearchCriteria", "Nationalité"), P::Author, K::Text, S::isAlpha, true},
     {"Period", "", P::Author, K::Text, S::isAlpha, true},
-    {"AuthorComments", "Commentaire", P::Author, K::Text, S::isAlphaMemo, false},
-    {"AuthorPicture", "Image", P::Author, K::Presence, S::isCustom, false},
+    {"AuthorComments", QT_TRANSLATE_NOOP("TSearchCriteria", "Commentaire"), P::Author, K::Text, S::isAlphaMemo, false},
+    {"AuthorPicture", QT_TRANSLATE_NOOP("TSearchCriteria", "Image"), P::Author, K::Presence, S::isCustom, false},
 
-    {"LoanPresent", "Prêt du livre en cours", P::Loan, K::Presence, S::isCustom, false},
-    {"LoanBorrower", "Emprunteur", P::Loan, K::Text, S::isAlpha, true},
-    {"LoanDate", "Date du prêt", P::Loan, K::Date, S::isNumeric, false},
-    {"DueDate", "Date due", P::Loan, K::Date, S::isNumeric, false},
-    {"ReturnedDate", "Date de retour", P::Loan, K::Date, S::isNumeric, false},
-    {"Overdue", "Hors délai", P::Loan, K::YesNo, S::isCustom, false},
-    {"LoanComments", "Commentaire", P::Loan, K::Text, S::isAlphaMemo, false},
+    {"LoanPresent", QT_TRANSLATE_NOOP("TSearchCriteria", "Prêt du livre en cours"), P::Loan, K::Presence, S::isCustom, false},
+    {"LoanBorrower", QT_TRANSLATE_NOOP("TSearchCriteria", "Emprunteur"), P::Loan, K::Text, S::isAlpha, true},
+    {"LoanDate", QT_TRANSLATE_NOOP("TSearchCriteria", "Date du prêt"), P::Loan, K::Date, S::isNumeric, false},
+    {"DueDate", QT_TRANSLATE_NOOP("TSearchCriteria", "Date due"), P::Loan, K::Date, S::isNumeric, false},
+    {"ReturnedDate", QT_TRANSLATE_NOOP("TSearchCriteria", "Date de retour"), P::Loan, K::Date, S::isNumeric, false},
+    {"Overdue", QT_TRANSLATE_NOOP("TSearchCriteria", "Hors délai"), P::Loan, K::YesNo, S::isCustom, false},
+    {"LoanComments", QT_TRANSLATE_NOOP("TSearchCriteria", "Commentaire"), P::Loan, K::Text, S::isAlphaMemo, false},
 
-    {"BorrowerPresent", "Emprunteur présent dans la base", P::Borrower, K::Presence, S::isCustom, false},
-    {"Address", "Adresse", P::Borrower, K::Text, S::isAlpha, false},
-    {"PostalCode", "Code postal", P::Borrower, K::Text, S::isAlphaNumeric, false},
-    {"City", "Ville", P::Borrower, K::Text, S::isAlpha, true},
-    {"Phone", "Téléphone", P::Borrower, K::Text, S::isAlpha, false},
-    {"Email", "Email", P::Borrower, K::Text, S::isAlpha, false},
-    {"BorrowerCode", "Code", P::Borrower, K::Text, S::isAlpha, false},
-    {"BorrowerComments", "Commentaire", P::Borrower, K::Text, S::isAlphaMemo, false},
+    {"BorrowerPresent", QT_TRANSLATE_NOOP("TSearchCriteria", "Emprunteur présent dans la base"), P::Borrower, K::Presence, S::isCustom, false},
+    {"Address", QT_TRANSLATE_NOOP("TSearchCriteria", "Adresse"), P::Borrower, K::Text, S::isAlpha, false},
+    {"PostalCode", QT_TRANSLATE_NOOP("TSearchCriteria", "Code postal"), P::Borrower, K::Text, S::isAlphaNumeric, false},
+    {"City", QT_TRANSLATE_NOOP("TSearchCriteria", "Ville"), P::Borrower, K::Text, S::isAlpha, true},
+    {"Phone", QT_TRANSLATE_NOOP("TSearchCriteria", "Téléphone"), P::Borrower, K::Text, S::isAlpha, false},
+    {"Email", QT_TRANSLATE_NOOP("TSearchCriteria", "Email"), P::Borrower, K::Text, S::isAlpha, false},
+    {"BorrowerCode", QT_TRANSLATE_NOOP("TSearchCriteria", "Code"), P::Borrower, K::Text, S::isAlpha, false},
+    {"BorrowerComments", QT_TRANSLATE_NOOP("TSearchCriteria", "Commentaire"), P::Borrower, K::Text, S::isAlphaMemo, false},
 };
 
 constexpr TSearchOperator AlphaOps[] = {TSearchOperator::Equal, TSearchOperator::Different,
@@ -167,7 +169,7 @@ QString searchFieldCaption(TSearchField field, const TConfiguration &config)
     case TSearchField::Flag3:
     case TSearchField::Flag4:
         return config.Database.FlagLabels[int(field) - int(TSearchField::Flag1)];
-    default: return QString::fromUtf8(searchFieldInfo(field).caption);
+    default: return QCoreApplication::translate("TSearchCriteria", searchFieldInfo(field).caption);
     }
 }
 

@@ -33,7 +33,13 @@
 #include "app/gallery/TLookupGallery.h"
 #include "core/TProgramFlags.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QImage>
 #include <QComboBox>
 #include <QMenu>
@@ -45,6 +51,65 @@
 #include <QTabWidget>
 #include <QTextStream>
 
+namespace {
+bool writeTexts = false;
+} // namespace
+
+void TGallery::setWriteTexts(bool on)
+{
+    writeTexts = on;
+}
+
+QStringList TGallery::visibleTexts(QWidget &window)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts << text;
+    };
+    const auto addAction = [&add](const QAction *a) {
+        add(a->text());
+        add(a->toolTip());
+        add(a->statusTip());
+    };
+    QList<QWidget *> widgets{&window};
+    widgets += window.findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w != &window && !w->isVisibleTo(&window) && !qobject_cast<QMenu *>(w))
+            continue;
+        add(w->windowTitle());
+        add(w->toolTip());
+        for (const QAction *a : w->actions())
+            addAction(a);
+        if (auto *label = qobject_cast<QLabel *>(w))
+            add(label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            add(button->text());
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            add(group->title());
+        else if (auto *line = qobject_cast<QLineEdit *>(w))
+            add(line->placeholderText());
+        else if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(tabs->tabText(i));
+                add(tabs->tabToolTip(i));
+            }
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            if (!combo->isEditable()) {
+                for (int i = 0; i < combo->count(); ++i)
+                    add(combo->itemText(i));
+            }
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            if (QAbstractItemModel *model = view->model()) {
+                for (int c = 0; c < model->columnCount(); ++c)
+                    add(model->headerData(c, Qt::Horizontal).toString());
+            }
+        }
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
 bool TGallery::saveWidget(QWidget &widget, const QString &folder, const QString &name)
 {
     widget.show();
@@ -53,6 +118,11 @@ bool TGallery::saveWidget(QWidget &widget, const QString &folder, const QString 
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool ok = widget.grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << '\n';
+    if (writeTexts) {
+        QFile texts(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
+        if (texts.open(QIODevice::WriteOnly | QIODevice::Text))
+            texts.write(visibleTexts(widget).join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
     return ok;
 }
 

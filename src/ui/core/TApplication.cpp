@@ -5,6 +5,8 @@
 #include "TSplashForm.h"
 #include "core/TDesktopIntegration.h"
 #include "library/TLibrary.h"
+#include "core/TLanguages.h"
+#include "TLanguageChoiceForm.h"
 #include "core/TProgramFlags.h"
 #include "core/TSingleInstance.h"
 #include "library/TStartup.h"
@@ -34,6 +36,8 @@ void installQtTranslation(QApplication &app)
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+    // The program's own texts, and the interface language chosen later.
+    TLanguages::install();
 }
 
 QString absolutePath(const QString &path)
@@ -44,8 +48,15 @@ QString absolutePath(const QString &path)
 // The upgrade step in a window of its own: the site's version replaces the
 // files of the program folder once the program that started it has ended
 // (its single-instance lock is free; it is then held until the end).
-int runUpgradeMode(const TConfiguration &configuration, TUserInteraction &interaction, TSingleInstance &instance)
+int runUpgradeMode(TConfiguration &configuration, TUserInteraction &interaction, TSingleInstance &instance)
 {
+    // The language of the settings, for the windows of the upgrade.
+    if (!configuration.availableLanguages.isEmpty()) {
+        configuration.languageSwitching = true;
+        if (const auto entry = TLanguages::find(configuration.availableLanguages, configuration.Language))
+            TLanguages::load(*entry);
+        configuration.languageSwitching = false;
+    }
     QApplication::setApplicationDisplayName(QStringLiteral("Tomary Upgrade Module"));
     TUpgrade upgrade(interaction);
     upgrade.setSoftware(QStringLiteral("Tomary"));
@@ -66,7 +77,7 @@ int runUpgradeMode(const TConfiguration &configuration, TUserInteraction &intera
 
 QString TApplication::anotherInstanceMessage()
 {
-    return QStringLiteral("Une autre instance de Tomary  a été détectée.\nIl est préférable de l'utiliser.");
+    return QCoreApplication::translate("TApplication", "Une autre instance de Tomary  a été détectée.\nIl est préférable de l'utiliser.");
 }
 
 int TApplication::run(QApplication &app)
@@ -90,7 +101,7 @@ int TApplication::run(QApplication &app)
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         if (TStartup::screenTooSmall(screen->size().width(), screen->size().height())) {
             QMessageBox::critical(nullptr, QStringLiteral("Tomary"),
-                                  QStringLiteral("Tomary ne peut s'exécuter qu'en mode 800x600. Désolé."));
+                                  QCoreApplication::translate("TApplication", "Tomary ne peut s'exécuter qu'en mode 800x600. Désolé."));
             return 1;
         }
     }
@@ -135,6 +146,16 @@ int TApplication::run(QApplication &app)
                                       ? QCoreApplication::applicationDirPath()
                                       : qEnvironmentVariable("TOMARY_PROGRAM_FOLDER");
     TLibrary library(programFolder, interaction);
+    // The interface languages: the choice at the first run, and the module
+    // loaded by a switch.
+    TConfiguration &configuration = library.configuration();
+    configuration.loadLanguage = [](const TConfiguration::LanguageEntry &language) {
+        return TLanguages::load(language);
+    };
+    configuration.chooseLanguage = [](const QStringList &names, int preselected) {
+        TLanguageChoiceForm form;
+        return form.ask(names, preselected);
+    };
     TMain main(library);
 
     // 6.

@@ -15,6 +15,7 @@
 #include "ui/media/TMediaServices.h"
 #include "ui/media/TPictureFrame.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,8 +42,8 @@ TDetailPanel::TDetailPanel(const TGrid &grid, const TConfiguration &configuratio
     m_pages->setDocumentMode(true);
     layout->addWidget(m_pages);
     const bool twoPages = kind == Kind::Book;
-    for (const QString &title : twoPages ? QStringList{QStringLiteral("Général"), QStringLiteral("Détails")}
-                                         : QStringList{QStringLiteral("Général")}) {
+    for (const QString &title : twoPages ? QStringList{QCoreApplication::translate("TDetailPanel", "Général"), QCoreApplication::translate("TDetailPanel", "Détails")}
+                                         : QStringList{QCoreApplication::translate("TDetailPanel", "Général")}) {
         auto *scroll = new QScrollArea(m_pages);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);

@@ -11,6 +11,7 @@
 #include "TMainCommands.h"
 #include "TViewCommands.h"
 #include "TMainGeometry.h"
+#include "core/TLanguages.h"
 #include "core/TPaths.h"
 #include "core/TProgramFlags.h"
 #include "data/TAuthor.h"
@@ -26,6 +27,7 @@
 #include "ui/options/TOptionsForm.h"
 #include "ui/search/TQuickFilterBar.h"
 #include "ui/widgets/TProgressCancel.h"
+#include "ui/widgets/TRetranslation.h"
 
 #include <QAbstractButton>
 #include <QStackedWidget>
@@ -235,6 +237,9 @@ void TMain::tabChanged()
 
 void TMain::refreshState()
 {
+    // The events of a language switch come before the window is ready again.
+    if (m_library.configuration().languageSwitching)
+        return;
     // Each record menu shows only on its own tab.
     const QWidget *page = m_ui->pcPrincipal->currentWidget();
     const QString tab = page ? page->objectName() : QString();
@@ -598,7 +603,7 @@ void TMain::currentRecordChanged(TGridKind kind)
 void TMain::updateStatusBar()
 {
     const QString book = m_library.configuration().NomBaseLivres;
-    m_ui->stbDatabase->setText(book.isEmpty() ? QStringLiteral("Nouvelle base") : QFileInfo(book).completeBaseName());
+    m_ui->stbDatabase->setText(book.isEmpty() ? tr("Nouvelle base") : QFileInfo(book).completeBaseName());
     m_ui->stbCounter->setText(counterText());
 }
 
@@ -636,8 +641,9 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
         return;
     m_applying = true;
     const TConfiguration &config = m_library.configuration();
-    // 1. The interface language: only French exists in this version.
-    Q_UNUSED(keepLanguage)
+    // 1. The interface language.
+    if (!keepLanguage)
+        switchLanguage();
     // 2. Modes: the tabs and commands of the bases switched on (the command
     //    state below shows and hides them).
     // 3, 7. The lists' selection look and group colours.
@@ -692,6 +698,42 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
     Q_UNUSED(keepLocks)
     refreshState();
     m_applying = false;
+}
+
+void TMain::switchLanguage()
+{
+    TConfiguration &config = m_library.configuration();
+    if (config.availableLanguages.isEmpty())
+        return;
+    const QPoint position = pos();
+    const int tab = m_ui->pcPrincipal->currentIndex();
+    config.languageSwitching = true;
+    // A name that is not in the list (or none) asks for French.
+    const auto entry = TLanguages::find(config.availableLanguages, config.Language);
+    const auto wanted = entry ? entry : TLanguages::french(config.availableLanguages);
+    const QList<bool> inUse = config.languageDefaultsInUse();
+    const bool loaded = wanted && config.loadLanguage && config.loadLanguage(*wanted);
+    if (loaded) {
+        // The posted QEvent::LanguageChange reach the windows first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        TRetranslation::retranslateWindows();
+        config.restoreLanguageDefaults(inUse);
+    }
+    config.languageSwitching = false;
+    move(position);
+    if (!m_ui->zdsFilter->text().isEmpty())
+        m_ui->zdsFilter->clear();
+    m_filterBar->applyFlagLabels();
+    if (hasLists()) {
+        for (size_t k = 0; k < m_lists.size(); ++k) {
+            TGridColumnSets::RenameColumns(*m_lists[k].grid, TGridKind(k), config);
+            m_lists[k].view->viewport()->update();
+        }
+        applyDatabaseLabels();
+        refreshLists();
+    }
+    m_ui->pcPrincipal->setCurrentIndex(tab);
+    refreshState();
 }
 
 void TMain::showPictures(TGridKind kind, bool pictures)

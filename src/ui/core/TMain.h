@@ -118,6 +118,9 @@ public:
     // reminder commands, the commands' state. Nothing happens while an
     // apply runs. keepLanguage and keepLocks skip those steps.
     void applySettings(bool keepLanguage, bool keepLocks, bool keepLists);
+    // The interface language named by the settings, loaded and shown in every
+    // window; the lists re-labelled and shown again (apply step 1).
+    void switchLanguage();
     // "Options", opened on a page (0: "Général"); the settings are applied
     // after OK.
     void showOptions(int page);

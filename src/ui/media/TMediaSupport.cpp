@@ -86,7 +86,7 @@ Picture loadPicture(const QString &path)
         return picture;
     QString type = typeText(format);
     if (format == "gif" && frames > 1)
-        type += QStringLiteral(" animée[x%1]").arg(frames);
+        type += QCoreApplication::translate("TMediaSupport", " animée[x%1]").arg(frames);
     const QFileInfo info(path);
     const QString colours = picture.image.depth() >= 24
                                 ? QStringLiteral("16 millions")

@@ -186,7 +186,7 @@ void TOptionsForm::showValues()
     ui->lblPrintFont->setText(QStringLiteral("%1, %2").arg(m_model.text(QStringLiteral("PrintFontName")))
                                   .arg(m_model.intValue(QStringLiteral("PrintFontSize"))));
     for (int i = 0; i < ui->lstLanguage->count(); ++i) {
-        if (ui->lstLanguage->item(i)->text() == m_model.text(QStringLiteral("Language")))
+        if (ui->lstLanguage->item(i)->text().compare(m_model.text(QStringLiteral("Language")), Qt::CaseInsensitive) == 0)
             ui->lstLanguage->setCurrentRow(i);
     }
     m_showing = false;

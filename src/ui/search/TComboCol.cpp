@@ -1,5 +1,6 @@
 #include "TComboCol.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
@@ -65,7 +66,7 @@ TComboCol::TComboCol(QWidget *parent)
     setItemDelegate(new ColumnDelegate(this));
     m_columnFont = font();
     m_columnFont.setBold(true);
-    setToolTip(QStringLiteral("Choisissez le style de comparaison"));
+    setToolTip(QCoreApplication::translate("TComboCol", "Choisissez le style de comparaison"));
 }
 
 void TComboCol::setItemsScheme(TItemsScheme scheme)

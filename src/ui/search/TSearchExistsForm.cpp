@@ -2,6 +2,7 @@
 
 #include "ui/widgets/TModalRunner.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,13 +19,13 @@ TSearchExistsForm::TSearchExistsForm(QWidget *parent)
     setWindowTitle(u"Attention"_s);
     setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(u"Il existe déjà une sélection de livre provenant d'une précédente recherche."_s, this);
+    auto *text = new QLabel(QCoreApplication::translate("TSearchExistsForm", "Il existe déjà une sélection de livre provenant d'une précédente recherche."), this);
     text->setWordWrap(true);
     layout->addWidget(text);
-    auto *group = new QGroupBox(u"Opération à réaliser"_s, this);
+    auto *group = new QGroupBox(QCoreApplication::translate("TSearchExistsForm", "Opération à réaliser"), this);
     auto *groupLayout = new QVBoxLayout(group);
-    const QString captions[3] = {u"Effectuer une nouvelle recherche"_s, u"Compléter la sélection actuelle"_s,
-                                 u"Affiner la sélection actuelle"_s};
+    const QString captions[3] = {QCoreApplication::translate("TSearchExistsForm", "Effectuer une nouvelle recherche"), QCoreApplication::translate("TSearchExistsForm", "Compléter la sélection actuelle"),
+                                 QCoreApplication::translate("TSearchExistsForm", "Affiner la sélection actuelle")};
     const char *names[3] = {"rbNewSearch", "rbComplete", "rbRefine"};
     for (int i = 0; i < 3; ++i) {
         m_options[i] = new QRadioButton(captions[i], group);
@@ -36,7 +37,7 @@ TSearchExistsForm::TSearchExistsForm(QWidget *parent)
     QPushButton *ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"btnOk"_s);
     ok->setDefault(true);
-    buttons->addButton(u"Annuler"_s, QDialogButtonBox::RejectRole)->setObjectName(u"btnCancel"_s);
+    buttons->addButton(QCoreApplication::translate("TSearchExistsForm", "Annuler"), QDialogButtonBox::RejectRole)->setObjectName(u"btnCancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -10,6 +10,7 @@
 #include "ui/media/TKeywordsForm.h"
 #include "ui_TSearchForm.h"
 
+#include <QCoreApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,7 @@ using F = TSearchField;
 
 QString tickHint()
 {
-    return u"Cliquez ici pour que la condition ci-contre soit testée lors de la recherche"_s;
+    return QCoreApplication::translate("TSearchForm", "Cliquez ici pour que la condition ci-contre soit testée lors de la recherche");
 }
 
 QString key(F field)
@@ -103,7 +104,7 @@ void TSearchForm::buildRows()
             box->setObjectName(u"val"_s + key(field));
             box->setStyleSheet(indent ? u"margin-left: 16px"_s : QString());
             if (field == F::Picture)
-                box->setToolTip(u"Teste si une image est ou non associée au livre"_s);
+                box->setToolTip(QCoreApplication::translate("TSearchForm", "Teste si une image est ou non associée au livre"));
             grid->addWidget(box, line, 1, 1, 3);
             row.value = box;
             connect(box, &QCheckBox::clicked, this, [this, field] { valueClicked(field); });
@@ -138,7 +139,7 @@ void TSearchForm::buildRows()
         } else {
             auto *edit = new QLineEdit(page);
             if (isDate(field))
-                edit->setPlaceholderText(u"jj/mm/aaaa"_s);
+                edit->setPlaceholderText(QCoreApplication::translate("TSearchForm", "jj/mm/aaaa"));
             connect(edit, &QLineEdit::textChanged, this,
                     [this, field](const QString &text) { valueEdited(field, text); });
             value = edit;
@@ -162,11 +163,11 @@ void TSearchForm::buildRows()
         }
         if (field == F::Keywords) {
             row.extra->setObjectName(u"btnKeywords"_s);
-            row.extra->setToolTip(u"Edition des mots clés"_s);
+            row.extra->setToolTip(QCoreApplication::translate("TSearchForm", "Edition des mots clés"));
             connect(row.extra, &QToolButton::clicked, this, &TSearchForm::editKeywords);
         } else if (row.extra) {
             row.extra->setObjectName(u"btnCalendar"_s + key(field));
-            row.extra->setToolTip(u"Calendrier"_s);
+            row.extra->setToolTip(QCoreApplication::translate("TSearchForm", "Calendrier"));
             row.extra->setPopupMode(QToolButton::InstantPopup);
             auto *menu = new QMenu(row.extra);
             auto *calendar = new QCalendarWidget(menu);
@@ -193,7 +194,7 @@ void TSearchForm::buildRows()
 void TSearchForm::Reset(const QStringList &usedRatings)
 {
     m_filling = true;
-    setWindowTitle(u"Recherche de livres"_s);
+    setWindowTitle(QCoreApplication::translate("TSearchForm", "Recherche de livres"));
     ui->pgcMain->setCurrentIndex(0);
     ui->pgcBook->setCurrentIndex(0);
     ui->pgcBook->setTabVisible(ui->pgcBook->indexOf(ui->tsReservation), m_config.ModePret && m_config.Reservation);
@@ -399,7 +400,7 @@ void TSearchForm::loadSaved()
     const QString name = ui->cbxSaved->currentText().trimmed();
     const auto criteria = m_saved->Criteria(name, m_config.RatingType);
     if (!criteria) {
-        m_interaction.information(u"Aucune recherche n'est enregistrée sous le nom « %1 »."_s.arg(name));
+        m_interaction.information(QCoreApplication::translate("TSearchForm", "Aucune recherche n'est enregistrée sous le nom « %1 ».").arg(name));
         return;
     }
     setCriteria(*criteria);
@@ -413,20 +414,20 @@ void TSearchForm::saveCurrent()
     const TSearchCriteria current = criteria();
     if (name.isEmpty()) {
         m_interaction.information(
-            u"Tapez d'abord le nom de la recherche à enregistrer (sans crochets, ni signe égal)."_s);
+            QCoreApplication::translate("TSearchForm", "Tapez d'abord le nom de la recherche à enregistrer (sans crochets, ni signe égal)."));
         return;
     }
     if (!current.anyTicked()) {
-        m_interaction.information(u"Aucun critère n'est coché : il n'y a rien à enregistrer."_s);
+        m_interaction.information(QCoreApplication::translate("TSearchForm", "Aucun critère n'est coché : il n'y a rien à enregistrer."));
         return;
     }
     if (m_saved->contains(name)
-        && !m_interaction.confirm(u"Une recherche porte déjà le nom « %1 ». Voulez-vous la remplacer ?"_s.arg(name)))
+        && !m_interaction.confirm(QCoreApplication::translate("TSearchForm", "Une recherche porte déjà le nom « %1 ». Voulez-vous la remplacer ?").arg(name)))
         return;
     m_saved->Put(name, current);
     QString error;
     if (!m_saved->Save(&error)) {
-        m_interaction.error(u"Impossible d'enregistrer les recherches dans %1 : %2"_s.arg(m_saved->path(), error));
+        m_interaction.error(QCoreApplication::translate("TSearchForm", "Impossible d'enregistrer les recherches dans %1 : %2").arg(m_saved->path(), error));
         return;
     }
     fillSavedNames();
@@ -440,12 +441,12 @@ void TSearchForm::deleteSaved()
     const QString name = ui->cbxSaved->currentText().trimmed();
     if (!m_saved->contains(name))
         return;
-    if (!m_interaction.confirm(u"Supprimer la recherche enregistrée « %1 » ?"_s.arg(name)))
+    if (!m_interaction.confirm(QCoreApplication::translate("TSearchForm", "Supprimer la recherche enregistrée « %1 » ?").arg(name)))
         return;
     m_saved->Remove(name);
     QString error;
     if (!m_saved->Save(&error))
-        m_interaction.error(u"Impossible d'enregistrer les recherches dans %1 : %2"_s.arg(m_saved->path(), error));
+        m_interaction.error(QCoreApplication::translate("TSearchForm", "Impossible d'enregistrer les recherches dans %1 : %2").arg(m_saved->path(), error));
     fillSavedNames();
     ui->cbxSaved->setEditText(QString());
 }

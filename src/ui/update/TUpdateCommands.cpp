@@ -8,6 +8,7 @@
 #include "ui/widgets/TModalRunner.h"
 #include "ui/widgets/TSystemOpener.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -65,12 +66,12 @@ void TUpdateCommands::check(bool quiet)
 std::unique_ptr<QMessageBox> TUpdateCommands::newerVersionBox(const QString &text, QWidget *parent, bool offerUpgrade)
 {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, u"Tomary"_s, text, QMessageBox::NoButton, parent);
-    QPushButton *close = box->addButton(u"Fermer"_s, QMessageBox::RejectRole);
-    QPushButton *visit = box->addButton(u"Visiter le site"_s, QMessageBox::AcceptRole);
+    QPushButton *close = box->addButton(QCoreApplication::translate("TUpdateCommands", "Fermer"), QMessageBox::RejectRole);
+    QPushButton *visit = box->addButton(QCoreApplication::translate("TUpdateCommands", "Visiter le site"), QMessageBox::AcceptRole);
     close->setObjectName(u"btnClose"_s);
     visit->setObjectName(u"btnVisit"_s);
     if (offerUpgrade)
-        box->addButton(u"Mettre à jour"_s, QMessageBox::ActionRole)->setObjectName(u"btnUpgrade"_s);
+        box->addButton(QCoreApplication::translate("TUpdateCommands", "Mettre à jour"), QMessageBox::ActionRole)->setObjectName(u"btnUpgrade"_s);
     box->setDefaultButton(close);
     box->setEscapeButton(close);
     return box;
@@ -113,8 +114,8 @@ void TUpdateCommands::launchUpgrade()
                                     : QProcess::startDetached(program, arguments, folder);
     QApplication::restoreOverrideCursor();
     if (!started) {
-        m_library.interaction().error(u"La mise à jour de %1 a été interrompue suite à l'erreur suivante :\n%2"_s.arg(
-            m_check.Software(), u"Le programme %1 n'a pas pu être lancé."_s.arg(QDir::toNativeSeparators(program))));
+        m_library.interaction().error(QCoreApplication::translate("TUpdateCommands", "La mise à jour de %1 a été interrompue suite à l'erreur suivante :\n%2").arg(
+            m_check.Software(), QCoreApplication::translate("TUpdateCommands", "Le programme %1 n'a pas pu être lancé.").arg(QDir::toNativeSeparators(program))));
         return;
     }
     if (QWidget *parent = m_window.dialogParent())

@@ -2,6 +2,7 @@
 
 #include "core/TMenuTidy.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QIcon>
 #include <QMainWindow>
@@ -17,6 +18,8 @@ QStringList split(const char16_t *items)
 
 // Pop-up menu contents: command names, "-" for a separator, ">Caption" opens
 // a sub-menu and "<" closes it.
+// The captions of the sub-menus, for the language modules.
+[[maybe_unused]] const char *const submenuCaptions[] = {QT_TRANSLATE_NOOP("TMainActions", "Sélection")};
 #define TOMARY_SELECTION u" - >Sélection actSelectAll actSelectNone actSelectInvert - actSelectCopy <"
 
 const struct
@@ -145,7 +148,7 @@ void TMainActions::installIconTheme()
 
 QString TMainActions::notAvailableTip()
 {
-    return QStringLiteral("Cette commande n'est pas encore disponible dans cette version de Tomary.");
+    return QCoreApplication::translate("TMainActions", "Cette commande n'est pas encore disponible dans cette version de Tomary.");
 }
 
 QAction *TMainActions::action(const QString &name) const
@@ -188,6 +191,7 @@ QMenu *TMainActions::buildMenu(QWidget *parent, const QString &title, const QStr
         } else if (item.startsWith(QLatin1Char('>'))) {
             QString caption = item.mid(1);
             caption.replace(QLatin1Char('_'), QLatin1Char(' '));
+            caption = QCoreApplication::translate("TMainActions", caption.toUtf8().constData());
             QMenu *sub = stack.last()->addMenu(caption);
             sub->setToolTipsVisible(true);
             stack.append(sub);
