@@ -8,6 +8,7 @@
 #include "lookup/TAmazonWebService.h"
 #include "lookup/TEcbRates.h"
 #include "lookup/TLookupChain.h"
+#include "lookup/TLookupRules.h"
 #include "lookup/TWebBookSource.h"
 
 #include <QCoreApplication>
@@ -113,19 +114,7 @@ void printItem(const TAmazonBook &b, const TAmazonCurrency &prices)
 
 TCurrency targetCurrency(const TConfiguration &config, TWebSite site)
 {
-    switch (config.MainCurrency) {
-    case 1: return TCurrency::USD;
-    case 2: return TCurrency::JPY;
-    case 3: return TCurrency::GBP;
-    case 4: return TCurrency::CND;
-    case 5: return TCurrency::FRF;
-    case 6:
-        return site == TWebSite::US ? TCurrency::USD
-               : site == TWebSite::UK ? TCurrency::GBP
-               : site == TWebSite::CA ? TCurrency::CND
-                                      : TCurrency::EUR;
-    default: return TCurrency::EUR;
-    }
+    return TLookupRules::targetCurrency(config.MainCurrency, site);
 }
 
 } // namespace

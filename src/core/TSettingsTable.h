@@ -144,7 +144,7 @@ TOMARY_SETTING_AS(WEBSERVICES, AssociateTagES, associateTagES, Text, {}, NoPage,
 TOMARY_SETTING_AS(WEBSERVICES, AccessKeyId, catalogueAccessKey, Secret, {}, NoPage, ())
 TOMARY_SETTING_AS(WEBSERVICES, SecretKey, catalogueSecretKey, Secret, {}, NoPage, ())
 TOMARY_SETTING(WEBSERVICES, RatesAddress, Text, QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml"), NoPage, ())
-TOMARY_SETTING(WEBSERVICES, LookupSources, Text, QStringLiteral("bnf,openlibrary,googlebooks,catalogue"), NoPage, ())
+TOMARY_SETTING(WEBSERVICES, LookupSources, Text, QStringLiteral("bnf,openlibrary,googlebooks,catalogue"), WebServices, ())
 TOMARY_SETTING(WEBSERVICES, OpenLibraryAddress, Text, QStringLiteral("https://openlibrary.org"), NoPage, ())
 TOMARY_SETTING(WEBSERVICES, OpenLibraryCoversAddress, Text, QStringLiteral("https://covers.openlibrary.org"), NoPage, ())
 TOMARY_SETTING(WEBSERVICES, BnfAddress, Text, QStringLiteral("https://catalogue.bnf.fr/api/SRU"), NoPage, ())

@@ -112,7 +112,8 @@ void TOptionsModel::readServiceKeys()
         return;
     TConfiguration &config = m_library.configuration();
     config.readCatalogueKeys();
-    serviceKeys = {config.catalogueAccessKey, config.catalogueSecretKey, true};
+    config.readGoogleBooksKey();
+    serviceKeys = {config.catalogueAccessKey, config.catalogueSecretKey, true, config.googleBooksKey};
 }
 
 void TOptionsModel::modeLoansChanged(bool on)
@@ -385,6 +386,7 @@ TOptionsModel::Outcome TOptionsModel::accept()
         };
         keep(config.catalogueAccessKey, serviceKeys.access, QStringLiteral("AccessKeyId"));
         keep(config.catalogueSecretKey, serviceKeys.secret, QStringLiteral("SecretKey"));
+        keep(config.googleBooksKey, serviceKeys.google, QStringLiteral("GoogleBooksKey"));
     }
 
     // 3. Names shown again when the way they are shown changed.

@@ -62,7 +62,7 @@ public:
     void modeLoansChanged(bool on);
     void printTitleChanged(bool on);
     void linksStorageChanged(int storage);
-    // The catalogue's keys ("Clés du service"), kept apart from the other
+    // The catalogue's keys and Google Books' ("Clés du service"), kept apart from the other
     // settings: the keyring is asked for them only when their dialog opens
     // (readServiceKeys; keys already edited stay as they are). On OK, keys
     // that changed go to the configuration and at once to the keyring.
@@ -71,6 +71,7 @@ public:
         QString access;
         QString secret;
         bool read = false;
+        QString google; // Google Books' own key, optional
     };
     ServiceKeys serviceKeys;
     void readServiceKeys();

@@ -136,6 +136,15 @@ QString TAmazonCurrency::ratesText() const
     return QCoreApplication::translate("TAmazonCurrency", "taux BCE du %1").arg(m_ratesDay.toString(u"dd/MM/yyyy"_s));
 }
 
+QString TAmazonCurrency::conversionRates(const TCost &cost, const TCost &converted) const
+{
+    if (converted.amount.isEmpty() || cost.currency.trimmed().isEmpty() || converted.currency.trimmed().isEmpty())
+        return {};
+    if (converted.currency.trimmed().compare(cost.currency.trimmed(), Qt::CaseInsensitive) == 0)
+        return {};
+    return ratesText();
+}
+
 void TAmazonCurrency::takeRatesFrom(const TAmazonCurrency &other)
 {
     m_rates = other.m_rates;

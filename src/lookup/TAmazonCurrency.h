@@ -47,6 +47,9 @@ public:
     void setRatesDay(const QDate &day) { m_ratesDay = day; }
     // "taux BCE du 11/06/2018", or "taux par défaut" for the built-in rates.
     QString ratesText() const;
+    // ratesText() when converted is cost converted into another currency
+    // (the code changed); empty when it was kept as it came or not converted.
+    QString conversionRates(const TCost &cost, const TCost &converted) const;
     // Rates, others, day and flag of another converter (the target is kept).
     void takeRatesFrom(const TAmazonCurrency &other);
     // amount in the currency written currency (a table code or symbol, or a

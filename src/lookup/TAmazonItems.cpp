@@ -221,37 +221,112 @@ QString TAmazonText::cleanReview(const QString &html)
     static const RE numericRef(u"&#(x[0-9A-Fa-f]{1,6}|[0-9]{1,7});"_s);
     static const RE blankRun(u"[ \\t\\x{00A0}]+"_s);
 
-    static const RE anyTag(u"</?\\w"_s);
+    // Each pattern is tried only where its fixed start is in the text: most
+    // descriptions hold a tag or two and no reference.
+    const auto has = [](const QString &text, QStringView start) { return text.contains(start, Qt::CaseInsensitive); };
+    const auto isWord = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+    };
     QString text = html;
     // In HTML a line end is a blank like any other; in plain text it breaks the line.
-    const bool isHtml = text.contains(anyTag);
-    text.replace(doctype, QString());
-    text.replace(style, QString());
-    text.replace(script, QString());
+    bool isHtml = false;
+    for (qsizetype i = text.indexOf(u'<'); i >= 0 && !isHtml; i = text.indexOf(u'<', i + 1)) {
+        const qsizetype next = i + 1 < text.size() && text.at(i + 1) == u'/' ? i + 2 : i + 1;
+        isHtml = next < text.size() && isWord(text.at(next));
+    }
+    bool angle = text.contains(u'<');
+    const QChar mark(0xE000);
+    if (angle) {
+        // Tags without attributes alone (the usual "<p>", "</p>", "<br/>",
+        // "<i>"): breaks and paragraph ends marked, the others dropped, the
+        // line ends of HTML made blanks, in one pass; anything else takes
+        // the patterns below.
+        QString out;
+        out.reserve(text.size());
+        bool simple = true;
+        for (qsizetype i = 0; i < text.size() && simple; ++i) {
+            const QChar c = text.at(i);
+            if (c == mark)
+                continue;
+            if (c != u'<') {
+                out += isHtml && (c == u'\r' || c == u'\n') ? QChar(u' ') : c;
+                continue;
+            }
+            qsizetype j = i + 1;
+            const bool closing = j < text.size() && text.at(j) == u'/';
+            if (closing)
+                ++j;
+            const qsizetype nameStart = j;
+            while (j < text.size() && isWord(text.at(j)))
+                ++j;
+            const QStringView name = QStringView(text).mid(nameStart, j - nameStart);
+            const auto blanks = [&] {
+                while (j < text.size() && (text.at(j) == u' ' || (text.at(j) >= u'\t' && text.at(j) <= u'\r')))
+                    ++j;
+            };
+            blanks();
+            const bool lineBreak = !closing && name.compare(u"br", Qt::CaseInsensitive) == 0;
+            const bool slash = j < text.size() && text.at(j) == u'/';
+            if (slash) {
+                ++j;
+                if (lineBreak)
+                    blanks();
+            }
+            if (name.isEmpty() || j >= text.size() || text.at(j) != u'>' ||
+                name.compare(u"script", Qt::CaseInsensitive) == 0) {
+                simple = false;
+                break;
+            }
+            if (lineBreak || (closing && !slash && name.compare(u"p", Qt::CaseInsensitive) == 0))
+                out += QLatin1Char('\n');
+            i = j;
+        }
+        if (simple) {
+            text = std::move(out);
+            angle = false;
+            isHtml = false; // done
+        }
+    }
+    if (angle && has(text, u"<!DOCTYPE "))
+        text.replace(doctype, QString());
+    if (angle && has(text, u"<style "))
+        text.replace(style, QString());
+    if (angle && has(text, u"<script"))
+        text.replace(script, QString());
     // Breaks first (a "<br" and its "/>" may sit on two lines), marked by a
     // private-use character, then the line ends of HTML become blanks.
-    const QChar mark(0xE000);
-    text.remove(mark);
-    text.replace(lineBreak, QString(mark));
-    text.replace(paragraphEnd, QString(mark));
+    if (angle)
+        text.remove(mark);
+    if (angle && has(text, u"<br"))
+        text.replace(lineBreak, QString(mark));
+    if (angle && has(text, u"</p"))
+        text.replace(paragraphEnd, QString(mark));
     if (isHtml) {
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     text.replace(mark, QLatin1Char('\n'));
-    text.replace(tag, QString());
+    if (angle)
+        text.replace(tag, QString());
+    const bool references = text.contains(u'&');
     // The references the catalogue leaves in its texts...
+    if (references) {
     text.replace(u"&#156;"_s, u"oe"_s);
     text.replace(u"&#339;"_s, u"oe"_s);
     text.replace(u"&#230;"_s, u"ae"_s);
     text.replace(u"&#133;"_s, u"..."_s);
     text.replace(u"&#8211;"_s, u"-"_s);
+    }
     // ...and any other one, decoded.
     QString decoded;
-    decoded.reserve(text.size());
     qsizetype last = 0;
-    auto it = numericRef.globalMatch(text);
-    while (it.hasNext()) {
+    if (references && text.contains(u"&#"_s))
+        decoded.reserve(text.size());
+    else
+        last = -1; // none: the text as it is
+    auto it = last < 0 ? QRegularExpressionMatchIterator() : numericRef.globalMatch(text);
+    while (last >= 0 && it.hasNext()) {
         const auto m = it.next();
         decoded += QStringView(text).mid(last, m.capturedStart() - last);
         const QString n = m.captured(1);
@@ -261,19 +336,27 @@ QString TAmazonText::cleanReview(const QString &html)
             decoded += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
         last = m.capturedEnd();
     }
-    decoded += QStringView(text).mid(last);
-    decoded.replace(u"&lt;"_s, u"<"_s);
-    decoded.replace(u"&gt;"_s, u">"_s);
-    decoded.replace(u"&quot;"_s, u"\""_s);
-    decoded.replace(u"&apos;"_s, u"'"_s);
-    decoded.replace(u"&nbsp;"_s, u" "_s);
-    decoded.replace(u"&amp;"_s, u"&"_s);
+    if (last < 0)
+        decoded = std::move(text);
+    else
+        decoded += QStringView(text).mid(last);
+    if (references) {
+        decoded.replace(u"&lt;"_s, u"<"_s);
+        decoded.replace(u"&gt;"_s, u">"_s);
+        decoded.replace(u"&quot;"_s, u"\""_s);
+        decoded.replace(u"&apos;"_s, u"'"_s);
+        decoded.replace(u"&nbsp;"_s, u" "_s);
+        decoded.replace(u"&amp;"_s, u"&"_s);
+    }
     // Lines without their indentation, at most one empty line in a row.
     decoded.remove(QLatin1Char('\r'));
     QStringList lines;
     int empty = 0;
     for (QString line : decoded.split(QLatin1Char('\n'))) {
-        line = line.replace(blankRun, u" "_s).trimmed();
+        // Runs of blanks made one (a lone space needs nothing).
+        if (line.contains(u"  "_s) || line.contains(u'\t') || line.contains(QChar(0x00A0)))
+            line.replace(blankRun, u" "_s);
+        line = std::move(line).trimmed();
         if (line.isEmpty()) {
             if (lines.isEmpty() || ++empty > 1)
                 continue;
@@ -385,8 +468,11 @@ void TAmazonItem::parseAttributes(const TXmlNode &attributes, const TItemSetting
             const int minor = TAmazonCurrency::minorDigits(TAmazonCurrency::CurrencyOfCode(Cost.currency));
             Cost.amount = TAmazonText::amountText(a.childText(u"Amount"), minor);
             MainCost = {};
-            if (settings.currency && !Cost.amount.isEmpty())
+            MainCostRates.clear();
+            if (settings.currency && !Cost.amount.isEmpty()) {
                 MainCost = settings.currency->Convert(Cost);
+                MainCostRates = settings.currency->conversionRates(Cost, MainCost);
+            }
         } else if (a.name == u"PackageDimensions") {
             bool weight = false;
             for (const TXmlNode &d : a.children) {

@@ -64,6 +64,10 @@ public:
 
     QString ASIN, Title, URL, EAN, Binding;
     TCost Cost, MainCost;
+    // The rates a price converted into another currency was converted at
+    // ("taux BCE du 11/06/2018", "taux par défaut"); empty when the price
+    // was not converted.
+    QString MainCostRates;
     TDimensions PackageDimensions, MainPackageDimensions;
     QString ResponseGroup;
     QList<TAmazonPicture> Pictures;

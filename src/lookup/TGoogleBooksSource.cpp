@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -22,51 +23,85 @@ QString text(const QJsonValue &value)
     return value.isString() ? value.toString().trimmed() : QString();
 }
 
-// Google's http picture addresses, asked over https; plain http stays only
-// to this machine, as for the service's own address.
+// Google's http picture addresses, asked over https (plain http stays only
+// for this machine, as the source's own address may).
 QString secure(const QString &address)
 {
     if (!address.startsWith(u"http://"_s))
         return address;
-    const QString host = QUrl(address).host();
-    if (host == u"127.0.0.1" || host == u"localhost" || host == u"::1")
-        return address;
+    const QStringView rest = QStringView(address).mid(7);
+    for (QStringView loopback : {u"127.0.0.1", u"localhost", u"[::1]"}) {
+        if (rest.startsWith(loopback) &&
+            (rest.size() == loopback.size() || rest.at(loopback.size()) == u':' || rest.at(loopback.size()) == u'/'))
+            return address;
+    }
     return u"https://"_s + address.mid(7);
+}
+
+bool asciiBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+bool asciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 // "24.00 cm": the number, or empty.
 QString centimetres(const QString &value)
 {
-    static const QRegularExpression cm(u"^\\s*(\\d+(?:\\.\\d+)?)\\s*cm\\s*$"_s);
-    const QRegularExpressionMatch m = cm.match(value);
-    return m.hasMatch() ? m.captured(1) : QString();
+    QStringView v(value);
+    while (!v.isEmpty() && asciiBlank(v.front()))
+        v = v.mid(1);
+    while (!v.isEmpty() && asciiBlank(v.back()))
+        v.chop(1);
+    if (!v.endsWith(u"cm"))
+        return {};
+    v.chop(2);
+    while (!v.isEmpty() && asciiBlank(v.back()))
+        v.chop(1);
+    // Digits, then at most one "." followed by digits.
+    qsizetype i = 0;
+    while (i < v.size() && asciiDigit(v.at(i)))
+        ++i;
+    if (i == 0)
+        return {};
+    if (i < v.size()) {
+        if (v.at(i) != u'.' || i + 1 == v.size())
+            return {};
+        for (qsizetype j = i + 1; j < v.size(); ++j)
+            if (!asciiDigit(v.at(j)))
+                return {};
+    }
+    return v.toString();
 }
 
-TAmazonBook bookOf(const QJsonObject &volume)
+// Fills book, default-made, from one volume.
+void bookOf(const QJsonObject &volume, TAmazonBook &book)
 {
-    TAmazonBook book;
-    const QString id = text(volume.value(u"id"));
+    const QString id = text(volume.value("id"_L1));
     if (!id.isEmpty())
         book.ASIN = u"googlebooks:"_s + id;
-    const QJsonObject info = volume.value(u"volumeInfo").toObject();
-    book.Title = text(info.value(u"title"));
-    const QString subtitle = text(info.value(u"subtitle"));
+    const QJsonObject info = volume.value("volumeInfo"_L1).toObject();
+    book.Title = text(info.value("title"_L1));
+    const QString subtitle = text(info.value("subtitle"_L1));
     if (!subtitle.isEmpty())
         book.Title += u" : "_s + subtitle;
     int authors = 0;
-    for (const QJsonValue &a : info.value(u"authors").toArray()) {
+    for (const QJsonValue &a : info.value("authors"_L1).toArray()) {
         const QString name = text(a);
         if (name.isEmpty())
             continue;
         book.Author = ++authors == 1 ? name : u"Several"_s;
         book.AddCreator(u"DefaultAuthor"_s, true).name = name;
     }
-    book.Publisher = text(info.value(u"publisher"));
-    book.PublishedYear = TWebBookText::yearOf(text(info.value(u"publishedDate")));
-    for (const QJsonValue &v : info.value(u"industryIdentifiers").toArray()) {
+    book.Publisher = text(info.value("publisher"_L1));
+    book.PublishedYear = TWebBookText::yearOf(text(info.value("publishedDate"_L1)));
+    for (const QJsonValue &v : info.value("industryIdentifiers"_L1).toArray()) {
         const QJsonObject i = v.toObject();
-        const QString type = text(i.value(u"type"));
-        const QString code = text(i.value(u"identifier"));
+        const QString type = text(i.value("type"_L1));
+        const QString code = text(i.value("identifier"_L1));
         if (type == u"ISBN_10")
             book.ISBN = code;
         else if (type == u"ISBN_13")
@@ -76,33 +111,33 @@ TAmazonBook bookOf(const QJsonObject &volume)
         book.ISBN = book.EAN;
     if (book.EAN.isEmpty())
         book.EAN = TWebBookText::isbn13(book.ISBN);
-    const QJsonValue pages = info.value(u"pageCount");
+    const QJsonValue pages = info.value("pageCount"_L1);
     if (pages.isDouble() && pages.toDouble() > 0 && pages.toDouble() < 1e6)
         book.NumberOfPages = QString::number(qint64(pages.toDouble()));
-    const QJsonObject dims = info.value(u"dimensions").toObject();
-    const QString height = centimetres(text(dims.value(u"height")));
-    const QString width = centimetres(text(dims.value(u"width")));
-    const QString thickness = centimetres(text(dims.value(u"thickness")));
+    const QJsonObject dims = info.value("dimensions"_L1).toObject();
+    const QString height = centimetres(text(dims.value("height"_L1)));
+    const QString width = centimetres(text(dims.value("width"_L1)));
+    const QString thickness = centimetres(text(dims.value("thickness"_L1)));
     if (!height.isEmpty() || !width.isEmpty()) {
         book.PackageDimensions.height = height;
         book.PackageDimensions.width = width;
         book.PackageDimensions.length = thickness;
         book.PackageDimensions.lengthUnit = u"centimeters"_s;
     }
-    if (text(info.value(u"printType")) == u"MAGAZINE")
+    if (text(info.value("printType"_L1)) == u"MAGAZINE")
         book.Binding = u"Magazine"_s;
-    book.URL = text(info.value(u"infoLink"));
+    book.URL = text(info.value("infoLink"_L1));
     if (book.URL.isEmpty())
-        book.URL = text(info.value(u"canonicalVolumeLink"));
-    const QString description = text(info.value(u"description"));
+        book.URL = text(info.value("canonicalVolumeLink"_L1));
+    const QString description = text(info.value("description"_L1));
     if (!description.isEmpty())
         book.Reviews.append({u"Google Books"_s, TAmazonText::cleanReview(description)});
-    const QJsonObject links = info.value(u"imageLinks").toObject();
-    const QString small = secure(text(links.value(u"smallThumbnail")));
-    const QString thumbnail = secure(text(links.value(u"thumbnail")));
-    QString large = secure(text(links.value(u"large")));
+    const QJsonObject links = info.value("imageLinks"_L1).toObject();
+    const QString small = secure(text(links.value("smallThumbnail"_L1)));
+    const QString thumbnail = secure(text(links.value("thumbnail"_L1)));
+    QString large = secure(text(links.value("large"_L1)));
     if (large.isEmpty())
-        large = secure(text(links.value(u"medium")));
+        large = secure(text(links.value("medium"_L1)));
     if (!small.isEmpty() || !thumbnail.isEmpty() || !large.isEmpty()) {
         TAmazonPicture &p = book.AddPicture(u"default"_s);
         p.small = small.isEmpty() ? thumbnail : small;
@@ -110,17 +145,17 @@ TAmazonBook bookOf(const QJsonObject &volume)
         p.large = large.isEmpty() ? p.medium : large;
     }
     // The price as received; an amount that is no number gives none.
-    const QJsonObject price = volume.value(u"saleInfo").toObject().value(u"listPrice").toObject();
-    const QJsonValue amount = price.value(u"amount");
-    const QString currency = text(price.value(u"currencyCode")).toUpper();
+    const QJsonObject price = volume.value("saleInfo"_L1).toObject().value("listPrice"_L1).toObject();
+    const QJsonValue amount = price.value("amount"_L1);
+    const QString currency = text(price.value("currencyCode"_L1)).toUpper();
     if (amount.isDouble() && std::isfinite(amount.toDouble()) && amount.toDouble() >= 0 && !currency.isEmpty()) {
         book.Cost.currency = currency;
         const int digits = TAmazonCurrency::isTableCode(currency)
                                ? TAmazonCurrency::minorDigits(TAmazonCurrency::CurrencyOfCode(currency))
                                : 2;
-        book.Cost.amount = QLocale().toString(amount.toDouble(), 'f', digits).remove(QLocale().groupSeparator());
+        const QLocale locale;
+        book.Cost.amount = locale.toString(amount.toDouble(), 'f', digits).remove(locale.groupSeparator());
     }
-    return book;
 }
 
 } // namespace
@@ -145,16 +180,16 @@ TWebAnswer TGoogleBooksSource::readAnswer(const QByteArray &body)
     if (parse.error != QJsonParseError::NoError || !doc.isObject())
         return answer;
     const QJsonObject root = doc.object();
-    if (root.value(u"error").isObject()) {
-        const QJsonObject error = root.value(u"error").toObject();
+    if (root.value("error"_L1).isObject()) {
+        const QJsonObject error = root.value("error"_L1).toObject();
         QString reason;
-        for (const QJsonValue &e : error.value(u"errors").toArray())
+        for (const QJsonValue &e : error.value("errors"_L1).toArray())
             if (reason.isEmpty())
-                reason = text(e.toObject().value(u"reason"));
+                reason = text(e.toObject().value("reason"_L1));
         answer.kind = TWebAnswer::Kind::Error;
-        const QString message = text(error.value(u"message"));
+        const QString message = text(error.value("message"_L1));
         if (reason.contains(u"Limit"_s) || reason.contains(u"quota"_s, Qt::CaseInsensitive)
-            || text(error.value(u"status")) == u"RESOURCE_EXHAUSTED")
+            || text(error.value("status"_L1)) == u"RESOURCE_EXHAUSTED")
             answer.errorText = QCoreApplication::translate("TGoogleBooksSource",
                                                            "Le quota de recherches de Google Books est épuisé : %1")
                                    .arg(message);
@@ -163,28 +198,33 @@ TWebAnswer TGoogleBooksSource::readAnswer(const QByteArray &body)
                 QCoreApplication::translate("TGoogleBooksSource", "Google Books a refusé la recherche : %1").arg(message);
         return answer;
     }
-    const QString kind = text(root.value(u"kind"));
+    const QString kind = text(root.value("kind"_L1));
     if (kind == u"books#volume") {
         answer.kind = TWebAnswer::Kind::Items;
-        TAmazonBook book = bookOf(root);
-        if (!book.Title.isEmpty())
-            answer.items.append(std::move(book));
+        TAmazonBook &book = answer.items.emplaceBack();
+        bookOf(root, book);
+        if (book.Title.isEmpty())
+            answer.items.removeLast();
         answer.total = int(answer.items.size());
         return answer;
     }
-    if (kind != u"books#volumes" || !root.value(u"totalItems").isDouble())
+    if (kind != u"books#volumes" || !root.value("totalItems"_L1).isDouble())
         return answer;
-    if (root.contains(u"items") && !root.value(u"items").isArray())
+    if (root.contains(u"items") && !root.value("items"_L1).isArray())
         return answer;
     answer.kind = TWebAnswer::Kind::Items;
-    const double total = root.value(u"totalItems").toDouble();
+    const double total = root.value("totalItems"_L1).toDouble();
     answer.total = total > 0 ? int(std::min(total, 1e6)) : 0;
-    for (const QJsonValue &v : root.value(u"items").toArray()) {
+    const QJsonArray items = root.value("items"_L1).toArray();
+    answer.items.reserve(items.size());
+    for (const QJsonValue &v : items) {
         if (!v.isObject())
             continue;
-        TAmazonBook book = bookOf(v.toObject());
-        if (!book.Title.isEmpty() && !book.ASIN.isEmpty())
-            answer.items.append(std::move(book));
+        // Filled in place: a book is a large value.
+        TAmazonBook &book = answer.items.emplaceBack();
+        bookOf(v.toObject(), book);
+        if (book.Title.isEmpty() || book.ASIN.isEmpty())
+            answer.items.removeLast();
     }
     return answer;
 }

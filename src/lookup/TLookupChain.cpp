@@ -68,6 +68,27 @@ QStringList TLookupSources::moved(const QStringList &names, int index, int delta
     return out;
 }
 
+QList<TLookupSources::Entry> TLookupSources::entries(const QString &text)
+{
+    QList<Entry> out;
+    const QStringList on = parse(text);
+    for (const QString &name : on)
+        out.append({name, true});
+    for (const QString &name : knownNames())
+        if (!on.contains(name))
+            out.append({name, false});
+    return out;
+}
+
+QString TLookupSources::orderOf(const QList<Entry> &entries)
+{
+    QStringList names;
+    for (const Entry &e : entries)
+        if (e.on && knownNames().contains(e.name) && !names.contains(e.name))
+            names.append(e.name);
+    return join(names);
+}
+
 QList<TLookupSources::Choice> TLookupSources::choices(const QStringList &names)
 {
     // In the order of the WebService setting.

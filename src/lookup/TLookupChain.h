@@ -27,6 +27,17 @@ QString join(const QStringList &names);
 // The options' list: the entry at index moved up (delta -1) or down (+1);
 // the same list when it cannot move.
 QStringList moved(const QStringList &names, int index, int delta);
+// The options' list: the sources of the order text first, in its order and
+// on, then the other known sources, off; orderOf gives back the text of the
+// sources on (empty when none is: the default order then applies).
+struct Entry
+{
+    QString name;
+    bool on = true;
+    bool operator==(const Entry &) const = default;
+};
+QList<Entry> entries(const QString &text);
+QString orderOf(const QList<Entry> &entries);
 // One entry of the lookup dialog's source drop-down: a source, and for the
 // catalogue one entry per locale (webService: the WebService value, else -1).
 struct Choice

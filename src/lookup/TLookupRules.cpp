@@ -187,3 +187,20 @@ QString TLookupRules::fitPrice(const QString &amount, int maxLength)
     }
     return {};
 }
+
+TCurrency TLookupRules::targetCurrency(int mainCurrency, TWebSite site)
+{
+    switch (mainCurrency) {
+    case 1: return TCurrency::USD;
+    case 2: return TCurrency::JPY;
+    case 3: return TCurrency::GBP;
+    case 4: return TCurrency::CND;
+    case 5: return TCurrency::FRF;
+    case 6:
+        return site == TWebSite::US   ? TCurrency::USD
+               : site == TWebSite::UK ? TCurrency::GBP
+               : site == TWebSite::CA ? TCurrency::CND
+                                      : TCurrency::EUR;
+    default: return TCurrency::EUR;
+    }
+}

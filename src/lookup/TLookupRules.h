@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lookup/TAmazonCurrency.h"
 #include "lookup/TAmazonRequest.h"
 
 #include <QString>
@@ -74,5 +75,10 @@ QString noSelectionMessage();
 // A price cut to at most maxLength characters, rounded rather than cut
 // ("12345,67" gives "12346"); empty when even its whole part does not fit.
 QString fitPrice(const QString &amount, int maxLength = 6);
+
+// The currency prices are converted into (MainCurrency: 0 euro, 1 dollar,
+// 2 yen, 3 pound, 4 Canadian dollar, 5 franc, 6 the site's own); a source
+// that is no catalogue locale counts as the French site.
+TCurrency targetCurrency(int mainCurrency, TWebSite site);
 
 } // namespace TLookupRules

@@ -190,8 +190,11 @@ void TWebBookSource::convertPrices(QList<TAmazonBook> &items) const
     const TAmazonCurrency *currency = m_itemSettings.currency ? m_itemSettings.currency : &m_currency;
     for (TAmazonBook &book : items) {
         book.MainCost = {};
-        if (!book.Cost.amount.isEmpty())
+        book.MainCostRates.clear();
+        if (!book.Cost.amount.isEmpty()) {
             book.MainCost = currency->Convert(book.Cost); // an unreadable amount: none
+            book.MainCostRates = currency->conversionRates(book.Cost, book.MainCost);
+        }
     }
 }
 
@@ -289,7 +292,19 @@ QString TWebBookText::isbn13(const QString &code)
 
 QString TWebBookText::yearOf(const QString &date)
 {
-    static const QRegularExpression year(u"(?<!\\d)(\\d{4})(?!\\d)"_s);
-    const QRegularExpressionMatch m = year.match(date);
-    return m.hasMatch() ? m.captured(1) : QString();
+    // The first run of exactly four ASCII digits.
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    for (qsizetype i = 0; i < date.size();) {
+        if (!digit(date.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < date.size() && digit(date.at(end)))
+            ++end;
+        if (end - i == 4)
+            return date.mid(i, 4);
+        i = end;
+    }
+    return {};
 }

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void appliesTheTableAndOtherCurrencies();
     void codeOutsideTheTable_data();
     void codeOutsideTheTable();
+    void ratesBesideAConvertedPrice_data();
+    void ratesBesideAConvertedPrice();
     void converterForTheTotals_data();
     void converterForTheTotals();
     void loadsOnceAndKeepsTheDay();
@@ -125,6 +127,39 @@ void TestEcbRates::appliesTheTableAndOtherCurrencies()
     QCOMPARE(currency.otherRate(s("CHF")), std::optional<double>(1.1631));
     QVERIFY(!currency.otherRate(s("XAU")));
     QCOMPARE(currency.ratesText(), s("taux BCE du 11/06/2018"));
+}
+
+void TestEcbRates::ratesBesideAConvertedPrice_data()
+{
+    QTest::addColumn<bool>("withRates");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("rates");
+    QTest::newRow("dollars, default rates") << false << s("10.00") << s("USD") << int(TCurrency::EUR) << s("taux par défaut");
+    QTest::newRow("dollars, the day's rates") << true << s("10.00") << s("USD") << int(TCurrency::EUR)
+                                              << s("taux BCE du 11/06/2018");
+    QTest::newRow("francs of the feed") << true << s("30") << s("CHF") << int(TCurrency::EUR)
+                                        << s("taux BCE du 11/06/2018");
+    QTest::newRow("already euros") << true << s("9,95") << s("EUR") << int(TCurrency::EUR) << QString();
+    QTest::newRow("CAD read as the target") << true << s("12.00") << s("CAD") << int(TCurrency::CND) << QString();
+    QTest::newRow("kept as received") << false << s("30") << s("CHF") << int(TCurrency::EUR) << QString();
+    QTest::newRow("no amount") << true << s("trente") << s("USD") << int(TCurrency::EUR) << QString();
+}
+
+void TestEcbRates::ratesBesideAConvertedPrice()
+{
+    QFETCH(bool, withRates);
+    QFETCH(QString, amount);
+    QFETCH(QString, code);
+    QFETCH(int, target);
+    QFETCH(QString, rates);
+    TAmazonCurrency currency;
+    if (withRates)
+        TEcbDocument::read(daily()).applyTo(currency);
+    currency.setMainCurrency(TCurrency(target));
+    const TCost cost{amount, code};
+    QCOMPARE(currency.conversionRates(cost, currency.Convert(cost)), rates);
 }
 
 void TestEcbRates::codeOutsideTheTable_data()

@@ -19,6 +19,9 @@ private Q_SLOTS:
     void catalogueNeedsItsKeys();
     void optionsListMoves_data();
     void optionsListMoves();
+    void optionsListEntries_data();
+    void optionsListEntries();
+    void optionsListOrderOf();
     void dropDownListsEverySourceAndLocale();
     void codeTriesEachInOrder_data();
     void codeTriesEachInOrder();
@@ -135,6 +138,42 @@ void TestLookupChain::optionsListMoves()
     QFETCH(QString, order);
     const QStringList names = TLookupSources::parse(TLookupSources::defaultOrder());
     QCOMPARE(TLookupSources::join(TLookupSources::moved(names, index, delta)), order);
+}
+
+void TestLookupChain::optionsListEntries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // the entries, "-" before those off
+    QTest::addColumn<QString>("order"); // orderOf the entries as shown
+    QTest::newRow("default: all on") << TLookupSources::defaultOrder() << s("bnf openlibrary googlebooks catalogue")
+                                     << TLookupSources::defaultOrder();
+    QTest::newRow("two on, the others after them, off")
+        << s("googlebooks,bnf") << s("googlebooks bnf -openlibrary -catalogue") << s("googlebooks,bnf");
+    QTest::newRow("nothing readable: the default") << s("x") << s("bnf openlibrary googlebooks catalogue")
+                                                   << TLookupSources::defaultOrder();
+}
+
+void TestLookupChain::optionsListEntries()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, order);
+    const QList<TLookupSources::Entry> entries = TLookupSources::entries(text);
+    QStringList words;
+    for (const TLookupSources::Entry &e : entries)
+        words << (e.on ? QString() : s("-")) + e.name;
+    QCOMPARE(words.join(u' '), shown);
+    QCOMPARE(TLookupSources::orderOf(entries), order);
+}
+
+void TestLookupChain::optionsListOrderOf()
+{
+    // Off entries and repeats leave the text; none on leaves it empty.
+    using E = TLookupSources::Entry;
+    QCOMPARE(TLookupSources::orderOf({E{s("catalogue"), true}, E{s("bnf"), false}, E{s("catalogue"), true},
+                                      E{s("openlibrary"), true}}),
+             s("catalogue,openlibrary"));
+    QCOMPARE(TLookupSources::orderOf({E{s("bnf"), false}}), QString());
 }
 
 void TestLookupChain::dropDownListsEverySourceAndLocale()

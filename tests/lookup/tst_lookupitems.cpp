@@ -436,6 +436,12 @@ void TestLookupItems::reviewCleanUp_data()
                                      << s("Coeur & été \"ok\" ...");
     QTest::newRow("script and style") << s("<style type=\"x\">p{}</style><script type=\"js\">bad()</script>Texte")
                                       << s("Texte");
+    // Tags without attributes take a shorter way: the same text either way.
+    QTest::newRow("tags with and without attributes")
+        << s("<p class=\"x\">Un</p><p>Deux <i>trois</i></p>") << s("Un\r\nDeux trois");
+    QTest::newRow("closing p with a slash: no paragraph end") << s("un</p/>deux") << s("undeux");
+    QTest::newRow("a lone angle is no tag") << s("1 < 2 <i>vrai</i>") << s("1 < 2 vrai");
+    QTest::newRow("line ends of HTML are blanks") << s("<p>un\ndeux</p>\r\ntrois") << s("un deux\r\ntrois");
 }
 
 void TestLookupItems::reviewCleanUp()

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void requestsSpaced();
     void bnfPrices_data();
     void bnfPrices();
+    void googlePictureAddresses_data();
+    void googlePictureAddresses();
 
 private:
     // A source of that name pointing at the local server.
@@ -439,6 +441,29 @@ void TestWebSources::requestsSpaced()
              TLookupSource::Status::NothingFound);
     // Not a timing figure: the lower bound a timer guarantees.
     QVERIFY(timer.elapsed() >= 400);
+}
+
+void TestWebSources::googlePictureAddresses_data()
+{
+    QTest::addColumn<QString>("thumbnail");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("http made https") << s("http://books.google.com/c?id=1") << s("https://books.google.com/c?id=1");
+    QTest::newRow("https kept") << s("https://books.google.com/c?id=1") << s("https://books.google.com/c?id=1");
+    QTest::newRow("this machine") << s("http://127.0.0.1:8080/c?id=1") << s("http://127.0.0.1:8080/c?id=1");
+    QTest::newRow("localhost") << s("http://localhost/c") << s("http://localhost/c");
+    QTest::newRow("a host that only begins like it") << s("http://127.0.0.10/c") << s("https://127.0.0.10/c");
+}
+
+void TestWebSources::googlePictureAddresses()
+{
+    QFETCH(QString, thumbnail);
+    QFETCH(QString, asked);
+    const QByteArray volume = R"({"kind": "books#volume", "id": "abc", "volumeInfo": {"title": "T", "imageLinks": {"thumbnail": ")"
+                              + thumbnail.toUtf8() + R"("}}})";
+    const TWebAnswer answer = TGoogleBooksSource::readAnswer(volume);
+    QCOMPARE(answer.items.size(), 1);
+    QCOMPARE(answer.items.first().Pictures.size(), 1);
+    QCOMPARE(answer.items.first().Pictures.first().medium, asked);
 }
 
 void TestWebSources::bnfPrices_data()

@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void serviceKeysGoToTheKeyringOnly_data();
     void serviceKeysGoToTheKeyringOnly();
     void serviceKeysShownFromTheKeyringAndCleared();
+    void lookupSourcesOrderedOnTheWebPage();
 
 private:
     // Runs the options of the window with a driver for the dialog.
@@ -312,21 +314,24 @@ void TestOptionsForm::serviceKeysGoToTheKeyringOnly()
         sessionOnlyShown = form.findChild<QWidget *>(QStringLiteral("lblSessionOnly"))->isVisibleTo(&form);
         QTest::keyClicks(access, QStringLiteral("AKTAPE123"));
         QTest::keyClicks(secret, QStringLiteral(" s3cr3t+/=K "));
+        QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("edtGoogleBooksKey")), QStringLiteral("AIzaTAPE9"));
         return int(QDialog::Accepted);
     });
     QVERIFY(masked);
     QCOMPARE(sessionOnlyShown, !keyring);
     QCOMPARE(m_library->configuration().catalogueAccessKey, QStringLiteral("AKTAPE123"));
     QCOMPARE(m_library->configuration().catalogueSecretKey, QStringLiteral("s3cr3t+/=K"));
+    QCOMPARE(m_library->configuration().googleBooksKey, QStringLiteral("AIzaTAPE9"));
 
     // In the keyring from the options' OK on, never in the file.
     const QHash<QString, QString> stored = keyring ? QHash<QString, QString>{{QStringLiteral("AccessKeyId"), QStringLiteral("AKTAPE123")},
-                                                                           {QStringLiteral("SecretKey"), QStringLiteral("s3cr3t+/=K")}}
+                                                                           {QStringLiteral("SecretKey"), QStringLiteral("s3cr3t+/=K")},
+                                                                           {QStringLiteral("GoogleBooksKey"), QStringLiteral("AIzaTAPE9")}}
                                                    : QHash<QString, QString>{};
     QCOMPARE(m_store.values, stored);
     const QByteArray ini = savedIni();
     QVERIFY(ini.contains("[WEBSERVICES]"));
-    QVERIFY(!ini.contains("AKTAPE") && !ini.contains("s3cr3t"));
+    QVERIFY(!ini.contains("AKTAPE") && !ini.contains("s3cr3t") && !ini.contains("AIzaTAPE"));
     QCOMPARE(m_store.values, stored);
     // Without a keyring, still there for the lookups of this run.
     QCOMPARE(m_library->configuration().catalogueAccessKey, QStringLiteral("AKTAPE123"));
@@ -353,6 +358,47 @@ void TestOptionsForm::serviceKeysShownFromTheKeyringAndCleared()
     savedIni();
     QVERIFY(!m_store.values.contains(QStringLiteral("AccessKeyId")));
     QVERIFY(!m_store.values.contains(QStringLiteral("SecretKey")));
+}
+
+// The sources' list: moved with its buttons, one unchecked, the last one
+// on kept on; OK writes the order.
+void TestOptionsForm::lookupSourcesOrderedOnTheWebPage()
+{
+    QStringList shown;
+    runOptions(TOptionsModel::WebServices, [&](TOptionsForm &form) {
+        auto *list = qobject_cast<QListWidget *>(form.control(QStringLiteral("LookupSources")));
+        auto *up = form.control(QStringLiteral("btnLookupSourceUp"));
+        auto *down = form.control(QStringLiteral("btnLookupSourceDown"));
+        const auto state = [list] {
+            QStringList lines;
+            for (int i = 0; i < list->count(); ++i)
+                lines << (list->item(i)->checkState() == Qt::Checked ? QString() : QStringLiteral("-")) +
+                             list->item(i)->text();
+            return lines.join(QLatin1Char(','));
+        };
+        shown << state();
+        list->setCurrentRow(2); // Google Books first
+        click(up);
+        click(up);
+        list->setCurrentRow(3);
+        click(down); // the last cannot go down
+        list->item(2)->setCheckState(Qt::Unchecked); // Open Library
+        shown << state();
+        return clickOk(form);
+    });
+    QCOMPARE(shown, (QStringList{QStringLiteral("BnF,Open Library,Google Books,Amazon"),
+                                 QStringLiteral("Google Books,BnF,-Open Library,Amazon")}));
+    QCOMPARE(m_library->configuration().LookupSources, QStringLiteral("googlebooks,bnf,catalogue"));
+    QVERIFY(savedIni().contains("LookupSources=googlebooks,bnf,catalogue"));
+
+    // Every source off but one: that one stays on.
+    runOptions(TOptionsModel::WebServices, [&](TOptionsForm &form) {
+        auto *list = qobject_cast<QListWidget *>(form.control(QStringLiteral("LookupSources")));
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+        return clickOk(form);
+    });
+    QCOMPARE(m_library->configuration().LookupSources, QStringLiteral("catalogue"));
 }
 
 QTEST_MAIN(TestOptionsForm)

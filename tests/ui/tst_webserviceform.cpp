@@ -1,12 +1,17 @@
 // The lookup dialog against a catalogue on 127.0.0.1 serving the recorded
 // answers (their picture addresses pointed at the same server): a book for
 // the editor, new books with Ctrl-OK then OK, nothing found, a service
-// error, a stall stopped by "Arrêter", Cancel, OK without a selection.
+// error, a stall stopped by "Arrêter", Cancel, OK without a selection; the
+// book catalogues of the same server chosen in the search drop-down, and a
+// price converted at the day's rates.
 #include "core/TConfiguration.h"
 #include "core/TDesktopOpener.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "lookup/TAmazonWebService.h"
+#include "lookup/TEcbRates.h"
+#include "lookup/TLookupChain.h"
+#include "lookup/TWebBookSource.h"
 #include "lookup/TLookupTransport.h"
 #include "support/TCollectionsFixture.h"
 #include "support/TLocalHttpServer.h"
@@ -37,11 +42,19 @@
 #include <QTest>
 #include <QUrlQuery>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray recorded(const char *name)
 {
     QFile f(QStringLiteral(TOMARY_SHARED_TESTDATA "/catalogue/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile f(QStringLiteral(TOMARY_TEST_DATA "/lookup/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -130,17 +143,25 @@ private Q_SLOTS:
     void enterInSearchBoxSearches();
     void editorPicturesFirst_data();
     void editorPicturesFirst();
+    void sourceChosenInTheDropDown();
+    void dollarPriceInEurosWithItsRates_data();
+    void dollarPriceInEurosWithItsRates();
 
 private:
     void serve(const QByteArray &path, QTcpSocket *socket);
     QByteArray localised(QByteArray xml) const;
     TWebServiceForm &makeForm();
     void giveSource(TWebServiceForm &form);
+    // The dialog over the book catalogues of the server, in that order.
+    TWebServiceForm &makeBookSourcesForm(const QString &order);
+    QAction *menuAction(const QString &text) const;
 
     TTestHome m_home;
     TLocalHttpServer m_server{[this](const QByteArray &path, QTcpSocket *socket) { serve(path, socket); }};
     std::unique_ptr<TWebServiceForm> m_form;
     QByteArray m_de;
+    QByteArrayList m_paths;
+    int m_formCount = 0;
 };
 
 void TestWebServiceForm::initTestCase()
@@ -182,6 +203,27 @@ void TestWebServiceForm::serve(const QByteArray &path, QTcpSocket *socket)
     auto send = [socket](const QByteArray &body) {
         socket->write(TLocalHttpServer::answer("200 OK", "text/xml; charset=UTF-8", body));
     };
+    m_paths.append(path);
+    if (path.startsWith("/sru?")) {
+        socket->write(TLocalHttpServer::answer(
+            "200 OK", "text/xml;charset=UTF-8",
+            fixture(path.contains("0439784549") || path.contains("persistentid") ? u"bnf/isbn-series.xml"_s
+                                                                                   : u"bnf/none.xml"_s)));
+        return;
+    }
+    if (path.startsWith("/gb/")) {
+        socket->write(TLocalHttpServer::answer("200 OK", "application/json",
+                                               fixture(path.contains("0439784549") || path.contains("R7YsowJI9-IC")
+                                                           ? u"googlebooks/isbn-found.json"_s
+                                                           : u"googlebooks/none.json"_s)));
+        return;
+    }
+    if (path.startsWith("/ecb/")) {
+        QFile daily(QStringLiteral(TOMARY_SHARED_TESTDATA "/ecb/eurofxref-daily-2018-06-11.xml"));
+        QVERIFY(daily.open(QIODevice::ReadOnly));
+        socket->write(TLocalHttpServer::answer("200 OK", "text/xml", daily.readAll()));
+        return;
+    }
     if (path.startsWith("/img/")) {
         socket->write(TLocalHttpServer::answer("200 OK", "image/png", pictureFor(path)));
         return;
@@ -216,6 +258,7 @@ void TestWebServiceForm::serve(const QByteArray &path, QTcpSocket *socket)
 
 TWebServiceForm &TestWebServiceForm::makeForm()
 {
+    m_config->LookupSources = QStringLiteral("catalogue");
     m_form = std::make_unique<TWebServiceForm>(*m_c, m_ui);
     giveSource(*m_form);
     return *m_form;
@@ -724,3 +767,118 @@ void TestWebServiceForm::editorPicturesFirst()
 
 QTEST_MAIN(TestWebServiceForm)
 #include "tst_webserviceform.moc"
+
+TWebServiceForm &TestWebServiceForm::makeBookSourcesForm(const QString &order)
+{
+    m_config->LookupSources = order;
+    m_config->BnfAddress = m_server.url("/sru").toString();
+    m_config->GoogleBooksAddress = m_server.url("/gb").toString();
+    m_config->RatesAddress = m_server.url("/ecb/eurofxref-daily.xml").toString();
+    m_config->Import.Pictures = false;
+    m_paths.clear();
+    m_form = std::make_unique<TWebServiceForm>(*m_c, m_ui);
+    m_form->setNamedSourceFactory([this](const QString &name, QObject *parent) {
+        TLookupSource *source = TLookupSources::make(name, *m_config, parent);
+        if (auto *web = qobject_cast<TWebBookSource *>(source))
+            web->setSpacingMs(0);
+        return source;
+    });
+    // A rates folder of each dialog's own: nothing kept from another case.
+    m_form->rates()->setCacheFolder(m_home.path() + QStringLiteral("/rates%1").arg(++m_formCount));
+    m_form->setOnline(true);
+    return *m_form;
+}
+
+QAction *TestWebServiceForm::menuAction(const QString &text) const
+{
+    for (QAction *a : m_form->findChild<QToolButton *>(QStringLiteral("btnSearch"))->menu()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void TestWebServiceForm::sourceChosenInTheDropDown()
+{
+    TWebServiceForm &form = makeBookSourcesForm(QStringLiteral("bnf,googlebooks"));
+    const Widgets ui(form);
+    QStringList offered;
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            for (QAction *a : ui.btnSearch->menu()->actions())
+                if (!a->isSeparator())
+                    offered << a->text();
+            // Every source, first; the BnF finds the code.
+            QCOMPARE(form.sourceChoice(), -1);
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            QVERIFY(form.currentBook()->ASIN.startsWith(u"bnf:"_s));
+            QVERIFY(!m_paths.join(' ').contains("/gb/"));
+            // Google Books chosen in the drop-down: the same code searched there.
+            QAction *google = menuAction(QStringLiteral("Google Books"));
+            QVERIFY(google);
+            m_paths.clear();
+            google->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(form.currentBook() && form.currentBook()->ASIN == u"googlebooks:R7YsowJI9-IC"_s,
+                                     20000);
+            QCOMPARE(form.sourceChoice(), 1);
+            QVERIFY(google->isChecked());
+            QCOMPARE(ui.lstResults->count(), 1);
+            QCOMPARE(ui.edtTitleDetail->text(), QStringLiteral("Harry Potter and the Half-Blood Prince"));
+            QVERIFY(m_paths.join(' ').contains("/gb/volumes?q=isbn:0439784549"));
+            QVERIFY(!m_paths.join(' ').contains("/sru?"));
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        return form.result();
+    });
+    QVERIFY(form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Livre")));
+    QCOMPARE(offered, QStringList({QStringLiteral("Toutes les sources, dans l'ordre"), QStringLiteral("BnF"),
+                                   QStringLiteral("Google Books")}));
+    QCOMPARE(form.currentBook()->Publisher, QStringLiteral("Scholastic Inc."));
+}
+
+void TestWebServiceForm::dollarPriceInEurosWithItsRates_data()
+{
+    QTest::addColumn<bool>("lastRates");
+    QTest::addColumn<int>("mainCurrency");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("rates");
+    // 29.99 USD: 1.179 dollars to the euro on 11 June 2018, 1.3325 by default.
+    QTest::newRow("the day's rates") << true << 0 << u"25,44"_s << u"€"_s << u"taux BCE du 11/06/2018"_s;
+    QTest::newRow("the default rates") << false << 0 << u"22,51"_s << u"€"_s << u"taux par défaut"_s;
+    QTest::newRow("the site's currency is the euro's") << true << 6 << u"25,44"_s << u"€"_s
+                                                       << u"taux BCE du 11/06/2018"_s;
+    QTest::newRow("dollars wanted: as received") << true << 1 << u"29,99"_s << u"$"_s << QString();
+    QTest::newRow("pounds wanted") << true << 3 << u"22,43"_s << u"£"_s << u"taux BCE du 11/06/2018"_s;
+}
+
+void TestWebServiceForm::dollarPriceInEurosWithItsRates()
+{
+    QFETCH(bool, lastRates);
+    QFETCH(int, mainCurrency);
+    QFETCH(QString, price);
+    QFETCH(QString, symbol);
+    QFETCH(QString, rates);
+    m_config->LastRates = lastRates;
+    m_config->MainCurrency = mainCurrency;
+    TWebServiceForm &form = makeBookSourcesForm(QStringLiteral("googlebooks"));
+    const Widgets ui(form);
+    auto *edtPrice = ui.get<QLineEdit>("edtPrice");
+    auto *lblCurrency = ui.get<QLabel>("lblCurrency");
+    TModalRunner::setDriver([&](QDialog &) -> int {
+        [&] {
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.edtTitleDetail->text().isEmpty(), 20000);
+            QCOMPARE(edtPrice->text(), price);
+            QCOMPARE(lblCurrency->text(), symbol);
+            QCOMPARE(form.ratesLabel()->text(), rates);
+            QVERIFY(form.ratesLabel()->isVisibleTo(&form));
+        }();
+        QMetaObject::invokeMethod(&form, &TWebServiceForm::accept);
+        return form.result();
+    });
+    QVERIFY(form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Livre")));
+    QCOMPARE(form.currentBook()->MainCost.amount, price);
+    QCOMPARE(m_paths.join(' ').contains("/ecb/"), lastRates);
+}

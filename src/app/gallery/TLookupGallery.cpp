@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
 #include <QTimer>
 
 namespace {
@@ -49,6 +51,13 @@ QImage cover(const QString &title, int n)
 class TCannedSource final : public TLookupSource
 {
 public:
+    // The books of one of the book catalogues.
+    TCannedSource(QList<TAmazonBook> items, QObject *parent)
+        : TLookupSource(parent)
+        , m_failing(false)
+        , m_items(std::move(items))
+    {
+    }
     explicit TCannedSource(bool failing, QObject *parent)
         : TLookupSource(parent)
         , m_failing(failing)
@@ -106,8 +115,8 @@ public:
         return m_failing ? QStringLiteral("Trop de requêtes ont été envoyées au service : réessayez dans un instant.")
                          : QString();
     }
-    int totalResults() const override { return m_failing ? 0 : 46; }
-    int totalPages() const override { return m_failing ? 0 : 5; }
+    int totalResults() const override { return m_failing ? 0 : m_items.size() == 6 ? 46 : int(m_items.size()); }
+    int totalPages() const override { return m_failing ? 0 : m_items.size() == 6 ? 5 : 1; }
 
 private:
     void answer()
@@ -124,6 +133,42 @@ private:
     QString m_asin;
     QList<TAmazonBook> m_items;
 };
+
+// One volume as the BnF's UNIMARC record and Google Books' volume give it.
+QList<TAmazonBook> catalogueBook(bool bnf)
+{
+    TAmazonBook b;
+    b.ASIN = bnf ? QStringLiteral("bnf:ark:/12148/cb40047391t") : QStringLiteral("googlebooks:R7YsowJI9-IC");
+    b.Title = bnf ? QStringLiteral("Harry Potter et le prince de sang-mêlé")
+                  : QStringLiteral("Harry Potter and the Half-Blood Prince");
+    b.Author = QStringLiteral("J. K. Rowling");
+    b.Creators = {{QStringLiteral("Auteur"), QStringLiteral("J. K. Rowling")}};
+    if (bnf) {
+        b.Creators.append({QStringLiteral("Traducteur"), QStringLiteral("Jean-François Ménard")});
+        b.Author = QStringLiteral("Several");
+        b.Cycle = QStringLiteral("Harry Potter");
+        b.Volume = QStringLiteral("6");
+        b.Publisher = QStringLiteral("Gallimard jeunesse");
+        b.PublishedYear = QStringLiteral("2005");
+        b.NumberOfPages = QStringLiteral("760");
+        b.ISBN = QStringLiteral("2070572676");
+        b.EAN = QStringLiteral("9782070572670");
+        b.Cost = b.MainCost = {QStringLiteral("25,00"), QStringLiteral("EUR")};
+        b.URL = QStringLiteral("https://catalogue.bnf.fr/ark:/12148/cb40047391t");
+    } else {
+        b.Publisher = QStringLiteral("Scholastic Inc.");
+        b.PublishedYear = QStringLiteral("2005");
+        b.NumberOfPages = QStringLiteral("652");
+        b.ISBN = QStringLiteral("0439784549");
+        b.EAN = QStringLiteral("9780439784542");
+        b.Cost = {QStringLiteral("29,99"), QStringLiteral("USD")};
+        b.MainCost = {QStringLiteral("25,44"), QStringLiteral("EUR")};
+        b.MainCostRates = QStringLiteral("taux BCE du 11/06/2018");
+        b.URL = QStringLiteral("https://books.google.fr/books?id=R7YsowJI9-IC");
+        b.Reviews = {{QStringLiteral("Google Books"), QStringLiteral("The war against Voldemort is not going well.")}};
+    }
+    return {b};
+}
 
 void settle()
 {
@@ -143,7 +188,13 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
     form.setAuthorEditor([](TLookupAuthor &, bool, QWidget *) { return false; });
     bool failing = false;
     form.setSourceFactory([&failing](int, QObject *p) { return new TCannedSource(failing, p); });
+    form.setNamedSourceFactory([](const QString &name, QObject *p) -> TLookupSource * {
+        return new TCannedSource(catalogueBook(name == u"bnf"), p);
+    });
     TConfiguration &config = collections.configuration();
+    const QString sources = config.LookupSources;
+    const bool pictures = config.Import.Pictures;
+    config.LookupSources = QStringLiteral("catalogue");
     const bool detailed = config.DetailedMode;
     const bool automatic = config.AutomaticSearch;
     const bool byCode = config.SearchByCode;
@@ -165,6 +216,20 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
     QString shot;
     TModalRunner::setDriver([&](QDialog &) {
         settle();
+        if (shot == u"lookup-sources-menu") {
+            // The search button's drop-down, open.
+            QMenu *menu = form.findChild<QToolButton *>(QStringLiteral("btnSearch"))->menu();
+            menu->popup(form.mapToGlobal(QPoint(10, 10)));
+            settle();
+            ok &= TGallery::saveWidget(*menu, folder, shot);
+            menu->hide();
+            return int(QDialog::Rejected);
+        }
+        if (shot == u"lookup-googlebooks-dollars") {
+            // Google Books chosen in the drop-down after the BnF answered.
+            form.chooseSource(2);
+            settle();
+        }
         if (shot == u"lookup-new-books-selected") {
             auto *list = form.findChild<QListWidget *>(QStringLiteral("lstResults"));
             for (int row : {0, 2, 3})
@@ -188,8 +253,21 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
     failing = true;
     shot = QStringLiteral("lookup-error");
     form.OpenForNewBooks(QStringLiteral("Aaronovitch"));
+
+    // The book catalogues, in the default order.
+    failing = false;
+    config.LookupSources = QStringLiteral("bnf,openlibrary,googlebooks,catalogue");
+    config.Import.Pictures = false;
+    shot = QStringLiteral("lookup-sources-menu");
+    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Modification du livre"));
+    shot = QStringLiteral("lookup-bnf-result");
+    form.OpenForBook(QStringLiteral("2070572676"), QString(), QString(), QStringLiteral("Modification du livre"));
+    shot = QStringLiteral("lookup-googlebooks-dollars");
+    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Modification du livre"));
     TModalRunner::setDriver(nullptr);
 
+    config.LookupSources = sources;
+    config.Import.Pictures = pictures;
     config.DetailedMode = detailed;
     config.AutomaticSearch = automatic;
     config.SearchByCode = byCode;

@@ -8,16 +8,21 @@
 #include "data/TCollections.h"
 #include "editing/TBookFieldRules.h"
 #include "lookup/TAmazonWebService.h"
+#include "lookup/TEcbRates.h"
 #include "lookup/TLookupAuthors.h"
 #include "lookup/TLookupPictures.h"
 #include "core/TDesktopOpener.h"
 #include "ui/media/TMediaServices.h"
 #include "ui/media/TPictureFrame.h"
+#include "lookup/TWebBookSource.h"
 #include "ui/widgets/TModalRunner.h"
 #include "ui/widgets/TSystemOpener.h"
 
+#include <QActionGroup>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QNetworkInformation>
@@ -180,11 +185,24 @@ TWebServiceForm::TWebServiceForm(TCollections &collections, TUserInteraction &in
     connect(ui->edtCode, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { codeMenu(ui->edtCode->mapToGlobal(at)); });
 
-    auto *services = new QMenu(ui->btnSearch);
-    const QStringList names = serviceNames();
-    for (int i = 0; i < names.size(); ++i)
-        services->addAction(names.at(i), this, [this, i] { setService(i); });
-    ui->btnSearch->setMenu(services);
+    // The sources' drop-down, filled on opening from LookupSources.
+    ui->btnSearch->setMenu(new QMenu(ui->btnSearch));
+    m_rates = new TEcbRates(this);
+    // The rates a converted price was converted at, beside its currency.
+    {
+        m_ratesLabel = new QLabel(ui->pnlDetails);
+        m_ratesLabel->setObjectName(QStringLiteral("lblRates"));
+        m_ratesLabel->setEnabled(false);
+        int row = 0, column = 0, rows = 1, columns = 1;
+        ui->layFields->getItemPosition(ui->layFields->indexOf(ui->lblCurrency), &row, &column, &rows, &columns);
+        ui->layFields->removeWidget(ui->lblCurrency);
+        auto *cell = new QWidget(ui->pnlDetails);
+        auto *line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(ui->lblCurrency);
+        line->addWidget(m_ratesLabel, 1);
+        ui->layFields->addWidget(cell, row, column, rows, columns);
+    }
 
     connect(ui->btnSearch, &QToolButton::clicked, this, &TWebServiceForm::search);
     connect(ui->btnStop, &QPushButton::clicked, this, &TWebServiceForm::stop);
@@ -293,6 +311,7 @@ TWebServiceForm::~TWebServiceForm()
 {
     delete m_pictureFrame; // before the services it works with
     m_pictureFrame = nullptr;
+    m_rates->disconnect(this);
     if (m_source)
         m_source->cancel();
     m_pictures->cancel();
@@ -335,20 +354,67 @@ void TWebServiceForm::setService(int service)
 
 QString TWebServiceForm::sourceKey() const
 {
-    return QString::number(m_service);
+    return QString::number(m_service) + u'/' + QString::number(m_choice);
+}
+
+QStringList TWebServiceForm::orderedSourceNames()
+{
+    const QStringList names = TLookupSources::parse(m_config.LookupSources);
+    // A catalogue the caller makes needs no keys of the settings.
+    bool keys = bool(m_factory);
+    if (!keys && names.contains(QStringLiteral("catalogue"))) {
+        m_config.readCatalogueKeys();
+        keys = !m_config.catalogueAccessKey.isEmpty() && !m_config.catalogueSecretKey.isEmpty();
+    }
+    return TLookupSources::usable(names, keys);
+}
+
+TLookupSource *TWebServiceForm::makeNamedSource(const QString &name, int service, QObject *parent)
+{
+    TLookupSource *source = nullptr;
+    if (name == QLatin1String("catalogue")) {
+        if (m_factory) {
+            source = m_factory(service, parent);
+        } else {
+            auto *amazon = new TAmazonWebService(parent);
+            amazon->applySettings(m_config);
+            amazon->setWebSite(TAmazonWebService::webSiteOfSetting(service));
+            source = amazon;
+        }
+    } else if (m_namedFactory) {
+        source = m_namedFactory(name, parent);
+    } else {
+        source = TLookupSources::make(name, m_config, parent);
+    }
+    if (source)
+        m_parts.append(source);
+    return source;
 }
 
 void TWebServiceForm::makeSource()
 {
     if (m_source)
         return;
-    if (m_factory) {
-        m_source = m_factory(m_service, this);
+    m_parts.removeIf([](const QPointer<TLookupSource> &p) { return p.isNull(); });
+    if (m_choice >= 0 && m_choice < m_choices.size()) {
+        const TLookupSources::Choice &chosen = m_choices.at(m_choice);
+        m_source = makeNamedSource(chosen.name, chosen.webService >= 0 ? chosen.webService : m_service, this);
     } else {
-        auto *amazon = new TAmazonWebService(this);
-        amazon->applySettings(m_config);
-        amazon->setWebSite(TAmazonWebService::webSiteOfSetting(m_service));
-        m_source = amazon;
+        // Every source in the user's order; one alone is asked directly.
+        const QStringList names = orderedSourceNames();
+        if (names.size() == 1)
+            m_source = makeNamedSource(names.first(), m_service, this);
+        if (!m_source) {
+            std::vector<TLookupSource *> parts;
+            QStringList made;
+            for (const QString &name : names) {
+                if (TLookupSource *part = makeNamedSource(name, m_service, nullptr)) {
+                    parts.push_back(part);
+                    made.append(name);
+                }
+            }
+            m_source = new TLookupChain(std::move(parts), made, this);
+        }
     }
     connect(m_source, &TLookupSource::finished, this, &TWebServiceForm::sourceFinished);
     connect(m_source, &TLookupSource::progress, this, [this](qint64 received, qint64 total) {
@@ -422,7 +488,10 @@ void TWebServiceForm::reset()
 void TWebServiceForm::open(bool multiple)
 {
     m_multiple = multiple;
+    m_choice = -1;
     setService(m_config.WebService);
+    fillSourceMenu();
+    m_rates->applySettings(m_config);
     m_names = std::make_unique<TLookupAuthorNames>(m_config, &m_c.authors(), &m_c.books());
     m_filling = true;
     ui->btnDetails->setChecked(m_config.DetailedMode);
@@ -470,9 +539,109 @@ void TWebServiceForm::updateCaption()
 
 // ---- Searching ---------------------------------------------------------------------------
 
+void TWebServiceForm::fillSourceMenu()
+{
+    m_choices = TLookupSources::choices(TLookupSources::parse(m_config.LookupSources));
+    if (m_choice >= m_choices.size())
+        m_choice = -1;
+    QMenu *menu = ui->btnSearch->menu();
+    menu->clear();
+    qDeleteAll(menu->findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
+    auto *group = new QActionGroup(menu);
+    QStringList titles;
+    for (const TLookupSources::Choice &c : std::as_const(m_choices))
+        if (!titles.contains(TLookupSources::titleOf(c.name)))
+            titles.append(TLookupSources::titleOf(c.name));
+    QAction *all = menu->addAction(tr("Toutes les sources, dans l'ordre"), this, [this] { chooseSource(-1); });
+    all->setCheckable(true);
+    all->setData(-1);
+    all->setToolTip(titles.join(QStringLiteral(", ")));
+    group->addAction(all);
+    menu->addSeparator();
+    for (int i = 0; i < m_choices.size(); ++i) {
+        QAction *a = menu->addAction(m_choices.at(i).title, this, [this, i] { chooseSource(i); });
+        a->setCheckable(true);
+        a->setData(i);
+        group->addAction(a);
+    }
+    showSourceChoice();
+}
+
+void TWebServiceForm::showSourceChoice()
+{
+    // The menu's actions stay: one may be the action being triggered.
+    for (QAction *a : ui->btnSearch->menu()->actions())
+        if (a->isCheckable())
+            a->setChecked(a->data().toInt() == m_choice);
+    QStringList titles;
+    for (const TLookupSources::Choice &c : std::as_const(m_choices))
+        if (!titles.contains(TLookupSources::titleOf(c.name)))
+            titles.append(TLookupSources::titleOf(c.name));
+    ui->btnSearch->setToolTip(tr("Recherche dans : %1")
+                                  .arg(m_choice < 0 ? titles.join(QStringLiteral(", ")) : m_choices.at(m_choice).title));
+}
+
+void TWebServiceForm::chooseSource(int index)
+{
+    if (busy() || index >= m_choices.size())
+        return;
+    m_choice = std::max(index, -1);
+    if (m_choice >= 0 && m_choices.at(m_choice).webService >= 0)
+        m_service = m_choices.at(m_choice).webService;
+    // The flag is the catalogue's country: no flag on another source alone.
+    ui->btnSearch->setIcon(m_choice < 0 || m_choices.at(m_choice).webService >= 0 ? serviceIcon(m_service) : QIcon());
+    delete m_source;
+    m_source = nullptr;
+    showSourceChoice();
+    if (TLookupRules::hasInput(m_criterion, ui->edtCode->text(), ui->edtAuthor->text(), ui->edtTitle->text())) {
+        search();
+        return;
+    }
+    // The results of another source are not this one's to open.
+    storeBack();
+    m_cache.clear();
+    m_items.clear();
+    m_found = 0;
+    m_paging = {};
+    m_filling = true;
+    ui->lstResults->clear();
+    m_filling = false;
+    ui->lblCount->clear();
+    ui->lblPage->clear();
+    showFields({});
+    refreshAuthors();
+    refreshPictures();
+}
+
+bool TWebServiceForm::busy() const
+{
+    return (m_source && m_source->isBusy()) || m_waitingRates;
+}
+
+void TWebServiceForm::applyPrices()
+{
+    // Before each request: the target currency of each source (a catalogue
+    // locale its site's for "site", the others the euro's) and the rates of
+    // the run.
+    for (const QPointer<TLookupSource> &part : std::as_const(m_parts)) {
+        TAmazonCurrency *currency = nullptr;
+        TWebSite site = TWebSite::FR;
+        if (auto *web = qobject_cast<TWebBookSource *>(part.data())) {
+            currency = &web->currency();
+        } else if (auto *amazon = qobject_cast<TAmazonWebService *>(part.data())) {
+            currency = &amazon->currency();
+            site = amazon->WebSite();
+        }
+        if (!currency)
+            continue;
+        currency->takeRatesFrom(m_rates->currency());
+        currency->setMainCurrency(TLookupRules::targetCurrency(m_config.MainCurrency, site));
+    }
+}
+
 void TWebServiceForm::search()
 {
-    if ((m_source && m_source->isBusy()) || !m_online)
+    if (busy() || !m_online)
         return; // a second click while a search runs is ignored
     if (!TLookupRules::hasInput(m_criterion, ui->edtCode->text(), ui->edtAuthor->text(), ui->edtTitle->text()))
         return;
@@ -487,7 +656,7 @@ void TWebServiceForm::search()
 
 void TWebServiceForm::showPage(int page)
 {
-    if ((m_source && m_source->isBusy()) || page < 1)
+    if (busy() || page < 1)
         return;
     makeSource();
     storeBack();
@@ -505,19 +674,58 @@ void TWebServiceForm::showPage(int page)
     m_searchedAuthor = ui->edtAuthor->text();
     setCursor(Qt::WaitCursor);
     ui->barProgress->setRange(0, 0);
+    std::function<void()> send;
     if (m_criterion == Criterion::Code) {
         const TLookupRules::CodeQuery q = TLookupRules::classifyCode(ui->edtCode->text());
         if (q.boxText != ui->edtCode->text())
             ui->edtCode->setText(q.boxText);
-        m_source->LookupByCode(q.code, q.type, page);
+        send = [this, q, page] { m_source->LookupByCode(q.code, q.type, page); };
     } else {
-        m_source->SearchByAuthorTitle(ui->edtAuthor->text().trimmed(), ui->edtTitle->text().trimmed(), page);
+        send = [this, author = ui->edtAuthor->text().trimmed(), title = ui->edtTitle->text().trimmed(), page] {
+            m_source->SearchByAuthorTitle(author, title, page);
+        };
     }
+    if (m_config.LastRates && !m_rates->ratesLoaded()) {
+        // The day's rates before the first conversion; a failure is silent
+        // (the rates in use stay) and the next search tries again.
+        m_waitingRates = true;
+        disconnect(m_ratesWait);
+        m_ratesWait = connect(
+            m_rates, &TEcbRates::finished, this,
+            [this, send] {
+                if (!m_waitingRates)
+                    return; // stopped meanwhile
+                m_waitingRates = false;
+                if (m_pending != Pending::Search || !m_source) {
+                    unsetCursor();
+                    updateEnabling();
+                    return;
+                }
+                applyPrices();
+                send();
+                updateEnabling();
+            },
+            Qt::SingleShotConnection);
+        if (!m_rates->isLoading())
+            m_rates->LoadRates();
+        updateEnabling();
+        return;
+    }
+    applyPrices();
+    send();
     updateEnabling();
 }
 
 void TWebServiceForm::stop()
 {
+    if (m_waitingRates) {
+        disconnect(m_ratesWait);
+        m_waitingRates = false;
+        m_pending = Pending::None;
+        unsetCursor();
+        ui->barProgress->setRange(0, 1000);
+        ui->barProgress->setValue(0);
+    }
     if (m_source && m_source->isBusy())
         m_source->cancel();
     m_pictures->cancel();
@@ -636,6 +844,7 @@ void TWebServiceForm::openResult()
     m_pending = Pending::Details;
     m_pendingAsin = asin;
     setCursor(Qt::WaitCursor);
+    applyPrices();
     m_source->details(asin);
     updateEnabling();
 }
@@ -724,6 +933,7 @@ void TWebServiceForm::showFields(const TLookupFields &f)
     ui->lblWeightUnit->setText(b ? b->WeightUnitSymbol() : QString());
     ui->lblCurrency->setText(b && !b->MainCost.currency.isEmpty() ? TAmazonCurrency::SymbolOfCode(b->MainCost.currency)
                                                                   : QString());
+    m_ratesLabel->setText(b ? b->MainCostRates : QString());
     updateEnabling();
 }
 
@@ -825,7 +1035,7 @@ void TWebServiceForm::updateCodeColour()
 
 void TWebServiceForm::updateEnabling()
 {
-    const bool busy = m_source && m_source->isBusy();
+    const bool busy = this->busy();
     ui->btnSearch->setEnabled(m_online && TLookupRules::hasInput(m_criterion, ui->edtCode->text(),
                                                                  ui->edtAuthor->text(), ui->edtTitle->text()));
     ui->btnStop->setEnabled(busy || m_pictures->isBusy());
@@ -903,6 +1113,7 @@ void TWebServiceForm::continueAccept()
         m_pendingAsin = m_acceptQueue.takeFirst();
         m_pending = Pending::Accept;
         setCursor(Qt::WaitCursor);
+        applyPrices();
         m_source->details(m_pendingAsin);
         return;
     }

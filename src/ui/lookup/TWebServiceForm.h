@@ -3,6 +3,7 @@
 #include "data/TBook.h"
 #include "lookup/TCacheBook.h"
 #include "lookup/TLookupAuthors.h"
+#include "lookup/TLookupChain.h"
 #include "lookup/TLookupMerge.h"
 #include "lookup/TLookupRules.h"
 #include "lookup/TLookupSource.h"
@@ -24,6 +25,7 @@ class TConfiguration;
 class TDesktopOpener;
 class TMediaServices;
 class TPictureFrame;
+class TEcbRates;
 class TLookupAuthorNames;
 class TLookupPictures;
 class TUserInteraction;
@@ -45,6 +47,8 @@ class TWebServiceForm : public QDialog
 public:
     // Makes the source of a service (0 to serviceNames().size() - 1).
     using SourceFactory = std::function<TLookupSource *(int service, QObject *parent)>;
+    // Makes the source of a name of TLookupSources other than the catalogue.
+    using NamedSourceFactory = std::function<TLookupSource *(const QString &name, QObject *parent)>;
 
     TWebServiceForm(TCollections &collections, TUserInteraction &ui, QWidget *parent = nullptr);
     ~TWebServiceForm() override;
@@ -54,6 +58,21 @@ public:
     // Tests give their own sources; by default the Product Advertising one
     // with the settings.
     void setSourceFactory(SourceFactory factory) { m_factory = std::move(factory); }
+    // By default the sources of TLookupSources::make with the settings.
+    void setNamedSourceFactory(NamedSourceFactory factory) { m_namedFactory = std::move(factory); }
+
+    // The search button's drop-down: every source of LookupSources in its
+    // order, the catalogue as its locales. chooseSource(-1) goes back to all
+    // of them in order (a code tried in each until one finds the book), the
+    // dialog's choice on opening; choosing searches at once when the boxes
+    // have something to search with. The choice lasts until the dialog closes.
+    const QList<TLookupSources::Choice> &sourceChoices() const { return m_choices; }
+    int sourceChoice() const { return m_choice; }
+    void chooseSource(int index);
+    // The day's rates, loaded before the first search when LastRates is on.
+    TEcbRates *rates() const { return m_rates; }
+    // The rates a converted price was converted at, beside it.
+    QLabel *ratesLabel() const { return m_ratesLabel; }
     // Whether the machine is online (the search button's enabling).
     void setOnline(bool online);
     // Adds or corrects one author of the list (the author dialog, which the
@@ -113,6 +132,12 @@ private:
     void open(bool multiple);
     void reset();
     void makeSource();
+    TLookupSource *makeNamedSource(const QString &name, int service, QObject *parent);
+    QStringList orderedSourceNames();
+    void fillSourceMenu();
+    void showSourceChoice();
+    void applyPrices();
+    bool busy() const;
     void sourceFinished(TLookupSource::Status status);
     void fillResults();
     void openResult();
@@ -139,6 +164,14 @@ private:
     TConfiguration &m_config;
     TUserInteraction &m_interaction;
     SourceFactory m_factory;
+    NamedSourceFactory m_namedFactory;
+    QList<TLookupSources::Choice> m_choices;
+    int m_choice = -1;
+    QList<QPointer<TLookupSource>> m_parts; // the sources behind m_source
+    TEcbRates *m_rates = nullptr;
+    bool m_waitingRates = false;
+    QMetaObject::Connection m_ratesWait;
+    QLabel *m_ratesLabel = nullptr;
     QPointer<TLookupSource> m_source;
     TLookupPictures *m_pictures = nullptr;
     std::unique_ptr<TLookupAuthorNames> m_names;

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -107,6 +108,8 @@ TOptionsForm::TOptionsForm(TLibrary &library, TOptionsModel::Page page, QWidget 
     ui->cbDefaultLocation->addItems(bookChoices(library.books(), BookColumn::Location));
 
     showValues();
+    m_lookupSources = TLookupSources::entries(m_model.text(QStringLiteral("LookupSources")));
+    showLookupSources(0);
     bindControls();
     refreshEnabling();
     refreshHints();
@@ -233,6 +236,13 @@ void TOptionsForm::bindControls()
         connect(flagEdit(*ui, i), &QLineEdit::textChanged, this, [this, i](const QString &t) { m_model.database.FlagLabels[i] = t; });
         connect(flagButton(*ui, i), &QToolButton::clicked, this, [this, i] { chooseFlagPicture(i); });
     }
+    connect(ui->btnLookupSourceUp, &QToolButton::clicked, this, [this] { moveLookupSource(-1); });
+    connect(ui->btnLookupSourceDown, &QToolButton::clicked, this, [this] { moveLookupSource(1); });
+    connect(ui->LookupSources, &QListWidget::itemChanged, this, &TOptionsForm::lookupSourceChecked);
+    connect(ui->LookupSources, &QListWidget::currentRowChanged, this, [this](int row) {
+        ui->btnLookupSourceUp->setEnabled(row > 0);
+        ui->btnLookupSourceDown->setEnabled(row >= 0 && row + 1 < ui->LookupSources->count());
+    });
     connect(ui->btnProxy, &QPushButton::clicked, this, &TOptionsForm::editProxy);
     connect(ui->btnServiceKeys, &QPushButton::clicked, this, &TOptionsForm::editServiceKeys);
     connect(ui->btnTemplates, &QPushButton::clicked, this, &TOptionsForm::editTemplates);
@@ -365,6 +375,49 @@ void TOptionsForm::chooseStyle(const QString &name)
         return;
     m_model.setValue(name, QVariant::fromValue(style));
     showValues();
+}
+
+void TOptionsForm::showLookupSources(int current)
+{
+    QListWidget *list = ui->LookupSources;
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const TLookupSources::Entry &e : std::as_const(m_lookupSources)) {
+            auto *item = new QListWidgetItem(TLookupSources::titleOf(e.name), list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(e.on ? Qt::Checked : Qt::Unchecked);
+        }
+        list->setCurrentRow(current);
+    }
+    ui->btnLookupSourceUp->setEnabled(current > 0);
+    ui->btnLookupSourceDown->setEnabled(current >= 0 && current + 1 < list->count());
+}
+
+void TOptionsForm::moveLookupSource(int delta)
+{
+    const int row = ui->LookupSources->currentRow();
+    const int to = row + delta;
+    if (row < 0 || to < 0 || to >= m_lookupSources.size())
+        return;
+    m_lookupSources.move(row, to);
+    m_model.setValue(QStringLiteral("LookupSources"), TLookupSources::orderOf(m_lookupSources));
+    showLookupSources(to);
+}
+
+void TOptionsForm::lookupSourceChecked(QListWidgetItem *item)
+{
+    const int row = ui->LookupSources->row(item);
+    if (row < 0 || row >= m_lookupSources.size())
+        return;
+    m_lookupSources[row].on = item->checkState() == Qt::Checked;
+    // One source at least stays on.
+    if (TLookupSources::orderOf(m_lookupSources).isEmpty()) {
+        m_lookupSources[row].on = true;
+        const QSignalBlocker quiet(ui->LookupSources);
+        item->setCheckState(Qt::Checked);
+    }
+    m_model.setValue(QStringLiteral("LookupSources"), TLookupSources::orderOf(m_lookupSources));
 }
 
 void TOptionsForm::editProxy()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "library/TOptionsModel.h"
+#include "lookup/TLookupChain.h"
 
 #include <QDialog>
+
+class QListWidgetItem;
 
 #include <memory>
 
@@ -52,10 +55,15 @@ private:
     void sharedDatabaseToggled(bool on);
     void showFailure(const TOptionsModel::Failure &failure);
     void showFlagPicture(int flag);
+    // The "Services Web" list of the sources, in the order of LookupSources.
+    void showLookupSources(int current);
+    void moveLookupSource(int delta);
+    void lookupSourceChecked(QListWidgetItem *item);
 
     TLibrary &m_library;
     TOptionsModel m_model;
     std::unique_ptr<Ui::TOptionsForm> ui;
     bool m_showing = false;
+    QList<TLookupSources::Entry> m_lookupSources;
     TOptionsModel::Outcome m_outcome;
 };

@@ -17,6 +17,7 @@ TOptionsServiceKeysForm::TOptionsServiceKeysForm(TOptionsModel &model, bool pers
     ui->bbxButtons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
     ui->edtAccessKey->setText(model.serviceKeys.access);
     ui->edtSecretKey->setText(model.serviceKeys.secret);
+    ui->edtGoogleBooksKey->setText(model.serviceKeys.google);
     ui->lblSessionOnly->setVisible(!persistentSecrets);
     connect(ui->chkShowSecret, &QCheckBox::toggled, this,
             [this](bool on) { ui->edtSecretKey->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
@@ -28,4 +29,5 @@ void TOptionsServiceKeysForm::store()
 {
     m_model.serviceKeys.access = ui->edtAccessKey->text().trimmed();
     m_model.serviceKeys.secret = ui->edtSecretKey->text().trimmed();
+    m_model.serviceKeys.google = ui->edtGoogleBooksKey->text().trimmed();
 }
