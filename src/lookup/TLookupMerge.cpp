@@ -354,7 +354,7 @@ bool adoptMergePictures(TEditorMerge &merge, const TEditorValues &editor, const 
     const QList<TLookupAuthor> &authors = merge.setAuthors ? merge.authors : editor.authors;
     TLookupPictureCopies copies(config);
     copies.copyAllowed = copyAllowed;
-    copies.outcome = tr("le livre n'a pas été modifié.");
+    copies.outcome = QCoreApplication::translate("TLookupMerge", "le livre n'a pas été modifié.");
     QStringList pictures = merge.pictures;
     if (!copies.stage(pictures, TLookupPictureCopies::baseName(config, title, authors.isEmpty() ? nullptr
                                                                                                 : &authors.first()))
