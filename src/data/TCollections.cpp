@@ -86,9 +86,7 @@ void TCollections::removeBooks(const QList<TBook *> &books)
 {
     if (books.isEmpty())
         return;
-    QSet<const TBook *> gone;
-    for (const TBook *b : books)
-        gone.insert(b);
+    const QSet<const TBook *> gone(books.begin(), books.end());
     // Working copies of these books go with them; loans keep their texts.
     m_authorBooks.clear();
     m_loans.ForgetBooks(gone);
@@ -99,13 +97,17 @@ void TCollections::RemoveBooksWithLoans(const QList<TBook *> &books)
 {
     if (books.isEmpty())
         return;
-    QSet<QString> ids;
-    for (const TBook *b : books)
-        ids.insert(b->Id());
     QList<TLoan *> loans;
-    for (int i = 0; i < m_loans.count(); ++i) {
-        if (ids.contains(m_loans.at(i)->BookId()))
-            loans << m_loans.at(i);
+    if (m_loans.count() > 0) {
+        // The identifiers are read in place: the books are still there.
+        QSet<QStringView> ids;
+        ids.reserve(books.size());
+        for (const TBook *b : books)
+            ids.insert(b->IdView());
+        for (int i = 0; i < m_loans.count(); ++i) {
+            if (ids.contains(QStringView(m_loans.at(i)->BookId())))
+                loans << m_loans.at(i);
+        }
     }
     aboutToRemove();
     if (!loans.isEmpty()) {

@@ -110,35 +110,72 @@ std::optional<QString> TPriceCodeCollection::FindPrice(const QString &publisher,
     return forAll;
 }
 
-TPriceCodeCollection::Index::Index(const TPriceCodeCollection &codes)
-    : m_codes(codes)
+namespace {
+// The text lower-cased one character for one, appended.
+void appendFolded(QString &out, QStringView text)
 {
-    for (int i = 0; i < codes.count(); ++i) {
-        const TPriceCode &c = codes.at(i);
-        const QString publisher = c.publisher.toLower() + u'\x1f';
-        for (QStringView piece : sizePieces(c.sizes))
-            m_entries[publisher + piece.toString().toLower()].append({c.collection.toLower(), i});
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char16_t *to = reinterpret_cast<char16_t *>(out.data()) + at;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        to[i] = c < 0x80 ? ((c >= u'A' && c <= u'Z') ? char16_t(c + 0x20) : c) : QChar::toLower(c);
     }
 }
 
-std::optional<QString> TPriceCodeCollection::Index::find(const QString &publisher, const QString &collection,
-                                                         const QString &size) const
+QString folded(QStringView text)
 {
-    const auto it = m_entries.constFind(publisher.toLower() + u'\x1f' + size.toLower());
+    QString out;
+    appendFolded(out, text);
+    return out;
+}
+} // namespace
+
+TPriceCodeCollection::Index::Index(const TPriceCodeCollection &codes)
+    : m_codes(codes)
+{
+    const QString all = folded(TPriceCode::allCollections());
+    for (int i = 0; i < codes.count(); ++i) {
+        const TPriceCode &c = codes.at(i);
+        const QString publisher = folded(c.publisher) + u'\x1f';
+        const QString collection = folded(c.collection);
+        for (QStringView piece : sizePieces(c.sizes)) {
+            QString key = publisher;
+            appendFolded(key, piece);
+            m_entries[key].append({collection, collection == all, i});
+        }
+    }
+}
+
+const QString *TPriceCodeCollection::Index::find(QStringView publisher, QStringView collection,
+                                                 QStringView size) const
+{
+    m_key.resize(0);
+    appendFolded(m_key, publisher);
+    m_key.append(u'\x1f');
+    appendFolded(m_key, size);
+    const auto it = m_entries.constFind(m_key);
     if (it == m_entries.cend())
-        return std::nullopt;
-    const QString all = TPriceCode::allCollections().toLower();
-    const QString own = collection.toLower();
+        return nullptr;
+    bool folded = false;
     int forAll = -1;
     for (const Entry &e : *it) {
-        if (!own.isEmpty() && e.collection == own)
-            return m_codes.at(e.code).price;
-        if (forAll < 0 && e.collection == all)
-            forAll = e.code;
+        if (e.all) {
+            if (forAll < 0)
+                forAll = e.code;
+            continue;
+        }
+        if (collection.isEmpty())
+            continue;
+        if (!folded) {
+            m_collection.resize(0);
+            appendFolded(m_collection, collection);
+            folded = true;
+        }
+        if (e.collection == m_collection)
+            return &m_codes.at(e.code).price;
     }
-    if (forAll < 0)
-        return std::nullopt;
-    return m_codes.at(forAll).price;
+    return forAll < 0 ? nullptr : &m_codes.at(forAll).price;
 }
 
 int TPriceCodeCollection::ApplyTo(TBookCollection &books)
@@ -151,14 +188,14 @@ int TPriceCodeCollection::ApplyTo(TBookCollection &books)
     int changed = 0;
     for (int i = 0; i < books.count(); ++i) {
         TBook *book = books.at(i);
-        const QString publisher = book->Publisher();
-        const QString size = book->Size();
+        const QStringView publisher = book->View(BookColumn::Publisher);
+        const QStringView size = book->View(BookColumn::Size);
         if (publisher.isEmpty() || size.isEmpty())
             continue;
-        const std::optional<QString> price = index.find(publisher, book->Collection(), size);
+        const QString *price = index.find(publisher, book->View(BookColumn::Collection), size);
         // Compared as the book would store it: a price too long for the
         // cost is not counted again at every run.
-        if (!price || price->left(costLength) == book->Cost())
+        if (!price || QStringView(*price).left(costLength) == book->View(BookColumn::Cost))
             continue;
         book->SetCost(*price);
         ++changed;

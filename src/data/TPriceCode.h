@@ -90,21 +90,27 @@ public:
         return FindPrice(publisher.trimmed(), collection.trimmed(), size.trimmed());
     }
 
-    // The look-up for many books: the codes by publisher and size, built once.
+    // The look-up for many books: the codes by publisher and size, built
+    // once; a look-up folds its key into a buffer kept from one book to the
+    // next, so it makes no string of its own.
     class Index
     {
     public:
         explicit Index(const TPriceCodeCollection &codes);
-        std::optional<QString> find(const QString &publisher, const QString &collection, const QString &size) const;
+        // The price, or nullptr when no code fits.
+        const QString *find(QStringView publisher, QStringView collection, QStringView size) const;
 
     private:
         struct Entry
         {
-            QString collection; // lower case
+            QString collection; // folded
+            bool all;           // "<Toutes>"
             int code;
         };
-        QHash<QString, QList<Entry>> m_entries; // publisher + '\x1f' + size, lower case
+        QHash<QString, QList<Entry>> m_entries; // publisher + '\x1f' + size, folded
         const TPriceCodeCollection &m_codes;
+        mutable QString m_key;
+        mutable QString m_collection;
     };
 
     // "Appliquer les codes de prix": after the question, the cost of every

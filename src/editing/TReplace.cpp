@@ -154,7 +154,7 @@ bool TReplace::replaceIn(QString &value, QStringView search, QStringView replace
     if (!ignoreCase) {
         if (!value.contains(search))
             return false;
-        value.replace(search.toString(), replacement.toString());
+        value.replace(search.data(), search.size(), replacement.data(), replacement.size());
         return true;
     }
     // Folding keeps one character for one, so the positions found in the
@@ -183,7 +183,7 @@ TReplace::TReplace(TCollections &collections, TUserInteraction &interaction)
     , m_interaction(interaction)
 {}
 
-bool TReplace::step(QString &value, int field, const QString &recordName)
+bool TReplace::step(QString &value, int field)
 {
     if (m_cancelled)
         return false;
@@ -192,7 +192,12 @@ bool TReplace::step(QString &value, int field, const QString &recordName)
     if (!replaceIn(changed, m_request.search, m_request.replacement, partial, m_request.ignoreCase))
         return false;
     Edit edit = m_at;
-    edit.record = recordName;
+    if (m_atBook)
+        edit.bookId = m_atBook->Id();
+    // The name shown in a question or the preview: a run without questions
+    // keeps none.
+    if (m_preview || m_request.confirm)
+        edit.record = m_atBook ? m_atBook->Title() : m_at.author ? m_at.author->FullName() : QString();
     edit.field = field;
     edit.before = value;
     edit.after = changed;
@@ -207,7 +212,7 @@ bool TReplace::step(QString &value, int field, const QString &recordName)
                      "effectuer le remplacement ?")
                 : tr("La chaîne de caractère recherchée a été trouvée dans %1 de l'auteur '%2'. Voulez-vous "
                      "effectuer le remplacement ?");
-        switch (m_interaction.confirmCancelMany(question.arg(fieldDescription(m_request.target, field), recordName))) {
+        switch (m_interaction.confirmCancelMany(question.arg(fieldDescription(m_request.target, field), edit.record))) {
         case TUserInteraction::Answer::Yes:
             break;
         case TUserInteraction::Answer::YesToAll:
@@ -273,7 +278,7 @@ void TReplace::walk(const Request &request)
                 if (request.visibleOnly && !book->Visible)
                     continue;
                 bool changed = false;
-                m_at.bookId = book->Id();
+                m_atBook = book;
                 for (int f = first; f <= last; ++f) {
                     const BookField &field = BookFields[f];
                     if (field.list) {
@@ -281,7 +286,7 @@ void TReplace::walk(const Request &request)
                         for (int e = 0; e < list.size(); ++e) {
                             QString value = list.at(e);
                             m_at.entry = e;
-                            if (step(value, f, book->Title())) {
+                            if (step(value, f)) {
                                 list.replace(e, value);
                                 m_undo.edits.last().after = list.at(e); // as stored
                                 changed = true;
@@ -290,9 +295,12 @@ void TReplace::walk(const Request &request)
                     } else {
                         QString value = book->Text(field.column);
                         m_at.entry = -1;
-                        if (step(value, f, book->Title())) {
+                        if (step(value, f)) {
                             book->SetText(field.column, value);
-                            m_undo.edits.last().after = book->Text(field.column);
+                            // As stored: cut to the column's length.
+                            const int length = TBook::maxLength(int(field.column));
+                            if (length > 0 && value.size() > length)
+                                m_undo.edits.last().after = book->Text(field.column);
                             changed = true;
                         }
                     }
@@ -300,6 +308,7 @@ void TReplace::walk(const Request &request)
                 if (changed)
                     changedBooks.append(book);
             }
+            m_atBook = nullptr;
         }
         for (TBook *book : std::as_const(changedBooks))
             m_collections.BookChanged(*book);
@@ -324,7 +333,7 @@ void TReplace::walk(const Request &request)
                         for (int e = 0; e < author->Pictures.size(); ++e) {
                             QString value = author->Pictures.at(e);
                             m_at.entry = e;
-                            if (step(value, f, author->FullName())) {
+                            if (step(value, f)) {
                                 author->Pictures.replace(e, value);
                                 m_undo.edits.last().after = author->Pictures.at(e);
                             }
@@ -332,7 +341,7 @@ void TReplace::walk(const Request &request)
                     } else {
                         QString value = author->Text(field.column);
                         m_at.entry = -1;
-                        if (step(value, f, author->FullName())) {
+                        if (step(value, f)) {
                             author->SetText(field.column, value);
                             m_undo.edits.last().after = author->Text(field.column);
                         }

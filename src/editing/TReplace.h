@@ -5,6 +5,7 @@
 #include <QStringView>
 
 class TAuthor;
+class TBook;
 class TCollections;
 class TUserInteraction;
 
@@ -96,7 +97,7 @@ public:
 
 private:
     // The field step; true when the value was replaced.
-    bool step(QString &value, int field, const QString &recordName);
+    bool step(QString &value, int field);
     // The run without its message; in a preview nothing is asked or written.
     void walk(const Request &request);
 
@@ -108,6 +109,9 @@ private:
     bool m_preview = false;
     // The value being stepped: its record and entry.
     Edit m_at;
+    // The book being stepped (its identifier and title are read only when a
+    // value of it is found).
+    const TBook *m_atBook = nullptr;
     QList<Edit> m_previewed;
     Undo m_undo;
 };

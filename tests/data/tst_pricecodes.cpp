@@ -83,7 +83,9 @@ void TstPriceCodes::findPrice()
     const std::optional<QString> expected = price == u"-"_s ? std::nullopt : std::optional<QString>(price);
     QCOMPARE(c.FindPrice(publisher, collection, size), expected);
     // The look-up for many books answers the same.
-    QCOMPARE(TPriceCodeCollection::Index(c).find(publisher, collection, size), expected);
+    const TPriceCodeCollection::Index index(c);
+    const QString *found = index.find(publisher, collection, size);
+    QCOMPARE(found ? std::optional<QString>(*found) : std::nullopt, expected);
 }
 
 void TstPriceCodes::deleteAndHasCodes()

@@ -1,9 +1,13 @@
 // The transfer dialog driven with the mouse: its caption by count, the recent
 // databases offered, the two refusals of OK, the loan box hidden without
-// loans, and the choices kept from one opening to the next.
+// loans, and the choices kept from one opening to the next. From the main
+// window: a move of the selected books, its summary, the target opened after.
 #include "core/TConfiguration.h"
+#include "data/TBook.h"
+#include "data/TCollections.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
+#include "support/ui/TTestWindow.h"
 #include "ui/editing/TTransferForm.h"
 #include "ui/widgets/TModalRunner.h"
 
@@ -28,6 +32,8 @@ private Q_SLOTS:
     void refusals();
     void captionChoicesAndKeptOptions();
     void loanBoxHiddenWithoutLoans();
+    void moveFromTheWindowTellsItsSummaryAndOpensTheTarget_data();
+    void moveFromTheWindowTellsItsSummaryAndOpensTheTarget();
 
 private:
     QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
@@ -149,6 +155,73 @@ void TestTransferForm::loanBoxHiddenWithoutLoans()
     QVERIFY(!form.findChild<QCheckBox *>(u"chkLoans"_s)->isVisible());
     QVERIFY(!form.findChild<QCheckBox *>(u"chkLoans"_s)->isChecked());
     QVERIFY(!form.options().loans);
+}
+
+void TestTransferForm::moveFromTheWindowTellsItsSummaryAndOpensTheTarget_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("move") << true
+                          << u"I:Livres déplacés : 2\nPrêts transférés : 1\nImages copiées : 0, supprimées : 0"_s;
+    QTest::newRow("copy") << false
+                          << u"I:Livres copiés : 2\nPrêts transférés : 1\nImages copiées : 0, supprimées : 0"_s;
+}
+
+void TestTransferForm::moveFromTheWindowTellsItsSummaryAndOpensTheTarget()
+{
+    QFETCH(bool, move);
+    QFETCH(QString, summary);
+    QVERIFY(m_home.isValid());
+    // A program folder of its own: the window keeps its settings there.
+    QTemporaryDir dir;
+    const auto file = [&dir](const QString &name) { return QDir(dir.path()).filePath(name); };
+    const QString target = file(u"cible.LIV"_s);
+    // (picture folders there: the first start asks nothing about them)
+    QVERIFY(QDir().mkpath(file(u"Livre"_s)) && QDir().mkpath(file(u"Auteur"_s)));
+    TTestWindow window(dir.path());
+    TConfiguration &config = window.library.configuration();
+    {
+        TBookCollection books(config, window.answers);
+        books.setPrivateOptions(std::make_unique<TDatabaseOptions>());
+        books.addNew()->SetTitle(u"Déjà là"_s);
+        QCOMPARE(books.SaveFile(target, false, false), TBookFile::SaveResult::Saved);
+    }
+    QList<TGridRow *> chosen;
+    for (const QString &title : {u"Notre-Dame de Paris"_s, u"Les Misérables"_s, u"Quatrevingt-treize"_s}) {
+        TBook *book = window.c().books().addNew();
+        book->SetTitle(title);
+        if (title != u"Quatrevingt-treize"_s)
+            chosen << book;
+    }
+    TLoan *loan = window.c().loans().addNew();
+    loan->SetBookId(window.c().books().at(1)->Id());
+    loan->SetBookTitle(window.c().books().at(1)->Title());
+    loan->SetBorrowerNames(u"Durand"_s, u"Jean"_s);
+    loan->SetLoanDate(u"01/02/2024"_s);
+    config.NomBaseLivres = file(u"courante.LIV"_s);
+    config.computeDatabasePaths(false);
+    QCOMPARE(window.c().books().SaveFile(config.NomBaseLivres, false, true), TBookFile::SaveResult::Saved);
+    QCOMPARE(window.c().loans().SaveFile(config.loanFile()), TLoanFile::SaveResult::Saved);
+    window.select(TGridKind::Books, chosen);
+
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        dialog.findChild<QComboBox *>(u"cbxTarget"_s)->setEditText(target);
+        if (!move)
+            dialog.findChild<QRadioButton *>(u"rbCopy"_s)->setChecked(true);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(u"btnOk"_s), Qt::LeftButton);
+        return dialog.result();
+    });
+    window.trigger("actBookTransfer");
+    QVERIFY2(window.answers.messages.contains(summary), qPrintable(window.answers.messages.join(u'|')));
+    // The target is the database shown now, with both books and the loan.
+    QCOMPARE(config.NomBaseLivres, target);
+    QStringList titles;
+    for (int i = 0; i < window.c().books().count(); ++i)
+        titles << window.c().books().at(i)->Title();
+    titles.sort();
+    QCOMPARE(titles, (QStringList{u"Déjà là"_s, u"Les Misérables"_s, u"Notre-Dame de Paris"_s}));
+    QCOMPARE(window.c().loans().count(), 1);
+    QCOMPARE(window.c().loans().at(0)->BookTitle(), u"Les Misérables"_s);
 }
 
 QTEST_MAIN(TestTransferForm)
