@@ -91,6 +91,7 @@ private Q_SLOTS:
     void sheetsOfAnotherList_data();
     void sheetsOfAnotherList();
     void pagesMadeWithProgress();
+    void nextPrintSeesTheChangedList();
 
 private:
     TTestHome m_home;
@@ -449,9 +450,9 @@ void TestPrintCommands::pagesMadeWithProgress()
         QTRY_VERIFY(form.pageCount() >= 3);
         total = form.pageCount();
         QTRY_VERIFY(!answers.progressVisible);
-        // The measuring (once to know which notice to show, once for the
-        // preview's pages), then the pages.
-        QCOMPARE(answers.progressTexts, QStringList{madeWith.first()} + madeWith);
+        // The measuring, once: the notice and the preview's pages use the
+        // same layout; then the pages.
+        QCOMPARE(answers.progressTexts, madeWith);
         answers.progressTexts.clear();
         QCOMPARE(answers.progressMaximum, total);
         QCOMPARE(answers.progressSteps, total);
@@ -460,12 +461,27 @@ void TestPrintCommands::pagesMadeWithProgress()
     });
     m_window->trigger("actFilePrintBook");
     QVERIFY(total >= 3);
-    // Printing makes the pages again, with the same progress.
+    // Printing makes the pages again, without measuring the books again.
     QCOMPARE(pdfPages(m_pdf), total);
-    QCOMPARE(answers.progressTexts, madeWith);
+    QCOMPARE(answers.progressTexts, madeWith.mid(1));
     QCOMPARE(answers.progressMaximum, total);
     QCOMPARE(answers.progressSteps, total);
     QVERIFY(!answers.progressVisible);
+}
+
+void TestPrintCommands::nextPrintSeesTheChangedList()
+{
+    // A print keeps its measures only while it runs: a title made longer
+    // between two prints widens its column in the second.
+    m_window->library.configuration().PrintPreview = false;
+    m_window->trigger("actFilePrintBook");
+    QVERIFY(pdfText(m_pdf, 1).contains(QStringLiteral("Livre 001")));
+    const QString longer = QStringLiteral("Livre 001 au titre bien plus long que tous les autres de la liste");
+    m_window->c().books().at(0)->SetTitle(longer);
+    m_window->main->refreshLists();
+    QFile::remove(m_pdf);
+    m_window->trigger("actFilePrintBook");
+    QVERIFY2(pdfText(m_pdf, 1).simplified().contains(longer), qPrintable(pdfText(m_pdf, 1)));
 }
 
 QTEST_MAIN(TestPrintCommands)
