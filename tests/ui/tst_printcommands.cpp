@@ -471,17 +471,19 @@ void TestPrintCommands::pagesMadeWithProgress()
 
 void TestPrintCommands::nextPrintSeesTheChangedList()
 {
-    // A print keeps its measures only while it runs: a title made longer
-    // between two prints widens its column in the second.
+    // A print keeps its measures only while it runs: books added between two
+    // prints are in the second, on more pages.
     m_window->library.configuration().PrintPreview = false;
     m_window->trigger("actFilePrintBook");
-    QVERIFY(pdfText(m_pdf, 1).contains(QStringLiteral("Livre 001")));
-    const QString longer = QStringLiteral("Livre 001 au titre bien plus long que tous les autres de la liste");
-    m_window->c().books().at(0)->SetTitle(longer);
+    const int before = pdfPages(m_pdf);
+    QVERIFY(before > 0);
+    for (int i = 1; i <= 150; ++i)
+        m_window->c().books().addNew()->SetTitle(QStringLiteral("Ajout %1").arg(i, 3, 10, QLatin1Char('0')));
     m_window->main->refreshLists();
     QFile::remove(m_pdf);
     m_window->trigger("actFilePrintBook");
-    QVERIFY2(pdfText(m_pdf, 1).simplified().contains(longer), qPrintable(pdfText(m_pdf, 1)));
+    QVERIFY2(pdfPages(m_pdf) > before, qPrintable(QString::number(pdfPages(m_pdf))));
+    QVERIFY(pdfText(m_pdf).contains(QStringLiteral("Ajout 150")));
 }
 
 QTEST_MAIN(TestPrintCommands)
