@@ -8,6 +8,7 @@
 #include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
+#include "data/TBook.h"
 #include "data/TCollections.h"
 #include "data/TSyntheticLibrary.h"
 #include "exchange/TExportList.h"
@@ -161,25 +162,106 @@ void BM_Html(benchmark::State &state)
         WriteHtml(list, fixture().path("export.html"), page, TPictureOptions(), ui);
 }
 
+// The XML document written by hand: every element of every book, in the
+// export's order and indentation, texts escaped by a plain table.
+void xmlText(QString &out, int depth, const char *name, const QString &value, const QString &attributes = {})
+{
+    out += u'\n';
+    out += QString(depth * 2, u' ');
+    out += u'<';
+    out += QLatin1String(name);
+    out += attributes;
+    if (value.isEmpty()) {
+        out += QLatin1String("/>");
+        return;
+    }
+    out += u'>';
+    escapeInto(out, value);
+    out += QLatin1String("</");
+    out += QLatin1String(name);
+    out += u'>';
+}
+
+QString attribute(const char *name, const QString &value)
+{
+    QString out = u' ' + QLatin1String(name) + QLatin1String("=\"");
+    escapeInto(out, value);
+    return out + u'"';
+}
+
+template <typename List>
+void xmlList(QString &out, const char *name, const char *item, const List &values)
+{
+    if (values.size() == 0) {
+        xmlText(out, 2, name, QString());
+        return;
+    }
+    out += QLatin1String("\n    <") + QLatin1String(name) + u'>';
+    for (int i = 0; i < values.size(); ++i)
+        xmlText(out, 3, item, values.at(i));
+    out += QLatin1String("\n    </") + QLatin1String(name) + u'>';
+}
+
+QByteArray plainXml(const TExportList &list, const TDatabaseOptions &options)
+{
+    using B = BookColumn;
+    auto name = [](B c) { return BookColumns[toIndex(c)].name; };
+    QString text = QStringLiteral("<Tomary Version=\"1.0\" Name=\"B\"") + attribute("Description", options.Description) + u'>';
+    for (const TBook *b : list.books) {
+        text += QLatin1String("\n  <Book Id=\"") + b->Id() + QLatin1String("\">");
+        if (b->AuthorCount() == 0) {
+            xmlText(text, 2, "Authors", QString());
+        } else {
+            text += QLatin1String("\n    <Authors>");
+            for (int k = 0; k < b->AuthorCount(); ++k) {
+                text += QLatin1String("\n      <Author>");
+                xmlText(text, 4, "LastName", b->AuthorLastNames.at(k));
+                xmlText(text, 4, "FirstName", b->AuthorFirstNames.at(k));
+                xmlText(text, 4, "NickName", b->AuthorNickNames.at(k));
+                xmlText(text, 4, "Role", b->AuthorRoles.at(k));
+                text += QLatin1String("\n      </Author>");
+            }
+            text += QLatin1String("\n    </Authors>");
+        }
+        for (B c : {B::Title, B::OriginalTitle, B::Collection, B::Rating, B::Category, B::Code, B::Number, B::Size,
+                    B::PublishedYear, B::Publisher})
+            xmlText(text, 2, name(c), b->Text(c));
+        xmlText(text, 2, "PublishedPlace", b->PublishedPlace(), attribute("Description", options.CustomFieldLabel));
+        for (B c : {B::Cycle, B::Volume, B::PagesNb, B::AcquisitionDate})
+            xmlText(text, 2, name(c), b->Text(c));
+        xmlText(text, 2, "Cost", b->Cost(), attribute("Currency", b->Currency()));
+        xmlText(text, 2, "Quote", b->Quote(), attribute("Currency", b->QuoteCurrency()));
+        xmlText(text, 2, "Reserved", b->Reserved() ? QStringLiteral("true") : QStringLiteral("false"));
+        for (B c : {B::ReservationDate, B::ReservationLastName, B::ReservationFirstName, B::Location, B::Comments,
+                    B::Format, B::Dimensions, B::Weight, B::Summary, B::Keywords})
+            xmlText(text, 2, name(c), b->Text(c));
+        static const char *const flags[] = {"Flag1", "Flag2", "Flag3", "Flag4"};
+        for (int n = 1; n <= 4; ++n)
+            xmlText(text, 2, flags[n - 1], b->Flag(n) ? QStringLiteral("true") : QStringLiteral("false"),
+                    attribute("Description", options.FlagLabels[n - 1]));
+        xmlList(text, "Pictures", "Picture", b->Pictures);
+        xmlList(text, "Links", "Link", b->Links);
+        text += QLatin1String("\n  </Book>");
+    }
+    text += QLatin1String("\n</Tomary>\r\n");
+    // ISO-8859-1, other characters as references.
+    QByteArray bytes = "<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n";
+    bytes.reserve(text.size() + 64);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+            bytes += char(u);
+        else
+            bytes += "&#" + QByteArray::number(uint(u)) + ';';
+    }
+    return bytes;
+}
+
 void BM_XmlFloor(benchmark::State &state)
 {
     TExportList &list = fixture().list(int(state.range(0)));
-    static const char *const names[] = {"Title", "Authors", "Collection", "Category", "Code", "PublishedYear",
-                                        "Publisher", "Cost", "AcquisitionDate", "Comments"};
-    for (auto _ : state) {
-        QString text = QStringLiteral("<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n<Tomary Version=\"1.0\">\n");
-        for (const TBook *b : list.books) {
-            text += QLatin1String("  <Book Id=\"") + b->Id() + QLatin1String("\">\n");
-            for (int f = 0; f < Fields.size(); ++f) {
-                text += QLatin1String("    <") + QLatin1String(names[f]) + u'>';
-                escapeInto(text, f == 9 ? b->Comments() : fieldText(*b, f));
-                text += QLatin1String("</") + QLatin1String(names[f]) + QLatin1String(">\n");
-            }
-            text += QLatin1String("  </Book>\n");
-        }
-        text += QLatin1String("</Tomary>\r\n");
-        writeOnce(fixture().path("floor.xml"), text.toLatin1());
-    }
+    for (auto _ : state)
+        writeOnce(fixture().path("floor.xml"), plainXml(list, fixture().config.Database));
 }
 
 void BM_Xml(benchmark::State &state)
@@ -248,6 +330,20 @@ int main(int argc, char **argv)
     ratio("HTML / plain loop (floor 2)", "BM_Html", "BM_HtmlFloor");
     ratio("XML / plain loop (floor 2)", "BM_Xml", "BM_XmlFloor");
     ratio("XML import / plain reader pass (floor 3)", "BM_XmlImport", "BM_XmlReadFloor");
+    // The floor must write what the export writes.
+    const auto bytesOf = [](const char *name) {
+        QFile f(fixture().path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray own = bytesOf("export.xml"), plain = bytesOf("floor.xml");
+    qsizetype at = 0;
+    while (at < own.size() && at < plain.size() && own[at] == plain[at])
+        ++at;
+    if (own == plain)
+        std::printf("XML floor: the same %lld bytes\n", (long long)own.size());
+    else
+        std::printf("XML floor differs at %lld: [%s] / [%s]\n", (long long)at, own.mid(at - 80, 160).constData(),
+                    plain.mid(at - 80, 160).constData());
     benchmark::Shutdown();
     return 0;
 }

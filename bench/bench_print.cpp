@@ -116,6 +116,8 @@ void BM_PrintList(benchmark::State &state)
     report.Grid = &lib.grid;
     double own = 0, floor = 0;
     for (auto _ : state) {
+        // Each print lays the report out, as each print command does.
+        report.forgetLayout();
         const double s = printReport(report);
         own += s;
         floor += printFloor(report);

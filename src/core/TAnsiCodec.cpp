@@ -125,6 +125,16 @@ void TAnsiCodec::encodeAppend(QStringView text, QByteArray &out)
     out.resize(start + written);
 }
 
+bool TAnsiCodec::fits(QStringView text)
+{
+    const qint16 *map = tables().toByte.data();
+    const char16_t *src = text.utf16();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        if (map[src[i]] < 0)
+            return false;
+    return true;
+}
+
 TAnsiCodec::Fit TAnsiCodec::fit(QStringView text)
 {
     Fit result;

@@ -76,6 +76,8 @@ public:
         QString lost;
     };
     static Fit fit(QStringView text);
+    // fit(text).fits, without making what the text becomes.
+    static bool fits(QStringView text);
     static void encodeAppend(QStringView text, QByteArray &out);
 
     // The byte of a character, or -1 when the code page has none.

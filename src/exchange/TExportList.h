@@ -8,6 +8,7 @@ class TAuthor;
 class TBook;
 class TBorrower;
 class TCollections;
+class TGridRow;
 class TConfiguration;
 class TLoan;
 struct TDatabaseOptions;
@@ -31,6 +32,9 @@ public:
                                        const QList<TBook *> &selection = {});
 
     TExportKind kind() const { return m_kind; }
+    // Puts the records in the order of `rows` (a list as its grid sorts
+    // it); records the rows do not hold follow, in their own order.
+    void followOrder(const QList<TGridRow *> &rows);
     QList<const TBook *> books;
     QList<const TAuthor *> authors;
     QList<const TLoan *> loans;

@@ -73,6 +73,73 @@ QString replacePlaceholders(const QString &text, const Lookup &lookup)
     return result;
 }
 
+// Appends a value escaped for HTML, its line breaks as "<br>".
+void appendHtmlValue(QString &out, QStringView value)
+{
+    const QChar *p = value.data();
+    const qsizetype n = value.size();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        QLatin1String entity;
+        switch (p[i].unicode()) {
+        case u'<': entity = QLatin1String("&lt;"); break;
+        case u'>': entity = QLatin1String("&gt;"); break;
+        case u'&': entity = QLatin1String("&amp;"); break;
+        case u'"': entity = QLatin1String("&quot;"); break;
+        case u'\r':
+        case u'\n': entity = QLatin1String("<br>"); break;
+        default: continue;
+        }
+        out.append(p + run, i - run);
+        out += entity;
+        if (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        run = i + 1;
+    }
+    out.append(p + run, n - run);
+}
+
+// A record block as its texts and the fields between them: what
+// replacePlaceholders would make of it, read once for every record.
+struct RecordPiece
+{
+    QString text;
+    int field = -1; // -1: text only
+};
+
+QList<RecordPiece> recordPieces(const QString &text, const QHash<QString, int> &fields)
+{
+    QList<RecordPiece> pieces;
+    QString literal;
+    auto flush = [&] {
+        if (!literal.isEmpty())
+            pieces.append({literal, -1});
+        literal.clear();
+    };
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype open = text.indexOf(u'{', i);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(u'}', open + 1);
+        if (close < 0)
+            break;
+        literal += QStringView(text).mid(i, open - i);
+        const auto it = fields.constFind(text.mid(open + 1, close - open - 1));
+        if (it != fields.constEnd()) {
+            flush();
+            pieces.append({QString(), it.value()});
+            i = close + 1;
+        } else {
+            literal += u'{';
+            i = open + 1;
+        }
+    }
+    literal += QStringView(text).mid(i);
+    flush();
+    return pieces;
+}
+
 QString percentEncoded(const QString &address)
 {
     // Letters, digits, "-", ".", "/", "_" and "|" stay; every other byte
@@ -119,17 +186,37 @@ QString DelimitedText(const TExportList &list, const QStringList &fields, bool h
             entries.append({i, f});
     }
     const QChar quote = u'"';
-    auto cell = [&](const QString &value) -> QString {
+    // Appends a value, quoted when it holds the separator or a quote.
+    const char16_t separator = fieldSeparator.size() == 1 ? fieldSeparator.front().unicode() : 0;
+    auto cell = [&](QString &out, const QString &value) {
+        // Most values hold no line break, quote or separator: one look.
+        if (separator) {
+            bool plain = true;
+            for (const QChar c : value) {
+                const char16_t u = c.unicode();
+                if (u == u'\r' || u == u'\n' || u == u'"' || u == separator) {
+                    plain = false;
+                    break;
+                }
+            }
+            if (plain) {
+                out += value;
+                out += fieldSeparator;
+                return;
+            }
+        }
         const QString v = replaceLineBreaks(value, lineBreakReplacement);
         if ((!fieldSeparator.isEmpty() && v.contains(fieldSeparator)) || v.contains(quote))
-            return quote + QString(v).replace(quote, QStringLiteral("\"\"")) + quote;
-        return v;
+            out += quote + QString(v).replace(quote, QStringLiteral("\"\"")) + quote;
+        else
+            out += v;
+        out += fieldSeparator;
     };
     QString text;
     if (header) {
         for (const Entry &e : entries)
             if (e.field >= 0)
-                text += cell(e.text) + fieldSeparator;
+                cell(text, e.text);
         text += CrLf;
     }
     const int count = list.count();
@@ -138,7 +225,7 @@ QString DelimitedText(const TExportList &list, const QStringList &fields, bool h
             if (e.field < 0)
                 text += e.text;
             else
-                text += cell(list.value(r, e.field, multipleSeparator)) + fieldSeparator;
+                cell(text, list.value(r, e.field, multipleSeparator));
         }
         text += CrLf;
     }
@@ -151,11 +238,10 @@ bool WriteDelimited(const TExportList &list, const QString &path, const QStringL
 {
     const QString text =
         DelimitedText(list, fields, header, lineBreakReplacement, multipleSeparator, fieldSeparator);
-    const TAnsiCodec::Fit fit = TAnsiCodec::fit(text);
-    if (!fit.fits &&
+    if (!TAnsiCodec::fits(text) &&
         !ui.confirm(QCoreApplication::translate("TExportWriters", "Ces caractères ne peuvent pas être écrits dans le fichier texte et y seront remplacés "
                        "par « ? » :\r\n%1\r\nVoulez-vous continuer ?")
-                        .arg(fit.lost)))
+                        .arg(TAnsiCodec::fit(text).lost)))
         return false;
     return writeExportFile(path, TAnsiCodec::encode(text), ui);
 }
@@ -385,32 +471,43 @@ QByteArray HtmlPage(const TExportList &list, const QStringList &lines, const TPi
     if (block.start > 0)
         page += CrLf;
 
+    // The record block read once: its texts, and the fields between them.
     QHash<QString, int> fields;
     for (int i = 0; i < list.fieldNames().size(); ++i)
         fields.insert(list.fieldNames()[i], i);
+    const QList<RecordPiece> pieces = recordPieces(recordText, fields);
     const int imageField = list.fieldIndex(TExportList::imageFieldName());
     QList<bool> titleField(list.fieldNames().size());
     for (int i = 0; i < list.fieldNames().size(); ++i)
         titleField[i] = list.isTitleField(list.fieldNames()[i]);
+    // Only a title, or a "<strong>" of the block itself, can follow a ">".
+    bool mayStrong = recordText.contains(QLatin1String("<strong>"));
+    for (const RecordPiece &piece : pieces)
+        mayStrong = mayStrong || (piece.field >= 0 && titleField[piece.field]);
+    const QString strong = QStringLiteral("><strong>");
+    const QString nowrapStrong = QStringLiteral(" nowrap><strong>");
     const QString separator = QStringLiteral(", ");
     QString problem;
+    QString text;
     const int count = list.count();
+    page.reserve(page.size() + qsizetype(count) * (recordText.size() + 64));
     for (int r = 0; r < count; ++r) {
-        QString text = replacePlaceholders(recordText, [&](QStringView name, QString &value) {
-            const auto it = fields.constFind(name.toString());
-            if (it == fields.constEnd())
-                return false;
-            const int f = it.value();
-            if (f == imageField) {
-                value = PictureCell(list.pictures(r), options, exportPath, problem.isEmpty() ? &problem : nullptr);
-                return true;
+        text.resize(0);
+        for (const RecordPiece &piece : pieces) {
+            if (piece.field < 0) {
+                text += piece.text;
+            } else if (piece.field == imageField) {
+                text += PictureCell(list.pictures(r), options, exportPath, problem.isEmpty() ? &problem : nullptr);
+            } else if (titleField[piece.field]) {
+                text += QLatin1String("<strong>");
+                appendHtmlValue(text, list.value(r, piece.field, separator));
+                text += QLatin1String("</strong>");
+            } else {
+                appendHtmlValue(text, list.value(r, piece.field, separator));
             }
-            value = htmlValue(list.value(r, f, separator));
-            if (titleField[f])
-                value = QStringLiteral("<strong>") + value + QStringLiteral("</strong>");
-            return true;
-        });
-        text.replace(QStringLiteral("><strong>"), QStringLiteral(" nowrap><strong>"));
+        }
+        if (mayStrong)
+            text.replace(strong, nowrapStrong);
         page += text;
     }
     const QDateTime now = appClock().now();

@@ -6,6 +6,7 @@
 #include "grid/TGridRow.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
 
@@ -75,10 +76,23 @@ void TReportLayout::collectRows()
 
 void TReportLayout::measure()
 {
+    // Each text is measured once a column: the same author, genre or year on
+    // many rows cannot widen it again, nor can an empty cell.
+    QSet<QString> measured;
     for (Column &column : m_columns) {
         int width = m_measure.textWidth(column.Caption);
-        for (const TGridRow *row : m_rows)
-            width = std::max(width, m_measure.textWidth(m_grid.RecordText(row, column.Source)));
+        measured.clear();
+        for (const TGridRow *row : m_rows) {
+            if (m_options.ColumnSize > 0 && width >= m_options.ColumnSize)
+                break;
+            const QString text = m_grid.RecordText(row, column.Source);
+            if (text.isEmpty())
+                continue;
+            const qsizetype before = measured.size();
+            measured.insert(text);
+            if (measured.size() != before)
+                width = std::max(width, m_measure.textWidth(text));
+        }
         if (m_options.ColumnSize > 0 && m_options.ColumnSize < width)
             width = m_options.ColumnSize;
         column.Width = width;

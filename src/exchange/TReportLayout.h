@@ -26,6 +26,7 @@ struct TReportOptions
     int ColumnSize = 0;
 
     static TReportOptions fromConfiguration(const TConfiguration &config);
+    bool operator==(const TReportOptions &) const = default;
 };
 
 // Text measures of the report's fonts, in layout pixels (1/96 inch). The

@@ -72,19 +72,33 @@ QString restoreCr(QString text)
 // 0x80 to 0x9F that Windows-1252 readers take for other letters, as references.
 QByteArray latin1WithReferences(QStringView text)
 {
+    auto plain = [](char32_t c) { return c < 0x80 || (c >= 0xA0 && c <= 0xFF); };
+    const qsizetype n = text.size();
     QByteArray out;
-    out.reserve(text.size() + 64);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += char(c);
-            continue;
+    out.reserve(n + 64);
+    qsizetype i = 0;
+    while (i < n) {
+        // A run of plain characters at once, then one reference.
+        qsizetype end = i;
+        while (end < n && plain(text[end].unicode()))
+            ++end;
+        if (end > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (end - i));
+            char *dst = out.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *dst++ = char(text[k].unicode());
+            i = end;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        if (i >= n)
+            break;
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
             ++i;
         }
         out += "&#" + QByteArray::number(uint(c)) + ';';
+        ++i;
     }
     return out;
 }
@@ -98,9 +112,19 @@ public:
     {
         w.setAutoFormatting(true);
         w.setAutoFormattingIndent(2);
+        // The books' labels and element names, made once a document rather
+        // than once an element (a label is a translation).
+        for (int c = 0; c < BookColumnCount; ++c) {
+            m_bookHeadings.append(TBook::heading(c));
+            m_bookNames.append(QString::fromLatin1(BookColumns[c].name));
+        }
+        images = tr("Images");
     }
     bool m_labels;
     QXmlStreamWriter w;
+    QString images;
+    const QString &bookHeading(BookColumn c) const { return m_bookHeadings[toIndex(c)]; }
+    const QString &bookName(BookColumn c) const { return m_bookNames[toIndex(c)]; }
 
     void start(const QString &name, const QString &label = {})
     {
@@ -140,12 +164,11 @@ public:
             text(item, values.at(i));
         w.writeEndElement();
     }
-};
 
-QString bookHeading(BookColumn c)
-{
-    return TBook::heading(toIndex(c));
-}
+private:
+    QList<QString> m_bookHeadings;
+    QList<QString> m_bookNames;
+};
 
 void writeBook(Writer &x, const TBook &b, const TDatabaseOptions &options)
 {
@@ -155,40 +178,42 @@ void writeBook(Writer &x, const TBook &b, const TDatabaseOptions &options)
     if (b.AuthorCount() == 0) {
         x.w.writeEmptyElement(QStringLiteral("Authors"));
         if (x.m_labels)
-            x.w.writeAttribute(QStringLiteral("Description"), bookHeading(B::AuthorsText));
+            x.w.writeAttribute(QStringLiteral("Description"), x.bookHeading(B::AuthorsText));
     } else {
-        x.start(QStringLiteral("Authors"), bookHeading(B::AuthorsText));
+        x.start(QStringLiteral("Authors"), x.bookHeading(B::AuthorsText));
         for (int k = 0; k < b.AuthorCount(); ++k) {
             x.w.writeStartElement(QStringLiteral("Author"));
-            x.text(QStringLiteral("LastName"), b.AuthorLastNames.at(k), bookHeading(B::AuthorLastName));
-            x.text(QStringLiteral("FirstName"), b.AuthorFirstNames.at(k), bookHeading(B::AuthorFirstName));
-            x.text(QStringLiteral("NickName"), b.AuthorNickNames.at(k), bookHeading(B::AuthorNickName));
-            x.text(QStringLiteral("Role"), b.AuthorRoles.at(k), bookHeading(B::AuthorRole));
+            x.text(QStringLiteral("LastName"), b.AuthorLastNames.at(k), x.bookHeading(B::AuthorLastName));
+            x.text(QStringLiteral("FirstName"), b.AuthorFirstNames.at(k), x.bookHeading(B::AuthorFirstName));
+            x.text(QStringLiteral("NickName"), b.AuthorNickNames.at(k), x.bookHeading(B::AuthorNickName));
+            x.text(QStringLiteral("Role"), b.AuthorRoles.at(k), x.bookHeading(B::AuthorRole));
             x.w.writeEndElement();
         }
         x.w.writeEndElement();
     }
-    auto col = [&](B c) { x.text(QString::fromLatin1(BookColumns[toIndex(c)].name), b.Text(c), bookHeading(c)); };
+    auto col = [&](B c) { x.text(x.bookName(c), b.Text(c), x.bookHeading(c)); };
     for (B c : {B::Title, B::OriginalTitle, B::Collection, B::Rating, B::Category, B::Code, B::Number, B::Size,
                 B::PublishedYear, B::Publisher})
         col(c);
     x.text(QStringLiteral("PublishedPlace"), b.PublishedPlace(), options.CustomFieldLabel, true);
     for (B c : {B::Cycle, B::Volume, B::PagesNb, B::AcquisitionDate})
         col(c);
-    x.text(QStringLiteral("Cost"), b.Cost(), bookHeading(B::Cost), false,
+    x.text(QStringLiteral("Cost"), b.Cost(), x.bookHeading(B::Cost), false,
            {QStringLiteral("Currency"), b.Currency()});
-    x.text(QStringLiteral("Quote"), b.Quote(), bookHeading(B::Quote), false,
+    x.text(QStringLiteral("Quote"), b.Quote(), x.bookHeading(B::Quote), false,
            {QStringLiteral("Currency"), b.QuoteCurrency()});
     x.text(QStringLiteral("Reserved"), b.Reserved() ? QStringLiteral("true") : QStringLiteral("false"),
-           bookHeading(B::Reserved));
+           x.bookHeading(B::Reserved));
     for (B c : {B::ReservationDate, B::ReservationLastName, B::ReservationFirstName, B::Location, B::Comments,
                 B::Format, B::Dimensions, B::Weight, B::Summary, B::Keywords})
         col(c);
+    static const QString flags[] = {QStringLiteral("Flag1"), QStringLiteral("Flag2"), QStringLiteral("Flag3"),
+                                    QStringLiteral("Flag4")};
     for (int n = 1; n <= 4; ++n)
-        x.text(QStringLiteral("Flag%1").arg(n), b.Flag(n) ? QStringLiteral("true") : QStringLiteral("false"),
-               options.FlagLabels[n - 1], true);
-    x.list(QStringLiteral("Pictures"), QCoreApplication::translate("TXmlExchange", "Images"), QStringLiteral("Picture"), b.Pictures);
-    x.list(QStringLiteral("Links"), bookHeading(B::Link), QStringLiteral("Link"), b.Links);
+        x.text(flags[n - 1], b.Flag(n) ? QStringLiteral("true") : QStringLiteral("false"), options.FlagLabels[n - 1],
+               true);
+    x.list(QStringLiteral("Pictures"), x.images, QStringLiteral("Picture"), b.Pictures);
+    x.list(QStringLiteral("Links"), x.bookHeading(B::Link), QStringLiteral("Link"), b.Links);
     x.w.writeEndElement();
 }
 
@@ -201,7 +226,7 @@ void writeAuthor(Writer &x, const TAuthor &a, const TConfiguration &config)
         x.text(QString::fromLatin1(AuthorColumns[toIndex(c)].name), a.Text(c), a.heading(toIndex(c)));
     x.text(QStringLiteral("Period"), a.Period(), config.ChampPerso, true);
     x.text(QStringLiteral("Comments"), a.Comments(), a.heading(toIndex(A::Comments)));
-    x.list(QStringLiteral("Pictures"), QCoreApplication::translate("TXmlExchange", "Images"), QStringLiteral("Picture"), a.Pictures);
+    x.list(QStringLiteral("Pictures"), x.images, QStringLiteral("Picture"), a.Pictures);
     x.list(QStringLiteral("Links"), a.heading(toIndex(A::Link)), QStringLiteral("Link"), a.Links);
     x.w.writeEndElement();
 }

@@ -89,8 +89,9 @@ QString TScriptedInteraction::chooseFolder(const QString &caption, const QString
     return nextChoice(caption);
 }
 
-QString TScriptedInteraction::chooseOpenFile(const QString &caption, const QString &, const QString &)
+QString TScriptedInteraction::chooseOpenFile(const QString &caption, const QString &, const QString &filter)
 {
+    fileFilters << filter;
     return nextChoice(caption);
 }
 
@@ -110,8 +111,9 @@ std::optional<QString> TScriptedInteraction::askText(const QString &caption, con
     return m_texts.takeFirst();
 }
 
-QString TScriptedInteraction::chooseSaveFile(const QString &caption, const QString &, const QString &)
+QString TScriptedInteraction::chooseSaveFile(const QString &caption, const QString &, const QString &filter)
 {
+    fileFilters << filter;
     return nextChoice(caption);
 }
 

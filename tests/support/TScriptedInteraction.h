@@ -25,6 +25,8 @@ public:
     QStringList messages;
     // Every question asked, in order.
     QStringList questions;
+    // The filter of every file dialog opened, in order.
+    QStringList fileFilters;
     // Every preview offered with a question, its caption first and ": ".
     QStringList previews;
     // Called with each question before it is answered (what the user sees

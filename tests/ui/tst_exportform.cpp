@@ -1,4 +1,5 @@
 #include "data/TCollections.h"
+#include "grid/TGrid.h"
 #include "exchange/TExportProfile.h"
 #include "support/TTestHome.h"
 #include "support/TTestText.h"
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void typesAndProfiles();
     void clipboardLeavesNoFile();
     void templateEditor();
+    void exportFollowsTheListOrder_data();
+    void exportFollowsTheListOrder();
 
 private:
     template <typename T>
@@ -141,7 +144,8 @@ void TestExportForm::fieldsMovesAndSeparatorsThenTextFile()
     });
     m_w->trigger("actFileExportBookDatabase");
     QCOMPARE(m_w->answers.messages, QStringList{s("W:Sélectionner les champs à exporter")});
-    QCOMPARE(read(target), QByteArray("Germinal\t-Zola\t\r\nLes Mis\xE9rables\t-Hugo\t\r\n"));
+    // In the list's order, sorted on the author.
+    QCOMPARE(read(target), QByteArray("Les Mis\xE9rables\t-Hugo\t\r\nGerminal\t-Zola\t\r\n"));
 }
 
 void TestExportForm::typesAndProfiles()
@@ -212,7 +216,7 @@ void TestExportForm::clipboardLeavesNoFile()
     });
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     m_w->trigger("actFileExportBookDatabase");
-    QCOMPARE(QGuiApplication::clipboard()->text(), s("Titre;\r\nGerminal;\r\nLes Misérables;\r\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), s("Titre;\r\nLes Misérables;\r\nGerminal;\r\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
 }
 
@@ -297,6 +301,56 @@ void TestExportForm::templateEditor()
     QCOMPARE(result, std::optional<QString>(start));
     QVERIFY(!QFile::exists(page));
     TModalRunner::setDriver({});
+}
+
+void TestExportForm::exportFollowsTheListOrder_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("text") << 0 << u"livres.txt"_s;
+    QTest::newRow("xml") << 1 << u"livres.xml"_s;
+    QTest::newRow("html") << 2 << u"livres.html"_s;
+}
+
+void TestExportForm::exportFollowsTheListOrder()
+{
+    QFETCH(int, type);
+    QFETCH(QString, file);
+    // The list sorted on the title, backwards: the last book of the file
+    // comes first, and so it does in what is exported.
+    TGrid &books = m_w->main->grid(TGridKind::Books);
+    for (int i = 0; i < books.ColumnCount(); ++i) {
+        TGridColumn *column = books.ColumnByPosition(i);
+        column->Sort = column->Caption == u"Titre"_s ? 1 : 0;
+        column->Descending = column->Caption == u"Titre"_s;
+    }
+    QVERIFY(books.Refresh());
+    QCOMPARE(books.RecordAt(1), static_cast<TGridRow *>(m_w->c().books().at(1)));
+    m_w->library.configuration().Database.Description = s("Ma bibliothèque");
+
+    const QString target = m_dir->filePath(file);
+    m_w->answers.expectChoice(target);
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        auto *form = qobject_cast<TExportForm *>(&dialog);
+        if (!form)
+            return int(QDialog::Rejected);
+        part<QComboBox>(*form, "cbType")->setCurrentIndex(type);
+        if (type != 1)
+            pick(*form, u"Titre"_s);
+        part<QPushButton>(*form, "btnExport")->click();
+        return form->result();
+    });
+    m_w->trigger("actFileExportBookDatabase");
+    const QByteArray written = read(target);
+    const qsizetype hugo = written.indexOf("Les Mis");
+    const qsizetype zola = written.indexOf("Germinal");
+    QVERIFY2(hugo >= 0 && zola >= 0, written.constData());
+    QVERIFY2(hugo < zola, written.constData());
+    // The page's head bar shows the database's description.
+    if (type == 2)
+        QVERIFY2(written.contains("<td class=\"title\" colspan=\"1\" nowrap><div align=\"center\"><strong>Ma "
+                                  "biblioth\xC3\xA8que</strong>"),
+                 written.constData());
 }
 
 QTEST_MAIN(TestExportForm)

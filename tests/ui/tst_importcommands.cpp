@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void babelioThroughTheWizardThenSaved();
     void cancelledWizardChangesNothing();
     void cancelDuringProgressKeepsNothing();
+    void xmlDocumentThroughTheImportCommand();
 
 private:
     TTestHome m_home;
@@ -127,6 +129,54 @@ void TestImportCommands::cancelDuringProgressKeepsNothing()
     for (const QString &message : w.answers.messages)
         QVERIFY2(!message.contains(u"Enregistrements importés"_s), qPrintable(message));
     QVERIFY(w.answers.done());
+}
+
+void TestImportCommands::xmlDocumentThroughTheImportCommand()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(u"Livre"_s));
+    QDir().mkpath(dir.filePath(u"Auteur"_s));
+    const QString xml = dir.filePath(u"livres.xml"_s);
+    {
+        QFile f(xml);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n"
+                "<Tomary Version=\"1.0\" Name=\"Autre\" Description=\"Biblioth\xE8que de Lise\">\n"
+                " <Book Id=\"20240101120000001\">\n"
+                "  <Authors><Author><LastName>Zola</LastName><FirstName>Emile</FirstName><NickName/>"
+                "<Role>Auteur</Role></Author></Authors>\n"
+                "  <Title>Germinal</Title>\n"
+                "  <Comments>Mine\nNord</Comments>\n"
+                " </Book>\n"
+                " <Book Id=\"20240101120000002\">\n"
+                "  <Title>Les Mis\xE9rables</Title>\n"
+                " </Book>\n"
+                "</Tomary>\r\n");
+    }
+    TTestWindow w(dir.path());
+    const QString before = w.main->windowTitle();
+    QVERIFY(!before.contains(u"Lise"_s));
+    w.answers.expectChoice(xml);
+    w.trigger("actFileImportBookDatabase");
+    QVERIFY(w.answers.done());
+    QVERIFY(!w.answers.messages.isEmpty());
+    QVERIFY2(w.answers.messages.last().contains(u"Enregistrements importés : 2"_s), qPrintable(w.answers.messages.last()));
+    QCOMPARE(w.c().books().count(), 2);
+    QCOMPARE(w.main->grid(TGridKind::Books).RecordCount(), 2);
+    QCOMPARE(w.c().books().at(0)->Comments(), u"Mine\r\nNord"_s);
+    QCOMPARE(w.c().books().at(1)->Title(), u"Les Misérables"_s);
+    QVERIFY(w.c().books().isModified());
+    // The document's description is the database's now, and the caption shows it.
+    QCOMPARE(w.library.configuration().Database.Description, u"Bibliothèque de Lise"_s);
+    QCOMPARE(w.main->windowTitle(), u"Tomary - Bibliothèque de Lise"_s);
+
+    // The next import opens its file dialog on the kind of file chosen last.
+    w.answers.expectChoice(QString());
+    w.trigger("actFileImportBookDatabase");
+    QCOMPARE(w.answers.fileFilters.size(), 2);
+    QVERIFY2(w.answers.fileFilters.first().startsWith(u"Fichier Texte"_s), qPrintable(w.answers.fileFilters.first()));
+    QVERIFY2(w.answers.fileFilters.last().startsWith(u"Fichier XML"_s), qPrintable(w.answers.fileFilters.last()));
+    QCOMPARE(w.c().books().count(), 2);
 }
 
 QTEST_MAIN(TestImportCommands)

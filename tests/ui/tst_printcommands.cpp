@@ -91,6 +91,7 @@ private Q_SLOTS:
     void sheetsOfAnotherList_data();
     void sheetsOfAnotherList();
     void pagesMadeWithProgress();
+    void nextPrintSeesTheChangedList();
 
 private:
     TTestHome m_home;
@@ -449,9 +450,9 @@ void TestPrintCommands::pagesMadeWithProgress()
         QTRY_VERIFY(form.pageCount() >= 3);
         total = form.pageCount();
         QTRY_VERIFY(!answers.progressVisible);
-        // The measuring (once to know which notice to show, once for the
-        // preview's pages), then the pages.
-        QCOMPARE(answers.progressTexts, QStringList{madeWith.first()} + madeWith);
+        // The measuring, once: the notice and the preview's pages use the
+        // same layout; then the pages.
+        QCOMPARE(answers.progressTexts, madeWith);
         answers.progressTexts.clear();
         QCOMPARE(answers.progressMaximum, total);
         QCOMPARE(answers.progressSteps, total);
@@ -460,12 +461,29 @@ void TestPrintCommands::pagesMadeWithProgress()
     });
     m_window->trigger("actFilePrintBook");
     QVERIFY(total >= 3);
-    // Printing makes the pages again, with the same progress.
+    // Printing makes the pages again, without measuring the books again.
     QCOMPARE(pdfPages(m_pdf), total);
-    QCOMPARE(answers.progressTexts, madeWith);
+    QCOMPARE(answers.progressTexts, madeWith.mid(1));
     QCOMPARE(answers.progressMaximum, total);
     QCOMPARE(answers.progressSteps, total);
     QVERIFY(!answers.progressVisible);
+}
+
+void TestPrintCommands::nextPrintSeesTheChangedList()
+{
+    // A print keeps its measures only while it runs: books added between two
+    // prints are in the second, on more pages.
+    m_window->library.configuration().PrintPreview = false;
+    m_window->trigger("actFilePrintBook");
+    const int before = pdfPages(m_pdf);
+    QVERIFY(before > 0);
+    for (int i = 1; i <= 150; ++i)
+        m_window->c().books().addNew()->SetTitle(QStringLiteral("Ajout %1").arg(i, 3, 10, QLatin1Char('0')));
+    m_window->main->refreshLists();
+    QFile::remove(m_pdf);
+    m_window->trigger("actFilePrintBook");
+    QVERIFY2(pdfPages(m_pdf) > before, qPrintable(QString::number(pdfPages(m_pdf))));
+    QVERIFY(pdfText(m_pdf).contains(QStringLiteral("Ajout 150")));
 }
 
 QTEST_MAIN(TestPrintCommands)

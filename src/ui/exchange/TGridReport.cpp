@@ -46,14 +46,37 @@ QPageLayout::Orientation TGridReport::orientation() const
     return Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
+TGridReport::Made TGridReport::made() const
+{
+    return Made{Grid, QSize(), Options, FontName, FontSize};
+}
+
 void TGridReport::layout(const QSizeF &area)
 {
     m_measure = std::make_unique<TReportFontMeasure>(FontName, FontSize);
     m_layout.reset();
+    m_made = Made();
     if (!Grid)
         return;
     m_layout = std::make_unique<TReportLayout>(*Grid, Options, *m_measure);
     m_layout->layout(int(area.width()), int(area.height()));
+    m_made = made();
+    m_made.area = QSize(int(area.width()), int(area.height()));
+}
+
+bool TGridReport::laidOutFor(const QSizeF &area) const
+{
+    if (!m_layout)
+        return false;
+    Made now = made();
+    now.area = QSize(int(area.width()), int(area.height()));
+    return now == m_made;
+}
+
+void TGridReport::forgetLayout()
+{
+    m_layout.reset();
+    m_made = Made();
 }
 
 int TGridReport::pageCount() const

@@ -3,6 +3,7 @@
 #include "TReportDocument.h"
 #include "exchange/TReportLayout.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -55,13 +56,32 @@ public:
     bool Empty() const { return m_layout && m_layout->Empty(); }
 
     QPageLayout::Orientation orientation() const override;
+    // The rows are measured once: a layout is kept, for the notice, the
+    // preview's pages and the print asked from it, while the grid, the
+    // options, the font and the area stay the same. The grid's records
+    // changing is not seen: forgetLayout() then (each print command starts
+    // and ends with it).
     void layout(const QSizeF &area) override;
+    bool laidOutFor(const QSizeF &area) const override;
+    void forgetLayout();
     int pageCount() const override;
     void paintPage(QPainter &painter, int index) const override;
 
 private:
     std::unique_ptr<TReportFontMeasure> m_measure;
     std::unique_ptr<TReportLayout> m_layout;
+    // What m_layout was made from.
+    struct Made
+    {
+        const TGrid *grid = nullptr;
+        QSize area;
+        TReportOptions options;
+        QString fontName;
+        int fontSize = 0;
+        bool operator==(const Made &) const = default;
+    };
+    Made made() const;
+    Made m_made;
     std::unique_ptr<QPrinter> m_ownPrinter;
     QPrinter *m_printer = nullptr;
 };

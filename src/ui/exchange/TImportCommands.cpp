@@ -50,9 +50,17 @@ QString TImportCommands::fileDialogCaption()
     return tr("Choix du fichier texte à importer");
 }
 
-QString TImportCommands::fileDialogFilter()
+QString TImportCommands::fileDialogFilter(const QString &suffix)
 {
-    return tr("Fichier Texte (*.TXT *.txt);;Fichier CSV (*.CSV *.csv);;Fichier XML (*.XML *.xml)");
+    QStringList filters = tr("Fichier Texte (*.TXT *.txt);;Fichier CSV (*.CSV *.csv);;Fichier XML (*.XML *.xml)")
+                              .split(u";;"_s);
+    const QString pattern = u"*."_s + suffix.toUpper() + u' ';
+    for (qsizetype i = 1; !suffix.isEmpty() && i < filters.size(); ++i)
+        if (filters[i].contains(pattern)) {
+            filters.move(i, 0);
+            break;
+        }
+    return filters.join(u";;"_s);
 }
 
 TImportForm &TImportCommands::form()
@@ -64,10 +72,13 @@ TImportForm &TImportCommands::form()
 
 void TImportCommands::importDatabase(TImportKind kind)
 {
-    const QString path = m_library.interaction().chooseOpenFile(
-        fileDialogCaption(), QFileInfo(m_library.configuration().bookFile()).absolutePath(), fileDialogFilter());
-    if (!path.isEmpty())
-        importFile(kind, path);
+    const QString path =
+        m_library.interaction().chooseOpenFile(fileDialogCaption(), QFileInfo(m_library.configuration().bookFile()).absolutePath(),
+                                               fileDialogFilter(m_lastSuffix));
+    if (path.isEmpty())
+        return;
+    m_lastSuffix = QFileInfo(path).suffix();
+    importFile(kind, path);
 }
 
 bool TImportCommands::importFile(TImportKind kind, const QString &path)

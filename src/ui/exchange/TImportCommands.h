@@ -26,7 +26,9 @@ public:
     bool importFile(TImportKind kind, const QString &path);
     // "Choix du fichier texte à importer" and its filters.
     static QString fileDialogCaption();
-    static QString fileDialogFilter();
+    // The file dialog's filters, the one of `suffix` (the kind of file
+    // chosen last) first: the dialog opens on it.
+    static QString fileDialogFilter(const QString &suffix = QString());
 
     // Made on first use, kept for the run.
     TImportForm &form();
@@ -35,4 +37,5 @@ private:
     TCommandWindow &m_window;
     TLibrary &m_library;
     TImportForm *m_form = nullptr;
+    QString m_lastSuffix;
 };

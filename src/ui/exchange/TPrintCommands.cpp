@@ -130,6 +130,12 @@ void TPrintCommands::printList(TListReport report)
     }
     const BusyGuard busy;
     TGridReport &r = *m_gridReport;
+    // The rows are measured once for the notice, the preview and the print
+    // asked from it, and never kept past this command: the list may change.
+    r.forgetLayout();
+    const std::unique_ptr<TGridReport, void (*)(TGridReport *)> forget(&r, [](TGridReport *report) {
+        report->forgetLayout();
+    });
     printer(); // the report prints where the commands do
     r.applyConfiguration(config);
     r.Grid = &grid;

@@ -31,6 +31,8 @@ QSizeF TReportDocument::printableArea() const
 
 void TReportDocument::layOut(const QSizeF &area)
 {
+    if (laidOutFor(area))
+        return;
     std::optional<TProgress> progress;
     if (m_progress)
         progress.emplace(*m_progress, QCoreApplication::translate("TReportDocument", "Mise en page..."), 0, 0, true);

@@ -19,8 +19,16 @@ public:
     virtual QPageLayout::Orientation orientation() const = 0;
     // Lays the pages out for a printable area of this size in layout pixels.
     virtual void layout(const QSizeF &area) = 0;
-    // layout() with the progress showing while it measures.
+    // layout() with the progress showing while it measures; nothing when
+    // the pages laid out last are still those of this area.
     void layOut(const QSizeF &area);
+    // The pages laid out last hold for this area (a document that keeps its
+    // layout between the preview and the print says so).
+    virtual bool laidOutFor(const QSizeF &area) const
+    {
+        Q_UNUSED(area);
+        return false;
+    }
     virtual int pageCount() const = 0;
     // Draws page `index` (0-based); the painter is in layout pixels with its
     // origin at the top left of the printable area.
