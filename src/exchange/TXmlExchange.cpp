@@ -118,7 +118,7 @@ public:
             m_bookHeadings.append(TBook::heading(c));
             m_bookNames.append(QString::fromLatin1(BookColumns[c].name));
         }
-        images = tr("Images");
+        images = QCoreApplication::translate("TXmlExchange", "Images");
     }
     bool m_labels;
     QXmlStreamWriter w;
