@@ -9,9 +9,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
-
-#include <algorithm>
 
 namespace {
 
@@ -153,24 +150,6 @@ TExportList TExportList::fromCollections(TExportKind kind, TCollections &c, bool
         break;
     }
     return list;
-}
-
-void TExportList::followOrder(const QList<TGridRow *> &rows)
-{
-    QHash<const TGridRow *, qsizetype> position;
-    position.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        position.insert(rows[i], i);
-    auto sort = [&](auto &records) {
-        const qsizetype last = rows.size();
-        std::stable_sort(records.begin(), records.end(), [&](const auto *a, const auto *b) {
-            return position.value(a, last) < position.value(b, last);
-        });
-    };
-    sort(books);
-    sort(authors);
-    sort(loans);
-    sort(borrowers);
 }
 
 int TExportList::count() const

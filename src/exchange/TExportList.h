@@ -8,7 +8,6 @@ class TAuthor;
 class TBook;
 class TBorrower;
 class TCollections;
-class TGridRow;
 class TConfiguration;
 class TLoan;
 struct TDatabaseOptions;
@@ -32,9 +31,6 @@ public:
                                        const QList<TBook *> &selection = {});
 
     TExportKind kind() const { return m_kind; }
-    // Puts the records in the order of `rows` (a list as its grid sorts
-    // it); records the rows do not hold follow, in their own order.
-    void followOrder(const QList<TGridRow *> &rows);
     QList<const TBook *> books;
     QList<const TAuthor *> authors;
     QList<const TLoan *> loans;

@@ -49,8 +49,8 @@ private Q_SLOTS:
     void typesAndProfiles();
     void clipboardLeavesNoFile();
     void templateEditor();
-    void exportFollowsTheListOrder_data();
-    void exportFollowsTheListOrder();
+    void exportInCollectionOrderWhateverTheSort_data();
+    void exportInCollectionOrderWhateverTheSort();
 
 private:
     template <typename T>
@@ -144,8 +144,7 @@ void TestExportForm::fieldsMovesAndSeparatorsThenTextFile()
     });
     m_w->trigger("actFileExportBookDatabase");
     QCOMPARE(m_w->answers.messages, QStringList{s("W:Sélectionner les champs à exporter")});
-    // In the list's order, sorted on the author.
-    QCOMPARE(read(target), QByteArray("Les Mis\xE9rables\t-Hugo\t\r\nGerminal\t-Zola\t\r\n"));
+    QCOMPARE(read(target), QByteArray("Germinal\t-Zola\t\r\nLes Mis\xE9rables\t-Hugo\t\r\n"));
 }
 
 void TestExportForm::typesAndProfiles()
@@ -216,7 +215,7 @@ void TestExportForm::clipboardLeavesNoFile()
     });
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     m_w->trigger("actFileExportBookDatabase");
-    QCOMPARE(QGuiApplication::clipboard()->text(), s("Titre;\r\nLes Misérables;\r\nGerminal;\r\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), s("Titre;\r\nGerminal;\r\nLes Misérables;\r\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
 }
 
@@ -303,7 +302,7 @@ void TestExportForm::templateEditor()
     TModalRunner::setDriver({});
 }
 
-void TestExportForm::exportFollowsTheListOrder_data()
+void TestExportForm::exportInCollectionOrderWhateverTheSort_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("file");
@@ -312,12 +311,12 @@ void TestExportForm::exportFollowsTheListOrder_data()
     QTest::newRow("html") << 2 << u"livres.html"_s;
 }
 
-void TestExportForm::exportFollowsTheListOrder()
+void TestExportForm::exportInCollectionOrderWhateverTheSort()
 {
     QFETCH(int, type);
     QFETCH(QString, file);
     // The list sorted on the title, backwards: the last book of the file
-    // comes first, and so it does in what is exported.
+    // comes first in the list, yet the export keeps the collection's order.
     TGrid &books = m_w->main->grid(TGridKind::Books);
     for (int i = 0; i < books.ColumnCount(); ++i) {
         TGridColumn *column = books.ColumnByPosition(i);
@@ -345,7 +344,7 @@ void TestExportForm::exportFollowsTheListOrder()
     const qsizetype hugo = written.indexOf("Les Mis");
     const qsizetype zola = written.indexOf("Germinal");
     QVERIFY2(hugo >= 0 && zola >= 0, written.constData());
-    QVERIFY2(hugo < zola, written.constData());
+    QVERIFY2(zola < hugo, written.constData());
     // The page's head bar shows the database's description.
     if (type == 2)
         QVERIFY2(written.contains("<td class=\"title\" colspan=\"1\" nowrap><div align=\"center\"><strong>Ma "

@@ -7,7 +7,6 @@
 #include "data/TCollections.h"
 #include "exchange/TExportWriters.h"
 #include "exchange/TXmlExchange.h"
-#include "grid/TGrid.h"
 #include "library/TLibrary.h"
 #include "search/TSearchCollection.h"
 #include "ui/widgets/TCommandWindow.h"
@@ -79,20 +78,6 @@ QSize TExportCommands::pictureSize(const QString &path)
     return reader.size();
 }
 
-namespace {
-TGridKind gridOf(TExportKind kind)
-{
-    switch (kind) {
-    case TExportKind::Books: return TGridKind::Books;
-    case TExportKind::BookSelection: return TGridKind::BooksSearch;
-    case TExportKind::Authors: return TGridKind::Authors;
-    case TExportKind::Loans: return TGridKind::Loans;
-    case TExportKind::Borrowers: return TGridKind::Borrowers;
-    }
-    return TGridKind::Books;
-}
-} // namespace
-
 TExportList TExportCommands::list(TExportKind kind, bool filteredOnly) const
 {
     QList<TBook *> selection;
@@ -101,10 +86,8 @@ TExportList TExportCommands::list(TExportKind kind, bool filteredOnly) const
         for (int i = 0; i < results.count(); ++i)
             selection.append(results.at(i));
     }
-    TExportList exported = TExportList::fromCollections(kind, m_library.collections(), filteredOnly, selection);
-    // In the order the list shows them.
-    exported.followOrder(m_window.grid(gridOf(kind)).Records());
-    return exported;
+    // In the collection's order, whatever the list's sort.
+    return TExportList::fromCollections(kind, m_library.collections(), filteredOnly, selection);
 }
 
 bool TExportCommands::filterActive(TExportKind kind) const
