@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -102,6 +105,7 @@ private Q_SLOTS:
     void listReportToPdf();
     void pageRangeAndCopies();
     void veryLongCellIsCutByItsColumn();
+    void pdfFileModeAsAnyNewFile();
     void pdfPathThatCannotBeWritten_data();
     void pdfPathThatCannotBeWritten();
     void nothingToPrint();
@@ -221,6 +225,27 @@ void TestPrinting::veryLongCellIsCutByItsColumn()
     QVERIFY(!text.contains(QStringLiteral("FIN")));
     // The next column is still printed beside it.
     QVERIFY(text.contains(QStringLiteral("Ligne1-02")));
+}
+
+void TestPrinting::pdfFileModeAsAnyNewFile()
+{
+    // A new PDF is readable by others as any new file of the user (umask
+    // 022), not private as the temporary file it was written into; one
+    // written over keeps the mode of the file it replaces.
+    const mode_t before = ::umask(022);
+    const auto restore = qScopeGuard([before] { ::umask(before); });
+    ListFixture list(1, 3);
+    TGridReport report;
+    report.Grid = &list.grid;
+    const QString path = m_dir->filePath(QStringLiteral("list.pdf"));
+    QVERIFY(report.printToPdf(path, nullptr));
+    struct stat made{};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &made), 0);
+    QCOMPARE(made.st_mode & 0777, mode_t(0644));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY(report.printToPdf(path, nullptr));
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &made), 0);
+    QCOMPARE(made.st_mode & 0777, mode_t(0640));
 }
 
 void TestPrinting::pdfPathThatCannotBeWritten_data()

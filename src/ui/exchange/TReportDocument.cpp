@@ -11,6 +11,10 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 #include <optional>
 
 QPageLayout TReportDocument::pageLayout() const
@@ -110,9 +114,21 @@ bool TReportDocument::printToPdf(const QString &path, QString *error)
     printer.setCreator(QStringLiteral("Tomary"));
     if (!print(printer))
         return fail();
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        return fail();
-    if (!part.rename(path))
+    // The temporary file is private; the PDF gets the mode of the file it
+    // replaces, or that of any new file of the user. Then it takes the
+    // target's place in one step: the old file stays until the new is whole.
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old{};
+    mode_t mode = 0;
+    if (::stat(target.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    const QByteArray written = QFile::encodeName(part.fileName());
+    if (::chmod(written.constData(), mode) != 0 || ::rename(written.constData(), target.constData()) != 0)
         return fail();
     part.setAutoRemove(false);
     return true;
