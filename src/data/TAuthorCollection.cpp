@@ -184,7 +184,7 @@ bool TAuthorCollection::HasBooks(const QString &text) const
     return false;
 }
 
-TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString &firstName, const QString &nickName,
+TAuthor *TAuthorCollection::EnsureAuthor(QStringView lastName, QStringView firstName, QStringView nickName,
                                          bool quiet)
 {
     Q_UNUSED(quiet) // re-sorting and selecting belong to the grid, which sorts on refresh
@@ -198,12 +198,13 @@ TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString 
     QString key = namesKey(lastName, firstName, nickName);
     TAuthor *author = m_byNames.value(key);
     if (!author && !nickName.isEmpty()) {
-        author = FindByFormattedName(formatName(m_config, lastName, firstName, nickName, false), false);
+        author = FindByFormattedName(
+            formatName(m_config, lastName.toString(), firstName.toString(), nickName.toString(), false), false);
         if (author && author->View(AuthorColumn::NickName).isEmpty())
             author->SetNames(lastName, firstName, nickName);
     }
     if (!author && firstName.isEmpty() && nickName.isEmpty())
-        author = FindByNickName(lastName);
+        author = FindByNickName(lastName.toString());
     if (!author) {
         auto made = std::make_unique<TAuthor>(&m_config);
         made->SetNames(lastName, firstName, nickName);

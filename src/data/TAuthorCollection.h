@@ -72,7 +72,7 @@ public:
 
     // Finds the author of these names, creating it when automatic creation
     // is on; nullptr when there is none and none was made.
-    TAuthor *EnsureAuthor(const QString &lastName, const QString &firstName, const QString &nickName, bool quiet);
+    TAuthor *EnsureAuthor(QStringView lastName, QStringView firstName, QStringView nickName, bool quiet);
 
     // Name completion while a name is typed. Outputs are left alone when
     // nothing matches. Authors first, then the author entries of the books.

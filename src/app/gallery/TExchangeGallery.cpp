@@ -2,7 +2,9 @@
 
 #include "app/gallery/TGallery.h"
 #include "core/TConfiguration.h"
+#include "exchange/TImportCommand.h"
 #include "exchange/TImportRecords.h"
+#include "exchange/TImportWizard.h"
 #include "library/TLibrary.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
@@ -81,6 +83,32 @@ bool renderExchangeGallery(const QString &folder, TMain &main, TLibrary &library
         ok &= TGallery::saveWidget(form, folder, u"import-fixed-3"_s);
     }
     form.hide();
+
+    // An import under way: the progress in the status bar with its "Annuler",
+    // pictured about halfway through the Babelio file, then cancelled (the
+    // gallery's books stay as they are).
+    {
+        TImportCommand command(library.collections(), &library.databases());
+        command.offerCancel = [&main](bool on) { main.commands().offerCancel(on); };
+        int asked = 0;
+        command.cancelRequested = [&] {
+            if (++asked < 320)
+                return false;
+            ok &= TGallery::saveWidget(main, folder, u"main-import-cancel"_s);
+            return true;
+        };
+        command.runText(
+            TImportKind::Books,
+            [&](const QStringList &fields) -> std::optional<TImportTable> {
+                TImportWizard wizard(fields);
+                if (!wizard.openFile(shared + u"babelio_Biblio_export21507.csv"_s))
+                    return std::nullopt;
+                wizard.applyReadyProfile(u"Babelio"_s);
+                return wizard.lazyResultTable();
+            },
+            TImportCommand::Existing::Keep);
+        ok &= asked >= 320;
+    }
 
     // The export dialog, one type after the other, then the other lists.
     TExportForm &exportForm = main.commands().exportCommands().form();
