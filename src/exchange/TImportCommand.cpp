@@ -174,6 +174,7 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
             int names = 0;
             for (int i = 0; i < books.count(); ++i)
                 names += books.at(i)->AuthorCount();
+            m_c.authors().deferNameIndexes();
             m_c.authors().reserve(m_c.authors().count() + names);
         }
         for (int i = 0; i < books.count(); ++i) {

@@ -18,7 +18,11 @@ QString tr(const char *text)
 
 bool isSeparator(QChar c, QStringView separators)
 {
-    return separators.contains(c);
+    // One to five characters: compared one by one, without a search.
+    for (const QChar s : separators)
+        if (c == s)
+            return true;
+    return false;
 }
 
 void splitLines(QStringView text, QStringList &lines)
