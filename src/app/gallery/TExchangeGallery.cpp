@@ -19,6 +19,8 @@
 #include "ui_TImportForm.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -94,7 +96,22 @@ bool renderExchangeGallery(const QString &folder, TMain &main, TLibrary &library
         command.cancelRequested = [&] {
             if (++asked < 320)
                 return false;
+            // The gallery's library answers silently: the window's progress
+            // is set here as the window's own interaction would set it.
+            auto *bar = main.findChild<QProgressBar *>(u"pgbProgress"_s);
+            auto *hint = main.findChild<QLabel *>(u"stbHint"_s);
+            if (bar) {
+                bar->setRange(0, 650);
+                bar->setValue(asked);
+                bar->show();
+            }
+            if (hint)
+                hint->setText(TImportCommand::progressCaption(TImportKind::Books));
             ok &= TGallery::saveWidget(main, folder, u"main-import-cancel"_s);
+            if (bar)
+                bar->hide();
+            if (hint)
+                hint->clear();
             return true;
         };
         command.runText(
