@@ -101,7 +101,7 @@ void BM_Import(benchmark::State &state)
                 const int columns[][2] = {{0, 1}, {1, 2}, {4, 3}, {10, 4}, {13, 5}, {14, 6}, {7, 7}, {29, 8}};
                 for (const auto &c : columns)
                     wizard.mapField(c[0], c[1]);
-                return wizard.resultTable();
+                return wizard.lazyResultTable();
             },
             TImportCommand::Existing::Keep);
         benchmark::DoNotOptimize(collections->books().count());

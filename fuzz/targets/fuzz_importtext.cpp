@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 wizard.mapField(f, f + 1);
             wizard.rawPreview();
             wizard.columnEntries();
-            return wizard.resultTable();
+            // Rows cut all at once, or while the records are built, as the
+            // import command has them.
+            return (seed & 8192) ? wizard.resultTable() : wizard.lazyResultTable();
         },
         TImportCommand::Existing::Keep);
     if (kind == TImportKind::Books)

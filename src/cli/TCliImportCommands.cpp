@@ -89,7 +89,7 @@ int TCliImportCommands::import(const QStringList &arguments)
                 wizard.applyReadyProfile(profilePath);
             else if (!wizard.loadProfile(profilePath, s.ui))
                 return std::nullopt; // the message is told
-            return wizard.resultTable();
+            return wizard.lazyResultTable();
         },
         existing);
     if (!imported) {

@@ -71,14 +71,14 @@ void TAuthor::SetText(AuthorColumn column, const QString &text)
     Values.set(toIndex(column), value);
 }
 
-void TAuthor::SetNames(const QString &lastName, const QString &firstName, const QString &nickName)
+void TAuthor::SetNames(QStringView lastName, QStringView firstName, QStringView nickName)
 {
     if (m_owner)
         m_owner->nameChanging(this);
-    const std::pair<AuthorColumn, const QString *> names[] = {
-        {AuthorColumn::LastName, &lastName}, {AuthorColumn::FirstName, &firstName}, {AuthorColumn::NickName, &nickName}};
+    const std::pair<AuthorColumn, QStringView> names[] = {
+        {AuthorColumn::LastName, lastName}, {AuthorColumn::FirstName, firstName}, {AuthorColumn::NickName, nickName}};
     for (const auto &[column, text] : names) {
-        QStringView value(*text);
+        QStringView value(text);
         const int maxLength = columnInfo(toIndex(column)).maxLength;
         if (maxLength > 0 && value.size() > maxLength)
             value.truncate(maxLength);

@@ -79,7 +79,7 @@ public:
 #undef TOMARY_AUTHOR_TEXT
 
     // Sets the three names at once (FullName computed once).
-    void SetNames(const QString &lastName, const QString &firstName, const QString &nickName);
+    void SetNames(QStringView lastName, QStringView firstName, QStringView nickName);
 
     // The name formatter on the three names; FullName is the form without parentheses.
     QString FormattedName(bool nicknameInParentheses) const;

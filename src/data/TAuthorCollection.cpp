@@ -69,6 +69,23 @@ void TAuthorCollection::ensureIndex() const
     for (auto it = m_authors.rbegin(); it != m_authors.rend(); ++it)
         indexAuthor(it->get());
     m_indexDirty = false;
+    m_nameIndexesLate = false;
+}
+
+void TAuthorCollection::ensureNameIndexes() const
+{
+    ensureIndex();
+    if (!m_nameIndexesLate)
+        return;
+    m_byFullName.clear();
+    m_byNickName.clear();
+    m_byFullName.reserve(qsizetype(m_authors.size()));
+    for (auto it = m_authors.rbegin(); it != m_authors.rend(); ++it) {
+        TAuthor *author = it->get();
+        m_byFullName.insert(folded(author->View(AuthorColumn::FullName)), author);
+        m_byNickName.insert(folded(author->View(AuthorColumn::NickName)), author);
+    }
+    m_nameIndexesLate = false;
 }
 
 void TAuthorCollection::nameChanging(TAuthor *)
@@ -98,8 +115,10 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNa
             knownNamesKey = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
                                      added->View(AuthorColumn::NickName));
         keepFirst(m_byNames[knownNamesKey]);
-        keepFirst(m_byFullName[folded(added->View(AuthorColumn::FullName))]);
-        keepFirst(m_byNickName[folded(added->View(AuthorColumn::NickName))]);
+        if (!m_nameIndexesLate) {
+            keepFirst(m_byFullName[folded(added->View(AuthorColumn::FullName))]);
+            keepFirst(m_byNickName[folded(added->View(AuthorColumn::NickName))]);
+        }
     }
     return added;
 }
@@ -122,6 +141,7 @@ void TAuthorCollection::clear()
     m_byFullName.clear();
     m_byNickName.clear();
     m_indexDirty = false;
+    m_nameIndexesLate = false;
 }
 
 TAuthor *TAuthorCollection::FindByNames(const QString &lastName, const QString &firstName,
@@ -134,7 +154,7 @@ TAuthor *TAuthorCollection::FindByNames(const QString &lastName, const QString &
 TAuthor *TAuthorCollection::FindByFormattedName(const QString &text, bool nicknameInParentheses) const
 {
     if (!nicknameInParentheses) {
-        ensureIndex();
+        ensureNameIndexes();
         return m_byFullName.value(folded(text));
     }
     for (const auto &author : m_authors) {
@@ -146,7 +166,7 @@ TAuthor *TAuthorCollection::FindByFormattedName(const QString &text, bool nickna
 
 TAuthor *TAuthorCollection::FindByNickName(const QString &nickName) const
 {
-    ensureIndex();
+    ensureNameIndexes();
     return m_byNickName.value(folded(nickName));
 }
 
@@ -184,7 +204,7 @@ bool TAuthorCollection::HasBooks(const QString &text) const
     return false;
 }
 
-TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString &firstName, const QString &nickName,
+TAuthor *TAuthorCollection::EnsureAuthor(QStringView lastName, QStringView firstName, QStringView nickName,
                                          bool quiet)
 {
     Q_UNUSED(quiet) // re-sorting and selecting belong to the grid, which sorts on refresh
@@ -198,12 +218,13 @@ TAuthor *TAuthorCollection::EnsureAuthor(const QString &lastName, const QString 
     QString key = namesKey(lastName, firstName, nickName);
     TAuthor *author = m_byNames.value(key);
     if (!author && !nickName.isEmpty()) {
-        author = FindByFormattedName(formatName(m_config, lastName, firstName, nickName, false), false);
+        author = FindByFormattedName(
+            formatName(m_config, lastName.toString(), firstName.toString(), nickName.toString(), false), false);
         if (author && author->View(AuthorColumn::NickName).isEmpty())
             author->SetNames(lastName, firstName, nickName);
     }
     if (!author && firstName.isEmpty() && nickName.isEmpty())
-        author = FindByNickName(lastName);
+        author = FindByNickName(lastName.toString());
     if (!author) {
         auto made = std::make_unique<TAuthor>(&m_config);
         made->SetNames(lastName, firstName, nickName);

@@ -54,10 +54,16 @@ public:
         m_authors.reserve(size_t(count));
         if (!m_indexDirty) {
             m_byNames.reserve(count);
-            m_byFullName.reserve(count);
-            m_byNickName.reserve(count);
+            if (!m_nameIndexesLate) {
+                m_byFullName.reserve(count);
+                m_byNickName.reserve(count);
+            }
         }
     }
+    // Many authors are about to be added at once (an import): the indexes of
+    // the formatted names and of the nicknames are built again when first
+    // asked, instead of growing with each author.
+    void deferNameIndexes() { m_nameIndexesLate = true; }
     void clear();
 
     // Finding authors (ignoring case).
@@ -72,7 +78,7 @@ public:
 
     // Finds the author of these names, creating it when automatic creation
     // is on; nullptr when there is none and none was made.
-    TAuthor *EnsureAuthor(const QString &lastName, const QString &firstName, const QString &nickName, bool quiet);
+    TAuthor *EnsureAuthor(QStringView lastName, QStringView firstName, QStringView nickName, bool quiet);
 
     // Name completion while a name is typed. Outputs are left alone when
     // nothing matches. Authors first, then the author entries of the books.
@@ -130,6 +136,8 @@ private:
     TAuthor *add(std::unique_ptr<TAuthor> author, QString knownNamesKey);
     void indexAuthor(TAuthor *author) const;
     void ensureIndex() const;
+    // ensureIndex(), with the indexes of formatted names and nicknames too.
+    void ensureNameIndexes() const;
     static QString namesKey(QStringView last, QStringView first, QStringView nick);
     void removeWhere(const QSet<const TAuthor *> &gone);
 
@@ -145,4 +153,6 @@ private:
     mutable QHash<QString, TAuthor *> m_byFullName;
     mutable QHash<QString, TAuthor *> m_byNickName;
     mutable bool m_indexDirty = false;
+    // m_byFullName and m_byNickName are behind m_authors (see deferNameIndexes).
+    mutable bool m_nameIndexesLate = false;
 };

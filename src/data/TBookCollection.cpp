@@ -25,9 +25,10 @@ TBook *TBookCollection::add(std::unique_ptr<TBook> book)
 
 TBook *TBookCollection::addNew()
 {
-    // Books added one after the other must never share an identifier.
+    // Books added one after the other must never share an identifier, and
+    // many of them (a duplication) must not wait for the clock each.
     auto book = std::make_unique<TBook>(&m_config, false);
-    book->SetId(TRecordId::make());
+    book->SetId(TRecordId::makeSuccessive());
     return add(std::move(book));
 }
 

@@ -541,7 +541,7 @@ void Loader::assignId(TBook &book)
     // (a frozen test clock): give up after a few tries rather than hang.
     QString id;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        id = TRecordId::make();
+        id = TRecordId::makeSuccessive();
         if (!m_ids.contains(id))
             break;
     }
@@ -621,7 +621,7 @@ TBookFile::LoadReport Loader::run(const QString &path)
             auto book = std::make_unique<TBook>(&m_config, false);
             readRecord(*book, start);
             if (m_version <= 5)
-                book->SetId(TRecordId::make());
+                book->SetId(TRecordId::makeSuccessive());
             else if (frame.recordCut())
                 // The identifier is the last line of a record (only the lent
                 // mark of version 6 follows it): a record cut short has lost

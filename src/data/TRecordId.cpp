@@ -69,8 +69,12 @@ QString TRecordId::makeSuccessive()
 
 QString TRecordId::makeSuccessive(const QDateTime &moment)
 {
+    return makeSuccessiveFromSerial(dateTimeSerial(moment));
+}
+
+QString TRecordId::makeSuccessiveFromSerial(double serial)
+{
     constexpr int Digits = 15;
-    const double serial = dateTimeSerial(moment);
     const int intDigits = serial >= 1 ? int(std::floor(std::log10(serial))) + 1 : 1;
     const int decimals = std::clamp(Digits - intDigits, 0, 17);
     qint64 scale = 1;
@@ -81,14 +85,43 @@ QString TRecordId::makeSuccessive(const QDateTime &moment)
         scaled = g_lastScaled + 1;
     g_lastScaled = scaled;
     g_lastDecimals = decimals;
-    QString text = QString::number(scaled / scale);
-    if (decimals > 0) {
-        QString fraction = QString::number(scaled % scale).rightJustified(decimals, u'0');
-        while (fraction.endsWith(u'0'))
-            fraction.chop(1);
-        text += fraction;
+    if (scaled < 0) {
+        // Before 30/12/1899: the signed form.
+        QString text = QString::number(scaled / scale);
+        if (decimals > 0) {
+            QString fraction = QString::number(scaled % scale).rightJustified(decimals, u'0');
+            while (fraction.endsWith(u'0'))
+                fraction.chop(1);
+            text += fraction;
+        }
+        text.truncate(MaxLength);
+        g_lastId = text;
+        return text;
     }
-    text.truncate(MaxLength);
+    // The whole part, then the fraction on `decimals` digits without its
+    // trailing zeros, written in one go.
+    char digits[48];
+    int length = 0;
+    auto writeNumber = [&](qint64 value, int width) {
+        char reversed[24];
+        int count = 0;
+        do {
+            reversed[count++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (count < width)
+            reversed[count++] = '0';
+        while (count > 0)
+            digits[length++] = reversed[--count];
+    };
+    writeNumber(scaled / scale, 0);
+    if (decimals > 0) {
+        const int whole = length;
+        writeNumber(scaled % scale, decimals);
+        while (length > whole && digits[length - 1] == '0')
+            --length;
+    }
+    QString text = QString::fromLatin1(digits, std::min(length, int(MaxLength)));
     g_lastId = text;
     return text;
 }

@@ -32,6 +32,8 @@ public:
     // records passes the moment it started at, instead of asking the clock
     // for each record.
     static QString makeSuccessive(const QDateTime &moment);
+    // The same for a moment already written as its serial (dateTimeSerial).
+    static QString makeSuccessiveFromSerial(double serial);
     // The wait alone, for code that builds the identifier itself.
     static void waitForNextTick();
 };

@@ -194,7 +194,7 @@ TBookTransfer::Report TBookTransfer::run(const QList<TBook *> &books, const QStr
         QString id = book->Id();
         if (targetIds.contains(id)) {
             do
-                id = TRecordId::make();
+                id = TRecordId::makeSuccessive();
             while (targetIds.contains(id) || movedIds.contains(id));
             ++report.newIdentifiers;
         }

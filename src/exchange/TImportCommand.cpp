@@ -94,7 +94,7 @@ bool TImportCommand::runText(TImportKind kind, const Wizard &wizard, Existing ex
                 return false;
             TUserInteraction &ui = m_c.interaction();
             const TKnownAuthors known(&m_c.authors(), &m_c.books());
-            const int rows = int(table->rows.size());
+            const int rows = table->rowCount();
             ui.progressShow(progressCaption(kind), 0, rows);
             if (offerCancel)
                 offerCancel(true);
@@ -174,14 +174,15 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
             int names = 0;
             for (int i = 0; i < books.count(); ++i)
                 names += books.at(i)->AuthorCount();
+            m_c.authors().deferNameIndexes();
             m_c.authors().reserve(m_c.authors().count() + names);
         }
         for (int i = 0; i < books.count(); ++i) {
             const TBook *b = books.at(i);
             for (int k = 0; k < b->AuthorCount(); ++k)
                 if (b->IsRoleDisplayed(k))
-                    m_c.authors().EnsureAuthor(b->AuthorLastNames.at(k), b->AuthorFirstNames.at(k),
-                                               b->AuthorNickNames.at(k), true);
+                    m_c.authors().EnsureAuthor(b->AuthorLastNames.view(k), b->AuthorFirstNames.view(k),
+                                               b->AuthorNickNames.view(k), true);
         }
         repairLinks(kind);
         if (!books.isEmpty())

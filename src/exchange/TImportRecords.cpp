@@ -75,57 +75,87 @@ constexpr BookColumn BookFieldColumns[] = {
 };
 constexpr int BookFieldCount = int(std::size(BookFieldColumns));
 
-bool buildBook(const QStringList &row, int line, const TImportTable &table, const TConfiguration &config,
-               const TKnownAuthors &known, const QDateTime &moment, ValueWatch &watch, TImportedRecords &out)
+// The trimmed, non-empty values of a cell holding several, as views into it.
+void splitValueViews(QStringView cell, QStringView separator, std::vector<QStringView> &out)
+{
+    out.clear();
+    if (cell.isEmpty())
+        return;
+    if (separator.isEmpty()) {
+        const QStringView t = cell.trimmed();
+        if (!t.isEmpty())
+            out.push_back(t);
+        return;
+    }
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = cell.indexOf(separator, from);
+        const QStringView t = cell.mid(from, (at < 0 ? cell.size() : at) - from).trimmed();
+        if (!t.isEmpty())
+            out.push_back(t);
+        if (at < 0)
+            break;
+        from = at + separator.size();
+    }
+}
+
+// Storage kept from one book to the next.
+struct BookScratch
+{
+    std::vector<QStringView> entries, pictures, links;
+    QList<TAuthorName> authors;
+};
+
+bool buildBook(const std::vector<QStringView> &row, int line, const TImportTable &table, const TConfiguration &config,
+               const TKnownAuthors &known, double moment, ValueWatch &watch, BookScratch &scratch,
+               TImportedRecords &out)
 {
     static const QString yes = QStringLiteral("1");
     static const QString no = QStringLiteral("0");
     static const QString authorRole = QStringLiteral("Auteur");
     auto book = std::make_unique<TBook>(&config, false);
     const QString &sep = table.multipleSeparator;
-    auto cell = [&](int field) { return field < row.size() ? row[field] : QString(); };
+    auto cell = [&](int field) { return size_t(field) < row.size() ? row[size_t(field)] : QStringView(); };
 
     // The authors, then the pictures and links: the six lists one after the other.
-    QList<TAuthorName> authors;
-    QStringList roles;
-    const QString authorCell = cell(0).trimmed();
+    std::vector<QStringView> &entries = scratch.entries;
+    entries.clear();
+    int n = 0;
+    const QStringView authorCell = cell(0).trimmed();
     const bool several = table.authorOrder != TAuthorOrder::Setting || (!sep.isEmpty() && authorCell.contains(sep));
     if (several) {
-        authors = splitAuthorCell(authorCell, sep, table.authorOrder, config.NomPrenom, known);
-        for (qsizetype i = 0; i < authors.size(); ++i)
-            roles.append(authorRole);
+        scratch.authors = splitAuthorCell(authorCell.toString(), sep, table.authorOrder, config.NomPrenom, known);
+        n = int(scratch.authors.size());
+        for (const TAuthorName &a : scratch.authors)
+            entries.push_back(a.last);
+        for (const TAuthorName &a : scratch.authors)
+            entries.push_back(a.first);
+        for (const TAuthorName &a : scratch.authors)
+            entries.push_back(a.nick);
+        for (int i = 0; i < n; ++i)
+            entries.push_back(authorRole);
     } else if (!authorCell.isEmpty() || !cell(1).trimmed().isEmpty() || !cell(2).trimmed().isEmpty()) {
-        authors.append({authorCell, cell(1), cell(2)});
-        roles.append(cell(3).trimmed().isEmpty() ? authorRole : cell(3));
+        n = 1;
+        entries.push_back(authorCell);
+        entries.push_back(cell(1));
+        entries.push_back(cell(2));
+        entries.push_back(cell(3).trimmed().isEmpty() ? QStringView(authorRole) : cell(3));
     }
-    const QStringList pictures = splitValues(cell(30), sep);
-    const QStringList links = splitValues(cell(31), sep);
-    std::vector<QStringView> entries;
-    entries.reserve(size_t(authors.size() * 4 + pictures.size() + links.size()));
-    for (const TAuthorName &a : authors)
-        entries.push_back(a.last);
-    for (const TAuthorName &a : authors)
-        entries.push_back(a.first);
-    for (const TAuthorName &a : authors)
-        entries.push_back(a.nick);
-    for (const QString &r : roles)
-        entries.push_back(r);
-    for (const QString &p : pictures)
-        entries.push_back(p);
-    for (const QString &l : links)
-        entries.push_back(l);
+    splitValueViews(cell(30), sep, scratch.pictures);
+    splitValueViews(cell(31), sep, scratch.links);
+    entries.insert(entries.end(), scratch.pictures.begin(), scratch.pictures.end());
+    entries.insert(entries.end(), scratch.links.begin(), scratch.links.end());
     for (const QStringView e : entries)
         watch.set(e);
 
     TBook::Content content;
-    const QString id = TRecordId::makeSuccessive(moment);
+    const QString id = TRecordId::makeSuccessiveFromSerial(moment);
     content.id = id;
     content.listEntries = entries.data();
-    const int n = int(authors.size());
-    content.listCounts = {n, n, n, n, int(pictures.size()), int(links.size())};
-    for (int field = 4; field < BookFieldCount && field < row.size(); ++field) {
+    content.listCounts = {n, n, n, n, int(scratch.pictures.size()), int(scratch.links.size())};
+    for (int field = 4; field < BookFieldCount && size_t(field) < row.size(); ++field) {
         const BookColumn column = BookFieldColumns[field];
-        const QString &value = row[field];
+        const QStringView value = row[size_t(field)];
         QStringView &target = content.values[size_t(column)];
         switch (column) {
         case BookColumn::Flag1:
@@ -143,7 +173,7 @@ bool buildBook(const QStringList &row, int line, const TImportTable &table, cons
             const int limit = TBook::maxLength(int(column));
             if (limit > 0 && value.size() > limit) {
                 ++watch.report.valuesCut;
-                watch.set(QStringView(value).left(limit));
+                watch.set(value.left(limit));
             } else {
                 watch.set(value);
             }
@@ -152,11 +182,11 @@ bool buildBook(const QStringList &row, int line, const TImportTable &table, cons
         }
     }
     book->AssignContent(content);
-    const QString code = book->Code().trimmed();
-    if (!code.isEmpty()) {
-        QString ean = code;
-        if (!isIsbnValid(code) && !isEanValid(ean))
-            out.report.flaggedCodes.append({line, code});
+    const QStringView code = book->View(BookColumn::Code).trimmed();
+    if (!code.isEmpty() && !isIsbnValid(code)) {
+        QString ean = code.toString();
+        if (!isEanValid(ean))
+            out.report.flaggedCodes.append({line, code.toString()});
     }
     book->ExpireReservation();
     book->UpdateAlertStyle(0);
@@ -432,21 +462,38 @@ bool buildImportRecords(TImportKind kind, const TImportTable &table, const TConf
     ValueWatch watch{out.report, {}};
     // The clock is read once: the books of one import take the successive
     // identifiers that follow its start.
-    const QDateTime moment = kind == TImportKind::Books ? appClock().now() : QDateTime();
+    const double moment = kind == TImportKind::Books ? dateTimeSerial(appClock().now()) : 0.0;
+    const int rows = table.rowCount();
     switch (kind) {
-    case TImportKind::Books: out.books.reserve(size_t(table.rows.size())); break;
-    case TImportKind::Authors: out.authors.reserve(size_t(table.rows.size())); break;
-    case TImportKind::Loans: out.loans.reserve(size_t(table.rows.size())); break;
-    case TImportKind::Borrowers: out.borrowers.reserve(size_t(table.rows.size())); break;
+    case TImportKind::Books: out.books.reserve(size_t(rows)); break;
+    case TImportKind::Authors: out.authors.reserve(size_t(rows)); break;
+    case TImportKind::Loans: out.loans.reserve(size_t(rows)); break;
+    case TImportKind::Borrowers: out.borrowers.reserve(size_t(rows)); break;
     }
-    for (int r = 0; r < table.rows.size(); ++r) {
-        const QStringList &row = table.rows[r];
+    // A table not cut yet is cut here, one record after the other, into
+    // views the book takes its values from.
+    TImportWizard::Cutting how;
+    if (table.source)
+        how = table.source->cutting();
+    TImportCells cut, cells;
+    std::vector<QStringView> views;
+    BookScratch scratch;
+    for (int r = 0; r < rows; ++r) {
         const int line = r < table.lines.size() ? table.lines[r] : r + 1;
-        switch (kind) {
-        case TImportKind::Books: buildBook(row, line, table, config, known, moment, watch, out); break;
-        case TImportKind::Authors: buildAuthor(row, table, config, watch, out); break;
-        case TImportKind::Loans: buildLoan(row, line, table, config, watch, out); break;
-        case TImportKind::Borrowers: buildBorrower(row, config, watch, out); break;
+        if (table.source)
+            table.source->cutResultRow(table.records[r], how, cut, cells, &out.report.badDates);
+        if (kind == TImportKind::Books) {
+            if (!table.source)
+                views.assign(table.rows[r].cbegin(), table.rows[r].cend());
+            buildBook(table.source ? cells.values : views, line, table, config, known, moment, watch, scratch, out);
+        } else {
+            const QStringList row = table.source ? cells.toStringList() : table.rows[r];
+            switch (kind) {
+            case TImportKind::Books: break;
+            case TImportKind::Authors: buildAuthor(row, table, config, watch, out); break;
+            case TImportKind::Loans: buildLoan(row, line, table, config, watch, out); break;
+            case TImportKind::Borrowers: buildBorrower(row, config, watch, out); break;
+            }
         }
         if (progress && !progress(r + 1)) {
             const TImportKind k = out.kind;

@@ -18,7 +18,11 @@ QString tr(const char *text)
 
 bool isSeparator(QChar c, QStringView separators)
 {
-    return separators.contains(c);
+    // One to five characters: compared one by one, without a search.
+    for (const QChar s : separators)
+        if (c == s)
+            return true;
+    return false;
 }
 
 void splitLines(QStringView text, QStringList &lines)
@@ -70,9 +74,7 @@ TImportEncoding detectImportEncoding(const QByteArray &bytes)
         return TImportEncoding::Utf16LE;
     if (bytes.startsWith("\xFE\xFF"))
         return TImportEncoding::Utf16BE;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? TImportEncoding::Ansi : TImportEncoding::Utf8;
+    return bytes.isValidUtf8() ? TImportEncoding::Utf8 : TImportEncoding::Ansi;
 }
 
 TImportFile decodeImportBytes(const QByteArray &bytes, TImportEncoding encoding, const QString &fileName)
@@ -138,9 +140,19 @@ TImportFile readImportFile(const QString &path, TImportEncoding encoding)
     return decodeImportBytes(bytes, encoding, path);
 }
 
-QStringList SplitDelimited(QStringView line, QChar indicator, QStringView separators, bool ignoreConsecutive)
+QStringList TImportCells::toStringList() const
 {
-    QStringList values;
+    QStringList list;
+    list.reserve(qsizetype(values.size()));
+    for (const QStringView v : values)
+        list.append(v.toString());
+    return list;
+}
+
+void SplitDelimited(QStringView line, QChar indicator, QStringView separators, bool ignoreConsecutive,
+                    TImportCells &out)
+{
+    out.clear();
     const qsizetype n = line.size();
     qsizetype pos = 0; // 0-based here
     while (pos < n) {
@@ -162,56 +174,93 @@ QStringList SplitDelimited(QStringView line, QChar indicator, QStringView separa
         }
         const QStringView value = line.mid(pos, end - pos);
         if (!(ignoreConsecutive && value.isEmpty()))
-            values.append(value.toString());
+            out.values.push_back(value);
         pos = end + 1;
     }
-    return values;
 }
 
-QStringList SplitQuoted(QStringView record, QChar indicator, QStringView separators, bool ignoreConsecutive)
+QStringList SplitDelimited(QStringView line, QChar indicator, QStringView separators, bool ignoreConsecutive)
 {
-    QStringList values;
+    TImportCells cells;
+    SplitDelimited(line, indicator, separators, ignoreConsecutive, cells);
+    return cells.toStringList();
+}
+
+void SplitQuoted(QStringView record, QChar indicator, QStringView separators, bool ignoreConsecutive,
+                 TImportCells &out)
+{
+    out.clear();
     const qsizetype n = record.size();
     if (n == 0)
-        return values;
+        return;
     qsizetype pos = 0;
     while (true) {
-        QString value;
+        // The value is one stretch of the record unless a doubled indicator
+        // or a text after the closing indicator makes it another text.
+        qsizetype from = pos;
+        qsizetype contentEnd = pos;
+        QString made;
+        bool making = false;
         bool quoted = false;
         if (!indicator.isNull() && pos < n && record[pos] == indicator) {
             quoted = true;
             ++pos;
+            from = pos;
+            contentEnd = n; // no closing indicator: the value runs to the end
             while (pos < n) {
                 if (record[pos] == indicator) {
                     if (pos + 1 < n && record[pos + 1] == indicator) {
-                        value += indicator;
+                        if (!making) {
+                            made = record.mid(from, pos - from).toString();
+                            making = true;
+                        }
+                        made += indicator;
                         pos += 2;
                         continue;
                     }
+                    contentEnd = pos;
                     ++pos;
                     break;
                 }
-                value += record[pos++];
+                if (making)
+                    made += record[pos];
+                ++pos;
             }
         }
         // An unquoted value, or what follows a closing indicator, runs to the separator.
         const qsizetype start = pos;
         while (pos < n && !isSeparator(record[pos], separators))
             ++pos;
-        value += record.mid(start, pos - start);
+        QStringView value;
+        if (!quoted) {
+            value = record.mid(start, pos - start);
+        } else if (!making && pos == start) {
+            value = record.mid(from, contentEnd - from);
+        } else {
+            if (!making)
+                made = record.mid(from, contentEnd - from).toString();
+            made += record.mid(start, pos - start);
+            value = out.keep(std::move(made));
+        }
         if (!(ignoreConsecutive && !quoted && value.isEmpty()))
-            values.append(value);
+            out.values.push_back(value);
         if (pos >= n)
             break;
         ++pos; // the separator
         if (pos == n) {
             // A separator closing the record is followed by one empty value.
             if (!ignoreConsecutive)
-                values.append(QString());
+                out.values.push_back(QStringView());
             break;
         }
     }
-    return values;
+}
+
+QStringList SplitQuoted(QStringView record, QChar indicator, QStringView separators, bool ignoreConsecutive)
+{
+    TImportCells cells;
+    SplitQuoted(record, indicator, separators, ignoreConsecutive, cells);
+    return cells.toStringList();
 }
 
 QStringList joinQuotedLines(const QStringList &lines, QChar indicator, QStringView separators,
@@ -287,14 +336,20 @@ QList<int> DetectFixedColumns(const QStringList &lines, int firstLine)
     return widths;
 }
 
-QStringList cutFixed(QStringView line, const QList<int> &widths)
+void cutFixed(QStringView line, const QList<int> &widths, TImportCells &out)
 {
-    QStringList values;
-    values.reserve(widths.size());
+    out.clear();
+    out.values.reserve(size_t(widths.size()));
     qsizetype pos = 0;
     for (int w : widths) {
-        values.append(pos < line.size() ? line.mid(pos, w).trimmed().toString() : QString());
+        out.values.push_back(pos < line.size() ? line.mid(pos, w).trimmed() : QStringView());
         pos += w;
     }
-    return values;
+}
+
+QStringList cutFixed(QStringView line, const QList<int> &widths)
+{
+    TImportCells cells;
+    cutFixed(line, widths, cells);
+    return cells.toStringList();
 }

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <deque>
+#include <vector>
+
 // Reading a text file to import: its bytes as lines, cut into values either
 // at separator characters or at fixed column widths.
 
@@ -50,6 +53,33 @@ TImportEncoding detectImportEncoding(const QByteArray &bytes);
 // indicator stays in the value as it is; after a quoted value the separator
 // that follows yields an empty value (dropped with ignoreConsecutive).
 QStringList SplitDelimited(QStringView line, QChar indicator, QStringView separators, bool ignoreConsecutive);
+
+// Values cut as views where they can be: each views its line, or a text kept
+// here when it had to be made (a quoted value with doubled indicators). The
+// views live as long as the line and this.
+struct TImportCells
+{
+    std::vector<QStringView> values;
+    // Texts made for the values above (a deque: adding one moves no other).
+    std::deque<QString> texts;
+    QStringView keep(QString text)
+    {
+        texts.push_back(std::move(text));
+        return texts.back();
+    }
+    void clear()
+    {
+        values.clear();
+        texts.clear();
+    }
+    QStringList toStringList() const;
+};
+// The same splits into views (out is cleared first).
+void SplitDelimited(QStringView line, QChar indicator, QStringView separators, bool ignoreConsecutive,
+                    TImportCells &out);
+void SplitQuoted(QStringView record, QChar indicator, QStringView separators, bool ignoreConsecutive,
+                 TImportCells &out);
+void cutFixed(QStringView line, const QList<int> &widths, TImportCells &out);
 
 // The split of RFC 4180: a doubled indicator inside a quoted value is one
 // indicator, the separator after a closing indicator only ends the value.

@@ -266,11 +266,22 @@ QStringList TImportWizard::splitRecord(const QString &record) const
 
 QStringList TImportWizard::splitRecord(const QString &record, QChar indicator, const QString &separators) const
 {
+    Cutting how;
+    how.indicator = indicator;
+    how.separators = separators;
+    TImportCells cells;
+    splitRecord(record, how, cells);
+    return cells.toStringList();
+}
+
+void TImportWizard::splitRecord(QStringView record, const Cutting &how, TImportCells &out) const
+{
     if (m_profile.format == TImportFormat::Fixed)
-        return cutFixed(record, m_profile.columns);
-    if (m_profile.rfc4180)
-        return SplitQuoted(record, indicator, separators, m_profile.ignoreConsecutive);
-    return SplitDelimited(record, indicator, separators, m_profile.ignoreConsecutive);
+        cutFixed(record, m_profile.columns, out);
+    else if (m_profile.rfc4180)
+        SplitQuoted(record, how.indicator, how.separators, m_profile.ignoreConsecutive, out);
+    else
+        SplitDelimited(record, how.indicator, how.separators, m_profile.ignoreConsecutive, out);
 }
 
 QList<QStringList> TImportWizard::splitRows() const
@@ -370,19 +381,22 @@ void TImportWizard::resolveHeadings()
     }
 }
 
-QString TImportWizard::cellOf(const TImportFieldMap &field, const QStringList &values) const
+QStringView TImportWizard::cellOf(const TImportFieldMap &field, const std::vector<QStringView> &values,
+                                  TImportCells &row) const
 {
     const int index = int(&field - m_profile.fields.constData());
     const QList<int> *named = index < m_headingColumns.size() && !m_headingColumns[index].isEmpty()
                                   ? &m_headingColumns[index]
                                   : nullptr;
-    auto valueAt = [&](int column) { return column >= 1 && column <= values.size() ? values[column - 1] : QString(); };
+    auto valueAt = [&](int column) {
+        return column >= 1 && size_t(column) <= values.size() ? values[size_t(column - 1)] : QStringView();
+    };
     if (!named)
         return valueAt(field.column);
     const bool join = field.heading.contains(u'+');
     QString result;
     for (int column : *named) {
-        const QString v = applyValueRule(field.rule, valueAt(column)).trimmed();
+        const QString v = applyValueRule(field.rule, valueAt(column).toString()).trimmed();
         if (v.isEmpty())
             continue;
         if (!join)
@@ -391,7 +405,19 @@ QString TImportWizard::cellOf(const TImportFieldMap &field, const QStringList &v
             result += m_profile.multipleSeparator();
         result += valueAt(column);
     }
-    return result;
+    return row.keep(std::move(result));
+}
+
+TImportWizard::Cutting TImportWizard::cutting() const
+{
+    Cutting how;
+    how.indicator = m_profile.indicator();
+    how.separators = m_profile.separators();
+    how.titleField = m_profile.fieldIndex(QStringLiteral("Titre"));
+    how.series = how.titleField >= 0 && m_profile.fields[how.titleField].rule == u"SERIES";
+    how.cycleField = m_profile.fieldIndex(QStringLiteral("Cycle"));
+    how.volumeField = m_profile.fieldIndex(QStringLiteral("Tome"));
+    return how;
 }
 
 TImportTable TImportWizard::resultTable() const
@@ -402,40 +428,68 @@ TImportTable TImportWizard::resultTable() const
     table.authorOrder = m_profile.authorOrder;
     const QStringList recs = records(&table.lines);
     table.rows.reserve(recs.size());
-    // The separators and the indicator once for every record.
-    const QString separators = m_profile.separators();
-    const QChar indicator = m_profile.indicator();
-    for (const QString &record : recs)
-        table.rows.append(resultRow(splitRecord(record, indicator, separators), &table.badDates));
+    // What stays the same is worked out once for every record.
+    const Cutting how = cutting();
+    TImportCells cut, row;
+    for (const QString &record : recs) {
+        cutResultRow(record, how, cut, row, &table.badDates);
+        table.rows.append(row.toStringList());
+    }
     return table;
+}
+
+TImportTable TImportWizard::lazyResultTable() const
+{
+    TImportTable table;
+    table.fields = m_fieldNames;
+    table.multipleSeparator = m_profile.multipleSeparator();
+    table.authorOrder = m_profile.authorOrder;
+    table.records = records(&table.lines);
+    table.source = std::make_shared<const TImportWizard>(*this);
+    return table;
+}
+
+void TImportWizard::cutResultRow(QStringView record, const Cutting &how, TImportCells &cut, TImportCells &row,
+                                 int *badDates) const
+{
+    splitRecord(record, how, cut);
+    rowOfValues(cut.values, how, row, badDates);
 }
 
 QStringList TImportWizard::resultRow(const QStringList &values, int *badDates) const
 {
-    QStringList row;
-    row.reserve(m_profile.fields.size());
+    std::vector<QStringView> views(values.cbegin(), values.cend());
+    TImportCells row;
+    rowOfValues(views, cutting(), row, badDates);
+    return row.toStringList();
+}
+
+void TImportWizard::rowOfValues(const std::vector<QStringView> &values, const Cutting &how, TImportCells &row,
+                                int *badDates) const
+{
+    row.clear();
+    row.values.reserve(size_t(m_profile.fields.size()));
     for (const TImportFieldMap &f : m_profile.fields) {
-        QString cell = cellOf(f, values);
+        QStringView cell = cellOf(f, values, row);
         if (m_profile.format == TImportFormat::Fixed)
             cell = cell.trimmed();
-        bool bad = false;
-        cell = applyValueRule(f.rule, cell, &bad);
-        if (badDates)
-            *badDates += bad;
-        row.append(cell);
+        if (!f.rule.isEmpty()) {
+            bool bad = false;
+            cell = row.keep(applyValueRule(f.rule, cell.toString(), &bad));
+            if (badDates)
+                *badDates += bad;
+        }
+        row.values.push_back(cell);
     }
-    const int titleField = m_profile.fieldIndex(QStringLiteral("Titre"));
-    if (titleField >= 0 && m_profile.fields[titleField].rule == u"SERIES") {
-        const int cycleField = m_profile.fieldIndex(QStringLiteral("Cycle"));
-        const int volumeField = m_profile.fieldIndex(QStringLiteral("Tome"));
+    if (how.series) {
         QString cycle, volume, title;
-        if (splitSeriesTitle(row[titleField], cycle, volume, title)) {
-            row[titleField] = title;
-            if (cycleField >= 0 && row[cycleField].isEmpty())
-                row[cycleField] = cycle;
-            if (volumeField >= 0 && row[volumeField].isEmpty())
-                row[volumeField] = volume;
+        auto &cells = row.values;
+        if (splitSeriesTitle(cells[size_t(how.titleField)].toString(), cycle, volume, title)) {
+            cells[size_t(how.titleField)] = row.keep(std::move(title));
+            if (how.cycleField >= 0 && cells[size_t(how.cycleField)].isEmpty())
+                cells[size_t(how.cycleField)] = row.keep(std::move(cycle));
+            if (how.volumeField >= 0 && cells[size_t(how.volumeField)].isEmpty())
+                cells[size_t(how.volumeField)] = row.keep(std::move(volume));
         }
     }
-    return row;
 }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class TImportWizard;
 class TUserInteraction;
 
 // What the wizard hands to the record builders: one row per imported line,
@@ -21,6 +24,13 @@ struct TImportTable
     // Values of a DATE rule that were no date (read empty).
     int badDates = 0;
     TAuthorOrder authorOrder = TAuthorOrder::Setting;
+
+    // Rows not cut yet (a large import): the records, each cut into its row
+    // by `source` while the records are built; rows is then empty, and the
+    // bad dates are counted during the building.
+    std::shared_ptr<const TImportWizard> source;
+    QStringList records;
+    int rowCount() const { return source ? int(records.size()) : int(rows.size()); }
 };
 
 // The three steps of the import wizard without their widgets: the file's
@@ -101,10 +111,31 @@ public:
     QStringList splitRecord(const QString &record, QChar indicator, const QString &separators) const;
     QStringList resultRow(const QStringList &values, int *badDates = nullptr) const;
 
+    // The result table whose rows are cut while the records are built, one
+    // after the other, instead of all at once here.
+    TImportTable lazyResultTable() const;
+    // What stays the same from one record to the next, worked out once.
+    struct Cutting
+    {
+        QChar indicator;
+        QString separators;
+        int titleField = -1, cycleField = -1, volumeField = -1;
+        bool series = false;
+    };
+    Cutting cutting() const;
+    // The result row of one record as views into the record or into `row`;
+    // `cut` receives the record's values. Both are reused from one record to
+    // the next.
+    void cutResultRow(QStringView record, const Cutting &how, TImportCells &cut, TImportCells &row,
+                      int *badDates) const;
+
 private:
     // The columns named by the fields' headings, from the heading line.
     void resolveHeadings();
-    QString cellOf(const TImportFieldMap &field, const QStringList &values) const;
+    void splitRecord(QStringView record, const Cutting &how, TImportCells &out) const;
+    QStringView cellOf(const TImportFieldMap &field, const std::vector<QStringView> &values, TImportCells &row) const;
+    void rowOfValues(const std::vector<QStringView> &values, const Cutting &how, TImportCells &row,
+                     int *badDates) const;
 
     QStringList m_fieldNames;
     TImportProfile m_profile;

@@ -187,6 +187,7 @@ private Q_SLOTS:
     void pictureFolderMoved();
     void duplicateIdentifiers_data();
     void duplicateIdentifiers();
+    void oldVersionsGetDistinctIds_data();
     void oldVersionsGetDistinctIds();
     void mergeIntoItself();
     void badPictureReport_data();
@@ -570,10 +571,23 @@ void TestBookFile::duplicateIdentifiers()
                                    : QStringList());
 }
 
+void TestBookFile::oldVersionsGetDistinctIds_data()
+{
+    QTest::addColumn<bool>("standingClock");
+    QTest::newRow("the clock of the system") << false;
+    // Each book still gets an identifier of its own, without the clock moving.
+    QTest::newRow("a clock standing still") << true;
+}
+
 void TestBookFile::oldVersionsGetDistinctIds()
 {
+    QFETCH(bool, standingClock);
+    TManualClock clock(QDateTime(QDate(2230, 5, 6), QTime(7, 0)));
+    if (standingClock)
+        setAppClock(&clock);
     m_ui->expect(QStringLiteral("champ 'Numéro'"), Answer::No);
     load(fileLines(5, 50));
+    setAppClock(nullptr);
     QSet<QString> ids;
     for (int i = 0; i < m_books->count(); ++i)
         ids.insert(m_books->at(i)->Id());

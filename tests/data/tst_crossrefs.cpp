@@ -32,6 +32,8 @@ private Q_SLOTS:
     void ensureAuthor();
     void ensureBorrowerWhileReadingLoans();
     void nameCase();
+    void deferredNameIndexes_data();
+    void deferredNameIndexes();
     void firstFreeNumber_data();
     void firstFreeNumber();
     void completion();
@@ -365,6 +367,40 @@ void TestCrossRefs::nameCase()
     TAuthor *a = m_c->authors().addNew(s("Martin"), s("Jean"), QString());
     QCOMPARE(m_c->authors().FindByNames(s("MARTIN"), s("JEAN"), QString()), a);
     QCOMPARE(m_c->authors().FindByFormattedName(a->FullName().toUpper(), false), a);
+}
+
+void TestCrossRefs::deferredNameIndexes_data()
+{
+    QTest::addColumn<bool>("deferred");
+    QTest::newRow("kept with each author") << false;
+    QTest::newRow("built when first asked") << true;
+}
+
+void TestCrossRefs::deferredNameIndexes()
+{
+    // The formatted-name and nickname look-ups find the same authors (the
+    // first of equal names) whether their indexes grew with each author or
+    // were built when first asked, and authors added after that are found.
+    QFETCH(bool, deferred);
+    m_config->AuthorCreationAuto = true;
+    TAuthorCollection &authors = m_c->authors();
+    TAuthor *first = authors.addNew(s("Hugo"), s("Victor"), QString());
+    if (deferred)
+        authors.deferNameIndexes();
+    TAuthor *again = authors.addNew(s("Hugo"), s("Victor"), QString());
+    TAuthor *nana = authors.EnsureAuthor(s("Durand"), s("Anne"), s("Nana"), true);
+    TAuthor *martin = authors.EnsureAuthor(s("Martin"), s("Jean"), QString(), true);
+    QVERIFY(again != first && nana && martin);
+    QCOMPARE(authors.EnsureAuthor(s("MARTIN"), s("jean"), QString(), true), martin);
+    QCOMPARE(authors.FindByFormattedName(first->FullName().toUpper(), false), first);
+    QCOMPARE(authors.FindByFormattedName(martin->FullName(), false), martin);
+    QCOMPARE(authors.FindByNickName(s("nana")), nana);
+    TAuthor *zola = authors.addNew(s("Zola"), s("Emile"), s("Zo"));
+    QCOMPARE(authors.FindByNickName(s("ZO")), zola);
+    QCOMPARE(authors.FindByFormattedName(zola->FullName(), false), zola);
+    // A nickname alone names the author of that nickname.
+    QCOMPARE(authors.EnsureAuthor(s("Zo"), QString(), QString(), true), zola);
+    QCOMPARE(authors.count(), 5);
 }
 
 void TestCrossRefs::firstFreeNumber_data()

@@ -9,6 +9,7 @@
 #include "support/TScriptedInteraction.h"
 #include "support/TTestText.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void duplicateAndLentBook();
     void previousNextSkipsGroupHeaders();
     void duplicateSeveral();
+    void duplicatesGetTheirOwnIdsWhileTheClockStands();
     void multiEditShowsProgress();
     void codeRules_data();
     void codeRules();
@@ -549,6 +551,24 @@ void TestBookEditor::duplicateSeveral()
     QVERIFY(!copies.at(0)->Lent);
     QCOMPARE(copies.at(0)->CurrentLoan, nullptr);
     QVERIFY(m_c->books().isModified());
+}
+
+void TestBookEditor::duplicatesGetTheirOwnIdsWhileTheClockStands()
+{
+    // The clock does not move: the books and their copies still get an
+    // identifier each, without waiting for the clock.
+    m_clock.setAutoAdvanceMs(0);
+    m_clock.setNow(QDateTime(QDate(2240, 2, 3), QTime(10, 0)));
+    QList<TBook *> originals;
+    for (const char *title : {"Un", "Deux", "Trois"})
+        originals << addBook("Hugo", "Victor", title);
+    m_ui.expect(s("Souhaitez-vous dupliquer 3 entrées de la base des livres ?"), Answer::Yes);
+    const QList<TBook *> copies = TBookEditor::duplicateBooks(*m_c, originals);
+    QCOMPARE(copies.size(), 3);
+    QSet<QString> ids;
+    for (const TBook *b : originals + copies)
+        ids.insert(b->Id());
+    QCOMPARE(ids.size(), 6);
 }
 
 void TestBookEditor::previousNextSkipsGroupHeaders()

@@ -53,6 +53,33 @@ QString authorsOf(const TBook &b)
     return names.join(u'|');
 }
 
+// Every value of a record but its identifier, and its lists, one a line.
+QStringList contentOf(const TImportedRecords &r)
+{
+    QStringList out;
+    for (const auto &b : r.books) {
+        for (int c = 0; c < BookColumnCount; ++c)
+            out << b->View(BookColumn(c)).toString();
+        out << authorsOf(*b) + u'/' + b->AuthorNickNames.toStringList().join(u'|') << b->Pictures.toStringList().join(u'|')
+            << b->Links.toStringList().join(u'|');
+    }
+    for (const auto &a : r.authors)
+        for (int c = 0; c < AuthorColumnCount; ++c)
+            out << a->View(AuthorColumn(c)).toString();
+    for (const auto &l : r.loans)
+        for (int c = 0; c < LoanColumnCount; ++c)
+            out << l->Text(LoanColumn(c));
+    out << u"imported %1, cut %2, bad dates %3, lost %4"_s.arg(r.report.imported)
+               .arg(r.report.valuesCut)
+               .arg(r.report.badDates)
+               .arg(r.report.lostCharacters);
+    for (const TImportLineNote &n : r.report.flaggedCodes)
+        out << u"flagged %1 %2"_s.arg(n.line).arg(n.text);
+    for (const TImportLineNote &n : r.report.dropped)
+        out << u"dropped %1 %2"_s.arg(n.line).arg(n.text);
+    return out;
+}
+
 } // namespace
 
 class TestImport : public QObject, public TCollectionsFixture
@@ -98,6 +125,8 @@ private Q_SLOTS:
     void loansLinkedDroppedAndDated();
     void successiveIdentifiersNeverRepeat();
     void importIdentifiersFollowOneMoment();
+    void lazyRowsBuildTheSameRecords_data();
+    void lazyRowsBuildTheSameRecords();
     void linksRepairedWithSummary_data();
     void linksRepairedWithSummary();
 };
@@ -805,6 +834,98 @@ void TestImport::importIdentifiersFollowOneMoment()
         QCOMPARE(id.left(6), moment.left(6)); // the same day
         QVERIFY2(records.books[i - 1]->Id() < id, qPrintable(records.books[i - 1]->Id() + u" " + id));
     }
+}
+
+void TestImport::lazyRowsBuildTheSameRecords_data()
+{
+    // kind, a shared file or the lines themselves, then how the wizard is set:
+    // a ready profile, or a layout and "field:column[:rule]" mappings.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("mapping");
+    const int books = int(TImportKind::Books);
+    QTest::newRow("goodreads") << books << u"goodreads_library_export.csv"_s << QStringList() << u"Goodreads"_s
+                               << QString() << QStringList();
+    QTest::newRow("babelio") << books << u"babelio_Biblio_export21507.csv"_s << QStringList() << u"Babelio"_s
+                             << QString() << QStringList();
+    const QStringList ruled{u"Hugo;Victor;Les Misérables;=\"9782070360024\";2021-03-04;a<br/>b;0;oui|x.jpg"_s,
+                            u"Verne  Jules;;Tome 2 : Titre, Tome 2 : Suite;=\"123\";pas une date;;4;non"_s,
+                            u";;;;;;;"_s,
+                            u"Zola|Dumas;Alexandre;\"quoted; value\";x;1999"_s};
+    QTest::newRow("delimited with rules") << books << QString() << ruled << QString() << u"semicolon quote"_s
+                                          << QStringList{u"0:1"_s,  u"1:2"_s,        u"4:3:SERIES"_s,
+                                                         u"10:4:EXCEL"_s, u"19:5:DATE"_s, u"13:5:YEAR"_s,
+                                                         u"29:6:HTML"_s,  u"8:7:RATING"_s, u"25:8"_s,
+                                                         u"30:9"_s};
+    QTest::newRow("rfc 4180 quotes") << books << QString()
+                                     << QStringList{u"a,\"b \"\"c\"\" d\"e,\"line"_s, u"end\",x"_s,
+                                                    u"\"\",\"\"\"\"\",\"unclosed"_s, u"\"p\",\"q\","_s}
+                                     << QString() << u"comma quote rfc"_s
+                                     << QStringList{u"0:1"_s, u"4:2"_s, u"29:3"_s, u"7:4"_s};
+    QTest::newRow("fixed columns") << books << QString()
+                                   << QStringList{u"Hugo    Victor  Titre un  "_s, u"Zola    Emile   Titre deux"_s,
+                                                  u"Court"_s}
+                                   << QString() << u"fixed 8 8 10"_s << QStringList{u"0:1"_s, u"1:2"_s, u"4:3"_s};
+    QTest::newRow("authors") << int(TImportKind::Authors) << QString()
+                             << QStringList{u"Hugo;Victor;;26/02/1802;Besançon;22/05/1885"_s, u"Sand;\"George\";"_s}
+                             << QString() << u"semicolon quote"_s
+                             << QStringList{u"0:1"_s, u"1:2"_s, u"3:4"_s, u"4:5"_s, u"5:6"_s};
+    QTest::newRow("loans") << int(TImportKind::Loans) << QString()
+                           << QStringList{u"Hugo;Les Misérables;Martin;Paul;01/02/2020"_s, u"Hugo;;Martin"_s,
+                                          u"Zola;Nana;Durand;;pas une date"_s}
+                           << QString() << u"semicolon"_s
+                           << QStringList{u"0:1"_s, u"1:2"_s, u"2:3"_s, u"3:4"_s, u"5:5"_s};
+}
+
+void TestImport::lazyRowsBuildTheSameRecords()
+{
+    // The rows cut while the records are built give the same records and the
+    // same report as the rows cut all at once.
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, ready);
+    QFETCH(QString, layout);
+    QFETCH(QStringList, mapping);
+    const TImportKind k = TImportKind(kind);
+    TImportWizard wizard(fields(k));
+    if (!file.isEmpty())
+        QVERIFY2(wizard.openFile(sharedFile(qPrintable(file))), qPrintable(wizard.error()));
+    else
+        wizard.setLines(lines, TImportEncoding::Utf8);
+    if (!ready.isEmpty())
+        QVERIFY(wizard.applyReadyProfile(ready));
+    TImportProfile &p = wizard.profile();
+    const QStringList words = layout.split(u' ', Qt::SkipEmptyParts);
+    p.semiColon = words.contains(u"semicolon"_s);
+    p.comma = p.comma || words.contains(u"comma"_s);
+    if (words.contains(u"quote"_s))
+        p.textIndicator = TTextIndicator::Quote;
+    p.rfc4180 = p.rfc4180 || words.contains(u"rfc"_s);
+    if (words.contains(u"fixed"_s)) {
+        p.format = TImportFormat::Fixed;
+        p.columns.clear();
+        for (qsizetype i = 1; i < words.size(); ++i)
+            p.columns.append(words[i].toInt());
+    }
+    p.multipleFields = u"|"_s;
+    for (const QString &m : mapping) {
+        const QStringList parts = m.split(u':');
+        wizard.mapField(parts[0].toInt(), parts[1].toInt());
+        p.fields[parts[0].toInt()].rule = parts.value(2);
+    }
+    const TImportTable eager = wizard.resultTable();
+    const TImportTable lazy = wizard.lazyResultTable();
+    QVERIFY(lazy.rows.isEmpty());
+    QCOMPARE(lazy.rowCount(), eager.rowCount());
+    QVERIFY(eager.rowCount() > 0);
+    QCOMPARE(lazy.lines, eager.lines);
+    const QStringList expected = contentOf(build(k, eager, *m_config));
+    const QStringList got = contentOf(build(k, lazy, *m_config));
+    QCOMPARE(got, expected);
 }
 
 void TestImport::linksRepairedWithSummary_data()

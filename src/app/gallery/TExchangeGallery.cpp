@@ -2,7 +2,9 @@
 
 #include "app/gallery/TGallery.h"
 #include "core/TConfiguration.h"
+#include "exchange/TImportCommand.h"
 #include "exchange/TImportRecords.h"
+#include "exchange/TImportWizard.h"
 #include "library/TLibrary.h"
 #include "ui/core/TMain.h"
 #include "ui/core/TMainCommands.h"
@@ -17,6 +19,8 @@
 #include "ui_TImportForm.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -81,6 +85,47 @@ bool renderExchangeGallery(const QString &folder, TMain &main, TLibrary &library
         ok &= TGallery::saveWidget(form, folder, u"import-fixed-3"_s);
     }
     form.hide();
+
+    // An import under way: the progress in the status bar with its "Annuler",
+    // pictured about halfway through the Babelio file, then cancelled (the
+    // gallery's books stay as they are).
+    {
+        TImportCommand command(library.collections(), &library.databases());
+        command.offerCancel = [&main](bool on) { main.commands().offerCancel(on); };
+        int asked = 0;
+        command.cancelRequested = [&] {
+            if (++asked < 320)
+                return false;
+            // The gallery's library answers silently: the window's progress
+            // is set here as the window's own interaction would set it.
+            auto *bar = main.findChild<QProgressBar *>(u"pgbProgress"_s);
+            auto *hint = main.findChild<QLabel *>(u"stbHint"_s);
+            if (bar) {
+                bar->setRange(0, 650);
+                bar->setValue(asked);
+                bar->show();
+            }
+            if (hint)
+                hint->setText(TImportCommand::progressCaption(TImportKind::Books));
+            ok &= TGallery::saveWidget(main, folder, u"main-import-cancel"_s);
+            if (bar)
+                bar->hide();
+            if (hint)
+                hint->clear();
+            return true;
+        };
+        command.runText(
+            TImportKind::Books,
+            [&](const QStringList &fields) -> std::optional<TImportTable> {
+                TImportWizard wizard(fields);
+                if (!wizard.openFile(shared + u"babelio_Biblio_export21507.csv"_s))
+                    return std::nullopt;
+                wizard.applyReadyProfile(u"Babelio"_s);
+                return wizard.lazyResultTable();
+            },
+            TImportCommand::Existing::Keep);
+        ok &= asked >= 320;
+    }
 
     // The export dialog, one type after the other, then the other lists.
     TExportForm &exportForm = main.commands().exportCommands().form();

@@ -150,7 +150,7 @@ std::optional<TImportTable> TImportForm::RunImportWizard(const QString &fileName
         return std::nullopt;
     if (TModalRunner::exec(*this) != QDialog::Accepted)
         return std::nullopt;
-    return m_wizard->resultTable();
+    return m_wizard->lazyResultTable();
 }
 
 void TImportForm::next()
