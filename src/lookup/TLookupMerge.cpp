@@ -259,7 +259,7 @@ TLookupPictureCopies::TLookupPictureCopies(const TConfiguration &config)
     , m_cache(config.cacheFolder())
     , m_folder(QDir(config.programFolder()).absoluteFilePath(config.bookPictureFolder()))
 {
-    outcome = tr("aucun livre n'a été ajouté.");
+    outcome = QCoreApplication::translate("TLookupMerge", "aucun livre n'a été ajouté.");
 }
 
 TLookupPictureCopies::~TLookupPictureCopies() = default;
@@ -276,7 +276,7 @@ QString TLookupPictureCopies::baseName(const TConfiguration &config, const QStri
 QString TLookupPictureCopies::failure(const QString &source, const QString &target)
 {
     rollback();
-    m_error = tr("Impossible de copier l'image \"%1\" dans \"%2\" : %3")
+    m_error = QCoreApplication::translate("TLookupMerge", "Impossible de copier l'image \"%1\" dans \"%2\" : %3")
                   .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target), outcome);
     return m_error;
 }
