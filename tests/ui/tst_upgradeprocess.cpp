@@ -129,10 +129,12 @@ private Q_SLOTS:
         QByteArray err;
         if (trusted) {
             // Downloaded, checked and extracted, it waits: nothing is replaced yet.
-            QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(m_program + u"/Upgrade/NOTES.txt"_s)
-                                          && !QFileInfo::exists(m_program + u"/Upgrade/tomary.zip"_s),
-                                      (err += upgrade.readAllStandardError()).constData(), 120000);
-            QCOMPARE(upgrade.state(), QProcess::Running);
+            QTRY_VERIFY_WITH_TIMEOUT((QFileInfo::exists(m_program + u"/Upgrade/NOTES.txt"_s)
+                                      && !QFileInfo::exists(m_program + u"/Upgrade/tomary.zip"_s))
+                                         || upgrade.state() == QProcess::NotRunning,
+                                     120000);
+            err += upgrade.readAllStandardError();
+            QVERIFY2(upgrade.state() == QProcess::Running, err.constData());
             QCOMPARE(digestOf(app), oldProgram);
             QVERIFY(!QFileInfo::exists(m_program + u"/NOTES.txt"_s));
         }
