@@ -159,6 +159,31 @@ void reportAndDriveForTests()
     });
     poll->start(100);
 }
+
+// Builds with the tests only: TOMARY_TEST_ACCEPT_MESSAGES=1 has every message
+// box told on the error output ("MESSAGE <text>", once each) and closed with
+// its default button, so that a test can run a mode without a main window
+// (the upgrade) as a process to its end.
+void acceptMessagesForTests()
+{
+    if (qEnvironmentVariableIsEmpty("TOMARY_TEST_ACCEPT_MESSAGES"))
+        return;
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, qApp, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible() || box->property("tomaryTestTold").toBool())
+                continue;
+            box->setProperty("tomaryTestTold", true);
+            report(QStringLiteral("MESSAGE ") + box->text().replace(QLatin1Char('\n'), QLatin1Char('|')));
+            if (QAbstractButton *button = box->defaultButton())
+                button->click();
+            else
+                box->accept();
+        }
+    });
+    poll->start(100);
+}
 } // namespace
 #endif
 
@@ -168,6 +193,7 @@ int main(int argc, char *argv[])
 #ifdef TOMARY_TEST_HOOKS
     retitleForTests();
     reportAndDriveForTests();
+    acceptMessagesForTests();
 #endif
     return TApplication::run(app);
 }

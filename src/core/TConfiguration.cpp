@@ -420,6 +420,15 @@ bool TConfiguration::save(TUserInteraction &interaction)
     return true;
 }
 
+QByteArray TConfiguration::fileBytes() const
+{
+    TIniFile ini;
+    Writer writer(ini);
+    // The writer only reads the settings; exchange serves both directions.
+    const_cast<TConfiguration *>(this)->exchange(writer);
+    return ini.toBytes();
+}
+
 void TConfiguration::readCatalogueKeys()
 {
     if (catalogueAccessKey.isEmpty())

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QRect>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -99,6 +100,8 @@ public:
     // Writes the whole file atomically: on any failure the previous file stays
     // as it was. False when nothing was written.
     bool save(TUserInteraction &interaction);
+    // The file as save() would write it now (nothing is written).
+    QByteArray fileBytes() const;
     // Reads the settings of a file and nothing else: no question, no folder
     // check, and the file is not taken for save(). For tools that only read
     // the user's settings. False when the file cannot be read.

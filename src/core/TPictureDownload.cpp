@@ -1,6 +1,7 @@
 #include "TPictureDownload.h"
 
 #include "core/TConfiguration.h"
+#include "core/TTlsTrust.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -21,6 +22,7 @@ TPictureDownload::TPictureDownload(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
     , m_watchdog(new QTimer(this))
 {
+    TTlsTrust::applyEnvironment();
     // Silence longer than the timeout ends the download.
     m_watchdog->setSingleShot(true);
     connect(m_watchdog, &QTimer::timeout, this, [this] {

@@ -94,8 +94,12 @@ TBackup::Sources TBackup::sources(const TConfiguration &configuration)
 {
     Sources s;
     s.programFolder = withTrailingSeparator(cleanFolder(configuration.programFolder()));
-    if (QFileInfo(configuration.fileName()).isFile())
+    if (QFileInfo(configuration.fileName()).isFile()) {
         s.configurationFile = cleanFolder(configuration.fileName());
+    } else if (!configuration.fileName().isEmpty()) {
+        s.configurationText = configuration.fileBytes();
+        s.configurationTarget = cleanFolder(configuration.fileName());
+    }
 
     const auto absolute = [&](const QString &path) { return makeAbsolutePath(s.programFolder, path); };
     QStringList candidates;
@@ -245,6 +249,13 @@ bool TBackupCopier::copyConfiguration(const TBackup::Sources &sources)
         const QFileInfo info(sources.configurationFile);
         if (!copyOne(info.absoluteFilePath(), info.fileName()))
             return false;
+        addOrigin(info.fileName(), info.absolutePath());
+    } else if (!sources.configurationTarget.isEmpty()) {
+        const QFileInfo info(sources.configurationTarget);
+        if (!writeFile(info.fileName(), sources.configurationText)) {
+            m_error = tr("CopyFile error (%1)").arg(m_error + u" : "_s + QDir::toNativeSeparators(info.fileName()));
+            return false;
+        }
         addOrigin(info.fileName(), info.absolutePath());
     }
     const QFileInfoList files = QDir(sources.programFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);

@@ -29,6 +29,10 @@ public:
     {
         QString programFolder;     // with a trailing separator
         QString configurationFile; // empty: none
+        // No file yet (a first run): the settings as they stand, copied as
+        // the file they will be written to (configurationTarget).
+        QByteArray configurationText;
+        QString configurationTarget;
         // Distinct existing folders, sorted ignoring case, trailing separator.
         QStringList databaseFolders;
         // Files outside those folders that belong to the databases: the

@@ -1,5 +1,7 @@
 #include "TLookupTransport.h"
 
+#include "core/TTlsTrust.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -38,6 +40,7 @@ TQtLookupTransport::TQtLookupTransport(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
     , m_watchdog(new QTimer(this))
 {
+    TTlsTrust::applyEnvironment();
     m_network->setCookieJar(new QNetworkCookieJar(m_network));
     m_network->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     m_watchdog->setSingleShot(true);

@@ -1,5 +1,6 @@
 #include "TCheckUpdates.h"
 
+#include "core/TTlsTrust.h"
 #include "TUpdateFeed.h"
 
 #include "core/TConfiguration.h"
@@ -37,6 +38,7 @@ TCheckUpdates::TCheckUpdates(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
     , m_watchdog(new QTimer(this))
 {
+    TTlsTrust::applyEnvironment();
     qRegisterMetaType<TCheckUpdates::Result>();
     m_network->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     m_watchdog->setSingleShot(true);

@@ -1,5 +1,6 @@
 #include "TUpgrade.h"
 
+#include "core/TTlsTrust.h"
 #include "TCheckUpdates.h"
 #include "TUpdateFeed.h"
 #include "TZipFile.h"
@@ -57,6 +58,7 @@ TUpgrade::TUpgrade(TUserInteraction &interaction, QObject *parent)
     , m_interaction(interaction)
     , m_network(new QNetworkAccessManager(this))
 {
+    TTlsTrust::applyEnvironment();
 }
 
 TUpgrade::~TUpgrade()

@@ -1,6 +1,7 @@
 #include "support/TCliRun.h"
 #include "support/TScriptedInteraction.h"
 #include "core/TConfiguration.h"
+#include "core/TIniFile.h"
 #include "core/TProgramFlags.h"
 #include "library/TBackup.h"
 #include "library/TBackupManifest.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void databasesOfEveryFolderWithOrigins();
     void readMeAndManifestDescribeTheCopy();
     void configurationAndPictures();
+    void configurationNotYetWrittenIsCopiedAsItStands();
     void emptyPictureFolderAddsNothing();
     void failedCopyLeavesThePreviousBackupWhole_data();
     void failedCopyLeavesThePreviousBackupWhole();
@@ -220,6 +222,29 @@ void TestBackup::configurationAndPictures()
                                       + origin(u"MainPictures"_s, lib.pictures)
                                       + origin(u"ArtistPictures"_s, authors)));
     QCOMPARE(backup.databaseCount(), 5); // the configuration and pictures are not counted
+}
+
+// On a first run the settings exist only in memory until the program ends:
+// asked for the configuration, the copy holds them as they stand, and the
+// user's own file is still not written.
+void TestBackup::configurationNotYetWrittenIsCopiedAsItStands()
+{
+    Library lib;
+    QVERIFY(QFile::remove(lib.program + u"/Tomary.ini"_s));
+    lib.config->WebSite = u"https://exemple.org"_s;
+    const QString target = lib.root + u"/Sauvegarde"_s;
+    TScriptedInteraction ui;
+    TBackup backup(ui);
+    TBackup::Options options;
+    options.configuration = true;
+    QVERIFY(backup.run(target, lib.sources(), options));
+
+    const TIniFile copy = TIniFile::parse(contents(target + u"/Tomary.ini"_s));
+    QCOMPARE(copy.readString(u"DIVERS"_s, u"WebSite"_s, {}), u"https://exemple.org"_s);
+    QCOMPARE(copy.readString(u"INTERNE"_s, u"NomBaseLivres"_s, {}), lib.first + u"/livres.liv"_s);
+    QVERIFY(backup.origins().contains(origin(u"Tomary.ini"_s, lib.program)));
+    QVERIFY(TBackup::verify(target).ok);
+    QVERIFY(!QFile::exists(lib.program + u"/Tomary.ini"_s));
 }
 
 void TestBackup::emptyPictureFolderAddsNothing()

@@ -1,9 +1,12 @@
+#include "support/TConnectProxy.h"
 #include "support/TLocalHttpServer.h"
 #include "support/TScriptedInteraction.h"
 #include "support/TTestText.h"
 #include "support/TTestZip.h"
 
+#include "core/TConfiguration.h"
 #include "library/TBackup.h"
+#include "update/TCheckUpdates.h"
 #include "update/TUpgrade.h"
 
 #include <QCryptographicHash>
@@ -13,6 +16,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +57,54 @@ QList<TTestZipEntry> newVersion()
         {u"NOTES.txt"_s, "new notes", true, 0100644, {}},
     };
 }
+
+
+// Makes a folder one this process cannot write into, root included: the
+// immutable attribute (root with CAP_LINUX_IMMUTABLE, on a file system that
+// has it), or for anyone else its permissions. Undone when destroyed.
+class TUnwritableFolder
+{
+public:
+    explicit TUnwritableFolder(const QString &folder)
+        : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            m_byPermissions = QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            return;
+        }
+        int flags = 0;
+        if (!attributes(FS_IOC_GETFLAGS, flags))
+            return;
+        flags |= FS_IMMUTABLE_FL;
+        m_immutable = attributes(FS_IOC_SETFLAGS, flags);
+    }
+    ~TUnwritableFolder()
+    {
+        int flags = 0;
+        if (m_immutable && attributes(FS_IOC_GETFLAGS, flags)) {
+            flags &= ~FS_IMMUTABLE_FL;
+            attributes(FS_IOC_SETFLAGS, flags);
+        }
+        if (m_byPermissions)
+            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool isMade() const { return m_immutable || m_byPermissions; }
+
+private:
+    bool attributes(unsigned long request, int &flags) const
+    {
+        const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        const bool ok = ::ioctl(fd, request, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    QString m_folder;
+    bool m_immutable = false;
+    bool m_byPermissions = false;
+};
 
 } // namespace
 
@@ -352,6 +408,101 @@ private Q_SLOTS:
         QCOMPARE(interaction.messages.size(), 1);
         QVERIFY2(interaction.messages.first().contains(u"CopyFile error"_s), qPrintable(interaction.messages.first()));
         QVERIFY(!upgrade.replacedAny());
+        QCOMPARE(programFiles(), before);
+        QVERIFY(!QFileInfo::exists(m_program + u"/BackupUpgrade"_s));
+        QVERIFY(!QFileInfo::exists(m_program + u"/Upgrade"_s));
+    }
+
+    // A program folder the upgrade cannot write into is refused once the
+    // feed is read: nothing downloaded, nothing made, nothing replaced.
+    void unwritableProgramFolderIsRefused()
+    {
+        const auto before = programFiles();
+        TLocalHttpServer server([this](const QByteArray &path, QTcpSocket *socket) { answer(path, socket); });
+        QVERIFY(server.listenTls());
+        TScriptedInteraction interaction;
+        TUpgrade upgrade(interaction);
+        prepare(upgrade, server);
+        bool polled = false;
+        upgrade.mayReplace = [&] { return polled = true; };
+        {
+            TUnwritableFolder locked(m_program);
+            if (!locked.isMade())
+                QSKIP("this file system cannot make a folder unwritable for this user");
+            QVERIFY(!upgrade.run());
+        }
+        QCOMPARE(interaction.messages,
+                 QStringList(u"E:La mise à jour de Tomary a été interrompue suite à l'erreur suivante :\n"
+                             u"Le dossier du programme ne peut pas être modifié : "_s
+                             + m_program));
+        QCOMPARE(server.requests(), 1); // the feed alone
+        QVERIFY(!polled);
+        QCOMPARE(programFiles(), before);
+        QVERIFY(!QFileInfo::exists(m_program + u"/BackupUpgrade"_s));
+        QVERIFY(!QFileInfo::exists(m_program + u"/Upgrade"_s));
+    }
+
+    // The proxy of the settings carries the feed and the archive, each in a
+    // tunnel of its own, with the user and password when they are given; a
+    // proxy that refuses, or none listening, stops before anything is made.
+    void throughTheProxy_data()
+    {
+        QTest::addColumn<QString>("proxy");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("open") << u"open"_s << true;
+        QTest::newRow("asking a password") << u"password"_s << true;
+        QTest::newRow("refusing") << u"refusing"_s << false;
+        QTest::newRow("not listening") << u"absent"_s << false;
+    }
+    void throughTheProxy()
+    {
+        QFETCH(QString, proxy);
+        QFETCH(bool, succeeds);
+        const auto before = programFiles();
+        TLocalHttpServer server([this](const QByteArray &path, QTcpSocket *socket) { answer(path, socket); });
+        QVERIFY(server.listenTls());
+        TConnectProxy tunnels;
+        QVERIFY(tunnels.listen());
+        quint16 port = tunnels.port();
+        if (proxy == u"password")
+            tunnels.requireCredentials("jean", "s3cret:x"); // a colon in it: Basic splits at the first
+        else if (proxy == u"refusing")
+            tunnels.refuseAll();
+        else if (proxy == u"absent") {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+        }
+        TConfiguration config(m_dir.path());
+        config.ProxyServer = u"127.0.0.1"_s;
+        config.ProxyPort = QString::number(port);
+        if (proxy == u"password") {
+            config.ProxyUser = u"jean"_s;
+            config.ProxyPassword = u"s3cret:x"_s;
+        }
+        TScriptedInteraction interaction;
+        TUpgrade upgrade(interaction);
+        prepare(upgrade, server);
+        upgrade.setProxy(TCheckUpdates::proxyOf(config));
+        upgrade.mayReplace = [] { return true; };
+
+        QCOMPARE(upgrade.run(), succeeds);
+        const QByteArray site = "127.0.0.1:" + QByteArray::number(server.port());
+        if (succeeds) {
+            QCOMPARE(tunnels.tunnels(), QList<QByteArray>({site, site})); // the feed, then the archive
+            QCOMPARE(server.requests(), 2);
+            if (proxy == u"password")
+                QCOMPARE(tunnels.credentialsSeen(), QList<QByteArray>({"jean:s3cret:x", "jean:s3cret:x"}));
+            QCOMPARE(readAll(m_program + u"/tomary"_s), QByteArray("new program ").repeated(2000));
+            return;
+        }
+        QVERIFY(tunnels.tunnels().isEmpty());
+        QCOMPARE(server.requests(), 0);
+        QCOMPARE(interaction.messages.size(), 1);
+        QVERIFY2(interaction.messages.first().startsWith(
+                     u"E:La mise à jour de Tomary a été interrompue suite à l'erreur suivante :\n"
+                     u"Le flux d'actualités du site n'a pas pu être lu"_s),
+                 qPrintable(interaction.messages.first()));
         QCOMPARE(programFiles(), before);
         QVERIFY(!QFileInfo::exists(m_program + u"/BackupUpgrade"_s));
         QVERIFY(!QFileInfo::exists(m_program + u"/Upgrade"_s));
