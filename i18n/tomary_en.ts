@@ -1155,6 +1155,10 @@ It is the most recent version of the program.</translation>
         <source>Fichier de clés illisible : %1</source>
         <translation>Unreadable key file: %1</translation>
     </message>
+    <message>
+        <source>Clés du service en clair dans le fichier de configuration : elles sont ignorées. Ouvrez les options de Tomary et enregistrez-les pour les ranger dans le trousseau.</source>
+        <translation>Service keys in clear in the configuration file: they are ignored. Open Tomary&apos;s options and save them there to store them in the keyring.</translation>
+    </message>
 </context>
 <context>
     <name>TCliMailCommands</name>
@@ -4246,8 +4250,16 @@ Lent to %2 on %3</translation>
         <translation>Accept all the fields</translation>
     </message>
     <message>
-        <source>Impossible de copier l&apos;image &quot;%1&quot; dans &quot;%2&quot; : aucun livre n&apos;a été ajouté.</source>
-        <translation>Cannot copy the picture &quot;%1&quot; to &quot;%2&quot;: no book was added.</translation>
+        <source>aucun livre n&apos;a été ajouté.</source>
+        <translation>no book was added.</translation>
+    </message>
+    <message>
+        <source>Impossible de copier l&apos;image &quot;%1&quot; dans &quot;%2&quot; : %3</source>
+        <translation>Cannot copy the picture &quot;%1&quot; to &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>le livre n&apos;a pas été modifié.</source>
+        <translation>the book was not changed.</translation>
     </message>
 </context>
 <context>
@@ -5632,6 +5644,22 @@ the font&apos;s colour and style</translation>
         <source>Base des emprunteurs (*.emp)</source>
         <translation>Borrower database (*.emp)</translation>
     </message>
+    <message>
+        <source>Sources de recherche, dans l&apos;ordre où elles sont interrogées :</source>
+        <translation>Search sources, in the order they are asked:</translation>
+    </message>
+    <message>
+        <source>Un code est cherché dans chaque source cochée, dans cet ordre, jusqu&apos;à ce que l&apos;une le trouve ; l&apos;auteur et le titre sont cherchés dans la première.</source>
+        <translation>A code is looked up in each ticked source, in this order, until one finds it; an author and title are searched in the first.</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move down</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsModel</name>
@@ -5722,10 +5750,6 @@ the font&apos;s colour and style</translation>
         <translation>Service keys</translation>
     </message>
     <message>
-        <source>La recherche en ligne interroge le service web du catalogue avec vos propres clés, obtenues en vous inscrivant auprès du service. Elles sont gardées dans le trousseau de clés du bureau, jamais dans le fichier de configuration.</source>
-        <translation>The online lookup queries the catalogue&apos;s web service with your own keys, obtained by registering with the service. They are kept in the desktop keyring, never in the configuration file.</translation>
-    </message>
-    <message>
         <source>Clé d&apos;accès</source>
         <translation>Access key</translation>
     </message>
@@ -5744,6 +5768,18 @@ the font&apos;s colour and style</translation>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La recherche en ligne interroge le service web du catalogue avec vos propres clés, obtenues en vous inscrivant auprès du service ; Google Books accepte aussi une clé de votre compte Google. Elles sont gardées dans le trousseau de clés du bureau, jamais dans le fichier de configuration.</source>
+        <translation>The online lookup asks the catalogue&apos;s web service with your own keys, which you get by registering with the service; Google Books also accepts a key of your Google account. They are kept in the desktop&apos;s keyring, never in the configuration file.</translation>
+    </message>
+    <message>
+        <source>Clé Google Books</source>
+        <translation>Google Books key</translation>
+    </message>
+    <message>
+        <source>Facultative : sans clé, le quota partagé s&apos;applique</source>
+        <translation>Optional: without a key, the shared quota applies</translation>
     </message>
 </context>
 <context>
@@ -7763,11 +7799,40 @@ replaced was kept in the following folder:
     </message>
     <message numerus="yes">
         <source>%n image(s)</source>
-        <translation><numerusform>%n picture</numerusform><numerusform>%n pictures</numerusform></translation>
+        <translation>
+            <numerusform>%n picture</numerusform>
+            <numerusform>%n pictures</numerusform>
+        </translation>
     </message>
     <message>
         <source>Convertir en code EAN</source>
         <translation>Convert to an EAN code</translation>
+    </message>
+    <message>
+        <source>Ajouter un auteur</source>
+        <translation>Add an author</translation>
+    </message>
+    <message>
+        <source>Ajoute à la base un livre par résultat sélectionné.
+Avec Ctrl ou Maj enfoncé : les ajoute et garde la fenêtre ouverte
+(Ctrl garde les résultats, Maj vide la recherche).</source>
+        <translation>Adds one book per selected result to the database.
+With Ctrl or Shift held down: adds them and keeps the window open
+(Ctrl keeps the results, Shift clears the search).</translation>
+    </message>
+    <message>
+        <source>Reporte dans la fiche du livre les champs retenus du livre affiché
+(clic droit sur un champ : &quot;Ignorer ce champ&quot;).</source>
+        <translation>Copies the kept fields of the book shown into the book&apos;s record
+(right-click a field: &quot;Ignore this field&quot;).</translation>
+    </message>
+    <message>
+        <source>Toutes les sources, dans l&apos;ordre</source>
+        <translation>All sources, in order</translation>
+    </message>
+    <message>
+        <source>Recherche dans : %1</source>
+        <translation>Searching in: %1</translation>
     </message>
 </context>
 <context>

@@ -1129,6 +1129,10 @@ Il s&apos;agit de la version la plus récente du logiciel.</source>
         <source>Fichier de clés illisible : %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Clés du service en clair dans le fichier de configuration : elles sont ignorées. Ouvrez les options de Tomary et enregistrez-les pour les ranger dans le trousseau.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCliMailCommands</name>
@@ -4169,7 +4173,15 @@ Prêté à %2 le %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Impossible de copier l&apos;image &quot;%1&quot; dans &quot;%2&quot; : aucun livre n&apos;a été ajouté.</source>
+        <source>aucun livre n&apos;a été ajouté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de copier l&apos;image &quot;%1&quot; dans &quot;%2&quot; : %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le livre n&apos;a pas été modifié.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5552,6 +5564,22 @@ la couleur et le style de la fonte</source>
         <source>Base des emprunteurs (*.emp)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sources de recherche, dans l&apos;ordre où elles sont interrogées :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un code est cherché dans chaque source cochée, dans cet ordre, jusqu&apos;à ce que l&apos;une le trouve ; l&apos;auteur et le titre sont cherchés dans la première.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TOptionsModel</name>
@@ -5642,10 +5670,6 @@ la couleur et le style de la fonte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La recherche en ligne interroge le service web du catalogue avec vos propres clés, obtenues en vous inscrivant auprès du service. Elles sont gardées dans le trousseau de clés du bureau, jamais dans le fichier de configuration.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clé d&apos;accès</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5663,6 +5687,18 @@ la couleur et le style de la fonte</source>
     </message>
     <message>
         <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La recherche en ligne interroge le service web du catalogue avec vos propres clés, obtenues en vous inscrivant auprès du service ; Google Books accepte aussi une clé de votre compte Google. Elles sont gardées dans le trousseau de clés du bureau, jamais dans le fichier de configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clé Google Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facultative : sans clé, le quota partagé s&apos;applique</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7668,6 +7704,29 @@ remplacés a été conservée dans le répertoire suivant :
     </message>
     <message>
         <source>Convertir en code EAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajouter un auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajoute à la base un livre par résultat sélectionné.
+Avec Ctrl ou Maj enfoncé : les ajoute et garde la fenêtre ouverte
+(Ctrl garde les résultats, Maj vide la recherche).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reporte dans la fiche du livre les champs retenus du livre affiché
+(clic droit sur un champ : &quot;Ignorer ce champ&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toutes les sources, dans l&apos;ordre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recherche dans : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -253,7 +253,7 @@ bool TBackupCopier::copyConfiguration(const TBackup::Sources &sources)
     } else if (!sources.configurationTarget.isEmpty()) {
         const QFileInfo info(sources.configurationTarget);
         if (!writeFile(info.fileName(), sources.configurationText)) {
-            m_error = tr("CopyFile error (%1)").arg(m_error + u" : "_s + QDir::toNativeSeparators(info.fileName()));
+            m_error = QCoreApplication::translate("TBackup", "CopyFile error (%1)").arg(m_error + u" : "_s + QDir::toNativeSeparators(info.fileName()));
             return false;
         }
         addOrigin(info.fileName(), info.absolutePath());
