@@ -3,6 +3,7 @@
 #include "core/TAnsiCodec.h"
 #include "core/TClock.h"
 #include "core/TPaths.h"
+#include "core/TPlaceholders.h"
 #include "core/TUserInteraction.h"
 #include "exchange/TExportList.h"
 
@@ -49,27 +50,15 @@ QString replacePlaceholders(const QString &text, const Lookup &lookup)
 {
     QString result;
     result.reserve(text.size() * 2);
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype open = text.indexOf(u'{', i);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(u'}', open + 1);
-        if (close < 0)
-            break;
-        result += QStringView(text).mid(i, open - i);
-        const QStringView name = QStringView(text).mid(open + 1, close - open - 1);
-        QString value;
-        if (lookup(name, value)) {
+    walkPlaceholders(
+        text, [&](QStringView plain) { result += plain; },
+        [&](QStringView name) {
+            QString value;
+            if (!lookup(name, value))
+                return false;
             result += value;
-            i = close + 1;
-        } else {
-            // Not a placeholder: the brace stays, the search goes on after it.
-            result += u'{';
-            i = open + 1;
-        }
-    }
-    result += QStringView(text).mid(i);
+            return true;
+        });
     return result;
 }
 
@@ -111,32 +100,20 @@ QList<RecordPiece> recordPieces(const QString &text, const QHash<QString, int> &
 {
     QList<RecordPiece> pieces;
     QString literal;
-    auto flush = [&] {
-        if (!literal.isEmpty())
-            pieces.append({literal, -1});
-        literal.clear();
-    };
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype open = text.indexOf(u'{', i);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(u'}', open + 1);
-        if (close < 0)
-            break;
-        literal += QStringView(text).mid(i, open - i);
-        const auto it = fields.constFind(text.mid(open + 1, close - open - 1));
-        if (it != fields.constEnd()) {
-            flush();
+    walkPlaceholders(
+        text, [&](QStringView plain) { literal += plain; },
+        [&](QStringView name) {
+            const auto it = fields.constFind(name.toString());
+            if (it == fields.constEnd())
+                return false;
+            if (!literal.isEmpty())
+                pieces.append({literal, -1});
+            literal.clear();
             pieces.append({QString(), it.value()});
-            i = close + 1;
-        } else {
-            literal += u'{';
-            i = open + 1;
-        }
-    }
-    literal += QStringView(text).mid(i);
-    flush();
+            return true;
+        });
+    if (!literal.isEmpty())
+        pieces.append({literal, -1});
     return pieces;
 }
 

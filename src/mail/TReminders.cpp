@@ -1,6 +1,7 @@
 #include "mail/TReminders.h"
 
 #include "core/TClock.h"
+#include "core/TPlaceholders.h"
 #include "core/TConfiguration.h"
 #include "core/TDates.h"
 #include "core/TUserInteraction.h"
@@ -69,33 +70,17 @@ QString fillReminderPlaceholders(QStringView text, const TLoan &loan)
 {
     QString out;
     out.reserve(text.size() + 64);
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype open = text.indexOf(u'{', i);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(u'}', open + 1);
-        if (close < 0)
-            break;
-        out += text.sliced(i, open - i);
-        const QStringView name = text.sliced(open + 1, close - open - 1);
-        bool known = false;
-        for (const Placeholder &placeholder : Placeholders) {
-            if (name == QStringView(placeholder.name)) {
-                out += loan.View(placeholder.column);
-                known = true;
-                break;
+    walkPlaceholders(
+        text, [&](QStringView plain) { out += plain; },
+        [&](QStringView name) {
+            for (const Placeholder &placeholder : Placeholders) {
+                if (name == QStringView(placeholder.name)) {
+                    out += loan.View(placeholder.column);
+                    return true;
+                }
             }
-        }
-        if (known) {
-            i = close + 1;
-        } else {
-            // Unknown: kept as typed; a "{" inside may open a known one.
-            out += u'{';
-            i = open + 1;
-        }
-    }
-    out += text.sliced(i);
+            return false;
+        });
     return out;
 }
 
