@@ -64,7 +64,9 @@ QList<TsMessage> readTs(const QString &path)
                 message.translations.append(QString());
                 text = &message.translations.last();
             } else if (name == u"numerusform") {
-                if (!message.translations.isEmpty() && message.translations.last().isEmpty()
+                // The plural forms replace the translation's own text, which
+                // holds only the layout's white space.
+                if (!message.translations.isEmpty() && message.translations.last().trimmed().isEmpty()
                     && message.translations.size() == 1 && text == &message.translations.last())
                     message.translations.removeLast();
                 message.translations.append(QString());
@@ -77,7 +79,7 @@ QList<TsMessage> readTs(const QString &path)
             *text += xml.text();
         } else if (xml.isEndElement()) {
             const auto name = xml.name();
-            if (name == u"source" || name == u"translation")
+            if (name == u"source" || name == u"translation" || name == u"numerusform")
                 text = nullptr;
             else if (name == u"message")
                 messages.append(message);

@@ -227,8 +227,13 @@ void TestImportForm::finishAndCancel()
     });
     const std::optional<TImportTable> table = m_form->RunImportWizard(path, m_borrowerFields);
     QCOMPARE(table.has_value(), finish);
-    if (finish)
-        QCOMPARE(table->rows.first().first(), u"Victor"_s);
+    if (finish) {
+        // The rows are cut while the records are built: one line, which the
+        // wizard's choices cut into the mapped column.
+        QCOMPARE(table->rowCount(), 1);
+        QVERIFY(table->source);
+        QCOMPARE(table->source->resultTable().rows.first().first(), u"Victor"_s);
+    }
     // A file that cannot be read: its message, no dialog.
     TModalRunner::setDriver([](QDialog &) -> int {
         QTest::qFail("no dialog for a missing file", __FILE__, __LINE__);

@@ -629,9 +629,14 @@ void TestWebServiceForm::servicePictureAndOkHint()
             const QImage germany = ui.btnSearch->icon().pixmap(24, 16).toImage();
             QVERIFY(!germany.isNull());
             QCOMPARE(germany, TWebServiceForm::serviceIcon(4).pixmap(24, 16).toImage());
-            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Amazon DE"));
-            ui.btnSearch->menu()->actions().at(0)->trigger();
-            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Amazon FR"));
+            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Recherche dans : Amazon"));
+            QAction *france = nullptr;
+            for (QAction *a : ui.btnSearch->menu()->actions())
+                if (a->text() == u"Amazon.fr")
+                    france = a;
+            QVERIFY(france);
+            france->trigger();
+            QCOMPARE(ui.btnSearch->toolTip(), QStringLiteral("Recherche dans : Amazon.fr"));
             QVERIFY(ui.btnSearch->icon().pixmap(24, 16).toImage() != germany);
             bookHint = ui.btnOk->toolTip();
             QVERIFY(!bookHint.isEmpty());
@@ -717,6 +722,7 @@ void TestWebServiceForm::editorPicturesFirst()
     config.setCacheFolder(folder.filePath(QStringLiteral("cache")));
     config.RepertImages = QStringLiteral("images");
     config.ReplaceExistingValues = false;
+    config.LookupSources = QStringLiteral("catalogue"); // the canned catalogue alone
     const QString images = QDir(config.programFolder()).absoluteFilePath(QStringLiteral("images"));
     if (folderWritable) {
         QVERIFY(QDir().mkpath(images));
