@@ -16,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -365,10 +366,15 @@ private Q_SLOTS:
         prepare(upgrade, server);
         upgrade.setLimits({60000, qint64(512) << 20, 3}); // the stall is no failure: the abort ends it
         QString status;
-        upgrade.progress.status = [&](const QString &text) { status = text; };
+        upgrade.progress.status = [&](const QString &text) {
+            status = text;
+            // "Interrompre" while the archive comes (and then stalls), from
+            // the event loop the download waits in, as the window's button.
+            if (when == u"download" && status.startsWith(u"Téléchargement"_s))
+                QTimer::singleShot(0, &upgrade, [&] { upgrade.abort(); });
+        };
         upgrade.progress.position = [&](qint64 value) {
-            if ((when == u"download" && status.startsWith(u"Téléchargement"_s) && value > 0)
-                || (when == u"extraction" && status.startsWith(u"Décompression"_s) && value == 1))
+            if (when == u"extraction" && status.startsWith(u"Décompression"_s) && value == 1)
                 upgrade.abort();
         };
         upgrade.mayReplace = [&] {
