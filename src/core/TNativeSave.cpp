@@ -9,13 +9,6 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
-namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TNativeSave", text);
-}
-} // namespace
-
 QString notSavedMessage(const QString &shownPath, const QString &reason)
 {
     return QCoreApplication::translate("TNativeSave", "Le fichier %1 n'a pas pu être enregistré :\r\n%2").arg(shownPath, reason);

@@ -7,11 +7,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The texts keep the configuration's translation context.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TConfiguration", text);
-}
-
 QString bodyResource(bool multiple)
 {
     if (!multiple) {

@@ -10,15 +10,6 @@
 
 #include <cmath>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TLinkRules", text);
-}
-
-} // namespace
-
 bool isWebAddress(const QString &text)
 {
     const QString lower = text.trimmed().toLower();

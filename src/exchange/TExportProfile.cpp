@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TExportProfile", text);
-}
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("-1") : QStringLiteral("0");

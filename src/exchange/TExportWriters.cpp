@@ -20,11 +20,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TExportWriters", text);
-}
-
 const QString CrLf = QStringLiteral("\r\n");
 
 QString replaceLineBreaks(QString text, const QString &by)

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TImportProfile", text);
-}
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("-1") : QStringLiteral("0");

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TImportRecords", text);
-}
-
 QString fold(const QString &text)
 {
     return text.trimmed().toCaseFolded();

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TImportText", text);
-}
-
 bool isSeparator(QChar c, QStringView separators)
 {
     // One to five characters: compared one by one, without a search.

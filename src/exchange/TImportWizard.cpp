@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TImportForm", text);
-}
-
 constexpr int StepCount = 3;
 
 // "yyyy/mm/dd", "yyyy-mm-dd" (a time may follow), or "d/m/yyyy" (a time may follow).

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TXmlExchange", text);
-}
-
 // The text without the characters XML cannot hold (controls other than tab,
 // line feed and carriage return, U+FFFE, U+FFFF, lone surrogates).
 QString xmlClean(const QString &text)

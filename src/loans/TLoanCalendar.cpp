@@ -10,11 +10,6 @@
 #include <QSaveFile>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TLoanCalendar", text);
-}
-
 // TEXT values: backslash, semicolon, comma and line breaks escaped.
 QString escaped(const QString &text)
 {

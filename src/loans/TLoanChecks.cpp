@@ -9,11 +9,6 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TLoanChecks", text);
-}
-
 // A date text the editor accepts: empty, "..." or a whole date.
 bool validDate(const QString &text)
 {

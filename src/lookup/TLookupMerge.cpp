@@ -16,11 +16,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TLookupMerge", text);
-}
-
 bool *flagOf(TSettings::ImportFields &f, TImportField field)
 {
     switch (field) {

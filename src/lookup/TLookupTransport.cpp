@@ -13,15 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TLookupTransport", text);
-}
-
-} // namespace
-
 bool TLookupTransport::isFetchable(const QUrl &address)
 {
     const QString scheme = address.scheme().toLower();

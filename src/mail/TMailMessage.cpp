@@ -8,11 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TMailMessage", text);
-}
-
 constexpr int MaxEncodedWord = 75;
 constexpr int MaxHeaderLine = 78;
 constexpr int MaxBodyLine = 76;

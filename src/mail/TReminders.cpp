@@ -23,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TReminders", text);
-}
-
 struct Placeholder {
     const char16_t *name;
     LoanColumn column;

@@ -29,11 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TUpgrade", text);
-}
-
 const QString kCancel = u"CANCEL"_s;
 
 QString native(const QString &path)
