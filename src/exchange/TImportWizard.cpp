@@ -415,12 +415,18 @@ TImportWizard::Cutting TImportWizard::cutting() const
     return how;
 }
 
-TImportTable TImportWizard::resultTable() const
+TImportTable TImportWizard::tableHead() const
 {
     TImportTable table;
     table.fields = m_fieldNames;
     table.multipleSeparator = m_profile.multipleSeparator();
     table.authorOrder = m_profile.authorOrder;
+    return table;
+}
+
+TImportTable TImportWizard::resultTable() const
+{
+    TImportTable table = tableHead();
     const QStringList recs = records(&table.lines);
     table.rows.reserve(recs.size());
     // What stays the same is worked out once for every record.
@@ -435,10 +441,7 @@ TImportTable TImportWizard::resultTable() const
 
 TImportTable TImportWizard::lazyResultTable() const
 {
-    TImportTable table;
-    table.fields = m_fieldNames;
-    table.multipleSeparator = m_profile.multipleSeparator();
-    table.authorOrder = m_profile.authorOrder;
+    TImportTable table = tableHead();
     table.records = records(&table.lines);
     table.source = std::make_shared<const TImportWizard>(*this);
     return table;

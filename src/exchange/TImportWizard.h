@@ -123,6 +123,8 @@ public:
         bool series = false;
     };
     Cutting cutting() const;
+    // A table with the fields and the choices that go with the rows, no row yet.
+    TImportTable tableHead() const;
     // The result row of one record as views into the record or into `row`;
     // `cut` receives the record's values. Both are reused from one record to
     // the next.

@@ -310,36 +310,34 @@ QString TAmazonText::cleanReview(const QString &html)
     if (angle)
         text.replace(tag, QString());
     const bool references = text.contains(u'&');
-    // The references the catalogue leaves in its texts...
     if (references) {
-    text.replace(u"&#156;"_s, u"oe"_s);
-    text.replace(u"&#339;"_s, u"oe"_s);
-    text.replace(u"&#230;"_s, u"ae"_s);
-    text.replace(u"&#133;"_s, u"..."_s);
-    text.replace(u"&#8211;"_s, u"-"_s);
+        // The references the catalogue leaves in its texts...
+        text.replace(u"&#156;"_s, u"oe"_s);
+        text.replace(u"&#339;"_s, u"oe"_s);
+        text.replace(u"&#230;"_s, u"ae"_s);
+        text.replace(u"&#133;"_s, u"..."_s);
+        text.replace(u"&#8211;"_s, u"-"_s);
     }
-    // ...and any other one, decoded.
+    // ...and any other numeric one, decoded.
     QString decoded;
-    qsizetype last = 0;
-    if (references && text.contains(u"&#"_s))
+    if (references && text.contains(u"&#"_s)) {
         decoded.reserve(text.size());
-    else
-        last = -1; // none: the text as it is
-    auto it = last < 0 ? QRegularExpressionMatchIterator() : numericRef.globalMatch(text);
-    while (last >= 0 && it.hasNext()) {
-        const auto m = it.next();
-        decoded += QStringView(text).mid(last, m.capturedStart() - last);
-        const QString n = m.captured(1);
-        bool ok = false;
-        const uint code = n.startsWith(QLatin1Char('x')) ? n.mid(1).toUInt(&ok, 16) : n.toUInt(&ok, 10);
-        if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
-            decoded += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
-        last = m.capturedEnd();
-    }
-    if (last < 0)
-        decoded = std::move(text);
-    else
+        qsizetype last = 0;
+        auto it = numericRef.globalMatch(text);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            decoded += QStringView(text).mid(last, m.capturedStart() - last);
+            const QString n = m.captured(1);
+            bool ok = false;
+            const uint code = n.startsWith(QLatin1Char('x')) ? n.mid(1).toUInt(&ok, 16) : n.toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
+                decoded += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+            last = m.capturedEnd();
+        }
         decoded += QStringView(text).mid(last);
+    } else {
+        decoded = std::move(text);
+    }
     if (references) {
         decoded.replace(u"&lt;"_s, u"<"_s);
         decoded.replace(u"&gt;"_s, u">"_s);
