@@ -134,8 +134,9 @@ class Writer
 {
 public:
     static constexpr bool writing = true;
-    explicit Writer(TIniFile &ini)
+    Writer(TIniFile &ini, const TSecretSettings &secrets)
         : m_ini(ini)
+        , m_secrets(secrets)
     {
     }
     void value(TSettingKindTag<Kind::Bool>, const QString &s, const QString &k, bool v, TSettingRange, bool)
@@ -151,11 +152,12 @@ public:
     {
         m_ini.writeString(s, k, v);
     }
-    // In the keyring: the key stays, empty.
-    void value(TSettingKindTag<Kind::Secret>, const QString &s, const QString &k, const QString &, TSettingRange,
+    // In the keyring: the key stays, empty. A value written into the file by
+    // hand stays there while no keyring can take it.
+    void value(TSettingKindTag<Kind::Secret>, const QString &s, const QString &k, const QString &v, TSettingRange,
                const QString &)
     {
-        m_ini.writeString(s, k, QString());
+        m_ini.writeString(s, k, m_secrets.keptInFile(k, v));
     }
     void value(TSettingKindTag<Kind::Colour>, const QString &s, const QString &k, TColor v, TSettingRange, TColor)
     {
@@ -188,6 +190,7 @@ public:
 
 private:
     TIniFile &m_ini;
+    const TSecretSettings &m_secrets;
 };
 
 } // namespace
@@ -401,8 +404,16 @@ bool TConfiguration::save(TUserInteraction &interaction)
     if (LockAutomaticLock && !LockActive && anyLock)
         LockActive = true;
 
+    // The keyring first: what it cannot take of a value found in the file
+    // stays in the file.
+    m_secrets.writePassword(u"ProxyPassword"_s, ProxyPassword);
+    m_secrets.writePassword(u"ReminderPassword"_s, ReminderPassword);
+    m_secrets.writePassword(u"AccessKeyId"_s, catalogueAccessKey);
+    m_secrets.writePassword(u"SecretKey"_s, catalogueSecretKey);
+    m_secrets.writePassword(u"GoogleBooksKey"_s, googleBooksKey);
+
     TIniFile ini;
-    Writer writer(ini);
+    Writer writer(ini, m_secrets);
     exchange(writer);
 
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
@@ -410,20 +421,13 @@ bool TConfiguration::save(TUserInteraction &interaction)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = ini.toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return false;
-    m_secrets.writePassword(u"ProxyPassword"_s, ProxyPassword);
-    m_secrets.writePassword(u"ReminderPassword"_s, ReminderPassword);
-    m_secrets.writePassword(u"AccessKeyId"_s, catalogueAccessKey);
-    m_secrets.writePassword(u"SecretKey"_s, catalogueSecretKey);
-    m_secrets.writePassword(u"GoogleBooksKey"_s, googleBooksKey);
-    return true;
+    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 QByteArray TConfiguration::fileBytes() const
 {
     TIniFile ini;
-    Writer writer(ini);
+    Writer writer(ini, m_secrets);
     // The writer only reads the settings; exchange serves both directions.
     const_cast<TConfiguration *>(this)->exchange(writer);
     return ini.toBytes();

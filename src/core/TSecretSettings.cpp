@@ -96,6 +96,9 @@ QString TSecretSettings::readPassword(const TIniFile &ini, const QString &sectio
 {
     QString value = ini.readString(section, key, QString());
     m_stored.remove(key);
+    m_inClear.remove(key);
+    if (!value.isEmpty())
+        m_inClear.insert(key, value);
     if (!value.isEmpty() || server.isEmpty())
         return value;
     QString secret;
@@ -114,6 +117,12 @@ QString TSecretSettings::readPassword(const TIniFile &ini, const QString &sectio
         break;
     }
     return value;
+}
+
+QString TSecretSettings::keptInFile(const QString &key, const QString &value) const
+{
+    const auto found = m_inClear.constFind(key);
+    return found != m_inClear.constEnd() && *found == value ? value : QString();
 }
 
 QString TSecretSettings::readStored(const QString &key)
@@ -147,12 +156,14 @@ void TSecretSettings::writePassword(const QString &key, const QString &value)
     if (known && *stored == value)
         return;
     if (value.isEmpty()) {
+        m_inClear.remove(key);
         if (known && secretStore().remove(key))
             m_stored.insert(key, QString());
         return;
     }
     if (secretStore().write(key, value)) {
         m_stored.insert(key, value);
+        m_inClear.remove(key);
         m_secretsPersistent = true;
     } else {
         m_secretsPersistent = false;

@@ -33,6 +33,10 @@ public:
     // Puts a password into the store when it differs from what the store
     // holds; an empty one is removed.
     void writePassword(const QString &key, const QString &value);
+    // What the file keeps under key: a value found there in clear (written by
+    // hand or by an older version) while no store has taken it and it is
+    // still the value in use; else nothing.
+    QString keptInFile(const QString &key, const QString &value) const;
     // What the store holds under key, asked once per run (empty: nothing, or
     // no keyring).
     QString readStored(const QString &key);
@@ -60,5 +64,7 @@ private:
     std::optional<bool> m_secretsPersistent;
     // What the store is known to hold, by key; missing: not asked.
     QHash<QString, QString> m_stored;
+    // Values found in clear in the file and not yet moved into the store.
+    QHash<QString, QString> m_inClear;
     QString m_lockPasswordDigest;
 };

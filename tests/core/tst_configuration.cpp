@@ -1042,9 +1042,29 @@ void TestConfiguration::servicePasswordsWithoutKeyring()
     config->ReminderPassword = u"tapé"_s;
     TScriptedInteraction ui;
     QVERIFY(config->save(ui));
-    const QByteArray bytes = readIni(iniPath());
-    QVERIFY(!bytes.contains("secret") && !bytes.contains("tap"));
+    QByteArray bytes = readIni(iniPath());
+    // What the user wrote into the file stays there while nothing can take
+    // it; what was typed is never written in clear.
+    QVERIFY(bytes.contains("\r\nProxyPassword=vieux secret\r\n"));
+    QVERIFY(!bytes.contains("tap"));
     QVERIFY(!config->secrets().secretsPersistent());
+
+    auto again = make();
+    QCOMPARE(again->load(ui), TConfiguration::LoadResult::Loaded);
+    QCOMPARE(again->ProxyPassword, u"vieux secret"_s);
+    // Changed by the user: the old one is not kept either.
+    again->ProxyPassword = u"nouveau"_s;
+    QVERIFY(again->save(ui));
+    bytes = readIni(iniPath());
+    QVERIFY(bytes.contains("\r\nProxyPassword=\r\n"));
+    QVERIFY(!bytes.contains("secret") && !bytes.contains("nouveau"));
+
+    // A keyring that answers later takes a hand-written value out of the file.
+    m_store.available = true;
+    auto third = loadFrom("[WEBSERVICES]\r\nProxyServer=proxy\r\nProxyPassword=vieux secret\r\n");
+    QVERIFY(third->save(ui));
+    QVERIFY(!readIni(iniPath()).contains("secret"));
+    QCOMPARE(m_store.values.value(u"ProxyPassword"_s), u"vieux secret"_s);
 }
 
 void TestConfiguration::catalogueKeysInTheKeyringOnly()
