@@ -98,7 +98,7 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author)
     return add(std::move(author), QString());
 }
 
-TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNamesKey)
+TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNamesKey, TAuthor **namesSlot)
 {
     author->m_owner = this;
     if (!author->configPointer())
@@ -111,10 +111,14 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNa
             if (!slot)
                 slot = added;
         };
-        if (knownNamesKey.isNull())
-            knownNamesKey = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
-                                     added->View(AuthorColumn::NickName));
-        keepFirst(m_byNames[knownNamesKey]);
+        if (namesSlot) {
+            keepFirst(*namesSlot);
+        } else {
+            if (knownNamesKey.isNull())
+                knownNamesKey = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
+                                         added->View(AuthorColumn::NickName));
+            keepFirst(m_byNames[knownNamesKey]);
+        }
         if (!m_nameIndexesLate) {
             keepFirst(m_byFullName[folded(added->View(AuthorColumn::FullName))]);
             keepFirst(m_byNickName[folded(added->View(AuthorColumn::NickName))]);
@@ -216,7 +220,15 @@ TAuthor *TAuthorCollection::EnsureAuthor(QStringView lastName, QStringView first
     // with these names as they are, its place in the index.
     ensureIndex();
     QString key = namesKey(lastName, firstName, nickName);
-    TAuthor *author = m_byNames.value(key);
+    // One probe of the index finds the author or makes its place (empty
+    // until an author is made for these names).
+    TAuthor **slot = &m_byNames[key];
+    if (*slot)
+        return *slot;
+    // The searches below leave the index of names as it is, but may grow the
+    // others; the place is used only when they were not needed.
+    const bool searched = !nickName.isEmpty() || firstName.isEmpty();
+    TAuthor *author = nullptr;
     if (!author && !nickName.isEmpty()) {
         author = FindByFormattedName(
             formatName(m_config, lastName.toString(), firstName.toString(), nickName.toString(), false), false);
@@ -225,16 +237,21 @@ TAuthor *TAuthorCollection::EnsureAuthor(QStringView lastName, QStringView first
     }
     if (!author && firstName.isEmpty() && nickName.isEmpty())
         author = FindByNickName(lastName.toString());
-    if (!author) {
-        auto made = std::make_unique<TAuthor>(&m_config);
-        made->SetNames(lastName, firstName, nickName);
-        // Names cut to their longest length make another key.
-        const bool asGiven = made->View(AuthorColumn::LastName).size() == lastName.size() &&
-                             made->View(AuthorColumn::FirstName).size() == firstName.size() &&
-                             made->View(AuthorColumn::NickName).size() == nickName.size();
-        author = add(std::move(made), asGiven ? std::move(key) : QString());
+    if (author) {
+        m_byNames.remove(key);
+        return author;
     }
-    return author;
+    auto made = std::make_unique<TAuthor>(&m_config);
+    made->SetNames(lastName, firstName, nickName);
+    // Names cut to their longest length make another key.
+    const bool asGiven = made->View(AuthorColumn::LastName).size() == lastName.size() &&
+                         made->View(AuthorColumn::FirstName).size() == firstName.size() &&
+                         made->View(AuthorColumn::NickName).size() == nickName.size();
+    if (asGiven && !searched)
+        return add(std::move(made), std::move(key), slot);
+    if (!asGiven)
+        m_byNames.remove(key);
+    return add(std::move(made), asGiven ? std::move(key) : QString());
 }
 
 bool TAuthorCollection::CompleteFromFullName(const QString &text, QString &lastName, QString &firstName,

@@ -164,16 +164,18 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
     case TImportKind::Books: {
         TBookCollection &books = m_c.books();
         books.reserve(books.count() + int(records.books.size()));
-        for (auto &book : records.books)
+        // The author names the new books bring, counted as they go in (the
+        // books already there had their authors made when they came).
+        int names = 0;
+        for (auto &book : records.books) {
+            names += book->AuthorCount();
             books.add(std::move(book));
+        }
         // Authors of every book created when missing (quiet), as after a read.
         // The author index is sized once for every name that may come,
         // instead of growing (and rehashing) author by author.
         const TConfiguration &config = m_c.configuration();
         if (config.AuthorCreationAuto && config.ModeAuteur) {
-            int names = 0;
-            for (int i = 0; i < books.count(); ++i)
-                names += books.at(i)->AuthorCount();
             m_c.authors().deferNameIndexes();
             m_c.authors().reserve(m_c.authors().count() + names);
         }
