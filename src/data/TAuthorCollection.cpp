@@ -43,10 +43,26 @@ QString TAuthorCollection::namesKey(QStringView last, QStringView first, QString
 {
     // Case folding goes character by character: folding the joined names is
     // folding each of them.
-    QString key;
-    key.reserve(last.size() + first.size() + nick.size() + 2);
-    key.append(last).append(QChar(0x1F)).append(first).append(QChar(0x1F)).append(nick);
-    return std::move(key).toCaseFolded();
+    QString key(last.size() + first.size() + nick.size() + 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    // Plain ASCII letters fold here; any other character leaves the whole
+    // key to Qt's folding (folding a lowered ASCII letter changes nothing).
+    char16_t others = 0;
+    auto put = [&](QStringView text) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            others |= u;
+            *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+        }
+    };
+    put(last);
+    *out++ = 0x1F;
+    put(first);
+    *out++ = 0x1F;
+    put(nick);
+    if (others >= 0x80)
+        return std::move(key).toCaseFolded();
+    return key;
 }
 
 void TAuthorCollection::indexAuthor(TAuthor *author) const
