@@ -26,6 +26,20 @@ namespace {
 
 struct Fixture
 {
+    // The code of book i: an EAN-13 of the ISBN range, as the books of a real
+    // library carry, its check digit right except for one book in fifty (a
+    // typing slip), which the import keeps and lists.
+    static QByteArray code(int i)
+    {
+        QByteArray digits = "978207" + QByteArray::number(100000 + i % 900000).right(6);
+        int sum = 0;
+        for (int k = 0; k < 12; ++k)
+            sum += (k % 2 ? 3 : 1) * (digits[k] - '0');
+        int check = (10 - sum % 10) % 10;
+        if (i % 50 == 49)
+            check = (check + 1) % 10;
+        return digits + char('0' + check);
+    }
     QTemporaryDir dir;
     QString path(int lines)
     {
@@ -38,7 +52,7 @@ struct Fixture
         QByteArray out;
         for (int i = 0; i < lines; ++i) {
             out += "Nom" + QByteArray::number(i % 5000) + ";Prenom" + QByteArray::number(i % 37) + ";Titre du livre " +
-                   QByteArray::number(i) + ";97820703600" + QByteArray::number(10 + i % 90) + ";" +
+                   QByteArray::number(i) + ";" + code(i) + ";" +
                    QByteArray::number(1900 + i % 120) + ";Editions " + QByteArray::number(i % 300) +
                    ";Collection;Commentaire assez long pour ressembler a un vrai\r\n";
         }
@@ -106,6 +120,8 @@ void BM_Import(benchmark::State &state)
             TImportCommand::Existing::Keep);
         benchmark::DoNotOptimize(collections->books().count());
         state.PauseTiming();
+        state.counters["flagged"] = double(command.report().flaggedCodes.size());
+        state.counters["authors"] = double(collections->authors().count());
         collections.reset();
         state.ResumeTiming();
     }

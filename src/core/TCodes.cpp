@@ -48,17 +48,31 @@ int eanCheckDigit(QStringView digits)
 
 bool isIsbnValid(QStringView code)
 {
-    QString text = code.toString();
-    if (!text.contains(u'-') && !text.contains(u' ')) {
-        if (text.size() == 13) {
-            bool ok = false;
-            const int prefix = text.left(3).toInt(&ok);
-            if (ok && prefix > 977)
-                text.remove(0, 3);
+    if (!code.contains(u'-') && !code.contains(u' ')) {
+        // Ungrouped: the groups d-dddddd-dd-c are within their limits, so
+        // what is left is ten characters, digits but the last (or "X"),
+        // and their sum.
+        QStringView text = code;
+        if (text.size() == 13 && allDigits(text.first(3))
+            && (text[0].unicode() - u'0') * 100 + (text[1].unicode() - u'0') * 10 + (text[2].unicode() - u'0') > 977)
+            text = text.sliced(3);
+        if (text.size() != 10)
+            return false;
+        int sum = 0;
+        for (qsizetype i = 0; i < 10; ++i) {
+            const QChar c = text[i];
+            int value;
+            if (c >= u'0' && c <= u'9')
+                value = c.unicode() - u'0';
+            else if (i == 9 && (c == u'X' || c == u'x'))
+                value = 10;
+            else
+                return false;
+            sum += (10 - int(i)) * value;
         }
-        if (text.size() == 10)
-            text = text.left(1) + u'-' + text.mid(1, 6) + u'-' + text.mid(7, 2) + u'-' + text.mid(9, 1);
+        return sum % 11 == 0;
     }
+    const QStringView text = code;
     if (text.size() != 13)
         return false;
 
@@ -92,8 +106,19 @@ bool isIsbnValid(QStringView code)
     return digits == 10 && sum % 11 == 0;
 }
 
+bool isEanValid(QStringView code)
+{
+    if ((code.size() == 8 || code.size() == 13) && allDigits(code))
+        return isEanOfLength(code);
+    QString padded = code.toString();
+    return isEanValid(padded);
+}
+
 bool isEanValid(QString &code)
 {
+    // The usual form, digits alone, needs no copy.
+    if ((code.size() == 8 || code.size() == 13) && allDigits(code))
+        return isEanOfLength(code);
     const QString digits = withoutSeparators(code);
     if (digits.size() == 8 || digits.size() == 13)
         return isEanOfLength(digits);

@@ -18,6 +18,9 @@ bool isIsbnValid(QStringView code);
 // with zeros on the left to 13 digits; when that form is valid, `code` is
 // replaced by it.
 bool isEanValid(QString &code);
+// The same check, `code` left alone (an 11- or 12-digit code valid once
+// padded is valid).
+bool isEanValid(QStringView code);
 
 // An EAN-13 whose prefix is 978 or 979, "-" and blanks ignored.
 bool isIsbn13Valid(QStringView code);

@@ -133,6 +133,9 @@ bool isDateText(QStringView text, bool strict)
 
 bool parseYesNo(QStringView text)
 {
+    // Every yes word has one to three letters.
+    if (text.isEmpty() || text.size() > 3)
+        return false;
     for (const char16_t *yes : {u"1", u"Y", u"O", u"YES", u"OUI"}) {
         if (text.compare(QStringView(yes), Qt::CaseInsensitive) == 0)
             return true;

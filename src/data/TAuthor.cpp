@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 const TRecordColumnInfo AuthorColumns[AuthorColumnCount] = {
     {"FullName", QT_TRANSLATE_NOOP("TAuthor", "Auteur"), ckText, 0, false},
@@ -77,14 +78,25 @@ void TAuthor::SetNames(QStringView lastName, QStringView firstName, QStringView 
         m_owner->nameChanging(this);
     const std::pair<AuthorColumn, QStringView> names[] = {
         {AuthorColumn::LastName, lastName}, {AuthorColumn::FirstName, firstName}, {AuthorColumn::NickName, nickName}};
+    // The row is written once, with the three names and the formatted one
+    // (made in a buffer kept from call to call); the other entries stay.
+    const int count = Values.size();
+    QVarLengthArray<QStringView, 32> texts(count);
+    for (int i = 0; i < count; ++i)
+        texts[i] = Values.value(i);
     for (const auto &[column, text] : names) {
         QStringView value(text);
         const int maxLength = columnInfo(toIndex(column)).maxLength;
         if (maxLength > 0 && value.size() > maxLength)
             value.truncate(maxLength);
-        Values.set(toIndex(column), value);
+        texts[toIndex(column)] = value;
     }
-    refreshFullName();
+    thread_local QString formatted;
+    formatted.resize(0);
+    appendFormattedName(formatted, Config(), texts[toIndex(AuthorColumn::LastName)],
+                        texts[toIndex(AuthorColumn::FirstName)], texts[toIndex(AuthorColumn::NickName)], false);
+    texts[toIndex(AuthorColumn::FullName)] = formatted;
+    Values.assign(texts.constData(), count);
 }
 
 void TAuthor::refreshFullName()

@@ -43,10 +43,26 @@ QString TAuthorCollection::namesKey(QStringView last, QStringView first, QString
 {
     // Case folding goes character by character: folding the joined names is
     // folding each of them.
-    QString key;
-    key.reserve(last.size() + first.size() + nick.size() + 2);
-    key.append(last).append(QChar(0x1F)).append(first).append(QChar(0x1F)).append(nick);
-    return std::move(key).toCaseFolded();
+    QString key(last.size() + first.size() + nick.size() + 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(key.data());
+    // Plain ASCII letters fold here; any other character leaves the whole
+    // key to Qt's folding (folding a lowered ASCII letter changes nothing).
+    char16_t others = 0;
+    auto put = [&](QStringView text) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            others |= u;
+            *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+        }
+    };
+    put(last);
+    *out++ = 0x1F;
+    put(first);
+    *out++ = 0x1F;
+    put(nick);
+    if (others >= 0x80)
+        return std::move(key).toCaseFolded();
+    return key;
 }
 
 void TAuthorCollection::indexAuthor(TAuthor *author) const
@@ -98,7 +114,7 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author)
     return add(std::move(author), QString());
 }
 
-TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNamesKey)
+TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNamesKey, TAuthor **namesSlot)
 {
     author->m_owner = this;
     if (!author->configPointer())
@@ -111,10 +127,14 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNa
             if (!slot)
                 slot = added;
         };
-        if (knownNamesKey.isNull())
-            knownNamesKey = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
-                                     added->View(AuthorColumn::NickName));
-        keepFirst(m_byNames[knownNamesKey]);
+        if (namesSlot) {
+            keepFirst(*namesSlot);
+        } else {
+            if (knownNamesKey.isNull())
+                knownNamesKey = namesKey(added->View(AuthorColumn::LastName), added->View(AuthorColumn::FirstName),
+                                         added->View(AuthorColumn::NickName));
+            keepFirst(m_byNames[knownNamesKey]);
+        }
         if (!m_nameIndexesLate) {
             keepFirst(m_byFullName[folded(added->View(AuthorColumn::FullName))]);
             keepFirst(m_byNickName[folded(added->View(AuthorColumn::NickName))]);
@@ -216,7 +236,15 @@ TAuthor *TAuthorCollection::EnsureAuthor(QStringView lastName, QStringView first
     // with these names as they are, its place in the index.
     ensureIndex();
     QString key = namesKey(lastName, firstName, nickName);
-    TAuthor *author = m_byNames.value(key);
+    // One probe of the index finds the author or makes its place (empty
+    // until an author is made for these names).
+    TAuthor **slot = &m_byNames[key];
+    if (*slot)
+        return *slot;
+    // The searches below leave the index of names as it is, but may grow the
+    // others; the place is used only when they were not needed.
+    const bool searched = !nickName.isEmpty() || firstName.isEmpty();
+    TAuthor *author = nullptr;
     if (!author && !nickName.isEmpty()) {
         author = FindByFormattedName(
             formatName(m_config, lastName.toString(), firstName.toString(), nickName.toString(), false), false);
@@ -225,16 +253,21 @@ TAuthor *TAuthorCollection::EnsureAuthor(QStringView lastName, QStringView first
     }
     if (!author && firstName.isEmpty() && nickName.isEmpty())
         author = FindByNickName(lastName.toString());
-    if (!author) {
-        auto made = std::make_unique<TAuthor>(&m_config);
-        made->SetNames(lastName, firstName, nickName);
-        // Names cut to their longest length make another key.
-        const bool asGiven = made->View(AuthorColumn::LastName).size() == lastName.size() &&
-                             made->View(AuthorColumn::FirstName).size() == firstName.size() &&
-                             made->View(AuthorColumn::NickName).size() == nickName.size();
-        author = add(std::move(made), asGiven ? std::move(key) : QString());
+    if (author) {
+        m_byNames.remove(key);
+        return author;
     }
-    return author;
+    auto made = std::make_unique<TAuthor>(&m_config);
+    made->SetNames(lastName, firstName, nickName);
+    // Names cut to their longest length make another key.
+    const bool asGiven = made->View(AuthorColumn::LastName).size() == lastName.size() &&
+                         made->View(AuthorColumn::FirstName).size() == firstName.size() &&
+                         made->View(AuthorColumn::NickName).size() == nickName.size();
+    if (asGiven && !searched)
+        return add(std::move(made), std::move(key), slot);
+    if (!asGiven)
+        m_byNames.remove(key);
+    return add(std::move(made), asGiven ? std::move(key) : QString());
 }
 
 bool TAuthorCollection::CompleteFromFullName(const QString &text, QString &lastName, QString &firstName,

@@ -132,8 +132,9 @@ private:
     friend class TAuthor;
     void nameChanging(TAuthor *author);
     // add() with the names key of the author when the caller has it (a null
-    // text: worked out here).
-    TAuthor *add(std::unique_ptr<TAuthor> author, QString knownNamesKey);
+    // text: worked out here), or with its place in the index of names
+    // already found (namesSlot, an empty place of that key).
+    TAuthor *add(std::unique_ptr<TAuthor> author, QString knownNamesKey, TAuthor **namesSlot = nullptr);
     void indexAuthor(TAuthor *author) const;
     void ensureIndex() const;
     // ensureIndex(), with the indexes of formatted names and nicknames too.

@@ -75,12 +75,24 @@ QString TRecordId::makeSuccessive(const QDateTime &moment)
 QString TRecordId::makeSuccessiveFromSerial(double serial)
 {
     constexpr int Digits = 15;
-    const int intDigits = serial >= 1 ? int(std::floor(std::log10(serial))) + 1 : 1;
-    const int decimals = std::clamp(Digits - intDigits, 0, 17);
-    qint64 scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    qint64 scaled = std::llround(serial * double(scale));
+    // A bulk add asks again and again for the same moment: its scaling is
+    // worked out once.
+    static double lastSerial = std::numeric_limits<double>::quiet_NaN();
+    static int lastSerialDecimals = 0;
+    static qint64 lastSerialScale = 1;
+    static qint64 lastSerialScaled = 0;
+    if (serial != lastSerial) {
+        const int intDigits = serial >= 1 ? int(std::floor(std::log10(serial))) + 1 : 1;
+        lastSerialDecimals = std::clamp(Digits - intDigits, 0, 17);
+        lastSerialScale = 1;
+        for (int i = 0; i < lastSerialDecimals; ++i)
+            lastSerialScale *= 10;
+        lastSerialScaled = std::llround(serial * double(lastSerialScale));
+        lastSerial = serial;
+    }
+    const int decimals = lastSerialDecimals;
+    const qint64 scale = lastSerialScale;
+    qint64 scaled = lastSerialScaled;
     if (decimals == g_lastDecimals && scaled <= g_lastScaled)
         scaled = g_lastScaled + 1;
     g_lastScaled = scaled;

@@ -164,27 +164,29 @@ bool TImportCommand::join(TImportedRecords &records, bool emptyFirst)
     case TImportKind::Books: {
         TBookCollection &books = m_c.books();
         books.reserve(books.count() + int(records.books.size()));
-        for (auto &book : records.books)
+        // The author names the new books bring, counted as they go in (the
+        // books already there had their authors made when they came).
+        int names = 0;
+        for (auto &book : records.books) {
+            names += book->AuthorCount();
             books.add(std::move(book));
+        }
         // Authors of every book created when missing (quiet), as after a read.
         // The author index is sized once for every name that may come,
         // instead of growing (and rehashing) author by author.
         const TConfiguration &config = m_c.configuration();
         if (config.AuthorCreationAuto && config.ModeAuteur) {
-            int names = 0;
-            for (int i = 0; i < books.count(); ++i)
-                names += books.at(i)->AuthorCount();
             m_c.authors().deferNameIndexes();
             m_c.authors().reserve(m_c.authors().count() + names);
         }
-        for (int i = 0; i < books.count(); ++i) {
-            const TBook *b = books.at(i);
+        // One walk over the books: each one's authors, then its links.
+        TAuthorCollection &authors = m_c.authors();
+        repairLinks(kind, [&authors](const TBook *b) {
             for (int k = 0; k < b->AuthorCount(); ++k)
                 if (b->IsRoleDisplayed(k))
-                    m_c.authors().EnsureAuthor(b->AuthorLastNames.view(k), b->AuthorFirstNames.view(k),
-                                               b->AuthorNickNames.view(k), true);
-        }
-        repairLinks(kind);
+                    authors.EnsureAuthor(b->AuthorLastNames.view(k), b->AuthorFirstNames.view(k),
+                                         b->AuthorNickNames.view(k), true);
+        });
         if (!books.isEmpty())
             books.setModified(true);
         break;
@@ -250,7 +252,7 @@ QString TImportCommand::linkReportText(TImportKind kind, const LinkReport &count
            + lines;
 }
 
-void TImportCommand::repairLinks(TImportKind kind)
+void TImportCommand::repairLinks(TImportKind kind, const std::function<void(const TBook *)> &eachBook)
 {
     const TConfiguration &config = m_c.configuration();
     m_linkReport = {};
@@ -293,8 +295,11 @@ void TImportCommand::repairLinks(TImportKind kind)
     if (kind == TImportKind::Books) {
         TBookCollection &books = m_c.books();
         for (int i = 0; i < books.count(); ++i) {
-            repairList(books.at(i)->Pictures, true);
-            repairList(books.at(i)->Links, false);
+            TBook *book = books.at(i);
+            if (eachBook)
+                eachBook(book);
+            repairList(book->Pictures, true);
+            repairList(book->Links, false);
         }
     } else {
         TAuthorCollection &authors = m_c.authors();

@@ -79,7 +79,9 @@ private:
     bool collectionEmpty(TImportKind kind);
     // Every picture path and link of the list through the link repair, then
     // the "Bilan" unless warnings are off.
-    void repairLinks(TImportKind kind);
+    // eachBook, when given, is called for every book before its links are
+    // repaired (what else the import does with each book, in the same walk).
+    void repairLinks(TImportKind kind, const std::function<void(const TBook *)> &eachBook = {});
     TCollections &m_c;
     TDatabaseSet *m_databases;
     TImportReport m_report;

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <cstring>
+
 namespace {
 
 QString fold(const QString &text)
@@ -35,8 +37,19 @@ struct ValueWatch
     // A value as stored: the characters the native files lack.
     void set(QStringView stored)
     {
+        // Plain ASCII, which every file holds, is passed over four
+        // characters at a time.
+        const char16_t *p = stored.utf16();
+        const char16_t *end = p + stored.size();
+        while (end - p >= 4) {
+            quint64 four;
+            std::memcpy(&four, p, sizeof four);
+            if (four & 0xFF80FF80FF80FF80ull)
+                break;
+            p += 4;
+        }
         const qint16 *bytes = TAnsiCodec::byteTable();
-        for (const QChar c : stored) {
+        for (const QChar c : QStringView(p, end)) {
             if (bytes[c.unicode()] >= 0 || lost.contains(c))
                 continue;
             lost.insert(c);
@@ -178,11 +191,8 @@ bool buildBook(const std::vector<QStringView> &row, int line, const TImportTable
     }
     book->AssignContent(content);
     const QStringView code = book->View(BookColumn::Code).trimmed();
-    if (!code.isEmpty() && !isIsbnValid(code)) {
-        QString ean = code.toString();
-        if (!isEanValid(ean))
-            out.report.flaggedCodes.append({line, code.toString()});
-    }
+    if (!code.isEmpty() && !isIsbnValid(code) && !isEanValid(code))
+        out.report.flaggedCodes.append({line, code.toString()});
     book->ExpireReservation();
     book->UpdateAlertStyle(0);
     out.books.push_back(std::move(book));

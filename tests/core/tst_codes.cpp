@@ -31,6 +31,10 @@ void TestCodes::isbn_data()
     QTest::newRow("X elsewhere") << QStringLiteral("X804429570") << false;
     QTest::newRow("978 prefix dropped") << QStringLiteral("9782070360024") << true;
     QTest::newRow("977 prefix kept") << QStringLiteral("9772070360024") << false;
+    QTest::newRow("999 prefix dropped") << QStringLiteral("9992070360024") << true;
+    QTest::newRow("signed prefix kept") << QStringLiteral("+982070360024") << false;
+    QTest::newRow("X after a 978 prefix") << QStringLiteral("978080442957X") << true;
+    QTest::newRow("eleven digits") << QStringLiteral("20703600241") << false;
     QTest::newRow("first group too long") << QStringLiteral("030640-6-15-2") << false;
     QTest::newRow("separator at the end") << QStringLiteral("0-306-406152-") << false;
     QTest::newRow("twelve characters") << QStringLiteral("207036002412") << false;
@@ -68,6 +72,8 @@ void TestCodes::ean()
     QFETCH(QString, code);
     QFETCH(bool, valid);
     QFETCH(QString, stored);
+    // The check that leaves the code alone answers the same.
+    QCOMPARE(isEanValid(QStringView(code)), valid);
     QCOMPARE(isEanValid(code), valid);
     QCOMPARE(code, stored);
 }

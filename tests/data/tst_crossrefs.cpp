@@ -30,6 +30,8 @@ private Q_SLOTS:
     void deleteBorrowerKeepsLoanNames();
     void borrowerChangeReachesLoans();
     void ensureAuthor();
+    void ensureAuthorNamesIgnoreCase_data();
+    void ensureAuthorNamesIgnoreCase();
     void ensureBorrowerWhileReadingLoans();
     void nameCase();
     void deferredNameIndexes_data();
@@ -334,6 +336,43 @@ void TestCrossRefs::ensureAuthor()
     TAuthor *pen = authors.addNew(s("Vrai"), s("Nom"), s("Plume"));
     QCOMPARE(authors.EnsureAuthor(s("plume"), QString(), QString(), true), pen);
     QCOMPARE(authors.count(), 3);
+}
+
+void TestCrossRefs::ensureAuthorNamesIgnoreCase_data()
+{
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("same");
+    auto names = [](const char *last, const char *first, const char *nick = "") {
+        return QStringList{QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(nick)};
+    };
+    QTest::newRow("ASCII, other case") << names("Martin", "Jean") << names("MARTIN", "jean") << true;
+    QTest::newRow("accented, other case") << names("Émery", "Zoë") << names("ÉMERY", "ZOË") << true;
+    QTest::newRow("accented and ASCII mixed") << names("Ørsted", "Hans") << names("øRSTED", "HANS") << true;
+    QTest::newRow("Greek") << names("Σεφέρης", "Γιώργος") << names("ΣΕΦΈΡΗΣ", "γιώργος") << true;
+    QTest::newRow("accent differs") << names("Emery", "Zoe") << names("Émery", "Zoe") << false;
+    QTest::newRow("names swapped") << names("Jean", "Martin") << names("Martin", "Jean") << false;
+    QTest::newRow("nickname, other case") << names("Vrai", "Nom", "Plume") << names("VRAI", "nom", "PLUME") << true;
+    QTest::newRow("first name empty") << names("Colette", "") << names("COLETTE", "") << true;
+}
+
+void TestCrossRefs::ensureAuthorNamesIgnoreCase()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, same);
+    m_config->AuthorCreationAuto = true;
+    TAuthorCollection &authors = m_c->authors();
+    TAuthor *first = authors.EnsureAuthor(made[0], made[1], made[2], true);
+    QVERIFY(first);
+    TAuthor *second = authors.EnsureAuthor(asked[0], asked[1], asked[2], true);
+    QVERIFY(second);
+    QCOMPARE(second == first, same);
+    QCOMPARE(authors.count(), same ? 1 : 2);
+    QCOMPARE(authors.FindByNames(asked[0], asked[1], asked[2]), second);
+    // Asked again, each finds its author without making another.
+    QCOMPARE(authors.EnsureAuthor(made[0], made[1], made[2], true), first);
+    QCOMPARE(authors.count(), same ? 1 : 2);
 }
 
 void TestCrossRefs::ensureBorrowerWhileReadingLoans()
