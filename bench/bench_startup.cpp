@@ -16,12 +16,15 @@
 // are handled and the books list is painted at once), against the plain search of the same words over the books'
 // searched fields folded beforehand (BenchFilterFloor.h), timed right after.
 //
-// BM_WindowLanguageSwitch: in the started window, the options' OK with
-// another interface language (English, then French, in turn): every window
-// re-labelled, the lists' columns renamed, the lists shown again, the posted
-// events handled and the books list painted at once; against a plain sort of
-// the books' titles, folded beforehand (copied outside the timer), timed
-// right after.
+// BM_WindowLanguageSwitch: in the started window, another interface
+// language (English, then French, in turn): every window re-labelled, the
+// lists' columns renamed, the lists shown again, the posted events handled
+// and the books list painted at once; against a plain sort of the books'
+// titles, folded beforehand (copied outside the timer), timed right after.
+// /0 is the switch alone; /1 the whole OK of the options with the language
+// changed (the switch, then every other setting applied and the lists
+// gathered, filtered and sorted again once). The "cpu_" figures are the same
+// in processor time of the whole process, steadier on a busy machine.
 //
 //   bench_startup [--benchmark_filter=...]     (TOMARY_BENCH_BOOKS: default 100000)
 #include "BenchFilterFloor.h"
@@ -33,9 +36,9 @@
 #include "data/TBook.h"
 #include "data/TCollections.h"
 #include "library/TLibrary.h"
-#include "ui/widgets/TGuiInteraction.h"
 #include "ui/core/TMain.h"
 #include "ui/grid/TGridView.h"
+#include "ui/widgets/TGuiInteraction.h"
 
 #include <QApplication>
 #include <QDir>
@@ -335,29 +338,40 @@ void BM_WindowLanguageSwitch(benchmark::State &state)
     for (int i = 0; i < books.count(); ++i)
         keys.push_back(QString(books.at(i)->Title()).toCaseFolded());
     const QString names[] = {QStringLiteral("English"), QStringLiteral("Français")};
-    double switchTotal = 0, floorTotal = 0;
+    double switchTotal = 0, floorTotal = 0, switchCpu = 0, floorCpu = 0;
     int turn = 0;
     for (auto _ : state) {
         config.Language = names[turn++ % 2];
+        double cpu = processorSeconds();
         QElapsedTimer t;
         t.start();
-        main.applySettings(false, false, false);
+        if (state.range(0) == 0)
+            main.switchLanguage();
+        else
+            main.applySettings(false, false, false);
         QCoreApplication::sendPostedEvents();
         viewport->repaint();
         const double seconds = double(t.nsecsElapsed()) / 1e9;
+        switchCpu += processorSeconds() - cpu;
         paint();
         state.SetIterationTime(seconds);
         switchTotal += seconds;
         std::vector<QString> sorted = keys;
+        cpu = processorSeconds();
         t.start();
         std::sort(sorted.begin(), sorted.end());
         floorTotal += double(t.nsecsElapsed()) / 1e9;
+        floorCpu += processorSeconds() - cpu;
         benchmark::DoNotOptimize(sorted.data());
     }
     const double n = double(state.iterations());
+    state.SetLabel(state.range(0) == 0 ? "switch" : "options OK");
     state.counters["switch_ms"] = switchTotal / n * 1000;
     state.counters["floor_ms"] = floorTotal / n * 1000;
     state.counters["ratio"] = switchTotal / floorTotal;
+    state.counters["cpu_switch_ms"] = switchCpu / n * 1000;
+    state.counters["cpu_floor_ms"] = floorCpu / n * 1000;
+    state.counters["cpu_ratio"] = switchCpu / floorCpu;
     viewport->removeEventFilter(&watch);
     main.quitWithoutSaving();
     TLanguages::unload();
@@ -367,7 +381,7 @@ void BM_WindowLanguageSwitch(benchmark::State &state)
 
 BENCHMARK(BM_Start)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowKeystroke)->DenseRange(0, 3)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowLanguageSwitch)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLanguageSwitch)->DenseRange(0, 1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -11,10 +11,11 @@ namespace {
 
 // The French words, in list order; the interface language may translate them
 // but stored French words are always recognised.
-const char *const FrenchWords[7] = {QT_TRANSLATE_NOOP("TRatings", "Génial"), QT_TRANSLATE_NOOP("TRatings", "Très bien"),
-                                    QT_TRANSLATE_NOOP("TRatings", "Bien"),   QT_TRANSLATE_NOOP("TRatings", "Moyen"),
-                                    QT_TRANSLATE_NOOP("TRatings", "Bof"),    QT_TRANSLATE_NOOP("TRatings", "Nul"),
-                                    QT_TRANSLATE_NOOP("TRatings", "Non défini")};
+const char *const FrenchWords[7] = {
+    QT_TRANSLATE_NOOP("TRatings", "Génial"),    QT_TRANSLATE_NOOP("TRatings", "Très bien"),
+    QT_TRANSLATE_NOOP("TRatings", "Bien"),      QT_TRANSLATE_NOOP("TRatings", "Moyen"),
+    QT_TRANSLATE_NOOP("TRatings", "Bof"),       QT_TRANSLATE_NOOP("TRatings", "Nul"),
+    QT_TRANSLATE_NOOP("TRatings", "Non défini")};
 
 QString word(int i)
 {

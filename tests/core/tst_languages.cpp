@@ -1,7 +1,7 @@
 #include "core/TConfiguration.h"
-#include "core/TRatings.h"
 #include "core/TDatabase.h"
 #include "core/TLanguages.h"
+#include "core/TRatings.h"
 #include "core/TSettings.h"
 #include "data/TBook.h"
 #include "data/TCollections.h"

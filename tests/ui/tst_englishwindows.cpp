@@ -116,10 +116,10 @@ public:
 // Data that reads like an interface text: the pictures show the French
 // example library as it is. (window, text); an empty window: any window.
 const QList<std::pair<QString, QString>> ExampleData = {
-    {QString(), u"Exemple"_s},           // the example database's name
-    {QString(), u"Lieu d'édition"_s},    // its custom field, named in its file
-    {QString(), u"Période"_s},           // the authors' custom field of French settings
-    {u"filter-roles"_s, u"Auteur"_s},    // the roles its books hold
+    {QString(), u"Exemple"_s},              // the example database's name
+    {QString(), u"Lieu d'édition"_s},       // its custom field, named in its file
+    {QString(), u"Période"_s},              // the authors' custom field of French settings
+    {u"filter-roles"_s, u"Auteur"_s},       // the roles its books hold
     {u"options-language"_s, u"Français"_s}, // each language is named in itself
 };
 
@@ -187,7 +187,8 @@ void TestEnglishWindows::noWindowShowsFrenchInEnglish()
         }
         interaction.texts.clear();
     });
-    TGallery::render(temporary.filePath(u"pictures"_s), QStringLiteral(TOMARY_SOURCE_DIR "/resources/example/Exemple.LIV"));
+    TGallery::render(temporary.filePath(u"pictures"_s),
+                     QStringLiteral(TOMARY_SOURCE_DIR "/resources/example/Exemple.LIV"));
     TGallery::setVisitor({});
     TGallery::setInteraction(nullptr);
     qputenv("TMPDIR", oldTemporary);

@@ -1,20 +1,21 @@
 #include "core/TConfiguration.h"
 #include "core/TDatabase.h"
-#include "core/TSettings.h"
 #include "core/TLanguages.h"
+#include "core/TProgramFlags.h"
+#include "core/TSettings.h"
+#include "data/TBook.h"
+#include "grid/TGrid.h"
 #include "grid/TGridColumn.h"
 #include "grid/TGridColumnSets.h"
 #include "support/TCliRun.h"
 #include "support/TTestHome.h"
 #include "support/ui/TTestWindow.h"
-#include "data/TBook.h"
 #include "ui/core/TDetailPanel.h"
 #include "ui/core/TInformationsForm.h"
 #include "ui/core/TLanguageChoiceForm.h"
 #include "ui/core/TMain.h"
 #include "ui/widgets/TMainActions.h"
 #include "ui/widgets/TModalRunner.h"
-#include "core/TProgramFlags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,13 +180,18 @@ void TestLanguageSwitch::storedTextsAcrossASwitch()
     config.ReminderSimpleBody = TSettings::defaultSimpleBody();
     const QStringList ownBody{u"Bonjour {Emprunteur},"_s, u"rendez-moi {Titre}."_s};
     config.ReminderMultipleBody = ownBody;
-    config.Recent = {config.makeDatabase(folder.filePath(u"Bib.LIV"_s)), config.makeDatabase(TDatabase::emptySlotText())};
+    config.Recent = {config.makeDatabase(folder.filePath(u"Bib.LIV"_s)),
+                     config.makeDatabase(TDatabase::emptySlotText())};
 
     config.Language = u"English"_s;
     main.applySettings(false, false, false);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(book->Rating(), u"Très bien"_s);
     QCOMPARE(TDetailPanel::ratingText(book->Rating(), config.RatingType, config.NoteEtoile), u"Very good"_s);
+    const TGrid &books = main.grid(TGridKind::Books);
+    const TGridColumn *rating = books.ColumnByDataIndex(int(BookColumn::Rating) + 1);
+    QVERIFY(rating);
+    QCOMPARE(books.RecordText(book, rating), u"Very good"_s);
     QCOMPARE(config.ReminderSimpleBody.value(0), u"Dear {Nom de l'emprunteur},"_s);
     QCOMPARE(config.ReminderMultipleBody, ownBody);
     QVERIFY(config.Recent.at(1).isEmptySlot());
@@ -199,6 +205,7 @@ void TestLanguageSwitch::storedTextsAcrossASwitch()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(book->Rating(), u"Très bien"_s);
     QCOMPARE(TDetailPanel::ratingText(book->Rating(), config.RatingType, config.NoteEtoile), u"Très bien"_s);
+    QCOMPARE(books.RecordText(book, rating), u"Très bien"_s);
     QCOMPARE(config.ReminderSimpleBody, TSettings::defaultSimpleBody());
     QCOMPARE(config.ReminderMultipleBody, ownBody);
     QVERIFY(config.Recent.at(1).isEmptySlot());
