@@ -16,17 +16,29 @@
 // are handled and the books list is painted at once), against the plain search of the same words over the books'
 // searched fields folded beforehand (BenchFilterFloor.h), timed right after.
 //
+// BM_WindowLanguageSwitch: in the started window, another interface
+// language (English, then French, in turn): every window re-labelled, the
+// lists' columns renamed, the lists shown again, the posted events handled
+// and the books list painted at once; against a plain sort of the books'
+// titles, folded beforehand (copied outside the timer), timed right after.
+// /0 is the switch alone; /1 the whole OK of the options with the language
+// changed (the switch, then every other setting applied and the lists
+// gathered, filtered and sorted again once). The "cpu_" figures are the same
+// in processor time of the whole process, steadier on a busy machine.
+//
 //   bench_startup [--benchmark_filter=...]     (TOMARY_BENCH_BOOKS: default 100000)
 #include "BenchFilterFloor.h"
 #include "BenchFloor.h"
 #include "core/TConfiguration.h"
+#include "core/TLanguages.h"
 #include "core/TLineScrambler.h"
 #include "core/TProgramFlags.h"
+#include "data/TBook.h"
 #include "data/TCollections.h"
 #include "library/TLibrary.h"
-#include "ui/widgets/TGuiInteraction.h"
 #include "ui/core/TMain.h"
 #include "ui/grid/TGridView.h"
+#include "ui/widgets/TGuiInteraction.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +49,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -292,10 +306,82 @@ void BM_WindowKeystroke(benchmark::State &state)
     main.quitWithoutSaving();
 }
 
+void BM_WindowLanguageSwitch(benchmark::State &state)
+{
+    programFlags() = TProgramFlags();
+    programFlags().switches.databasePath = fixture().files[0];
+    TGuiInteraction interaction;
+    TLibrary library(fixture().dir.path(), interaction);
+    TConfiguration &config = library.configuration();
+    config.availableLanguages = TLanguages::list(QStringLiteral(TOMARY_LANGUAGES_DIR), QStringLiteral("tomary"));
+    config.loadLanguage = [](const TConfiguration::LanguageEntry &l) { return TLanguages::load(l); };
+    if (config.availableLanguages.size() < 2) {
+        state.SkipWithError("the language modules are missing");
+        return;
+    }
+    TMain main(library);
+    PaintWatch watch;
+    QWidget *viewport = main.gridView(TGridKind::Books)->viewport();
+    viewport->installEventFilter(&watch);
+    main.show();
+    auto paint = [&watch] {
+        watch.painted = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!watch.painted && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    paint();
+    std::vector<QString> keys;
+    const TBookCollection &books = library.collections().books();
+    keys.reserve(size_t(books.count()));
+    for (int i = 0; i < books.count(); ++i)
+        keys.push_back(QString(books.at(i)->Title()).toCaseFolded());
+    const QString names[] = {QStringLiteral("English"), QStringLiteral("Français")};
+    double switchTotal = 0, floorTotal = 0, switchCpu = 0, floorCpu = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        config.Language = names[turn++ % 2];
+        double cpu = processorSeconds();
+        QElapsedTimer t;
+        t.start();
+        if (state.range(0) == 0)
+            main.switchLanguage();
+        else
+            main.applySettings(false, false, false);
+        QCoreApplication::sendPostedEvents();
+        viewport->repaint();
+        const double seconds = double(t.nsecsElapsed()) / 1e9;
+        switchCpu += processorSeconds() - cpu;
+        paint();
+        state.SetIterationTime(seconds);
+        switchTotal += seconds;
+        std::vector<QString> sorted = keys;
+        cpu = processorSeconds();
+        t.start();
+        std::sort(sorted.begin(), sorted.end());
+        floorTotal += double(t.nsecsElapsed()) / 1e9;
+        floorCpu += processorSeconds() - cpu;
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    const double n = double(state.iterations());
+    state.SetLabel(state.range(0) == 0 ? "switch" : "options OK");
+    state.counters["switch_ms"] = switchTotal / n * 1000;
+    state.counters["floor_ms"] = floorTotal / n * 1000;
+    state.counters["ratio"] = switchTotal / floorTotal;
+    state.counters["cpu_switch_ms"] = switchCpu / n * 1000;
+    state.counters["cpu_floor_ms"] = floorCpu / n * 1000;
+    state.counters["cpu_ratio"] = switchCpu / floorCpu;
+    viewport->removeEventFilter(&watch);
+    main.quitWithoutSaving();
+    TLanguages::unload();
+}
+
 } // namespace
 
 BENCHMARK(BM_Start)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowKeystroke)->DenseRange(0, 3)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLanguageSwitch)->DenseRange(0, 1)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -305,6 +391,7 @@ int main(int argc, char **argv)
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, home.path().toLocal8Bit());
     QApplication app(argc, argv);
+    TLanguages::install();
     benchmark::Initialize(&argc, argv);
     fixture();
     benchmark::RunSpecifiedBenchmarks();

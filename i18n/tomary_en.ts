@@ -3535,6 +3535,222 @@ Using the default template should fix this problem.</translation>
         <source>Codes qui ne sont ni un ISBN ni un EAN valides, gardés tels quels : %1</source>
         <translation>Codes that are neither a valid ISBN nor a valid EAN, kept as they are: %1</translation>
     </message>
+    <message>
+        <source>Nom de l&apos;auteur</source>
+        <translation>Author&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;auteur</source>
+        <translation>Author&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l&apos;auteur</source>
+        <translation>Author&apos;s pen name</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Maison d&apos;édition</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Tome</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Date d&apos;achat</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Currency of the price</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Currency of the value</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Indicateur no %1</source>
+        <translation>Flag no. %1</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Image (nom fichier)</source>
+        <translation>Picture (file name)</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Réservé</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Date de réservation</source>
+        <translation>Reservation date</translation>
+    </message>
+    <message>
+        <source>Nom du futur emprunteur</source>
+        <translation>Name of the future borrower</translation>
+    </message>
+    <message>
+        <source>Prénom du futur emprunteur</source>
+        <translation>First name of the future borrower</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>Date du décès</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Lieu du décès</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Code de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s code</translation>
+    </message>
+    <message>
+        <source>Date de prêt</source>
+        <translation>Loan date</translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>Return date</translation>
+    </message>
+    <message>
+        <source>Dates de relance</source>
+        <translation>Reminder dates</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
 </context>
 <context>
     <name>TImportText</name>
@@ -6148,6 +6364,37 @@ Current setting: %1</translation>
     </message>
 </context>
 <context>
+    <name>TRatings</name>
+    <message>
+        <source>Génial</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>Très bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Bof</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Nul</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>Non défini</source>
+        <translation>Undefined</translation>
+    </message>
+</context>
+<context>
     <name>TRecentDatabase</name>
     <message>
         <source> (accès relatif)</source>
@@ -6217,6 +6464,46 @@ Number of overdue loans concerned = %2/%3</translation>
         <source>Envoi des courriels de relance en cours</source>
         <translation>Sending the reminder e-mails</translation>
     </message>
+    <message>
+        <source>Auteur</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Emprunteur</source>
+        <translation>Borrower</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Code de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s code</translation>
+    </message>
+    <message>
+        <source>Date de prêt</source>
+        <translation>Loan date</translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>Return date</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
 </context>
 <context>
     <name>TReplace</name>
@@ -6243,6 +6530,282 @@ Number of overdue loans concerned = %2/%3</translation>
     <message>
         <source>Nombre de valeurs rétablies : %1</source>
         <translation>Number of values restored: %1</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;auteur</source>
+        <translation>Author&apos;s last name</translation>
+    </message>
+    <message>
+        <source>le nom d&apos;un auteur</source>
+        <translation>an author&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;auteur</source>
+        <translation>Author&apos;s first name</translation>
+    </message>
+    <message>
+        <source>le prénom d&apos;un auteur</source>
+        <translation>an author&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l&apos;auteur</source>
+        <translation>Author&apos;s pen name</translation>
+    </message>
+    <message>
+        <source>le pseudo d&apos;un auteur</source>
+        <translation>an author&apos;s pen name</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>le rôle</source>
+        <translation>the role</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>le titre</source>
+        <translation>the title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>le titre original</source>
+        <translation>the original title</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>le format</source>
+        <translation>the format</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>la collection</source>
+        <translation>the collection</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>le genre</source>
+        <translation>the genre</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>le code</source>
+        <translation>the code</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>le numéro</source>
+        <translation>the number</translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>la taille</source>
+        <translation>the size</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>l&apos;année de parution</source>
+        <translation>the year of publication</translation>
+    </message>
+    <message>
+        <source>Maison d&apos;édition</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>la maison d&apos;édition</source>
+        <translation>the publisher</translation>
+    </message>
+    <message>
+        <source>Lieu d&apos;édition</source>
+        <translation>Place of publication</translation>
+    </message>
+    <message>
+        <source>le lieu d&apos;édition</source>
+        <translation>the place of publication</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>le cycle</source>
+        <translation>the series</translation>
+    </message>
+    <message>
+        <source>No de cycle</source>
+        <translation>Volume no.</translation>
+    </message>
+    <message>
+        <source>le tome</source>
+        <translation>the volume</translation>
+    </message>
+    <message>
+        <source>Nombre pages</source>
+        <translation>Number of pages</translation>
+    </message>
+    <message>
+        <source>le nombre de pages</source>
+        <translation>the number of pages</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>le prix</source>
+        <translation>the price</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Currency of the price</translation>
+    </message>
+    <message>
+        <source>la monnaie du prix</source>
+        <translation>the currency of the price</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>la cote</source>
+        <translation>the value</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Currency of the value</translation>
+    </message>
+    <message>
+        <source>la monnaie de la cote</source>
+        <translation>the currency of the value</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>la localisation</source>
+        <translation>the location</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>une partie du commentaire</source>
+        <translation>part of the comment</translation>
+    </message>
+    <message>
+        <source>Images (nom du fichier)</source>
+        <translation>Pictures (file name)</translation>
+    </message>
+    <message>
+        <source>une partie du nom du fichier image</source>
+        <translation>part of the picture&apos;s file name</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>une partie du lien</source>
+        <translation>part of a link</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>les dimensions</source>
+        <translation>the dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>le poids</source>
+        <translation>the weight</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>le résumé</source>
+        <translation>the summary</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>les mots clés</source>
+        <translation>the keywords</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>le lieu de naissance</source>
+        <translation>the place of birth</translation>
+    </message>
+    <message>
+        <source>Lieu de décès</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>le lieu de décès</source>
+        <translation>the place of death</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>la nationalité</source>
+        <translation>the nationality</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>la période</source>
+        <translation>the period</translation>
+    </message>
+    <message>
+        <source>Image (nom du fichier)</source>
+        <translation>Picture (file name)</translation>
     </message>
 </context>
 <context>

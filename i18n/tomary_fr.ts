@@ -3462,6 +3462,222 @@ L&apos;utilisation du modèle par défaut devrait corriger ce problème.</source
         <source>Codes qui ne sont ni un ISBN ni un EAN valides, gardés tels quels : %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nom de l&apos;auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pseudo de l&apos;auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maison d&apos;édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date d&apos;achat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicateur no %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image (nom fichier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réservé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de réservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du futur emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prénom du futur emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date du décès</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieu du décès</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code de l&apos;emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de prêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates de relance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TImportText</name>
@@ -6061,6 +6277,37 @@ Configuration actuelle : %1</source>
     </message>
 </context>
 <context>
+    <name>TRatings</name>
+    <message>
+        <source>Génial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Très bien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non défini</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TRecentDatabase</name>
     <message>
         <source> (accès relatif)</source>
@@ -6129,6 +6376,46 @@ Nombre de prêts hors délai concernés = %2/%3</source>
         <source>Envoi des courriels de relance en cours</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code de l&apos;emprunteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de prêt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReplace</name>
@@ -6154,6 +6441,282 @@ Nombre de prêts hors délai concernés = %2/%3</source>
     </message>
     <message>
         <source>Nombre de valeurs rétablies : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nom d&apos;un auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le prénom d&apos;un auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pseudo de l&apos;auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le pseudo d&apos;un auteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le rôle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le titre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le titre original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le numéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taille</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la taille</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;année de parution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maison d&apos;édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la maison d&apos;édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieu d&apos;édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le lieu d&apos;édition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No de cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le tome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le nombre de pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la monnaie du prix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la monnaie de la cote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la localisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une partie du commentaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (nom du fichier)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une partie du nom du fichier image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une partie du lien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le poids</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le résumé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les mots clés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le lieu de naissance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lieu de décès</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le lieu de décès</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la nationalité</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la période</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image (nom du fichier)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

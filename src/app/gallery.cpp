@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
             return 2;
         }
         TGallery::setWriteTexts(true);
+        TGallery::setLanguages(languages);
     }
     if (arguments.isEmpty()) {
         qWarning("usage: tomary-gallery [--language NAME] OUTPUT_FOLDER [BOOK_FILE.LIV]");

@@ -285,6 +285,18 @@ std::optional<TConfiguration::LanguageEntry> TLanguages::french(const QList<TCon
     return std::nullopt;
 }
 
+bool TLanguages::loadConfigured(TConfiguration &config)
+{
+    if (config.availableLanguages.isEmpty())
+        return false;
+    const auto entry = find(config.availableLanguages, config.Language);
+    const auto wanted = entry ? entry : french(config.availableLanguages);
+    config.languageSwitching = true;
+    const bool loaded = wanted && load(*wanted);
+    config.languageSwitching = false;
+    return loaded;
+}
+
 void TLanguages::install()
 {
     if (translator || !QCoreApplication::instance())

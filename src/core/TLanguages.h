@@ -42,6 +42,10 @@ public:
     // language when Qt has them. False, and nothing changes, when the module
     // cannot be read.
     static bool load(const TConfiguration::LanguageEntry &language);
+    // The language the settings name (French when they name none that is
+    // listed), loaded for windows that start without the main window (the
+    // upgrade mode). False when nothing was loaded.
+    static bool loadConfigured(TConfiguration &config);
     // The code of the module in use; empty while the built-in texts are.
     static QString currentCode();
     // A text that was handed out (in any language) as it reads now, or

@@ -11,7 +11,11 @@ namespace {
 
 // The French words, in list order; the interface language may translate them
 // but stored French words are always recognised.
-const char *const FrenchWords[7] = {"Génial", "Très bien", "Bien", "Moyen", "Bof", "Nul", "Non défini"};
+const char *const FrenchWords[7] = {
+    QT_TRANSLATE_NOOP("TRatings", "Génial"),    QT_TRANSLATE_NOOP("TRatings", "Très bien"),
+    QT_TRANSLATE_NOOP("TRatings", "Bien"),      QT_TRANSLATE_NOOP("TRatings", "Moyen"),
+    QT_TRANSLATE_NOOP("TRatings", "Bof"),       QT_TRANSLATE_NOOP("TRatings", "Nul"),
+    QT_TRANSLATE_NOOP("TRatings", "Non défini")};
 
 QString word(int i)
 {
@@ -39,6 +43,17 @@ QString markText(int mark)
 }
 
 } // namespace
+
+int ratingWordIndex(const QString &value)
+{
+    return wordIndex(value);
+}
+
+QString storedRating(const QString &value)
+{
+    const int i = wordIndex(value);
+    return i >= 0 ? QString::fromUtf8(FrenchWords[i]) : value;
+}
 
 QStringList ratingWords()
 {

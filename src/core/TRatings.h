@@ -34,6 +34,11 @@ struct TRatingChoices
 // The words of the list type, best first, then "Nul" and "Non défini", in the
 // interface language.
 QStringList ratingWords();
+// Files hold the French words whatever the interface language: the index of
+// a word among the seven, read in French or in the interface language (-1:
+// not a word of the list), and the word to store for one the user chose.
+int ratingWordIndex(const QString &value);
+QString storedRating(const QString &value);
 
 // What the rating drop-down offers. usedRatings: the ratings of the books,
 // only read for free ratings (offered sorted, trimmed, once each).

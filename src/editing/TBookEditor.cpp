@@ -255,7 +255,7 @@ std::optional<QString> TBookEditor::storedValue(BookColumn column, bool multi) c
             return std::nullopt;
         if (value == m_ratingShown)
             return m_ratingStored;
-        return value;
+        return storedRating(value);
     }
     if (multi && isMultipleValues(value))
         return std::nullopt;

@@ -292,39 +292,106 @@ bool buildBorrower(const QStringList &row, const TConfiguration &config, ValueWa
 
 QStringList importFieldNames(TImportKind kind, const TConfiguration &config)
 {
-    auto t = [](const char *text) { return QCoreApplication::translate("TImportRecords", text); };
+    // The names are the fields' keys (profiles store them, the ready profiles
+    // and the record builder look fields up by them): French in every
+    // language. importFieldLabel() gives the name to show.
+    auto t = [](const char *text) { return QString::fromUtf8(text); };
     switch (kind) {
     case TImportKind::Books: {
-        QStringList names = {t("Nom de l'auteur"), t("Prénom de l'auteur"), t("Pseudo de l'auteur"), t("Rôle"),
-                             t("Titre"), t("Titre original"), t("Format"), t("Collection"), t("Note"), t("Genre"),
-                             t("Code"), t("Numéro"), t("Taille"), t("Année"), t("Maison d'édition"),
-                             config.Database.CustomFieldLabel, t("Cycle"), t("Tome"), t("Pages"), t("Date d'achat"),
-                             t("Prix"), t("Monnaie du prix"), t("Cote"), t("Monnaie de la cote"), t("Localisation")};
+        QStringList names = {t(QT_TRANSLATE_NOOP("TImportRecords", "Nom de l'auteur")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Prénom de l'auteur")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Pseudo de l'auteur")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Rôle")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Titre")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Titre original")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Format")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Collection")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Note")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Genre")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Code")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Numéro")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Taille")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Année")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Maison d'édition")),
+                             config.Database.CustomFieldLabel,
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Cycle")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Tome")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Pages")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Date d'achat")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Prix")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Monnaie du prix")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Cote")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Monnaie de la cote")),
+                             t(QT_TRANSLATE_NOOP("TImportRecords", "Localisation"))};
         for (int n = 1; n <= 4; ++n) {
-            QString name = t("Indicateur no %1").arg(n);
+            QString name = t(QT_TRANSLATE_NOOP("TImportRecords", "Indicateur no %1")).arg(n);
             const QString &label = config.Database.FlagLabels[n - 1];
             if (!label.isEmpty())
                 name += QStringLiteral(" (") + label + u')';
             names.append(name);
         }
-        names << t("Commentaire") << t("Image (nom fichier)") << t("Liens") << t("Dimensions") << t("Poids")
-              << t("Résumé") << t("Mots clés") << t("Réservé") << t("Date de réservation")
-              << t("Nom du futur emprunteur") << t("Prénom du futur emprunteur");
+        names << t(QT_TRANSLATE_NOOP("TImportRecords", "Commentaire"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Image (nom fichier)"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Liens")) << t(QT_TRANSLATE_NOOP("TImportRecords", "Dimensions"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Poids")) << t(QT_TRANSLATE_NOOP("TImportRecords", "Résumé"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Mots clés"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Réservé"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Date de réservation"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Nom du futur emprunteur"))
+              << t(QT_TRANSLATE_NOOP("TImportRecords", "Prénom du futur emprunteur"));
         return names;
     }
     case TImportKind::Authors:
-        return {t("Nom de l'auteur"), t("Prénom de l'auteur"), t("Pseudo de l'auteur"), t("Date de naissance"),
-                t("Lieu de naissance"), t("Date du décès"), t("Lieu du décès"), t("Nationalité"), config.ChampPerso,
-                t("Commentaire"), t("Image (nom fichier)"), t("Liens")};
+        return {t(QT_TRANSLATE_NOOP("TImportRecords", "Nom de l'auteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Prénom de l'auteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Pseudo de l'auteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Date de naissance")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Lieu de naissance")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Date du décès")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Lieu du décès")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Nationalité")),
+                config.ChampPerso,
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Commentaire")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Image (nom fichier)")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Liens"))};
     case TImportKind::Loans:
-        return {t("Auteur"), t("Titre"), t("Nom de l'emprunteur"), t("Prénom de l'emprunteur"),
-                t("Code de l'emprunteur"), t("Date de prêt"), t("Date due"), t("Date de retour"),
-                t("Commentaire"), t("Dates de relance")};
+        return {t(QT_TRANSLATE_NOOP("TImportRecords", "Auteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Titre")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Nom de l'emprunteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Prénom de l'emprunteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Code de l'emprunteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Date de prêt")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Date due")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Date de retour")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Commentaire")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Dates de relance"))};
     case TImportKind::Borrowers:
-        return {t("Nom de l'emprunteur"), t("Prénom de l'emprunteur"), t("Adresse"), t("Code postal"), t("Ville"),
-                t("Téléphone"), t("Email"), t("Code"), t("Commentaire")};
+        return {t(QT_TRANSLATE_NOOP("TImportRecords", "Nom de l'emprunteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Prénom de l'emprunteur")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Adresse")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Code postal")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Ville")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Téléphone")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Email")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Code")),
+                t(QT_TRANSLATE_NOOP("TImportRecords", "Commentaire"))};
     }
     return {};
+}
+
+QString importFieldLabel(const QString &name)
+{
+    static const QLatin1String flag("Indicateur no ");
+    if (name.startsWith(flag)) {
+        // "Indicateur no 2 (Lu)": the number, then the database's own label.
+        qsizetype end = flag.size();
+        while (end < name.size() && name.at(end).isDigit())
+            ++end;
+        if (end > flag.size())
+            return QCoreApplication::translate("TImportRecords", "Indicateur no %1").arg(name.mid(flag.size(), end - flag.size()))
+                + name.mid(end);
+    }
+    return QCoreApplication::translate("TImportRecords", name.toUtf8().constData());
 }
 
 int TImportedRecords::count() const

@@ -24,6 +24,8 @@ enum class TImportKind { Books, Authors, Loans, Borrowers };
 // The database fields offered for a kind, in their order (the flag and
 // custom-field names carry the database's labels).
 QStringList importFieldNames(TImportKind kind, const TConfiguration &config);
+// A field name as the interface shows it, in the current language.
+QString importFieldLabel(const QString &name);
 
 // One line of the file and what was noticed about it.
 struct TImportLineNote

@@ -1,5 +1,6 @@
 #include "TGrid.h"
 
+#include "core/TRatings.h"
 #include "core/TUserInteraction.h"
 #include "grid/TGridCompare.h"
 #include "grid/TGridRow.h"
@@ -862,6 +863,8 @@ QString TGrid::groupCaption(const TGridGroup &group) const
             text = tr("Oui");
         else if (text == u"0")
             text = tr("Non");
+    } else if (m_groupColumn && m_groupColumn->CompareKind == ckRating) {
+        text = ratingShown(text);
     }
     if (text.isEmpty())
         text = tr("<Vide>");
@@ -895,7 +898,19 @@ QString TGrid::RecordText(const TGridRow *row, const TGridColumn *column) const
         if (text == u"0")
             return tr("Non");
     }
+    if (column && column->CompareKind == ckRating)
+        return ratingShown(text);
     return text;
+}
+
+QString TGrid::ratingShown(const QString &stored) const
+{
+    // The words of the list are stored in French and shown in the interface
+    // language; marks and free ratings are shown as they are.
+    if (m_ratingType != 0)
+        return stored;
+    const int rank = ratingWordIndex(stored);
+    return rank >= 0 ? ratingWords().at(rank) : stored;
 }
 
 QString TGrid::HeaderText(int gridColumn) const

@@ -259,6 +259,7 @@ private:
     QList<TGridSorter::Level> sortLevels() const;
     QString sortSignature() const;
     void buildLayout();
+    QString ratingShown(const QString &stored) const;
     void orderGroups();
     TGridGroup *groupFor(const QString &key);
     void deleteGroup(TGridGroup *group);

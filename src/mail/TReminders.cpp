@@ -26,20 +26,22 @@ namespace {
 struct Placeholder {
     const char16_t *name;
     LoanColumn column;
+    const char *label; // the same name, for the interface's language
 };
 
 // The field names, and the loan column each one stands for.
 const Placeholder Placeholders[] = {
-    {u"Auteur", LoanColumn::AuthorName},
-    {u"Titre", LoanColumn::BookTitle},
-    {u"Emprunteur", LoanColumn::BorrowerName},
-    {u"Nom de l'emprunteur", LoanColumn::BorrowerLastName},
-    {u"Prénom de l'emprunteur", LoanColumn::BorrowerFirstName},
-    {u"Code de l'emprunteur", LoanColumn::BorrowerCode},
-    {u"Date de prêt", LoanColumn::LoanDate},
-    {u"Date due", LoanColumn::DueDate},
-    {u"Date de retour", LoanColumn::ReturnedDate},
-    {u"Commentaire", LoanColumn::Comments},
+    {u"Auteur", LoanColumn::AuthorName, QT_TRANSLATE_NOOP("TReminders", "Auteur")},
+    {u"Titre", LoanColumn::BookTitle, QT_TRANSLATE_NOOP("TReminders", "Titre")},
+    {u"Emprunteur", LoanColumn::BorrowerName, QT_TRANSLATE_NOOP("TReminders", "Emprunteur")},
+    {u"Nom de l'emprunteur", LoanColumn::BorrowerLastName, QT_TRANSLATE_NOOP("TReminders", "Nom de l'emprunteur")},
+    {u"Prénom de l'emprunteur", LoanColumn::BorrowerFirstName,
+     QT_TRANSLATE_NOOP("TReminders", "Prénom de l'emprunteur")},
+    {u"Code de l'emprunteur", LoanColumn::BorrowerCode, QT_TRANSLATE_NOOP("TReminders", "Code de l'emprunteur")},
+    {u"Date de prêt", LoanColumn::LoanDate, QT_TRANSLATE_NOOP("TReminders", "Date de prêt")},
+    {u"Date due", LoanColumn::DueDate, QT_TRANSLATE_NOOP("TReminders", "Date due")},
+    {u"Date de retour", LoanColumn::ReturnedDate, QT_TRANSLATE_NOOP("TReminders", "Date de retour")},
+    {u"Commentaire", LoanColumn::Comments, QT_TRANSLATE_NOOP("TReminders", "Commentaire")},
 };
 
 // Lines of a template, each followed by CR LF.
@@ -59,6 +61,15 @@ QStringList reminderPlaceholders()
     for (const Placeholder &placeholder : Placeholders)
         names.append(QString::fromUtf16(placeholder.name));
     return names;
+}
+
+QString reminderPlaceholderLabel(const QString &name)
+{
+    for (const Placeholder &placeholder : Placeholders) {
+        if (name == QStringView(placeholder.name))
+            return QCoreApplication::translate("TReminders", placeholder.label);
+    }
+    return name;
 }
 
 QString fillReminderPlaceholders(QStringView text, const TLoan &loan)

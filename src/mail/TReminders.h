@@ -19,6 +19,10 @@ class TUserInteraction;
 
 // The ten field names a reminder template may hold between braces.
 QStringList reminderPlaceholders();
+// A field name as the menus show it: the templates keep the French {name} in
+// every language (they are stored, and a template written in one language
+// works in the other), the menus show it translated.
+QString reminderPlaceholderLabel(const QString &name);
 // Every known "{field}" of text replaced by the loan's value, in one pass:
 // a value holding "{...}" stays as it is, an unknown field stays as typed.
 QString fillReminderPlaceholders(QStringView text, const TLoan &loan);

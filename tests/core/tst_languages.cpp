@@ -1,7 +1,13 @@
 #include "core/TConfiguration.h"
 #include "core/TDatabase.h"
 #include "core/TLanguages.h"
+#include "core/TRatings.h"
 #include "core/TSettings.h"
+#include "data/TBook.h"
+#include "data/TCollections.h"
+#include "editing/TBookEditor.h"
+#include "support/TCollectionsFixture.h"
+#include "support/TTsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -26,66 +31,6 @@ bool touch(const QString &path, const QByteArray &content = "x")
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
-}
-
-// One message of a .ts file: its source and its translations (one per
-// plural form), with the control characters written as <byte> put back.
-struct TsMessage
-{
-    QString context;
-    QString source;
-    QStringList translations;
-    bool unfinished = false;
-};
-
-QList<TsMessage> readTs(const QString &path)
-{
-    QList<TsMessage> messages;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&f);
-    QString context;
-    TsMessage message;
-    QString *text = nullptr;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == u"name")
-                context = xml.readElementText();
-            else if (name == u"message")
-                message = TsMessage{context, {}, {}, false};
-            else if (name == u"source")
-                text = &message.source;
-            else if (name == u"translation") {
-                const auto type = xml.attributes().value(QStringLiteral("type"));
-                message.unfinished = type == u"unfinished" || type == u"vanished" || type == u"obsolete";
-                message.translations.append(QString());
-                text = &message.translations.last();
-            } else if (name == u"numerusform") {
-                // The plural forms replace the translation's own text, which
-                // holds only the layout's white space.
-                if (!message.translations.isEmpty() && message.translations.last().trimmed().isEmpty()
-                    && message.translations.size() == 1 && text == &message.translations.last())
-                    message.translations.removeLast();
-                message.translations.append(QString());
-                text = &message.translations.last();
-            } else if (name == u"byte" && text) {
-                const QString value = xml.attributes().value(QStringLiteral("value")).toString();
-                *text += QChar(value.startsWith(u'x') ? value.mid(1).toUInt(nullptr, 16) : value.toUInt());
-            }
-        } else if (xml.isCharacters() && text) {
-            *text += xml.text();
-        } else if (xml.isEndElement()) {
-            const auto name = xml.name();
-            if (name == u"source" || name == u"translation" || name == u"numerusform")
-                text = nullptr;
-            else if (name == u"message")
-                messages.append(message);
-        }
-    }
-    return messages;
 }
 
 // What a translation must keep of its source: the numbered places, the
@@ -108,7 +53,7 @@ QString shapeOf(const QString &text)
 
 } // namespace
 
-class TestLanguages : public QObject
+class TestLanguages : public QObject, public TCollectionsFixture
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -122,6 +67,10 @@ private Q_SLOTS:
     void languageDefaultsFollowOnlyWhileUnchanged();
     void englishModuleIsComplete();
     void translationsKeepTheShapeOfTheirSource();
+    void ratingsInEnglishStoredInFrench_data();
+    void ratingsInEnglishStoredInFrench();
+    void upgradeModeLoadsTheSettingsLanguage_data();
+    void upgradeModeLoadsTheSettingsLanguage();
 };
 
 void TestLanguages::cleanup()
@@ -276,6 +225,74 @@ void TestLanguages::translationsKeepTheShapeOfTheirSource()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void TestLanguages::ratingsInEnglishStoredInFrench_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");  // in the editor, in English
+    QTest::addColumn<QString>("chosen"); // empty: left as shown
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("French word, left alone") << u"Très bien"_s << u"Very good"_s << QString() << u"Très bien"_s;
+    QTest::newRow("chosen in English") << QString() << u"Undefined"_s << u"Very good"_s << u"Très bien"_s;
+    QTest::newRow("changed in English") << u"Bien"_s << u"Good"_s << u"Poor"_s << u"Bof"_s;
+    QTest::newRow("Nul chosen") << u"Bien"_s << u"Good"_s << u"Bad"_s << u"Nul"_s;
+    QTest::newRow("made undefined") << u"Bien"_s << u"Good"_s << u"Undefined"_s << u"Non défini"_s;
+    QTest::newRow("an English word of an earlier run, left alone") << u"Good"_s << u"Good"_s << QString() << u"Good"_s;
+}
+
+// The rating words are data: whatever the interface language, a book stores
+// the French word, and a stored word reads in French or in English.
+void TestLanguages::ratingsInEnglishStoredInFrench()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+    const auto list = TLanguages::list(modulesFolder, u"tomary"_s);
+    QVERIFY(TLanguages::load(*TLanguages::find(list, englishName())));
+    openCollections([](TConfiguration &c) { c.RatingType = 0; });
+    TBook *book = m_c->books().addNew();
+    book->SetTitle(u"Germinal"_s);
+    book->SetRating(stored);
+    {
+        TBookEditor editor(*m_c);
+        editor.openModify({book}, TBookEditor::BooksList);
+        QCOMPARE(editor.text(BookColumn::Rating), shown);
+        if (!chosen.isEmpty())
+            editor.setText(BookColumn::Rating, chosen);
+        editor.store();
+    }
+    QCOMPARE(book->Rating(), expected);
+    QCOMPARE(ratingWordIndex(expected), ratingWordIndex(chosen.isEmpty() ? shown : chosen));
+    closeCollections();
+}
+
+void TestLanguages::upgradeModeLoadsTheSettingsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << u"English"_s << u"en"_s << u"Tomary update"_s;
+    QTest::newRow("letter case ignored") << u"ENGLISH"_s << u"en"_s << u"Tomary update"_s;
+    QTest::newRow("French") << u"Français"_s << u"fr"_s << u"Mise à jour de Tomary"_s;
+    QTest::newRow("no such module: French") << u"Klingon"_s << u"fr"_s << u"Mise à jour de Tomary"_s;
+}
+
+// The upgrade mode starts no main window: the settings' language is loaded
+// for its own window.
+void TestLanguages::upgradeModeLoadsTheSettingsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QString, caption);
+    TConfiguration config;
+    config.availableLanguages = TLanguages::list(modulesFolder, u"tomary"_s);
+    config.Language = language;
+    QVERIFY(TLanguages::loadConfigured(config));
+    QCOMPARE(TLanguages::currentCode(), code);
+    QVERIFY(!config.languageSwitching);
+    QCOMPARE(QCoreApplication::translate("TUpgradeForm", "Mise à jour de Tomary"), caption);
 }
 
 QTEST_GUILESS_MAIN(TestLanguages)

@@ -1,16 +1,21 @@
 #include "core/TConfiguration.h"
+#include "core/TDatabase.h"
 #include "core/TLanguages.h"
+#include "core/TProgramFlags.h"
+#include "core/TSettings.h"
+#include "data/TBook.h"
+#include "grid/TGrid.h"
 #include "grid/TGridColumn.h"
 #include "grid/TGridColumnSets.h"
 #include "support/TCliRun.h"
 #include "support/TTestHome.h"
 #include "support/ui/TTestWindow.h"
+#include "ui/core/TDetailPanel.h"
 #include "ui/core/TInformationsForm.h"
 #include "ui/core/TLanguageChoiceForm.h"
 #include "ui/core/TMain.h"
 #include "ui/widgets/TMainActions.h"
 #include "ui/widgets/TModalRunner.h"
-#include "core/TProgramFlags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +52,9 @@ private Q_SLOTS:
     void cleanup();
     void switchRetranslatesEveryOpenWindow();
     void unknownLanguageAsksForFrench();
+    void storedTextsAcrossASwitch();
+    void detailPanelRatingInEnglish_data();
+    void detailPanelRatingInEnglish();
     void choiceAtFirstRun_data();
     void choiceAtFirstRun();
 
@@ -146,6 +154,89 @@ void TestLanguageSwitch::unknownLanguageAsksForFrench()
     w.main->switchLanguage();
     QCOMPARE(TLanguages::currentCode(), u"fr"_s);
     QCOMPARE(w.action("actFileOpen")->text(), u"&Ouvrir..."_s);
+}
+
+// What the files hold stays French across a switch and back: a book's
+// rating, the empty slots of the recent databases; the reminder texts follow
+// the language only while they are the defaults.
+void TestLanguageSwitch::storedTextsAcrossASwitch()
+{
+    QTemporaryDir folder;
+    QDir().mkpath(folder.filePath(u"Livre"_s));
+    QDir().mkpath(folder.filePath(u"Auteur"_s));
+    const QDir from(m_dataSet.path());
+    for (const QString &name : from.entryList(QDir::Files))
+        QVERIFY(QFile::copy(from.filePath(name), folder.filePath(name)));
+    programFlags().switches.databasePath = folder.filePath(u"Bib.LIV"_s);
+    TTestWindow w(folder.path(), QSize(900, 700));
+    TMain &main = *w.main;
+    TConfiguration &config = w.library.configuration();
+    config.availableLanguages = TLanguages::list(modulesFolder, u"tomary"_s);
+    config.loadLanguage = [](const TConfiguration::LanguageEntry &l) { return TLanguages::load(l); };
+    TBook *book = w.c().books().at(0);
+    book->SetRating(u"Très bien"_s);
+    config.RatingType = 0;
+    config.NoteEtoile = false;
+    config.ReminderSimpleBody = TSettings::defaultSimpleBody();
+    const QStringList ownBody{u"Bonjour {Emprunteur},"_s, u"rendez-moi {Titre}."_s};
+    config.ReminderMultipleBody = ownBody;
+    config.Recent = {config.makeDatabase(folder.filePath(u"Bib.LIV"_s)),
+                     config.makeDatabase(TDatabase::emptySlotText())};
+
+    config.Language = u"English"_s;
+    main.applySettings(false, false, false);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(book->Rating(), u"Très bien"_s);
+    QCOMPARE(TDetailPanel::ratingText(book->Rating(), config.RatingType, config.NoteEtoile), u"Very good"_s);
+    const TGrid &books = main.grid(TGridKind::Books);
+    const TGridColumn *rating = books.ColumnByDataIndex(int(BookColumn::Rating) + 1);
+    QVERIFY(rating);
+    QCOMPARE(books.RecordText(book, rating), u"Very good"_s);
+    QCOMPARE(config.ReminderSimpleBody.value(0), u"Dear {Nom de l'emprunteur},"_s);
+    QCOMPARE(config.ReminderMultipleBody, ownBody);
+    QVERIFY(config.Recent.at(1).isEmptySlot());
+    QVERIFY(!w.action("actFileRecentBase2")->isVisible());
+    const QByteArray english = config.fileBytes();
+    QVERIFY2(english.contains("=<Aucune>"), english.constData());
+    QVERIFY(!english.contains("<None>"));
+
+    config.Language = u"Français"_s;
+    main.applySettings(false, false, false);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(book->Rating(), u"Très bien"_s);
+    QCOMPARE(TDetailPanel::ratingText(book->Rating(), config.RatingType, config.NoteEtoile), u"Très bien"_s);
+    QCOMPARE(books.RecordText(book, rating), u"Très bien"_s);
+    QCOMPARE(config.ReminderSimpleBody, TSettings::defaultSimpleBody());
+    QCOMPARE(config.ReminderMultipleBody, ownBody);
+    QVERIFY(config.Recent.at(1).isEmptySlot());
+    QVERIFY(config.fileBytes().contains("=<Aucune>"));
+}
+
+void TestLanguageSwitch::detailPanelRatingInEnglish_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("stars");
+    QTest::addColumn<QString>("shown");
+    const QString star(QChar(0x2605));
+    QTest::newRow("French word, stars") << u"Très bien"_s << true << star.repeated(4);
+    QTest::newRow("English word, stars") << u"Very good"_s << true << star.repeated(4);
+    QTest::newRow("French Nul, stars") << u"Nul"_s << true << QString(QChar(0x2717));
+    QTest::newRow("French word shown in English") << u"Génial"_s << false << u"Excellent"_s;
+    QTest::newRow("English word kept") << u"Good"_s << false << u"Good"_s;
+    QTest::newRow("no word of the list") << u"Pas lu"_s << false << u"Pas lu"_s;
+    QTest::newRow("no word of the list, stars") << u"Pas lu"_s << true << u"?"_s;
+}
+
+// The detail panel reads a stored rating in French or in English, and shows
+// it in the interface language.
+void TestLanguageSwitch::detailPanelRatingInEnglish()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, stars);
+    QFETCH(QString, shown);
+    const auto list = TLanguages::list(modulesFolder, u"tomary"_s);
+    QVERIFY(TLanguages::load(*TLanguages::find(list, u"English"_s)));
+    QCOMPARE(TDetailPanel::ratingText(value, 0, stars), shown);
 }
 
 void TestLanguageSwitch::choiceAtFirstRun_data()

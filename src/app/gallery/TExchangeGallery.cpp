@@ -189,6 +189,8 @@ bool renderExchangeGallery(const QString &folder, TMain &main, TLibrary &library
     editor.hide();
 
     // The page itself, as a browser shows it (when headless Chromium is there).
+    if (TGallery::walking())
+        return ok;
     const QString chromium = QStandardPaths::findExecutable(u"chromium-headless-shell"_s);
     QTemporaryDir pageDir;
     const QString page = pageDir.filePath(u"Exemple.html"_s);

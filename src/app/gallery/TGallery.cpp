@@ -34,12 +34,14 @@
 #include "core/TProgramFlags.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QImage>
 #include <QComboBox>
 #include <QMenu>
@@ -53,7 +55,36 @@
 
 namespace {
 bool writeTexts = false;
+TGallery::Visitor visitor;
+TUserInteraction *chosenInteraction = nullptr;
+QList<TConfiguration::LanguageEntry> offeredLanguages;
 } // namespace
+
+void TGallery::setVisitor(Visitor v)
+{
+    visitor = std::move(v);
+}
+
+void TGallery::setLanguages(const QList<TConfiguration::LanguageEntry> &languages)
+{
+    offeredLanguages = languages;
+}
+
+bool TGallery::walking()
+{
+    return bool(visitor);
+}
+
+void TGallery::setInteraction(TUserInteraction *i)
+{
+    chosenInteraction = i;
+}
+
+TUserInteraction &TGallery::interaction()
+{
+    static TSilentInteraction silent;
+    return chosenInteraction ? *chosenInteraction : silent;
+}
 
 void TGallery::setWriteTexts(bool on)
 {
@@ -99,6 +130,9 @@ QStringList TGallery::visibleTexts(QWidget &window)
                 for (int i = 0; i < combo->count(); ++i)
                     add(combo->itemText(i));
             }
+        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(list->item(i)->text());
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
             if (QAbstractItemModel *model = view->model()) {
                 for (int c = 0; c < model->columnCount(); ++c)
@@ -115,6 +149,10 @@ bool TGallery::saveWidget(QWidget &widget, const QString &folder, const QString 
     widget.show();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    if (visitor) {
+        visitor(widget, name);
+        return true;
+    }
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     const bool ok = widget.grab().save(path);
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << '\n';
@@ -144,7 +182,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
 
     programFlags() = TProgramFlags();
     programFlags().switches.databasePath = bookFile;
-    TSilentInteraction interaction;
+    TUserInteraction &interaction = TGallery::interaction();
     // A fresh program folder holding the example's shared files (authors,
     // borrowers), as the run script prepares it.
     const QString programFolder = QDir::tempPath() + QStringLiteral("/tomary-gallery");
@@ -165,6 +203,8 @@ int TGallery::render(const QString &folder, const QString &bookFile)
             QFile::copy(covers + QLatin1Char('/') + name, placed + QLatin1Char('/') + name);
     }
     TLibrary library(programFolder, interaction);
+    if (!offeredLanguages.isEmpty())
+        library.configuration().availableLanguages = offeredLanguages;
     TMain main(library);
     main.resize(1024, 700);
     // A current author and a current borrower, so their second lists show.
@@ -349,7 +389,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
             TSmtpSettings settings;
             settings.senderName = QStringLiteral("Bibliothèque");
             settings.senderEmail = QStringLiteral("biblio@example.org");
-            TTextPreviewForm preview(QStringLiteral("Aperçu des courriels de relance"),
+            TTextPreviewForm preview(QCoreApplication::translate("TReminders", "Aperçu des courriels de relance"),
                                      reminderPreview(plan, settings), &main);
             ok &= save(preview, folder, QStringLiteral("reminder-preview"));
             preview.hide();
@@ -361,7 +401,7 @@ int TGallery::render(const QString &folder, const QString &bookFile)
         TDisplayStyle overdue = library.configuration().BookOverdue;
         overdue.ColorTo = 0xFFFFFF;
         overdue.FontBold = true;
-        TDisplayStyleForm style(overdue, QStringLiteral("Appliquer également aux livres de l'auteur"), true, false,
+        TDisplayStyleForm style(overdue, QCoreApplication::translate("TEditAuthorForm", "Appliquer également aux livres de l'auteur"), true, false,
                                 library.configuration().OtherColor, library.configuration().OtherColorTo, &main);
         ok &= save(style, folder, QStringLiteral("display-style"));
         style.hide();

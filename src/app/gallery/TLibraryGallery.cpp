@@ -10,6 +10,7 @@
 #include "core/TConfiguration.h"
 
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ bool renderLibraryGallery(const QString &folder, TLibrary &library, QWidget *par
 
     // The upgrade on its way: a download half done.
     TUpgradeForm upgrade(parent);
-    upgrade.setStatus(QStringLiteral("Téléchargement en cours..."));
+    upgrade.setStatus(QCoreApplication::translate("TUpgrade", "Téléchargement en cours..."));
     upgrade.setRange(0, 8 << 20);
     upgrade.setPosition(5 << 20);
     ok &= TGallery::saveWidget(upgrade, folder, QStringLiteral("upgrade"));

@@ -10,15 +10,16 @@
 #include "core/TUserInteraction.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QListWidget>
 #include <QMenu>
-#include <QToolButton>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -163,7 +164,8 @@ QList<TAmazonBook> catalogueBook(bool bnf)
         b.EAN = QStringLiteral("9780439784542");
         b.Cost = {QStringLiteral("29,99"), QStringLiteral("USD")};
         b.MainCost = {QStringLiteral("25,44"), QStringLiteral("EUR")};
-        b.MainCostRates = QStringLiteral("taux BCE du 11/06/2018");
+        b.MainCostRates =
+            QCoreApplication::translate("TAmazonCurrency", "taux BCE du %1").arg(QStringLiteral("11/06/2018"));
         b.URL = QStringLiteral("https://books.google.fr/books?id=R7YsowJI9-IC");
         b.Reviews = {{QStringLiteral("Google Books"), QStringLiteral("The war against Voldemort is not going well.")}};
     }
@@ -181,8 +183,7 @@ void settle()
 bool renderLookupGallery(const QString &folder, TCollections &collections, QWidget *parent)
 {
     bool ok = true;
-    TSilentInteraction silent;
-    TWebServiceForm form(collections, silent, parent);
+    TWebServiceForm form(collections, TGallery::interaction(), parent);
     form.setOnline(true);
     // The author dialog is the main window's to give; here it offers nothing.
     form.setAuthorEditor([](TLookupAuthor &, bool, QWidget *) { return false; });
@@ -242,11 +243,13 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
 
     config.DetailedMode = true;
     shot = QStringLiteral("lookup-book-details");
-    form.OpenForBook(QStringLiteral("3423213417"), QStringLiteral("Aaronovitch Ben"), QStringLiteral("Rivers of London"),
-                     QStringLiteral("Modification du livre"));
+    form.OpenForBook(QStringLiteral("3423213417"), QStringLiteral("Aaronovitch Ben"),
+                     QStringLiteral("Rivers of London"),
+                     QCoreApplication::translate("TBookEditor", "Modification du livre"));
     config.DetailedMode = false;
     shot = QStringLiteral("lookup-book-compact");
-    form.OpenForBook(QStringLiteral("3423213417"), QString(), QString(), QStringLiteral("Ajout d'un livre"));
+    form.OpenForBook(QStringLiteral("3423213417"), QString(), QString(),
+                     QCoreApplication::translate("TBookEditor", "Ajout d'un nouveau livre"));
     config.DetailedMode = true;
     shot = QStringLiteral("lookup-new-books-selected");
     form.OpenForNewBooks(QStringLiteral("Aaronovitch"));
@@ -259,11 +262,14 @@ bool renderLookupGallery(const QString &folder, TCollections &collections, QWidg
     config.LookupSources = QStringLiteral("bnf,openlibrary,googlebooks,catalogue");
     config.Import.Pictures = false;
     shot = QStringLiteral("lookup-sources-menu");
-    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Modification du livre"));
+    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(),
+                     QCoreApplication::translate("TBookEditor", "Modification du livre"));
     shot = QStringLiteral("lookup-bnf-result");
-    form.OpenForBook(QStringLiteral("2070572676"), QString(), QString(), QStringLiteral("Modification du livre"));
+    form.OpenForBook(QStringLiteral("2070572676"), QString(), QString(),
+                     QCoreApplication::translate("TBookEditor", "Modification du livre"));
     shot = QStringLiteral("lookup-googlebooks-dollars");
-    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(), QStringLiteral("Modification du livre"));
+    form.OpenForBook(QStringLiteral("0439784549"), QString(), QString(),
+                     QCoreApplication::translate("TBookEditor", "Modification du livre"));
     TModalRunner::setDriver(nullptr);
 
     config.LookupSources = sources;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,8 +87,7 @@ bool renderMediaGallery(const QString &folder)
     makeCover(pictures, QStringLiteral("Nana.bmp"), QStringLiteral("Nana"), QColor(60, 120, 60), QSize(200, 300));
     TConfiguration config(program);
     config.RepertImages = pictures;
-    TSilentInteraction interaction;
-    TMediaServices services(config, &interaction);
+    TMediaServices services(config, &TGallery::interaction());
     services.keywordsInUse = [] {
         return QStringList{QStringLiteral("aventure"), QStringLiteral("classique"), QStringLiteral("enfance"),
                            QStringLiteral("guerre"),   QStringLiteral("histoire"),  QStringLiteral("mine"),
@@ -123,11 +123,11 @@ bool renderMediaGallery(const QString &folder)
     frames(QStringLiteral("media-frames-readonly"), false, {zola}, {QStringLiteral("www.zola.fr")},
            QStringLiteral("roman mine"));
 
-    TLinkForm linkForm(config, interaction, services.opener());
+    TLinkForm linkForm(config, TGallery::interaction(), services.opener());
     ok &= grabModal(folder, QStringLiteral("link-form"), nullptr, [&] {
         QString link = QStringLiteral("https://fr.wikipedia.org/wiki/Germinal");
         TLinkType type = TLinkType::ltURL;
-        linkForm.execute(QStringLiteral("Ajout d'un lien"), link, type, 0);
+        linkForm.execute(QCoreApplication::translate("TLinkFrame", "Ajout d'un lien"), link, type, 0);
     });
 
     TPictureForm pictureForm(services);

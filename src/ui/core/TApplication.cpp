@@ -51,12 +51,7 @@ QString absolutePath(const QString &path)
 int runUpgradeMode(TConfiguration &configuration, TUserInteraction &interaction, TSingleInstance &instance)
 {
     // The language of the settings, for the windows of the upgrade.
-    if (!configuration.availableLanguages.isEmpty()) {
-        configuration.languageSwitching = true;
-        if (const auto entry = TLanguages::find(configuration.availableLanguages, configuration.Language))
-            TLanguages::load(*entry);
-        configuration.languageSwitching = false;
-    }
+    TLanguages::loadConfigured(configuration);
     QApplication::setApplicationDisplayName(QStringLiteral("Tomary Upgrade Module"));
     TUpgrade upgrade(interaction);
     upgrade.setSoftware(QStringLiteral("Tomary"));

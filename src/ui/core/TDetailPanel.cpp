@@ -3,6 +3,7 @@
 #include "core/TCodes.h"
 #include "core/TConfiguration.h"
 #include "core/TNames.h"
+#include "core/TRatings.h"
 #include "data/TAuthor.h"
 #include "data/TBook.h"
 #include "data/TBorrower.h"
@@ -241,14 +242,15 @@ QString TDetailPanel::ratingText(const QString &value, int ratingType, bool star
 {
     if (value.isEmpty() || value == TMultipleValues)
         return QString();
-    if (ratingType != 0 || !stars)
+    if (ratingType != 0)
         return value;
-    static const QStringList words{QStringLiteral("Génial"), QStringLiteral("Très bien"), QStringLiteral("Bien"),
-                                   QStringLiteral("Moyen"), QStringLiteral("Bof")};
-    const qsizetype rank = words.indexOf(value);
-    if (rank >= 0)
-        return QString(int(words.size() - rank), QChar(0x2605)); // ★
-    if (value == QLatin1String("Nul"))
+    // Stored in French, shown in the interface language; read in either.
+    const int rank = ratingWordIndex(value);
+    if (!stars)
+        return rank >= 0 ? ratingWords().at(rank) : value;
+    if (rank >= 0 && rank < 5)
+        return QString(5 - rank, QChar(0x2605)); // ★
+    if (rank == 5)
         return QString(QChar(0x2717)); // ✗
     return QStringLiteral("?");
 }

@@ -40,6 +40,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -643,7 +644,7 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
     const TConfiguration &config = m_library.configuration();
     // 1. The interface language.
     if (!keepLanguage)
-        switchLanguage();
+        switchLanguage(keepLists); // else the lists are shown again below
     // 2. Modes: the tabs and commands of the bases switched on (the command
     //    state below shows and hides them).
     // 3, 7. The lists' selection look and group colours.
@@ -700,7 +701,7 @@ void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)
     m_applying = false;
 }
 
-void TMain::switchLanguage()
+void TMain::switchLanguage(bool showLists)
 {
     TConfiguration &config = m_library.configuration();
     if (config.availableLanguages.isEmpty())
@@ -726,11 +727,23 @@ void TMain::switchLanguage()
     m_filterBar->applyFlagLabels();
     if (hasLists()) {
         for (size_t k = 0; k < m_lists.size(); ++k) {
-            TGridColumnSets::RenameColumns(*m_lists[k].grid, TGridKind(k), config);
+            TGrid &grid = *m_lists[k].grid;
+            TGridColumnSets::RenameColumns(grid, TGridKind(k), config);
+            // Headers, group captions and cells take their texts when they
+            // are painted: the records, their order (the collation is not the
+            // interface's) and their groups stay as they are.
+            if (showLists)
+                m_lists[k].view->horizontalHeader()->viewport()->update();
             m_lists[k].view->viewport()->update();
         }
         applyDatabaseLabels();
-        refreshLists();
+        if (showLists) {
+            for (TList &list : m_lists) {
+                if (list.detail)
+                    list.detail->showRecord(list.grid->RecordAt(list.grid->SelectionModel().CurrentRow()));
+            }
+            m_commands->refreshCommands();
+        }
     }
     m_ui->pcPrincipal->setCurrentIndex(tab);
     refreshState();

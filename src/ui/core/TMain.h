@@ -119,8 +119,11 @@ public:
     // apply runs. keepLanguage and keepLocks skip those steps.
     void applySettings(bool keepLanguage, bool keepLocks, bool keepLists);
     // The interface language named by the settings, loaded and shown in every
-    // window; the lists re-labelled and shown again (apply step 1).
-    void switchLanguage();
+    // window; the lists re-labelled and shown again with their detail panels
+    // (apply step 1). Their records are neither gathered nor sorted again (the
+    // language changes no record): showLists false leaves the re-showing to
+    // the caller.
+    void switchLanguage(bool showLists = true);
     // "Options", opened on a page (0: "Général"); the settings are applied
     // after OK.
     void showOptions(int page);

@@ -3,6 +3,7 @@
 #include "TImportPreviewModel.h"
 #include "TImportRulerHeader.h"
 #include "core/TUserInteraction.h"
+#include "exchange/TImportRecords.h"
 #include "ui/widgets/TModalRunner.h"
 
 #include "ui_TImportForm.h"
@@ -19,6 +20,16 @@ const TImportEncoding Encodings[] = {TImportEncoding::Auto, TImportEncoding::Ans
 QString profileFilter()
 {
     return QCoreApplication::translate("TImportForm", "Configuration d'import (*.IMC *.imc)");
+}
+
+// The fields as the lists and the result's header show them.
+QStringList fieldLabels(const QStringList &names)
+{
+    QStringList labels;
+    labels.reserve(names.size());
+    for (const QString &name : names)
+        labels.append(importFieldLabel(name));
+    return labels;
 }
 
 } // namespace
@@ -281,7 +292,7 @@ void TImportForm::refreshPreview()
         }
         return;
     }
-    m_result->setSource(numbers, int(w.fieldNames().size()), w.fieldNames(),
+    m_result->setSource(numbers, int(w.fieldNames().size()), fieldLabels(w.fieldNames()),
                         [records, wizard](int row) { return wizard->resultRow(wizard->splitRecord(records[row])); });
     refreshColumns();
 }
@@ -291,7 +302,7 @@ void TImportForm::refreshColumns()
     m_filling = true;
     const int field = std::max(0, ui->lbFields->currentRow());
     ui->lbFields->clear();
-    ui->lbFields->addItems(m_wizard->fieldNames());
+    ui->lbFields->addItems(fieldLabels(m_wizard->fieldNames()));
     ui->lbColumns->clear();
     ui->lbColumns->addItems(m_wizard->columnEntries());
     m_filling = false;
@@ -319,6 +330,6 @@ void TImportForm::columnChosen(int row)
     }();
     const QStringList records = m_records;
     TImportWizard *wizard = m_wizard.get();
-    m_result->setSource(numbers, int(wizard->fieldNames().size()), wizard->fieldNames(),
+    m_result->setSource(numbers, int(wizard->fieldNames().size()), fieldLabels(wizard->fieldNames()),
                         [records, wizard](int r) { return wizard->resultRow(wizard->splitRecord(records[r])); });
 }

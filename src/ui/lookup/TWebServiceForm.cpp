@@ -928,7 +928,7 @@ void TWebServiceForm::showFields(const TLookupFields &f)
     ui->edtComment->setPlainText(f.comment);
     const TCacheBook *b = m_cache.current();
     ui->edtTitleDetail->setToolTip(b ? b->titleHint() : QString());
-    ui->lblComment->setText(b ? b->commentLabel() : QStringLiteral("Commentaire"));
+    ui->lblComment->setText(b ? b->commentLabel() : tr("Commentaire"));
     ui->lblDimensionsUnit->setText(b ? b->LengthUnitSymbol() : QString());
     ui->lblWeightUnit->setText(b ? b->WeightUnitSymbol() : QString());
     ui->lblCurrency->setText(b && !b->MainCost.currency.isEmpty() ? TAmazonCurrency::SymbolOfCode(b->MainCost.currency)

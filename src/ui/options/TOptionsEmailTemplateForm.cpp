@@ -65,7 +65,7 @@ QMenu *TOptionsEmailTemplateForm::bodyMenu(QPlainTextEdit *body)
     QMenu *fields = menu->addMenu(tr("Insérer un champ"));
     fields->setObjectName(QStringLiteral("mnuInsertField"));
     for (const QString &name : reminderPlaceholders()) {
-        fields->addAction(name, body, [body, name] {
+        fields->addAction(reminderPlaceholderLabel(name), body, [body, name] {
             body->insertPlainText(u'{' + name + u'}');
             body->setFocus();
         });
