@@ -48,6 +48,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -185,9 +186,10 @@ int TGallery::render(const QString &folder, const QString &bookFile)
     TUserInteraction &interaction = TGallery::interaction();
     // A fresh program folder holding the example's shared files (authors,
     // borrowers), as the run script prepares it.
-    const QString programFolder = QDir::tempPath() + QStringLiteral("/tomary-gallery");
-    QDir(programFolder).removeRecursively();
-    QDir().mkpath(programFolder);
+    QTemporaryDir programDir(QDir::tempPath() + QStringLiteral("/tomary-gallery-XXXXXX"));
+    if (!programDir.isValid())
+        return 1;
+    const QString programFolder = programDir.path();
     // The user's own settings play no part in the pictures.
     qputenv("XDG_CONFIG_HOME", (programFolder + QStringLiteral("/config")).toUtf8());
     if (!bookFile.isEmpty()) {
