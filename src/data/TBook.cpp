@@ -136,28 +136,38 @@ void TBook::SetText(BookColumn column, const QString &text)
 }
 
 namespace {
+// A derived value built on the stack (they are short): a setter that
+// recomputes one makes no string of its own.
+struct DerivedText
+{
+    QVarLengthArray<char16_t, 128> chars;
+    void append(QStringView text) { chars.append(text.utf16(), text.size()); }
+    void append(QLatin1StringView text)
+    {
+        for (char c : text)
+            chars.append(char16_t(uchar(c)));
+    }
+    void append(char16_t c) { chars.append(c); }
+    QStringView view() const { return QStringView(chars.constData(), chars.size()); }
+};
+
 // "Cycle (volume)", the cycle alone without a volume, nothing without a cycle.
-void appendCycleVolume(QString &out, QStringView cycle, QStringView volume)
+template <typename Out>
+void appendCycleVolume(Out &out, QStringView cycle, QStringView volume)
 {
     if (cycle.isEmpty())
         return;
     out.append(cycle);
     if (volume.trimmed().isEmpty())
         return;
-    out.append(QLatin1String(" ("));
+    out.append(QLatin1StringView(" ("));
     out.append(volume);
     out.append(u')');
 }
 
-QString cycleVolumeText(QStringView cycle, QStringView volume)
-{
-    QString result;
-    appendCycleVolume(result, cycle, volume);
-    return result;
-}
-
 // "amount currency", nothing without an amount.
-void appendWithCurrency(QString &out, QStringView amount, QStringView currency)
+template <typename Out>
+void appendWithCurrency(Out &out, QStringView amount, QStringView currency)
 {
     if (amount.isEmpty())
         return;
@@ -165,31 +175,26 @@ void appendWithCurrency(QString &out, QStringView amount, QStringView currency)
     out.append(u' ');
     out.append(currency);
 }
-
-QString withCurrencyText(QStringView amount, QStringView currency)
-{
-    QString result;
-    appendWithCurrency(result, amount, currency);
-    return result;
-}
 } // namespace
 
 void TBook::refreshDerivedOf(BookColumn column)
 {
+    DerivedText derived;
     switch (column) {
     case BookColumn::Cycle:
     case BookColumn::Volume:
-        setValue(BookColumn::CycleVolume, cycleVolumeText(View(BookColumn::Cycle), View(BookColumn::Volume)));
+        appendCycleVolume(derived, View(BookColumn::Cycle), View(BookColumn::Volume));
+        setValue(BookColumn::CycleVolume, derived.view());
         break;
     case BookColumn::Cost:
     case BookColumn::Currency:
-        setValue(BookColumn::CostWithCurrency,
-                 withCurrencyText(View(BookColumn::Cost), View(BookColumn::Currency)));
+        appendWithCurrency(derived, View(BookColumn::Cost), View(BookColumn::Currency));
+        setValue(BookColumn::CostWithCurrency, derived.view());
         break;
     case BookColumn::Quote:
     case BookColumn::QuoteCurrency:
-        setValue(BookColumn::QuoteWithCurrency,
-                 withCurrencyText(View(BookColumn::Quote), View(BookColumn::QuoteCurrency)));
+        appendWithCurrency(derived, View(BookColumn::Quote), View(BookColumn::QuoteCurrency));
+        setValue(BookColumn::QuoteWithCurrency, derived.view());
         break;
     case BookColumn::ReservationLastName:
     case BookColumn::ReservationFirstName:

@@ -186,11 +186,17 @@ public:
     // (once those are there) their texts.
     [[gnu::always_inline]] static void PrefetchAhead(const TBook *const *books, qsizetype count, qsizetype i)
     {
-        if (i + 8 < count)
-            prefetchObject(reinterpret_cast<const char *>(books[i + 8]), std::make_index_sequence<(sizeof(TBook) + 63) / 64>());
-        if (i + 4 < count) {
-            books[i + 4]->Values.prefetch(4);
-            books[i + 4]->m_lists.prefetch(2);
+        Prefetch(i + 8 < count ? books[i + 8] : nullptr, i + 4 < count ? books[i + 4] : nullptr);
+    }
+    // The same step with the two books named: the object of the farther one,
+    // the texts of the nearer one (either may be nullptr).
+    [[gnu::always_inline]] static void Prefetch(const TBook *object, const TBook *texts)
+    {
+        if (object)
+            prefetchObject(reinterpret_cast<const char *>(object), std::make_index_sequence<(sizeof(TBook) + 63) / 64>());
+        if (texts) {
+            texts->Values.prefetch(4);
+            texts->m_lists.prefetch(2);
         }
     }
 

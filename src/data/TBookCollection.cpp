@@ -51,10 +51,34 @@ void TBookCollection::remove(const QList<TBook *> &books)
 {
     if (books.isEmpty())
         return;
-    QSet<const TBook *> gone;
-    for (const TBook *b : books)
-        gone.insert(b);
-    std::erase_if(m_books, [&gone](const std::unique_ptr<TBook> &b) { return gone.contains(b.get()); });
+    removeSet(QSet<const TBook *>(books.begin(), books.end()));
+}
+
+void TBookCollection::removeSet(const QSet<const TBook *> &books)
+{
+    if (books.isEmpty())
+        return;
+    // The pass only compares addresses; the leaving books are freed after it,
+    // the memory of the next ones asked for while one is freed (each holds
+    // its object and two blocks of texts, far apart in memory).
+    std::vector<TBook *> leaving;
+    leaving.reserve(size_t(books.size()));
+    size_t kept = 0;
+    for (size_t i = 0; i < m_books.size(); ++i) {
+        if (books.contains(m_books[i].get())) {
+            leaving.push_back(m_books[i].release());
+        } else {
+            if (kept != i)
+                m_books[kept] = std::move(m_books[i]);
+            ++kept;
+        }
+    }
+    m_books.resize(kept);
+    const qsizetype count = qsizetype(leaving.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        TBook::PrefetchAhead(leaving.data(), count, i);
+        delete leaving[size_t(i)];
+    }
 }
 
 TBookCollection::Parked TBookCollection::park(const QList<TBook *> &books)

@@ -4,6 +4,7 @@
 #include "data/TBookFile.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,14 @@ public:
     int count() const { return int(m_books.size()); }
     bool isEmpty() const { return m_books.empty(); }
     TBook *at(int index) const { return m_books[size_t(index)].get(); }
+    // A walk over every book in order calls this at book index: the memory
+    // of the books a few places ahead is asked for (see TBook::Prefetch).
+    [[gnu::always_inline]] void prefetchAhead(int index) const
+    {
+        const size_t n = m_books.size();
+        const size_t i = size_t(index);
+        TBook::Prefetch(i + 8 < n ? m_books[i + 8].get() : nullptr, i + 4 < n ? m_books[i + 4].get() : nullptr);
+    }
     // Takes the book; returns it.
     TBook *add(std::unique_ptr<TBook> book);
     // A new empty book with a fresh identifier, appended.
@@ -48,6 +57,8 @@ public:
     TBook *findById(QStringView id) const;
     // Removes and frees these books, in one pass.
     void remove(const QList<TBook *> &books);
+    // The same, the books already gathered in a set.
+    void removeSet(const QSet<const TBook *> &books);
     int indexOf(const TBook *book) const;
 
     // Books taken out of the list for a while, with their places: a save

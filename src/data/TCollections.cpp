@@ -90,7 +90,7 @@ void TCollections::removeBooks(const QList<TBook *> &books)
     // Working copies of these books go with them; loans keep their texts.
     m_authorBooks.clear();
     m_loans.ForgetBooks(gone);
-    m_books.remove(books);
+    m_books.removeSet(gone);
 }
 
 void TCollections::RemoveBooksWithLoans(const QList<TBook *> &books)

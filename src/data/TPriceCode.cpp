@@ -187,6 +187,7 @@ int TPriceCodeCollection::ApplyTo(TBookCollection &books)
     const int costLength = TBook::maxLength(int(BookColumn::Cost));
     int changed = 0;
     for (int i = 0; i < books.count(); ++i) {
+        books.prefetchAhead(i);
         TBook *book = books.at(i);
         const QStringView publisher = book->View(BookColumn::Publisher);
         const QStringView size = book->View(BookColumn::Size);

@@ -9,6 +9,7 @@
 #include "data/TCollections.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -220,6 +221,15 @@ TReplace::TReplace(TCollections &collections, TUserInteraction &interaction)
     , m_interaction(interaction)
 {}
 
+bool TReplace::mayHold(QStringView value, int field) const
+{
+    if (m_request.ignoreCase)
+        return true;
+    if (m_request.partial || alwaysPartial(m_request.target, field))
+        return !m_request.search.isEmpty() && value.contains(m_request.search);
+    return value == m_request.search;
+}
+
 bool TReplace::step(QString &value, int field)
 {
     if (m_cancelled)
@@ -228,7 +238,9 @@ bool TReplace::step(QString &value, int field)
     QString changed = value;
     if (!replaceIn(changed, m_request.search, m_request.replacement, partial, m_request.ignoreCase))
         return false;
-    Edit edit = m_at;
+    Edit edit;
+    edit.author = m_at.author;
+    edit.entry = m_at.entry;
     if (m_atBook)
         edit.bookId = m_atBook->Id();
     // The name shown in a question or the preview: a run without questions
@@ -263,7 +275,7 @@ bool TReplace::step(QString &value, int field)
         }
     }
     value = changed;
-    m_undo.edits.append(edit);
+    m_undo.edits.append(std::move(edit));
     ++m_count;
     return true;
 }
@@ -311,6 +323,7 @@ void TReplace::walk(const Request &request)
             TProgress progress(m_interaction, tr("Remplacement"), 1, total);
             for (int i = 0; i < total && !m_cancelled; ++i) {
                 progress.step(i + 1);
+                collection.prefetchAhead(i);
                 TBook *book = collection.at(i);
                 if (request.visibleOnly && !book->Visible)
                     continue;
@@ -330,6 +343,9 @@ void TReplace::walk(const Request &request)
                             }
                         }
                     } else {
+                        // Most values do not hold the text: those are not copied.
+                        if (!mayHold(book->View(field.column), f))
+                            continue;
                         QString value = book->Text(field.column);
                         m_at.entry = -1;
                         if (step(value, f)) {
@@ -410,9 +426,16 @@ int TReplace::undo(TCollections &collections, TUserInteraction &interaction, con
     int restored = 0;
     if (undo.target == Target::Books) {
         TBookCollection &books = collections.books();
+        // The books by identifier, looked up once each (the first of an
+        // identifier, as findById has it).
+        QHash<QString, TBook *> byId;
+        byId.reserve(books.count());
+        for (int i = books.count() - 1; i >= 0; --i)
+            byId.insert(books.at(i)->Id(), books.at(i));
         QList<TBook *> changedBooks;
+        QSet<const TBook *> counted;
         for (auto it = undo.edits.crbegin(); it != undo.edits.crend(); ++it) {
-            TBook *book = books.findById(it->bookId);
+            TBook *book = byId.value(it->bookId);
             if (!book || it->field < 0 || it->field >= AllBookFields)
                 continue;
             const BookField &field = BookFields[it->field];
@@ -427,8 +450,10 @@ int TReplace::undo(TCollections &collections, TUserInteraction &interaction, con
                 book->SetText(field.column, it->before);
             }
             ++restored;
-            if (!changedBooks.contains(book))
+            if (!counted.contains(book)) {
+                counted.insert(book);
                 changedBooks.append(book);
+            }
         }
         for (TBook *book : std::as_const(changedBooks))
             collections.BookChanged(*book);

@@ -96,6 +96,9 @@ public:
     static QString folded(QStringView text);
 
 private:
+    // False when the field step would surely leave this value as it is
+    // (read in place, nothing copied).
+    bool mayHold(QStringView value, int field) const;
     // The field step; true when the value was replaced.
     bool step(QString &value, int field);
     // The run without its message; in a preview nothing is asked or written.
