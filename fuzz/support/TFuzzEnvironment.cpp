@@ -16,6 +16,12 @@
 
 #include <memory>
 
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void dropMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -68,19 +74,49 @@ TFuzzEnvironment::TFuzzEnvironment()
     setAppClock(&clock);
 }
 
+namespace {
+
+// Removes what the folder open as fd holds (without following links): the
+// plain calls of the system, as the folders are emptied before nearly every
+// input and are mostly empty or nearly so.
+void removeEntries(int fd)
+{
+    DIR *dir = fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent *entry = readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (unlinkat(dirfd(dir), name, 0) == 0)
+            continue;
+        // A folder: made accessible (a target may have left it read-only),
+        // emptied, then removed.
+        fchmodat(dirfd(dir), name, S_IRWXU, 0);
+        const int child = openat(dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child >= 0) {
+            removeEntries(child);
+            unlinkat(dirfd(dir), name, AT_REMOVEDIR);
+        }
+    }
+    closedir(dir);
+}
+
+} // namespace
+
 void TFuzzEnvironment::emptyFolder(const QString &path)
 {
-    QDir dir(path);
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            QFile::remove(entry.filePath());
-    }
+    const QByteArray native = QFile::encodeName(path);
     // A target may have left the folder read-only, or removed it.
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (chmod(native.constData(), S_IRWXU) != 0) {
+        QDir().mkpath(path);
+        chmod(native.constData(), S_IRWXU);
+    }
+    const int fd = open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+        removeEntries(fd);
 }
 
 QString TFuzzEnvironment::freshProgramFolder()

@@ -5,7 +5,8 @@
 // answer; odd, the bytes after it are the whole answer of the server, status
 // line and headers included (redirects, sizes, cut answers). Any address a
 // redirect sends to that is not the peer goes through a proxy that refuses at
-// once (127.0.0.1, port 9), so nothing leaves the computer.
+// once (127.0.0.1, port 9), so nothing leaves the computer. One service
+// answers every input, as the lookup window's source does every lookup.
 // Reaches: TLookupTransport TAmazonWebService TAmazonAnswer TXmlNode TAmazonItems TAmazonCurrency
 #include "support/TFuzzEnvironment.h"
 #include "support/TFuzzHttpPeer.h"
@@ -27,16 +28,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         peer->answer = bytes;
 
-    TAmazonWebService service;
-    service.setSpacingMs(0);
-    // The primary alone: libcurl would not go through the loopback-only proxy.
-    service.setTransports(new TQtLookupTransport, nullptr);
-    service.setEndpoint(TWebSite::FR, QStringLiteral("http://127.0.0.1:%1").arg(peer->serverPort()));
-    service.setKeys(QStringLiteral("AK"), QStringLiteral("SK"));
-    TLookupTransport::Limits limits;
-    limits.silenceMs = 1000;
-    limits.maxBytes = 1024 * 1024;
-    service.primaryTransport()->setLimits(limits);
+    // One service for the process, as the lookup window keeps its source for
+    // every lookup it makes: its transport's network access (and the thread
+    // behind it) is set up once, not at each input.
+    static TAmazonWebService *shared = [peer] {
+        auto *s = new TAmazonWebService;
+        s->setSpacingMs(0);
+        // The primary alone: libcurl would not go through the loopback-only proxy.
+        s->setTransports(new TQtLookupTransport, nullptr);
+        s->setEndpoint(TWebSite::FR, QStringLiteral("http://127.0.0.1:%1").arg(peer->serverPort()));
+        s->setKeys(QStringLiteral("AK"), QStringLiteral("SK"));
+        TLookupTransport::Limits limits;
+        limits.silenceMs = 1000;
+        limits.maxBytes = 1024 * 1024;
+        s->primaryTransport()->setLimits(limits);
+        return s;
+    }();
+    TAmazonWebService &service = *shared;
     QEventLoop loop;
     QObject::connect(&service, &TLookupSource::finished, &loop, &QEventLoop::quit);
     service.LookupByCode(QStringLiteral("2070612759"), TIdType::ISBN);

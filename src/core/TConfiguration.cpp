@@ -30,6 +30,22 @@ QString tr(const char *text)
 
 // A file bigger than this is not a configuration file: read its beginning only.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+// The file's bytes up to that limit, read piece by piece: a buffer of the
+// whole limit is never taken for a file of a few kilobytes, nor for one whose
+// size is not known beforehand (empty, or not a plain file).
+QByteArray readConfigurationBytes(QFile &file)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() < kMaxFileSize) {
+        const QByteArray piece = file.read(std::min(kPiece, kMaxFileSize - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    return bytes;
+}
 // Creates `path` if missing (its parents with the usual permissions) and makes it a folder only
 // its owner can enter: pictures downloaded there must not be read or swapped by other users.
 // Refuses a symbolic link, a file, or a folder owned by someone else.
@@ -295,10 +311,7 @@ TConfiguration::LoadResult TConfiguration::load(TUserInteraction &interaction)
     } else {
         QFile file(m_fileName);
         if (file.open(QIODevice::ReadOnly)) {
-            // What the file holds, up to the limit: a buffer of the whole
-            // limit is not taken for a file of a few kilobytes.
-            const qint64 size = file.size();
-            ini = TIniFile::parse(file.read(size > 0 && size < kMaxFileSize ? size : kMaxFileSize));
+            ini = TIniFile::parse(readConfigurationBytes(file));
         }
     }
     readFile(ini);
@@ -318,7 +331,7 @@ bool TConfiguration::readSettingsOnly(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    readFile(TIniFile::parse(file.read(kMaxFileSize)));
+    readFile(TIniFile::parse(readConfigurationBytes(file)));
     return true;
 }
 

@@ -26,14 +26,34 @@ QString oneLine(QString value)
     return value;
 }
 
+// Looks a name up in an index of lower-case names. A name in ASCII (every
+// name the program asks for) is lowered into a buffer on the stack and looked
+// up without a copy of its own: reading the settings asks for thousands.
+qsizetype lookUp(const QHash<QString, qsizetype> &index, const QString &name)
+{
+    constexpr qsizetype kBuffer = 128;
+    char16_t lowered[kBuffer];
+    const qsizetype size = name.size();
+    const QChar *text = name.constData();
+    bool ascii = size <= kBuffer;
+    for (qsizetype i = 0; ascii && i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        ascii = c < 0x80;
+        lowered[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    const auto it = ascii ? index.constFind(QString::fromRawData(reinterpret_cast<const QChar *>(lowered), size))
+                          : index.constFind(name.toLower());
+    return it == index.constEnd() ? -1 : *it;
+}
+
 } // namespace
 
 std::optional<QString> TIniFile::Section::value(const QString &key) const
 {
-    const auto it = m_index.constFind(key.toLower());
-    if (it == m_index.constEnd())
+    const qsizetype at = lookUp(m_index, key);
+    if (at < 0)
         return std::nullopt;
-    return entries.at(*it).value;
+    return entries.at(at).value;
 }
 
 void TIniFile::Section::set(const QString &key, const QString &value)
@@ -113,14 +133,14 @@ QByteArray TIniFile::toBytes() const
 
 const TIniFile::Section *TIniFile::section(const QString &name) const
 {
-    const auto it = m_sectionIndex.constFind(name.toLower());
-    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections.at(*it);
+    const qsizetype at = lookUp(m_sectionIndex, name);
+    return at < 0 ? nullptr : &m_sections.at(at);
 }
 
 TIniFile::Section *TIniFile::findSection(const QString &name)
 {
-    const auto it = m_sectionIndex.constFind(name.toLower());
-    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[*it];
+    const qsizetype at = lookUp(m_sectionIndex, name);
+    return at < 0 ? nullptr : &m_sections[at];
 }
 
 TIniFile::Section &TIniFile::ensureSection(const QString &name)

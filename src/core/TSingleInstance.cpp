@@ -84,13 +84,18 @@ void TSingleInstance::acceptConnections()
                 socket->abort();
             finishConnection(socket);
         });
-        QTimer::singleShot(ConnectionTimeoutMs, socket, [socket] {
+        // The socket's own timer: it goes with the socket, instead of
+        // outliving a connection that ended in time.
+        auto *timeout = new QTimer(socket);
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, socket, [socket] {
             // Whatever came is incomplete: dropped without being handed on.
             socket->setProperty("message", QByteArray());
             socket->setProperty("finished", true);
             socket->abort();
             socket->deleteLater();
         });
+        timeout->start(ConnectionTimeoutMs);
         if (socket->state() != QLocalSocket::ConnectedState)
             finishConnection(socket); // the peer was quicker than us
     }

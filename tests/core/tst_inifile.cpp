@@ -38,6 +38,11 @@ void TestIniFile::lookup_data()
     QTest::newRow("comment") << QByteArray("[S]\r\n;a=1\r\n") << u"S"_s << u";a"_s << u"<none>"_s;
     QTest::newRow("header without bracket") << QByteArray("[S\r\na=1\r\n") << u"S"_s << u"a"_s << u"1"_s;
     QTest::newRow("empty key skipped") << QByteArray("[S]\r\n=1\r\n") << u"S"_s << QString() << u"<none>"_s;
+    QTest::newRow("accented names ignore case") << QByteArray("[S]\r\nCl\xE9=1\r\n") << u"s"_s << u"CLÉ"_s << u"1"_s;
+    QTest::newRow("letters only change case") << QByteArray("[S]\r\na@z[=1\r\n") << u"S"_s << u"A@Z["_s << u"1"_s;
+    QTest::newRow("neighbours of letters stay") << QByteArray("[S]\r\na`z{=1\r\n") << u"S"_s << u"A@Z["_s << u"<none>"_s;
+    QTest::newRow("long names ignore case")
+        << QByteArray("[S]\r\n" + QByteArray(200, 'k') + "=1\r\n") << u"S"_s << QString(200, u'K') << u"1"_s;
     QTest::newRow("NUL bytes") << QByteArray("[S]\r\na=1\0\0\r\n", 12) << u"S"_s << u"a"_s << u"1\0\0"_s;
 }
 

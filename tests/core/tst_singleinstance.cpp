@@ -47,6 +47,7 @@ private Q_SLOTS:
     void handOverDuringAQuestion();
     void onlyWholeLinesCount_data();
     void onlyWholeLinesCount();
+    void silentPeerIsLetGo();
 
 private:
     QProcess *startChild(const QStringList &args)
@@ -197,6 +198,25 @@ void TestSingleInstance::onlyWholeLinesCount()
     for (const QList<QVariant> &args : std::as_const(received))
         paths << args.at(0).toString();
     QCOMPARE(paths, expected);
+}
+
+void TestSingleInstance::silentPeerIsLetGo()
+{
+    const QString k = key() + QStringLiteral("-silent");
+    TSingleInstance primary(k);
+    QVERIFY(primary.acquire());
+    QSignalSpy received(&primary, &TSingleInstance::pathReceived);
+    // A whole line, then silence without hanging up: the connection is
+    // dropped at its time limit and what came is not handed on.
+    QLocalSocket peer;
+    peer.connectToServer(primary.socketPath());
+    QVERIFY(peer.waitForConnected(5000));
+    peer.write("/a/Un.LIV\n");
+    QVERIFY(peer.waitForBytesWritten(5000));
+    // The instance's limit is 10 s.
+    QTRY_COMPARE_WITH_TIMEOUT(peer.state(), QLocalSocket::UnconnectedState, 20000);
+    QTest::qWait(300);
+    QCOMPARE(received.count(), 0);
 }
 
 int main(int argc, char *argv[])
