@@ -81,6 +81,7 @@ void TGrid::ClearColumns()
     m_gridColumns.clear();
     m_layout.clear();
     m_empty = true;
+    m_shownCount = 0;
     Q_EMIT layoutRebuilt();
 }
 
@@ -256,6 +257,7 @@ bool TGrid::validateRows(const TGridRowList &rows)
             return false;
         }
     }
+    m_checked = {&rows, rows.size(), count};
     return true;
 }
 
@@ -289,6 +291,7 @@ void TGrid::ClearRows()
     qDeleteAll(m_ownRows);
     m_ownRows.clear();
     m_empty = true;
+    m_shownCount = 0;
     m_sortValid = false;
     m_groupRangesValid = false;
     m_groupsCurrent = false;
@@ -648,7 +651,9 @@ bool TGrid::Refresh()
         return true;
     QScopedValueRollback refreshing(m_refreshing, true);
     const bool wasUpdating = m_updating;
-    if (!validateRows(*m_rows))
+    const bool checked = m_checked.rows == m_rows && m_checked.count == m_rows->size()
+                         && m_checked.columns == ColumnCount();
+    if (!checked && !validateRows(*m_rows))
         return false;
     m_updating = true;
 
@@ -784,13 +789,19 @@ void TGrid::buildLayout()
         orderGroups();
     } else {
         m_layout.reserve(size_t(m_rows->size()));
-        for (TGridRow *row : std::as_const(*m_rows)) {
-            if (row->Visible)
-                m_layout.push_back({row, nullptr});
+        // The rows lie all over memory: each is asked for a few rows ahead.
+        const TGridRowList &rows = *m_rows;
+        const qsizetype count = rows.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i + 12 < count)
+                __builtin_prefetch(&rows[i + 12]->Visible);
+            if (rows[i]->Visible)
+                m_layout.push_back({rows[i], nullptr});
         }
         visible = int(m_layout.size());
     }
     m_empty = visible == 0;
+    m_shownCount = visible;
 }
 
 void TGrid::orderGroups()

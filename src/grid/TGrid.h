@@ -141,7 +141,12 @@ public:
     // In the order of the last sort.
     TGridRow *RecordByPosition(int index) const { return m_rows->value(index); }
     const TGridRowList &Records() const { return *m_rows; }
+    // Counts the rows' Visible flags now (one walk of every row).
     int VisibleRecordCount() const;
+    // The visible records as the last layout found them, collapsed groups'
+    // rows included: what VisibleRecordCount() gives after a Refresh(),
+    // without walking the rows (the counters of a window read it often).
+    int ShownRecordCount() const { return m_shownCount; }
     // Data and group header rows of the layout (0 when no record is visible).
     int DisplayRowCount() const { return int(m_layout.size()); }
     // Rows of the view, header row included: at least 2.
@@ -255,6 +260,14 @@ private:
     void sortColumns();
     void layoutColumns();
     bool validateRows(const TGridRowList &rows);
+    // The list last found to fit the columns: a refresh of the same rows
+    // (a keystroke in a filter) does not check every row again.
+    struct Checked
+    {
+        const TGridRowList *rows = nullptr;
+        qsizetype count = -1;
+        int columns = -1;
+    } m_checked;
     void fail(const QString &message);
     QList<TGridSorter::Level> sortLevels() const;
     QString sortSignature() const;
@@ -285,6 +298,7 @@ private:
     bool m_updating = false;
     bool m_refreshing = false;
     bool m_empty = true;
+    int m_shownCount = 0;
 
     bool m_sortValid = false;
     QString m_sortSignature;

@@ -33,6 +33,17 @@ struct Range
     int last;
 };
 
+// The rows of a large list lie all over memory: each is asked for a few rows
+// ahead of its turn, so that their loads overlap instead of following one
+// another. The fields a filter reads (Visible, FilterSlot, the values'
+// revision) sit in the row's first 64 bytes, which may cross two lines.
+constexpr qsizetype RowsAhead = 12;
+inline void prefetchRow(const TGridRow *row)
+{
+    __builtin_prefetch(row);
+    __builtin_prefetch(reinterpret_cast<const char *>(row) + 56);
+}
+
 } // namespace
 
 // One pass of the text test over a list: the fields it reads.
@@ -246,7 +257,11 @@ bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, Tex
     const bool narrowing = !loans && narrows(last, now);
     const bool anyFlag = std::any_of(flags.cbegin(), flags.cend(), [](TFlagFilter f) { return f != TFlagFilter::Ignored; });
     bool changed = false;
-    for (TGridRow *row : rows) {
+    const qsizetype rowCount = rows.size();
+    for (qsizetype r = 0; r < rowCount; ++r) {
+        if (r + RowsAhead < rowCount)
+            prefetchRow(rows[r + RowsAhead]);
+        TGridRow *row = rows[r];
         if (narrowing && !row->Visible && folded.isCurrent(row))
             continue;
         bool visible = true;
@@ -346,8 +361,14 @@ TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool lo
     const bool used[] = {true, config.ModeAuteur, config.ModePret, config.ModeEmprunteur};
     for (int k = 0; k < 4 && !anyVisible; ++k) {
         const QList<TGridRow *> *rows = k == 0 ? lists.books : k == 1 ? lists.authors : k == 2 ? lists.loans : lists.borrowers;
-        if (rows && used[k])
-            anyVisible = std::any_of(rows->cbegin(), rows->cend(), [](const TGridRow *r) { return r->Visible; });
+        if (!rows || !used[k])
+            continue;
+        const qsizetype count = rows->size();
+        for (qsizetype r = 0; r < count && !anyVisible; ++r) {
+            if (r + RowsAhead < count)
+                prefetchRow(rows->at(r + RowsAhead));
+            anyVisible = rows->at(r)->Visible;
+        }
     }
     outcome.nothingLeft = HasText() && !anyVisible;
     return outcome;

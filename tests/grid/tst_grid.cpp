@@ -174,6 +174,7 @@ void TestGrid::emptyGridShowsOneBlankRow()
     f.attach();
     QVERIFY(f.grid.Empty());
     QCOMPARE(f.grid.DisplayRowCount(), 0);
+    QCOMPARE(f.grid.ShownRecordCount(), 0);
     QCOMPARE(f.grid.RowCount(), 2);
     QCOMPARE(f.grid.RecordAt(1), nullptr);
     QCOMPARE(f.grid.DisplayText(1, 0), QString());
@@ -306,6 +307,8 @@ void TestGrid::filterRefreshOnlyRecounts()
     for (int i = 0; i < 60; ++i)
         f.rows[i]->Visible = i % 7 != 2 && i % 7 != 6; // Beta and Epsilon hidden: no group yet
     f.attach();
+    QCOMPARE(f.grid.ShownRecordCount(), f.grid.VisibleRecordCount());
+    QCOMPARE(f.grid.ShownRecordCount(), 60 - 17);
     f.grid.NumberInGroup = true;
     f.groupOn(Author);
     auto shown = [&f] {
@@ -328,6 +331,7 @@ void TestGrid::filterRefreshOnlyRecounts()
                 row->Visible = row == kept; // every other group emptied
         }
         QVERIFY(f.grid.Refresh());
+        QCOMPARE(f.grid.ShownRecordCount(), f.grid.VisibleRecordCount());
         const QStringList quick = shown();
         const QList<int> selection = f.selection.Selection();
         QCOMPARE(selection, QList<int>{f.grid.DisplayRowOf(kept)});
@@ -496,6 +500,7 @@ void TestGrid::collapsedGroupsAndMapping()
     f.grid.ToggleAllGroups();
     QVERIFY(f.grid.AllCollapsed());
     QCOMPARE(f.layout(), strings({"[a]", "[b]", "[c]"}));
+    QCOMPARE(f.grid.ShownRecordCount(), 6); // the rows of collapsed groups count
     f.grid.ToggleAllGroups();
     QCOMPARE(f.grid.DisplayRowCount(), 9);
 

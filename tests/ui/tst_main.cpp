@@ -94,6 +94,7 @@ private Q_SLOTS:
     void keys_data();
     void keys();
     void doubleClickOnAnAuthorsBookSelectsIt();
+    void authorBooksWaitForTheirTabAfterAFilter();
     void geometryIsKept();
     void resetDimensionsForgetsTheLayout_data();
     void resetDimensionsForgetsTheLayout();
@@ -338,6 +339,41 @@ void TestMain::doubleClickOnAnAuthorsBookSelectsIt()
     const TGrid &books = w.main->grid(TGridKind::Books);
     QVERIFY(books.RecordAt(books.SelectionModel().CurrentRow()) == copy->Original);
     QCOMPARE(books.SelectionModel().SelectedRecords().size(), size_t(1));
+}
+
+void TestMain::authorBooksWaitForTheirTabAfterAFilter()
+{
+    QTemporaryDir folder;
+    copyDataSet(folder);
+    DataSetWindow w(folder.path());
+    QCOMPARE(w.main->tabs()->currentIndex(), 0);
+    TGrid &authors = w.main->grid(TGridKind::Authors);
+    TGrid &authorBooks = w.main->grid(TGridKind::AuthorBooks);
+    // Chosen by hand on another tab: the list follows at once.
+    authors.SelectionModel().SetCurrentRow(1);
+    authors.SelectionModel().SetSelection({1});
+    const TGridRow *first = authors.RecordAt(1);
+    QVERIFY(first);
+    const int books = authorBooks.RecordCount();
+    QVERIFY(books > 0);
+
+    // A filter that empties the authors list, then its clearing: the first
+    // author is current again, and its books wait for the authors' tab.
+    auto *box = w.main->findChild<QLineEdit *>(QStringLiteral("zdsFilter"));
+    QVERIFY(box);
+    box->setText(QStringLiteral("zzqxzzqx"));
+    QCOMPARE(authors.ShownRecordCount(), 0);
+    box->clear();
+    QCOMPARE(authors.RecordAt(authors.SelectionModel().CurrentRow()), first);
+    QCOMPARE(authorBooks.RecordCount(), 0);
+    w.main->tabs()->setCurrentIndex(1);
+    QCOMPARE(authorBooks.RecordCount(), books);
+
+    // On the authors' tab the filter rebuilds the list at once.
+    box->setText(QStringLiteral("zzqxzzqx"));
+    QCOMPARE(authorBooks.RecordCount(), 0);
+    box->clear();
+    QCOMPARE(authorBooks.RecordCount(), books);
 }
 
 void TestMain::geometryIsKept()

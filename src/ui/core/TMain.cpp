@@ -117,7 +117,10 @@ TMain::TMain(TLibrary &library, QWidget *parent)
     m_library.loadLoanFile();
     m_library.loadPriceCodeFile();
     m_starting = false;
-    refreshLists();
+    {
+        const QScopedValueRollback defer(m_deferAuthorBooks, true);
+        refreshLists();
+    }
     refreshState();
     // 20. The automatic reminder e-mails.
     m_commands->sendAutomaticReminders();
@@ -229,6 +232,8 @@ void TMain::buildStatusBar()
 
 void TMain::tabChanged()
 {
+    if (m_authorBooksPending && hasLists() && currentTab() == TCommandState::Tab::Authors)
+        fillAuthorBooks();
     refreshState();
     static const TGridKind mainLists[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
                                           TGridKind::BooksSearch};
@@ -497,6 +502,7 @@ void TMain::applyQuickFilter(bool loansOnly)
     static const TGridKind kinds[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
                                       TGridKind::BorrowerLoans};
     const TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(quickFilterLists(), loansOnly);
+    const QScopedValueRollback defer(m_deferAuthorBooks, true);
     // Only the lists whose records changed are rebuilt; each refresh keeps
     // the selection on its records still shown. The details and the second
     // lists follow only when the current or selected records changed.
@@ -531,8 +537,11 @@ void TMain::refreshLists()
         m_commands->readSelection(TGridKind(k));
     m_commands->refreshCommands();
     // The quick filter folds the new records' texts now rather than at the
-    // next keystroke.
-    m_filterBar->filter().Prepare(quickFilterLists());
+    // next keystroke; at the start, right after the window's first paint.
+    if (m_shown)
+        m_filterBar->filter().Prepare(quickFilterLists());
+    else
+        m_prepareAfterPaint = true;
     applyQuickFilter();
 }
 
@@ -576,16 +585,7 @@ void TMain::currentRecordChanged(TGridKind kind)
     TCollections &c = m_library.collections();
     // The second lists follow the selection of the first.
     if (kind == TGridKind::Authors) {
-        QList<TAuthor *> selected;
-        for (TGridRow *row : list.grid->SelectionModel().SelectedRecords())
-            selected << static_cast<TAuthor *>(row);
-        if (selected.isEmpty() && record)
-            selected << static_cast<TAuthor *>(const_cast<TGridRow *>(record));
-        TList &books = m_lists[size_t(TGridKind::AuthorBooks)];
-        books.rows.clear();
-        books.grid->SetRows(&books.rows);
-        c.authorBooks().Rebuild(selected, c.authors(), c.books());
-        fillRows(TGridKind::AuthorBooks);
+        fillAuthorBooks();
     } else if (kind == TGridKind::Borrowers) {
         QList<TBorrower *> selected;
         for (TGridRow *row : list.grid->SelectionModel().SelectedRecords())
@@ -599,6 +599,31 @@ void TMain::currentRecordChanged(TGridKind kind)
         fillRows(TGridKind::BorrowerLoans);
     }
     m_commands->selectionChanged(kind);
+}
+
+void TMain::fillAuthorBooks()
+{
+    TCollections &c = m_library.collections();
+    TList &books = m_lists[size_t(TGridKind::AuthorBooks)];
+    QList<TAuthor *> selected;
+    if (m_deferAuthorBooks && currentTab() != TCommandState::Tab::Authors) {
+        // Emptied while it waits: no book it held can be deleted under it.
+        if (m_authorBooksPending)
+            return;
+        m_authorBooksPending = true;
+    } else {
+        m_authorBooksPending = false;
+        const TGrid &authors = *m_lists[size_t(TGridKind::Authors)].grid;
+        for (TGridRow *row : authors.SelectionModel().SelectedRecords())
+            selected << static_cast<TAuthor *>(row);
+        const TGridRow *record = authors.RecordAt(authors.SelectionModel().CurrentRow());
+        if (selected.isEmpty() && record)
+            selected << static_cast<TAuthor *>(const_cast<TGridRow *>(record));
+    }
+    books.rows.clear();
+    books.grid->SetRows(&books.rows);
+    c.authorBooks().Rebuild(selected, c.authors(), c.books());
+    fillRows(TGridKind::AuthorBooks);
 }
 
 void TMain::updateStatusBar()
@@ -623,7 +648,7 @@ QString TMain::counterText() const
     const TList &list = m_lists[size_t(tab.list)];
     if (!list.grid)
         return TCounterText::text(tab.counter, 0, 0, 0);
-    return TCounterText::text(tab.counter, list.grid->VisibleRecordCount(), list.grid->RecordCount(),
+    return TCounterText::text(tab.counter, list.grid->ShownRecordCount(), list.grid->RecordCount(),
                               int(list.grid->SelectionModel().SelectedRecords().size()));
 }
 
@@ -634,6 +659,20 @@ void TMain::showEvent(QShowEvent *event)
         m_shown = true;
         firstShow();
     }
+}
+
+bool TMain::event(QEvent *event)
+{
+    const bool painting = event->type() == QEvent::UpdateRequest;
+    const bool handled = QMainWindow::event(event);
+    if (painting && m_prepareAfterPaint) {
+        m_prepareAfterPaint = false;
+        QTimer::singleShot(0, this, [this] {
+            if (hasLists())
+                m_filterBar->filter().Prepare(quickFilterLists());
+        });
+    }
+    return handled;
 }
 
 void TMain::applySettings(bool keepLanguage, bool keepLocks, bool keepLists)

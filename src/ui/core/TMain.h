@@ -133,6 +133,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -209,4 +210,13 @@ private:
     // wait to see whether its current or selected records changed.
     bool m_quietLists = false;
     bool m_abandoned = false;
+    // The books of the selected authors: when the quick filter or the start
+    // changes the current author while the authors' tab is hidden, they are
+    // looked for only once that tab comes (the list stays empty meanwhile).
+    bool m_deferAuthorBooks = false;
+    bool m_authorBooksPending = false;
+    void fillAuthorBooks();
+    // The texts the quick filter searches are folded once the window has
+    // painted at the start (a keystroke before that folds what it needs).
+    bool m_prepareAfterPaint = false;
 };
