@@ -2,6 +2,7 @@
 
 #include "core/TAnsiCodec.h"
 #include "core/TDates.h"
+#include "core/TRatings.h"
 
 #include <array>
 #include <charconv>
@@ -244,6 +245,18 @@ int searchRatingScore(QStringView text)
     return 0;
 }
 
+namespace {
+// A criterion is typed or chosen in the interface language; the books hold
+// the French words.
+int criterionRatingScore(QStringView text)
+{
+    if (const int score = searchRatingScore(text))
+        return score;
+    const int index = ratingWordIndex(text.toString()); // best first, then "Nul", then "Non défini"
+    return index >= 0 && index < 6 ? 6 - index : 0;
+}
+} // namespace
+
 bool MatchText(QStringView criterion, QStringView value, QStringView symbol)
 {
     return textMatch(searchOperator(symbol), searchLowered(criterion), searchLowered(value));
@@ -284,7 +297,7 @@ bool MatchRating(QStringView criterion, QStringView value, QStringView symbol, i
 {
     if (ratingType != 0)
         return MatchText(criterion, value, symbol);
-    return MatchInteger(QString::number(searchRatingScore(criterion)), QString::number(searchRatingScore(value)),
+    return MatchInteger(QString::number(criterionRatingScore(criterion)), QString::number(searchRatingScore(value)),
                         symbol);
 }
 
@@ -306,7 +319,7 @@ TPreparedMatch::TPreparedMatch(Kind kind, const QString &criterion, QStringView 
     case Kind::Decimal: m_number = searchReadDecimal(criterion, decimalSeparator); break;
     case Kind::Date: m_number = double(searchReadDate(criterion)); break;
     case Kind::Rating:
-        m_number = searchRatingScore(criterion);
+        m_number = criterionRatingScore(criterion);
         text = QString::number(int(m_number));
         break;
     }

@@ -6,6 +6,7 @@
 #include "data/TBook.h"
 #include "data/TCollections.h"
 #include "editing/TBookEditor.h"
+#include "search/TSearchMatch.h"
 #include "support/TCollectionsFixture.h"
 #include "support/TTsFile.h"
 
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void ratingsInEnglishStoredInFrench();
     void upgradeModeLoadsTheSettingsLanguage_data();
     void upgradeModeLoadsTheSettingsLanguage();
+    void ratingSearchedInEitherLanguage_data();
+    void ratingSearchedInEitherLanguage();
 };
 
 void TestLanguages::cleanup()
@@ -266,6 +269,34 @@ void TestLanguages::ratingsInEnglishStoredInFrench()
     QCOMPARE(book->Rating(), expected);
     QCOMPARE(ratingWordIndex(expected), ratingWordIndex(chosen.isEmpty() ? shown : chosen));
     closeCollections();
+}
+
+void TestLanguages::ratingSearchedInEitherLanguage_data()
+{
+    QTest::addColumn<QString>("criterion");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("English word") << u"Very good"_s << u"="_s << u"Très bien"_s << true;
+    QTest::newRow("English word, another rating") << u"Very good"_s << u"="_s << u"Bien"_s << false;
+    QTest::newRow("English word, order") << u"Good"_s << u">"_s << u"Génial"_s << true;
+    QTest::newRow("English Nul") << u"Bad"_s << u"="_s << u"Nul"_s << true;
+    QTest::newRow("French word still read") << u"Très bien"_s << u"="_s << u"Très bien"_s << true;
+    QTest::newRow("no rating word") << u"Superbe"_s << u"="_s << u"Très bien"_s << false;
+}
+
+// A rating criterion typed or chosen in English finds the French words the
+// books hold.
+void TestLanguages::ratingSearchedInEitherLanguage()
+{
+    QFETCH(QString, criterion);
+    QFETCH(QString, symbol);
+    QFETCH(QString, stored);
+    QFETCH(bool, found);
+    const auto list = TLanguages::list(modulesFolder, u"tomary"_s);
+    QVERIFY(TLanguages::load(*TLanguages::find(list, englishName())));
+    QCOMPARE(MatchRating(criterion, stored, symbol, 0), found);
+    QCOMPARE(TPreparedMatch(TPreparedMatch::Kind::Rating, criterion, symbol)(stored), found);
 }
 
 void TestLanguages::upgradeModeLoadsTheSettingsLanguage_data()

@@ -9,7 +9,9 @@
 #include "ui/editing/TPriceCodeForm.h"
 #include "ui/widgets/TModalRunner.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QToolButton>
 #include <QPushButton>
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void cleanup();
     void gridStoredOnChangeAndOk();
     void newPublisherAndCancel();
+    void sizesStayInViewWhilePriceIsTyped();
 
 private:
     TTestHome m_home;
@@ -144,6 +147,21 @@ void TestPriceCodeForm::newPublisherAndCancel()
     form.reject();
     // Cancel: the program's codes are as they were.
     QCOMPARE(m_codes->count(), 1);
+}
+
+void TestPriceCodeForm::sizesStayInViewWhilePriceIsTyped()
+{
+    // At the dialog's own size, a long price typed in the second column
+    // must not scroll the sizes of the first one out of view.
+    TPriceCodeForm form(*m_codes, *m_books);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *grid = form.findChild<QTableWidget *>(u"grdCodes"_s);
+    select(form.findChild<QListWidget *>(u"lstPublishers"_s), u"Pocket"_s);
+    type(grid, 0, 1, u"12,50 la piece, ou 20,00 les deux volumes"_s);
+    QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+    QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
+    QVERIFY(grid->visualItemRect(grid->item(0, 0)).left() >= 0);
 }
 
 QTEST_MAIN(TestPriceCodeForm)

@@ -18,7 +18,9 @@ TPriceCodeForm::TPriceCodeForm(const TPriceCodeCollection &codes, const TBookCol
     , m_draft(codes, books)
 {
     m_ui->setupUi(this);
-    m_ui->grdCodes->horizontalHeader()->setStretchLastSection(true);
+    // Both columns share the grid's width: a long price never scrolls the
+    // sizes out of view.
+    m_ui->grdCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_ui->grdCodes->addAction(m_ui->actDeleteShown);
     m_ui->grdCodes->addAction(m_ui->actDeleteAll);
     askName = [this](const QString &title, const QString &prompt) {
