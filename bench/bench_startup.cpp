@@ -182,6 +182,16 @@ public:
             painted = true;
         return false;
     }
+    // Until the watched widget has painted (a change that leaves it as it
+    // was paints nothing: two seconds at most).
+    void wait()
+    {
+        painted = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!painted && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 };
 
 void BM_Start(benchmark::State &state)
@@ -262,15 +272,7 @@ void BM_WindowKeystroke(benchmark::State &state)
     QWidget *viewport = main.gridView(TGridKind::Books)->viewport();
     viewport->installEventFilter(&watch);
     main.show();
-    // Until the books list has painted (a change that leaves it as it was
-    // paints nothing: two seconds at most).
-    auto paint = [&watch] {
-        watch.painted = false;
-        QElapsedTimer waited;
-        waited.start();
-        while (!watch.painted && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    };
+    auto paint = [&watch] { watch.wait(); };
     paint();
     auto *box = main.findChild<QLineEdit *>(QStringLiteral("zdsFilter"));
     BenchFilterFloor::Texts plain(main.grid(TGridKind::Books).Records());
@@ -324,13 +326,7 @@ void BM_WindowLanguageSwitch(benchmark::State &state)
     QWidget *viewport = main.gridView(TGridKind::Books)->viewport();
     viewport->installEventFilter(&watch);
     main.show();
-    auto paint = [&watch] {
-        watch.painted = false;
-        QElapsedTimer waited;
-        waited.start();
-        while (!watch.painted && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    };
+    auto paint = [&watch] { watch.wait(); };
     paint();
     std::vector<QString> keys;
     const TBookCollection &books = library.collections().books();

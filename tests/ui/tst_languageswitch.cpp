@@ -59,9 +59,32 @@ private Q_SLOTS:
     void choiceAtFirstRun();
 
 private:
+    // The data set copied into folder and opened at the start; no question
+    // about the picture folders.
+    void copyDataSet(const QTemporaryDir &folder);
+
     TTestHome m_home;
     QTemporaryDir m_dataSet;
 };
+
+namespace {
+// Both modules offered, loaded as the program loads them.
+void offerLanguages(TConfiguration &config)
+{
+    config.availableLanguages = TLanguages::list(modulesFolder, u"tomary"_s);
+    config.loadLanguage = [](const TConfiguration::LanguageEntry &l) { return TLanguages::load(l); };
+}
+} // namespace
+
+void TestLanguageSwitch::copyDataSet(const QTemporaryDir &folder)
+{
+    QDir().mkpath(folder.filePath(u"Livre"_s));
+    QDir().mkpath(folder.filePath(u"Auteur"_s));
+    const QDir from(m_dataSet.path());
+    for (const QString &name : from.entryList(QDir::Files))
+        QVERIFY(QFile::copy(from.filePath(name), folder.filePath(name)));
+    programFlags().switches.databasePath = folder.filePath(u"Bib.LIV"_s);
+}
 
 void TestLanguageSwitch::initTestCase()
 {
@@ -78,18 +101,11 @@ void TestLanguageSwitch::cleanup()
 void TestLanguageSwitch::switchRetranslatesEveryOpenWindow()
 {
     QTemporaryDir folder;
-    // No question about the picture folders.
-    QDir().mkpath(folder.filePath(u"Livre"_s));
-    QDir().mkpath(folder.filePath(u"Auteur"_s));
-    const QDir from(m_dataSet.path());
-    for (const QString &name : from.entryList(QDir::Files))
-        QVERIFY(QFile::copy(from.filePath(name), folder.filePath(name)));
-    programFlags().switches.databasePath = folder.filePath(u"Bib.LIV"_s);
+    copyDataSet(folder);
     TTestWindow w(folder.path(), QSize(900, 700));
     TMain &main = *w.main;
     TConfiguration &config = w.library.configuration();
-    config.availableLanguages = TLanguages::list(modulesFolder, u"tomary"_s);
-    config.loadLanguage = [](const TConfiguration::LanguageEntry &l) { return TLanguages::load(l); };
+    offerLanguages(config);
     QCOMPARE(config.availableLanguages.size(), 2);
 
     // An open statistics window, a tab other than the first, a filter, a
@@ -145,8 +161,7 @@ void TestLanguageSwitch::unknownLanguageAsksForFrench()
     programFlags().switches.databasePath.clear();
     TTestWindow w(folder.path());
     TConfiguration &config = w.library.configuration();
-    config.availableLanguages = TLanguages::list(modulesFolder, u"tomary"_s);
-    config.loadLanguage = [](const TConfiguration::LanguageEntry &l) { return TLanguages::load(l); };
+    offerLanguages(config);
     config.Language = u"English"_s;
     w.main->switchLanguage();
     QCOMPARE(TLanguages::currentCode(), u"en"_s);
@@ -162,17 +177,11 @@ void TestLanguageSwitch::unknownLanguageAsksForFrench()
 void TestLanguageSwitch::storedTextsAcrossASwitch()
 {
     QTemporaryDir folder;
-    QDir().mkpath(folder.filePath(u"Livre"_s));
-    QDir().mkpath(folder.filePath(u"Auteur"_s));
-    const QDir from(m_dataSet.path());
-    for (const QString &name : from.entryList(QDir::Files))
-        QVERIFY(QFile::copy(from.filePath(name), folder.filePath(name)));
-    programFlags().switches.databasePath = folder.filePath(u"Bib.LIV"_s);
+    copyDataSet(folder);
     TTestWindow w(folder.path(), QSize(900, 700));
     TMain &main = *w.main;
     TConfiguration &config = w.library.configuration();
-    config.availableLanguages = TLanguages::list(modulesFolder, u"tomary"_s);
-    config.loadLanguage = [](const TConfiguration::LanguageEntry &l) { return TLanguages::load(l); };
+    offerLanguages(config);
     TBook *book = w.c().books().at(0);
     book->SetRating(u"Très bien"_s);
     config.RatingType = 0;
