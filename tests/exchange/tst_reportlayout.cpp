@@ -361,8 +361,13 @@ void TestReportLayout::filteredGridAndYesNo()
     TReportLayout layout(g.grid, allOn(), m);
     layout.layout(700, 1000);
     QCOMPARE(int(layout.rows().size()), 2);
-    QCOMPARE(layout.cellText(0, 0), QStringLiteral("Oui"));
-    QCOMPARE(layout.cellText(1, 0), QStringLiteral("Non"));
+    // Records of equal keys come in the grid's order (by address): each row
+    // is checked against its own value.
+    for (int row = 0; row < 2; ++row) {
+        const bool yes = layout.rows()[size_t(row)]->Values.value(0) == u"1";
+        QCOMPARE(layout.cellText(row, 0), yes ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    }
+    QVERIFY(layout.cellText(0, 0) != layout.cellText(1, 0));
     QCOMPARE(layout.columns()[0].Width, 30);
 }
 

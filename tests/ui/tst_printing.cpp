@@ -85,12 +85,16 @@ struct ListFixture
                                            : QStringLiteral("Ligne%1-%2").arg(r + 1).arg(c, 2, 10, QLatin1Char('0')));
             this->rows.append(new Row(values));
         }
+        // The grid orders the list it is given (records of equal keys by
+        // address), so rows named by their place of creation are kept apart.
+        created = this->rows;
         grid.SetRows(&this->rows);
         grid.Refresh();
     }
     ~ListFixture() { qDeleteAll(rows); }
     TGrid grid{QStringLiteral("grdBooks")};
     TGridRowList rows;
+    TGridRowList created;
 };
 
 } // namespace
@@ -156,7 +160,7 @@ void TestPrinting::listReportToPdf()
     ListFixture list(columns, rows, yesNo ? ckYesNo : ckText);
     if (filterOdd) {
         for (int r = 1; r < rows; r += 2)
-            list.rows[r]->Visible = false;
+            list.created[r]->Visible = false;
         list.grid.Refresh();
     }
     TGridReport report;
