@@ -3,18 +3,76 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// FNV-1a over the UTF-16 code units.
+quint64 unitsAt(const char16_t *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Four UTF-16 code units at a time through a multiply chain (a bijection of
+// the state for each word), then a final mix so that the low bits the table
+// uses depend on every character. Most values are short: up to sixteen
+// units are taken as four overlapping words (the first and last ones
+// always), with no loop whose end the processor would have to guess.
 size_t hashOf(QStringView text)
 {
-    size_t h = 14695981039346656037ULL;
-    for (const QChar c : text) {
-        h ^= c.unicode();
-        h *= 1099511628211ULL;
+    constexpr quint64 K1 = 0x9E3779B97F4A7C15ULL;
+    constexpr quint64 K2 = 0xC2B2AE3D27D4EB4FULL;
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    quint64 h = quint64(n) * K2;
+    auto step = [&h](quint64 w) {
+        h = (h ^ w) * K1;
+        h ^= h >> 29;
+    };
+    if (n < 4) {
+        quint64 w = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            w |= quint64(p[i]) << (16 * i);
+        step(w);
+    } else if (n <= 8) {
+        step(unitsAt(p));
+        step(unitsAt(p + n - 4));
+    } else if (n <= 16) {
+        step(unitsAt(p));
+        step(unitsAt(p + 4));
+        step(unitsAt(p + n - 8));
+        step(unitsAt(p + n - 4));
+    } else {
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4)
+            step(unitsAt(p + i));
+        step(unitsAt(p + n - 4));
     }
-    return h;
+    h ^= h >> 32;
+    h *= K1;
+    h ^= h >> 29;
+    return size_t(h);
+}
+
+// Whether n code units at a and b are the same, in the same overlapping
+// words as the hash (a call of memcmp would cost more than the comparison).
+bool sameUnits(const char16_t *a, const char16_t *b, qsizetype n)
+{
+    if (n < 4) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+    if (n <= 8)
+        return ((unitsAt(a) ^ unitsAt(b)) | (unitsAt(a + n - 4) ^ unitsAt(b + n - 4))) == 0;
+    if (n <= 16)
+        return ((unitsAt(a) ^ unitsAt(b)) | (unitsAt(a + 4) ^ unitsAt(b + 4)) | (unitsAt(a + n - 8) ^ unitsAt(b + n - 8))
+                | (unitsAt(a + n - 4) ^ unitsAt(b + n - 4)))
+            == 0;
+    return std::memcmp(a, b, size_t(n) * sizeof(char16_t)) == 0;
 }
 
 // White space at either end is rare: a look at both ends first.
@@ -36,33 +94,44 @@ void TChoiceList::add(QStringView value)
     value = trimmedView(value);
     if (value.isEmpty())
         return;
+    const size_t h = hashOf(value);
+    const quint32 check = quint32(h >> 32);
+    const quint32 size = quint32(value.size());
+    if (!m_slots.empty()) {
+        for (size_t i = h & m_mask;; i = (i + 1) & m_mask) {
+            const Slot &slot = m_slots[i];
+            if (!slot.data)
+                break;
+            if (slot.check == check && slot.size == size && sameUnits(slot.data, value.utf16(), size))
+                return;
+        }
+    }
+    insert(value, h);
+}
+
+void TChoiceList::insert(QStringView value, size_t hash)
+{
     if (2 * (m_values.size() + 1) > qsizetype(m_slots.size()))
         grow();
-    const size_t h = hashOf(value);
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = h & mask;; i = (i + 1) & mask) {
-        const quint32 slot = m_slots[i];
-        if (slot == 0) {
-            m_slots[i] = quint32(m_values.size() + 1);
-            m_values.append(value.toString());
-            m_hashes.push_back(h);
-            return;
-        }
-        if (m_hashes[slot - 1] == h && QStringView(m_values.at(slot - 1)) == value)
-            return;
-    }
+    m_values.append(value.toString());
+    m_hashes.push_back(hash);
+    place(hash, m_values.back());
+}
+
+void TChoiceList::place(size_t hash, const QString &value)
+{
+    size_t i = hash & m_mask;
+    while (m_slots[i].data)
+        i = (i + 1) & m_mask;
+    m_slots[i] = {quint32(hash >> 32), quint32(value.size()), reinterpret_cast<const char16_t *>(value.constData())};
 }
 
 void TChoiceList::grow()
 {
-    m_slots.assign(qMax<size_t>(64, 2 * m_slots.size()), 0);
-    const size_t mask = m_slots.size() - 1;
-    for (size_t k = 0; k < m_hashes.size(); ++k) {
-        size_t i = m_hashes[k] & mask;
-        while (m_slots[i] != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = quint32(k + 1);
-    }
+    m_slots.assign(qMax<size_t>(64, 2 * m_slots.size()), Slot{});
+    m_mask = m_slots.size() - 1;
+    for (size_t k = 0; k < m_hashes.size(); ++k)
+        place(m_hashes[k], m_values.at(qsizetype(k)));
 }
 
 QStringList TChoiceList::values() const
