@@ -24,6 +24,9 @@
 // Opening: the editor's drop-downs filled in one pass over the books, with
 // its ratio over a plain loop that reads the same columns of every book.
 //
+// "cpu_ratio", where given, is the same ratio in this thread's processor
+// time, for both sides.
+//
 // Renaming an author: the author editor stores a new last name, which every
 // book naming the author takes, then the books list (sorted as it starts)
 // puts just those books in place. Its ratio is over a plain loop that
@@ -51,6 +54,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -78,6 +82,15 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+// The processor time of this thread: on a shared machine a short figure is
+// often stretched by waiting for a processor, which this leaves out.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 void BM_MultiEditAll(benchmark::State &state)
@@ -130,10 +143,13 @@ void BM_EditorOpening(benchmark::State &state)
         BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName, BookColumn::AuthorRole};
     double seconds = 0;
     double floor = 0;
+    double cpuSeconds = 0;
+    double cpuFloor = 0;
     for (auto _ : state) {
         // The floor: every value read once, nothing kept.
         QElapsedTimer f;
         f.start();
+        const double fc = threadSeconds();
         qsizetype characters = 0;
         for (int i = 0; i < books.count(); ++i) {
             for (BookColumn column : columns)
@@ -141,16 +157,20 @@ void BM_EditorOpening(benchmark::State &state)
         }
         benchmark::DoNotOptimize(characters);
         floor += f.nsecsElapsed() / 1e9;
+        cpuFloor += threadSeconds() - fc;
 
         QElapsedTimer t;
         t.start();
+        const double tc = threadSeconds();
         const std::vector<QStringList> values = bookChoices(books, columns);
         benchmark::DoNotOptimize(values.data());
         const double s = t.nsecsElapsed() / 1e9;
+        cpuSeconds += threadSeconds() - tc;
         seconds += s;
         state.SetIterationTime(s);
     }
     state.counters["ratio"] = seconds / floor;
+    state.counters["cpu_ratio"] = cpuSeconds / cpuFloor;
 }
 
 void BM_DuplicateIndex(benchmark::State &state)
@@ -193,6 +213,8 @@ void BM_DuplicateOpening(benchmark::State &state)
     double seconds = 0;
     double floor = 0;
     double buildFloor = 0;
+    double cpuSeconds = 0;
+    double cpuFloor = 0;
     int round = 0;
     for (auto _ : state) {
         ++round;
@@ -216,11 +238,13 @@ void BM_DuplicateOpening(benchmark::State &state)
         // The floor: one value of every book read.
         QElapsedTimer f;
         f.start();
+        const double fc = threadSeconds();
         qsizetype characters = 0;
         for (int i = 0; i < books.count(); ++i)
             characters += books.at(i)->View(BookColumn::Code).size();
         benchmark::DoNotOptimize(characters);
         floor += f.nsecsElapsed() / 1e9;
+        cpuFloor += threadSeconds() - fc;
 
         // The floor of a first build (as in BM_DuplicateIndex).
         QElapsedTimer b;
@@ -237,10 +261,12 @@ void BM_DuplicateOpening(benchmark::State &state)
 
         QElapsedTimer t;
         t.start();
+        const double tc = threadSeconds();
         finder.update();
         const TBook *found = finder.find(QString(), retitled->Title(), retitled->AuthorLastName(),
                                          retitled->AuthorFirstName(), retitled->AuthorNickName());
         const double s = t.nsecsElapsed() / 1e9;
+        cpuSeconds += threadSeconds() - tc;
         seconds += s;
         state.SetIterationTime(s);
         if (!found || found->Title() != retitled->Title())
@@ -250,6 +276,7 @@ void BM_DuplicateOpening(benchmark::State &state)
     }
     state.counters["ratio"] = seconds / floor;
     state.counters["build_ratio"] = seconds / buildFloor;
+    state.counters["cpu_ratio"] = cpuSeconds / cpuFloor;
 }
 
 // The books list sorted as the program shows it; it lets go of its rows

@@ -360,7 +360,7 @@ void TDuplicateFinder::prefetchAhead(int index) const
         TBook::Prefetch(m_books.at(index + 8), nullptr);
 }
 
-void TDuplicateFinder::update()
+void TDuplicateFinder::update() const
 {
     if (m_generation != m_books.generation())
         reset();
@@ -452,7 +452,7 @@ const TBook *TDuplicateFinder::find(const QString &code, const QString &title, c
     if (m_built && m_generation != m_books.generation())
         return nullptr; // the indexed books are gone with their database, until the next update
     if (!m_built)
-        buildStep(std::numeric_limits<int>::max());
+        update(); // the build completed, and whatever changed between its steps caught
     if (!c.isEmpty()) {
         if (const TBook *book = lookUp(Code, c, hashOf(c)))
             return book;

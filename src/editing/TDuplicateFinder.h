@@ -39,9 +39,11 @@ public:
     // the books since the last update (the first one after the build costs a
     // walk that changes nothing). When the books of another database took
     // the place of the indexed ones, indexes them anew.
-    void update();
+    void update() const;
 
-    // Completes the index first when needed.
+    // Completes the index first when needed (then as update() does). Once
+    // the books changed, call update() before: the answers are for the books
+    // as of the last one.
     const TBook *find(const QString &code, const QString &title, const QString &lastName,
                       const QString &firstName, const QString &nickName) const;
     // The quiet line naming that book; empty when there is none.
