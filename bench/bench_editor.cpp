@@ -9,6 +9,13 @@
 // titles with first authors over every book; its ratio is over a plain loop
 // that copies the same four texts of every book into a hash.
 //
+// Duplicate warning at a later opening: the index is kept, and the opening
+// brings it up to date after what changed since the last one (a thousand
+// books' location, ten titles, a book deleted from the middle of the list
+// and one added); then one look-up, which must name the retitled book. Its
+// ratio is over a plain walk that reads one value (the code) of every book;
+// "build_ratio" is the same time over the floor of the first build above.
+//
 // Re-placing an edited book: after the title of one book changed, the books
 // list (sorted on author then title, as it starts) puts that row in place
 // and rebuilds its display rows. Its ratio is over a plain sort of the same
@@ -16,6 +23,9 @@
 //
 // Opening: the editor's drop-downs filled in one pass over the books, with
 // its ratio over a plain loop that reads the same columns of every book.
+//
+// "cpu_ratio", where given, is the same ratio in this thread's processor
+// time, for both sides.
 //
 // Renaming an author: the author editor stores a new last name, which every
 // book naming the author takes, then the books list (sorted as it starts)
@@ -30,7 +40,7 @@
 #include "data/TSyntheticLibrary.h"
 #include "editing/TAuthorEditor.h"
 #include "editing/TBookEditor.h"
-#include "editing/TBookFieldRules.h"
+#include "editing/TDuplicateFinder.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 
@@ -44,6 +54,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -71,6 +82,15 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+// The processor time of this thread: on a shared machine a short figure is
+// often stretched by waiting for a processor, which this leaves out.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 void BM_MultiEditAll(benchmark::State &state)
@@ -123,10 +143,13 @@ void BM_EditorOpening(benchmark::State &state)
         BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName, BookColumn::AuthorRole};
     double seconds = 0;
     double floor = 0;
+    double cpuSeconds = 0;
+    double cpuFloor = 0;
     for (auto _ : state) {
         // The floor: every value read once, nothing kept.
         QElapsedTimer f;
         f.start();
+        const double fc = threadSeconds();
         qsizetype characters = 0;
         for (int i = 0; i < books.count(); ++i) {
             for (BookColumn column : columns)
@@ -134,16 +157,20 @@ void BM_EditorOpening(benchmark::State &state)
         }
         benchmark::DoNotOptimize(characters);
         floor += f.nsecsElapsed() / 1e9;
+        cpuFloor += threadSeconds() - fc;
 
         QElapsedTimer t;
         t.start();
+        const double tc = threadSeconds();
         const std::vector<QStringList> values = bookChoices(books, columns);
         benchmark::DoNotOptimize(values.data());
         const double s = t.nsecsElapsed() / 1e9;
+        cpuSeconds += threadSeconds() - tc;
         seconds += s;
         state.SetIterationTime(s);
     }
     state.counters["ratio"] = seconds / floor;
+    state.counters["cpu_ratio"] = cpuSeconds / cpuFloor;
 }
 
 void BM_DuplicateIndex(benchmark::State &state)
@@ -167,7 +194,7 @@ void BM_DuplicateIndex(benchmark::State &state)
 
         QElapsedTimer t;
         t.start();
-        TDuplicateFinder finder(books, c.configuration());
+        TDuplicateFinder finder(books);
         benchmark::DoNotOptimize(finder.find(QStringLiteral("2070360024"), QStringLiteral("Titre"),
                                              QStringLiteral("Nom"), QString(), QString()));
         const double s = t.nsecsElapsed() / 1e9;
@@ -175,6 +202,81 @@ void BM_DuplicateIndex(benchmark::State &state)
         state.SetIterationTime(s);
     }
     state.counters["ratio"] = seconds / floor;
+}
+
+void BM_DuplicateOpening(benchmark::State &state)
+{
+    TCollections &c = fixture().library(int(state.range(0)));
+    TBookCollection &books = c.books();
+    TDuplicateFinder finder(books);
+    finder.update();
+    double seconds = 0;
+    double floor = 0;
+    double buildFloor = 0;
+    double cpuSeconds = 0;
+    double cpuFloor = 0;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        // What changed since the last opening.
+        const int n = books.count();
+        for (int k = 0; k < 1000; ++k)
+            books.at((k * 97 + round) % n)->SetLocation(QStringLiteral("Cave %1").arg(round));
+        TBook *retitled = nullptr;
+        for (int k = 0; k < 10; ++k) {
+            retitled = books.at((k * 7919 + round * 31) % n);
+            retitled->SetTitle(QStringLiteral("Titre changé %1 %2").arg(round).arg(k));
+        }
+        int gone = (n / 2 + round) % n;
+        if (books.at(gone) == retitled)
+            gone = (gone + 1) % n;
+        books.remove({books.at(gone)});
+        TBook *added = books.addNew();
+        added->SetTitle(QStringLiteral("Livre ajouté %1").arg(round));
+        added->AppendAuthor(QStringLiteral("Nouveau"), QString(), QString(), QStringLiteral("Auteur"));
+
+        // The floor: one value of every book read.
+        QElapsedTimer f;
+        f.start();
+        const double fc = threadSeconds();
+        qsizetype characters = 0;
+        for (int i = 0; i < books.count(); ++i)
+            characters += books.at(i)->View(BookColumn::Code).size();
+        benchmark::DoNotOptimize(characters);
+        floor += f.nsecsElapsed() / 1e9;
+        cpuFloor += threadSeconds() - fc;
+
+        // The floor of a first build (as in BM_DuplicateIndex).
+        QElapsedTimer b;
+        b.start();
+        QHash<QString, const TBook *> plain;
+        plain.reserve(books.count() * 2);
+        for (int i = 0; i < books.count(); ++i) {
+            const TBook *book = books.at(i);
+            plain.insert(book->Code(), book);
+            plain.insert(book->Title() + book->AuthorLastName() + book->AuthorFirstName(), book);
+        }
+        benchmark::DoNotOptimize(plain.size());
+        buildFloor += b.nsecsElapsed() / 1e9;
+
+        QElapsedTimer t;
+        t.start();
+        const double tc = threadSeconds();
+        finder.update();
+        const TBook *found = finder.find(QString(), retitled->Title(), retitled->AuthorLastName(),
+                                         retitled->AuthorFirstName(), retitled->AuthorNickName());
+        const double s = t.nsecsElapsed() / 1e9;
+        cpuSeconds += threadSeconds() - tc;
+        seconds += s;
+        state.SetIterationTime(s);
+        if (!found || found->Title() != retitled->Title())
+            state.SkipWithError("the retitled book was not found");
+        if (finder.indexedCount() != books.count())
+            state.SkipWithError("the index does not hold every book");
+    }
+    state.counters["ratio"] = seconds / floor;
+    state.counters["build_ratio"] = seconds / buildFloor;
+    state.counters["cpu_ratio"] = cpuSeconds / cpuFloor;
 }
 
 // The books list sorted as the program shows it; it lets go of its rows
@@ -306,6 +408,7 @@ void sizes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_MultiEditAll)->Apply(sizes);
 BENCHMARK(BM_EditorOpening)->Apply(sizes);
 BENCHMARK(BM_DuplicateIndex)->Apply(sizes);
+BENCHMARK(BM_DuplicateOpening)->Apply(sizes);
 BENCHMARK(BM_PlaceEditedRow)->Apply(sizes);
 BENCHMARK(BM_AuthorRenamePlaced)->Apply(sizes);
 

@@ -3,66 +3,31 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <cstring>
 
-namespace {
-
-// FNV-1a over the UTF-16 code units.
-size_t hashOf(QStringView text)
+void TChoiceList::insert(QStringView value, size_t hash)
 {
-    size_t h = 14695981039346656037ULL;
-    for (const QChar c : text) {
-        h ^= c.unicode();
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-// White space at either end is rare: a look at both ends first.
-QStringView trimmedView(QStringView text)
-{
-    if (text.isEmpty())
-        return text;
-    const char16_t first = text.front().unicode();
-    const char16_t last = text.back().unicode();
-    if (first > u' ' && first < 0x80 && last > u' ' && last < 0x80)
-        return text;
-    return text.trimmed();
-}
-
-} // namespace
-
-void TChoiceList::add(QStringView value)
-{
-    value = trimmedView(value);
-    if (value.isEmpty())
-        return;
     if (2 * (m_values.size() + 1) > qsizetype(m_slots.size()))
         grow();
-    const size_t h = hashOf(value);
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = h & mask;; i = (i + 1) & mask) {
-        const quint32 slot = m_slots[i];
-        if (slot == 0) {
-            m_slots[i] = quint32(m_values.size() + 1);
-            m_values.append(value.toString());
-            m_hashes.push_back(h);
-            return;
-        }
-        if (m_hashes[slot - 1] == h && QStringView(m_values.at(slot - 1)) == value)
-            return;
-    }
+    m_values.append(value.toString());
+    m_hashes.push_back(hash);
+    place(hash, m_values.back());
+}
+
+void TChoiceList::place(size_t hash, const QString &value)
+{
+    size_t i = hash & m_mask;
+    while (m_slots[i].data)
+        i = (i + 1) & m_mask;
+    m_slots[i] = {quint32(hash >> 32), quint32(value.size()), reinterpret_cast<const char16_t *>(value.constData())};
 }
 
 void TChoiceList::grow()
 {
-    m_slots.assign(qMax<size_t>(64, 2 * m_slots.size()), 0);
-    const size_t mask = m_slots.size() - 1;
-    for (size_t k = 0; k < m_hashes.size(); ++k) {
-        size_t i = m_hashes[k] & mask;
-        while (m_slots[i] != 0)
-            i = (i + 1) & mask;
-        m_slots[i] = quint32(k + 1);
-    }
+    m_slots.assign(qMax<size_t>(64, 2 * m_slots.size()), Slot{});
+    m_mask = m_slots.size() - 1;
+    for (size_t k = 0; k < m_hashes.size(); ++k)
+        place(m_hashes[k], m_values.at(qsizetype(k)));
 }
 
 QStringList TChoiceList::values() const

@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <system_error>
@@ -22,6 +23,9 @@
 
 namespace {
 using K = BookColumnKind;
+
+// Books may be made on more than one thread (the parts of a multi-edit).
+std::atomic<quint32> lastSerial{0};
 } // namespace
 
 // Indexed by BookColumn.
@@ -106,6 +110,7 @@ TBook::TBook(const TConfiguration *config)
 
 TBook::TBook(const TConfiguration *config, bool withNewId)
     : TRecord(config)
+    , m_serial(lastSerial.fetch_add(1, std::memory_order_relaxed) + 1)
 {
     if (withNewId)
         NewId();

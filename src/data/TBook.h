@@ -306,6 +306,12 @@ public:
 
     // The book is currently lent.
     bool Lent = false;
+
+    // A number no other book object of this run had (none is 0): what is
+    // kept beside the books (the editor's duplicate index), together with
+    // Values.revision(), tells by it a book it has seen from one made since
+    // at the same address. Neither copied nor assigned.
+    quint32 serial() const { return m_serial; }
     // The open loan of a lent book, set by the loan collection. Held through
     // the small interface the state colours need; currentLoan() gives it back
     // as a TLoan where TLoan is known.
@@ -334,6 +340,8 @@ private:
     }
 
     friend class TBookStringList;
+    // Where there was padding: the object is no larger for it.
+    const quint32 m_serial;
     // Reserved(), kept until the values change: the state colours of every
     // book ask it without reading the book's texts.
     mutable quint32 m_reservedRevision = 0;

@@ -9,44 +9,70 @@
 
 namespace {
 
-// The list of a book that feeds a column, if any.
-const TBookStringList *bookList(const TBook &book, BookColumn column)
+// The list of a book that feeds a column, as a member, if any.
+TBookStringList TBook::*bookListMember(BookColumn column)
 {
     switch (column) {
     case BookColumn::AuthorLastName:
-        return &book.AuthorLastNames;
+        return &TBook::AuthorLastNames;
     case BookColumn::AuthorFirstName:
-        return &book.AuthorFirstNames;
+        return &TBook::AuthorFirstNames;
     case BookColumn::AuthorNickName:
-        return &book.AuthorNickNames;
+        return &TBook::AuthorNickNames;
     case BookColumn::AuthorRole:
-        return &book.AuthorRoles;
+        return &TBook::AuthorRoles;
     case BookColumn::Picture:
-        return &book.Pictures;
+        return &TBook::Pictures;
     case BookColumn::Link:
-        return &book.Links;
+        return &TBook::Links;
     default:
         return nullptr;
     }
 }
 
 // One pass over the books for every column asked: each book is reached once.
+// A column fed by a list holds its first entry: that one is read from the
+// values, beside the other columns, and the list itself only when it has
+// more (a book with several authors).
 void addBookValues(std::vector<TChoiceList> &lists, const TBookCollection &books,
                    const std::vector<BookColumn> &columns, const TBookChoiceFilter &filter)
 {
-    for (int i = 0; i < books.count(); ++i) {
+    struct ListColumn
+    {
+        size_t choice;
+        TBookStringList TBook::*list;
+    };
+    std::vector<int> indexes;
+    std::vector<ListColumn> listColumns;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        indexes.push_back(toIndex(columns[c]));
+        if (TBookStringList TBook::*list = bookListMember(columns[c]))
+            listColumns.push_back({c, list});
+    }
+    const size_t count = columns.size();
+    const int total = books.count();
+    for (int i = 0; i < total; ++i) {
+        books.prefetchAhead(i);
+        // The characters of the values two books ahead, whose offsets the
+        // step before asked for: each value is hashed, so its characters
+        // are read, wherever they lie in the book's block.
+        if (i + 2 < total) {
+            const TRowValues &ahead = books.at(i + 2)->Values;
+            for (size_t c = 0; c < count; ++c)
+                __builtin_prefetch(ahead.value(indexes[c]).data());
+        }
         const TBook &book = *books.at(i);
         if (filter.notLentOnly && book.Lent)
             continue;
         if (!filter.title.isEmpty() && book.View(BookColumn::Title) != filter.title)
             continue;
-        for (size_t c = 0; c < columns.size(); ++c) {
-            if (const TBookStringList *entries = bookList(book, columns[c])) {
-                for (int k = 0; k < entries->size(); ++k)
-                    lists[c].add(entries->view(k));
-            } else {
-                lists[c].add(book.View(columns[c]));
-            }
+        for (size_t c = 0; c < count; ++c)
+            lists[c].add(book.Values.value(indexes[c]));
+        for (const ListColumn &l : listColumns) {
+            const TBookStringList &entries = book.*l.list;
+            const int n = entries.size();
+            for (int k = 1; k < n; ++k)
+                lists[l.choice].add(entries.view(k));
         }
     }
 }

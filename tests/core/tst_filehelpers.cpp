@@ -480,6 +480,26 @@ void TestFileHelpers::choiceList()
                                             QStringLiteral("v0")}));
     QCOMPARE(sorted.last(), QStringLiteral("Zulma"));
     QCOMPARE(QSet<QString>(sorted.begin(), sorted.end()).size(), sorted.size());
+
+    // Values of every length up to 40 that differ from each other in one
+    // character, wherever it is (values are compared a few characters at a
+    // time), each met twice: every one is kept, once.
+    TChoiceList lengths;
+    qsizetype expected = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int length = 1; length <= 40; ++length) {
+            const QString plain(length, u'a');
+            lengths.add(plain);
+            for (int at = 0; at < length; ++at) {
+                QString one = plain;
+                one[at] = u'é';
+                lengths.add(one);
+            }
+            if (pass == 0)
+                expected += 1 + length;
+        }
+    }
+    QCOMPARE(lengths.size(), expected);
 }
 
 void TestFileHelpers::ratingDisplay_data()

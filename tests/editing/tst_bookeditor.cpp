@@ -3,6 +3,7 @@
 #include "data/TCollections.h"
 #include "editing/TBookEditor.h"
 #include "editing/TBookFieldRules.h"
+#include "editing/TDuplicateFinder.h"
 #include "grid/TGrid.h"
 #include "grid/TGridColumnSets.h"
 #include "support/TCollectionsFixture.h"
@@ -689,7 +690,7 @@ void TestBookEditor::duplicateWarning()
     QFETCH(bool, found);
     TBook *book = addBook("Camus", "Albert", "L'Étranger");
     book->SetCode(s("2070360024"));
-    TDuplicateFinder finder(m_c->books(), *m_config);
+    TDuplicateFinder finder(m_c->books());
     const QString warning = finder.warning(code, title, last, s("albert"), QString());
     QCOMPARE(!warning.isEmpty(), found);
     if (found)

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void init();
     void addBook();
     void okAgain();
+    void duplicateLineFollowsTheBooks();
     void priceProposedOnLeavingAField();
     void framesInTheEditor();
     void styleOfSeveralBooks();
@@ -178,7 +179,12 @@ void TestEditBookForm::okAgain()
             QVERIFY(dialog.isVisible());
             QCOMPARE(f.line("edtTitle")->text(), QString());
             QCOMPARE(dialog.windowTitle(), s("Ajout d'un nouveau livre"));
+            // The book just stored is proposed as a duplicate at once.
+            f.line("edtTitle")->setText(s("premier"));
+            QTRY_VERIFY(f.label("lblDuplicate")->isVisible());
+            QVERIFY(f.label("lblDuplicate")->text().contains(s("« Premier »")));
             f.line("edtTitle")->setText(s("Second"));
+            QVERIFY(!f.label("lblDuplicate")->isVisible());
             f.button("btnOk")->click();
         }();
         return dialog.result();
@@ -187,6 +193,58 @@ void TestEditBookForm::okAgain()
     QCOMPARE(w.library.collections().books().count(), 2);
     QCOMPARE(w.library.collections().books().at(0)->Title(), s("Premier"));
     QCOMPARE(w.currentBook()->Title(), s("Second"));
+}
+
+// The duplicate index is kept from one opening to the next: what changed in
+// between (here two titles) is what the line follows.
+void TestEditBookForm::duplicateLineFollowsTheBooks()
+{
+    Window w(m_folder->path());
+    TBook *a = w.addBook("Hugo", "Les Misérables", "");
+    TBook *b = w.addBook("Zola", "Nana", "");
+    QString title;
+    QString author;
+    bool first = true;
+    bool shown = false;
+    QString line;
+    TModalRunner::setDriver([&](QDialog &dialog) {
+        const Form f{dialog};
+        [&] {
+            // The author first: the title's change reads it.
+            f.combo("cbxLastName")->setEditText(author);
+            f.line("edtTitle")->setText(title);
+            // The first index is made in steps while the dialog shows; the
+            // later openings only bring it up to date, before it shows.
+            if (first)
+                QTRY_VERIFY(f.label("lblDuplicate")->isVisible());
+            first = false;
+            shown = f.label("lblDuplicate")->isVisible();
+            line = f.label("lblDuplicate")->text();
+            f.button("btnCancel")->click();
+        }();
+        return dialog.result();
+    });
+    title = s("Nana");
+    author = s("Zola");
+    w.trigger("actBookAdd");
+    QVERIFY(shown);
+    QVERIFY(line.contains(s("« Nana »")));
+
+    a->SetTitle(s("Quatrevingt-treize"));
+    b->SetTitle(s("Germinal"));
+    const struct
+    {
+        const char *title;
+        const char *author;
+        bool found;
+    } openings[] = {{"Nana", "Zola", false}, {"Les Misérables", "Hugo", false}, {"quatrevingt-treize", "HUGO", true}};
+    for (const auto &o : openings) {
+        title = s(o.title);
+        author = s(o.author);
+        w.trigger("actBookAdd");
+        QCOMPARE(shown, o.found);
+    }
+    QVERIFY(line.contains(s("« Quatrevingt-treize »")));
 }
 
 // Leaving the size (then the publisher) with a publisher and a size and no

@@ -3,6 +3,7 @@
 #include "TEditBookForm.h"
 #include "data/TBook.h"
 #include "editing/TBookEditor.h"
+#include "editing/TDuplicateFinder.h"
 #include "grid/TGrid.h"
 #include "library/TLibrary.h"
 #include "search/TSearchCollection.h"
@@ -16,6 +17,15 @@ TBookCommands::TBookCommands(TCommandWindow &window, TLibrary &library)
     , m_window(window)
     , m_library(library)
 {
+}
+
+TBookCommands::~TBookCommands() = default;
+
+TDuplicateFinder &TBookCommands::duplicates()
+{
+    if (!m_duplicates)
+        m_duplicates = std::make_unique<TDuplicateFinder>(m_library.collections().books());
+    return *m_duplicates;
 }
 
 void TBookCommands::connectCommands()
@@ -58,6 +68,7 @@ void TBookCommands::addBook()
     editor.priceCodes = &m_library.priceCodes();
     editor.openAdd();
     TEditBookForm form(editor, m_window.dialogParent());
+    form.setDuplicateFinder(&duplicates());
     form.load();
     form.run();
     // Books stored before the database was closed are gone with it.
@@ -95,6 +106,7 @@ void TBookCommands::duplicateBooks(TGridKind list)
     editor.priceCodes = &m_library.priceCodes();
         editor.openDuplicate(*books.first(), sourceOf(list));
         TEditBookForm form(editor, m_window.dialogParent());
+        form.setDuplicateFinder(&duplicates());
         form.load();
         form.run();
         if (editor.databaseClosed())

@@ -5,8 +5,11 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 class TBook;
 class TCommandWindow;
+class TDuplicateFinder;
 class TLibrary;
 
 // The commands that open the book editor: add a book, modify the selected
@@ -17,6 +20,7 @@ class TBookCommands : public QObject
     Q_OBJECT
 public:
     TBookCommands(TCommandWindow &window, TLibrary &library);
+    ~TBookCommands() override;
 
     // Connects actBookAdd and the Update and Duplicate commands of the three book lists.
     void connectCommands();
@@ -34,6 +38,11 @@ private:
     // the current one scrolled into view.
     void showChanged(const QList<TBook *> &changed, const QList<TBook *> &books, TGridKind list);
 
+    // The duplicate index of the add and duplicate openings, made at the
+    // first and kept up to date from one to the next.
+    TDuplicateFinder &duplicates();
+
     TCommandWindow &m_window;
     TLibrary &m_library;
+    std::unique_ptr<TDuplicateFinder> m_duplicates;
 };

@@ -407,27 +407,44 @@ void TEditBookForm::load()
     const bool browse = m_editor.mode() == TBookEditor::Mode::Modify && !multi && m_editor.browseRow() > 0;
     ui->btnPrevious->setVisible(browse);
     ui->btnNext->setVisible(browse);
-    const bool duplicateCheck = m_editor.mode() != TBookEditor::Mode::Modify;
-    if (duplicateCheck && !m_duplicates) {
-        m_duplicates = std::make_unique<TDuplicateFinder>(m_editor.collections().books(), m_editor.configuration());
-        // The index of a large library is made in steps while the dialog is
-        // shown; the line appears once it is complete.
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, timer] {
-            if (m_duplicates->buildStep(5000)) {
-                timer->stop();
-                timer->deleteLater();
-                updateMarks();
-            }
-        });
-        timer->start(0);
-    }
+    if (m_editor.mode() != TBookEditor::Mode::Modify)
+        prepareDuplicates();
     showFields();
     ui->pgcBook->setCurrentIndex(0);
     if (m_editor.authors().severalAuthors())
         ui->lstAuthors->setFocus();
     else
         ui->cbxLastName->setFocus();
+}
+
+void TEditBookForm::prepareDuplicates()
+{
+    if (!m_duplicates) {
+        m_ownDuplicates = std::make_unique<TDuplicateFinder>(m_editor.collections().books());
+        m_duplicates = m_ownDuplicates.get();
+    }
+    if (m_duplicates->isBuilt()) {
+        // Kept from the last opening (or the last book stored): only what
+        // changed since is indexed again.
+        m_duplicates->update();
+        return;
+    }
+    if (m_building)
+        return;
+    // The first index of a large library is made in steps while the dialog
+    // is shown; the line appears once it is complete.
+    m_building = true;
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        if (m_duplicates->buildStep(20000)) {
+            m_duplicates->update(); // books stored between the steps
+            m_building = false;
+            timer->stop();
+            timer->deleteLater();
+            updateMarks();
+        }
+    });
+    timer->start(0);
 }
 
 void TEditBookForm::showFields()
@@ -500,7 +517,7 @@ void TEditBookForm::updateMarks()
     ui->lblStorage->setVisible(!storage.isEmpty());
 
     QString duplicate;
-    if (m_duplicates && m_duplicates->isBuilt()) {
+    if (m_duplicates && m_duplicates->isBuilt() && m_editor.mode() != TBookEditor::Mode::Modify) {
         const TEditorAuthors &authors = m_editor.authors();
         TAuthorEntry first = authors.severalAuthors()
                                  ? (authors.count() > 0 ? authors.entry(0) : TAuthorEntry())

@@ -3,6 +3,7 @@
 #include "data/TBook.h"
 #include "editing/TBookEditor.h"
 #include "editing/TBookFieldRules.h"
+#include "editing/TDuplicateFinder.h"
 #include "lookup/TLookupMerge.h"
 
 #include <QDialog>
@@ -36,6 +37,10 @@ public:
     explicit TEditBookForm(TBookEditor &editor, QWidget *parent = nullptr);
     ~TEditBookForm() override;
 
+    // The duplicate index of the books, kept by whoever opens the editor
+    // from one opening to the next (set before load()); without one the
+    // dialog makes its own.
+    void setDuplicateFinder(TDuplicateFinder *finder) { m_duplicates = finder; }
     // Shows the editor's values: call after one of the editor's open*().
     void load();
     // Runs the dialog (TModalRunner::exec).
@@ -94,6 +99,8 @@ private:
     // Widgets to editor and back.
     void readFields();
     void showFields();
+    // The duplicate index brought up to date, or its first build started.
+    void prepareDuplicates();
     // The backgrounds, the code colour, the notes under the pages.
     void updateMarks();
     void ok();
@@ -106,7 +113,9 @@ private:
     class TEditBookAuthors *m_authors = nullptr;
     std::array<QStringList, 4> m_authorChoices;
     QList<TBook *> m_changed;
-    std::unique_ptr<TDuplicateFinder> m_duplicates;
+    TDuplicateFinder *m_duplicates = nullptr;
+    std::unique_ptr<TDuplicateFinder> m_ownDuplicates;
+    bool m_building = false; // the index is being made in steps
     // The picture, link and keyword frames and what they need from here.
     std::unique_ptr<TMediaServices> m_media;
     TPictureFrame *m_pictures = nullptr;

@@ -6,7 +6,7 @@
 #include "data/TAuthorCollection.h"
 #include "data/TBookCollection.h"
 #include "data/TCollections.h"
-#include "editing/TBookFieldRules.h"
+#include "editing/TDuplicateFinder.h"
 #include "lookup/TAmazonWebService.h"
 #include "lookup/TEcbRates.h"
 #include "lookup/TLookupAuthors.h"
@@ -791,7 +791,7 @@ void TWebServiceForm::fillResults()
 {
     m_filling = true;
     ui->lstResults->clear();
-    const TDuplicateFinder duplicates(m_c.books(), m_config);
+    const TDuplicateFinder duplicates(m_c.books());
     QList<bool> inBase;
     for (const TAmazonBook &item : m_items) {
         const bool known = duplicates.find(item.ISBN, {}, {}, {}, {}) || duplicates.find(item.EAN, {}, {}, {}, {});
