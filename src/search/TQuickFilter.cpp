@@ -6,8 +6,10 @@
 #include "data/TBook.h"
 #include "data/TBorrower.h"
 #include "data/TLoan.h"
+#include "grid/TRowEdits.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -169,6 +171,14 @@ void TQuickFilter::clearFolded()
     m_borrowers.clear();
     for (TextPass &pass : m_last)
         pass.valid = false;
+    for (RowOrder &order : m_orders)
+        order = RowOrder();
+}
+
+bool TQuickFilter::sameRows(const QList<TGridRow *> &rows, const RowOrder &order)
+{
+    return order.valid && order.edits == TRowEdits::count() && size_t(rows.size()) == order.rows.size()
+           && std::memcmp(rows.constData(), order.rows.data(), order.rows.size() * sizeof(TGridRow *)) == 0;
 }
 
 bool TQuickFilter::narrows(const TextPass &before, const TextPass &now)
@@ -194,8 +204,8 @@ bool TQuickFilter::narrows(const TextPass &before, const TextPass &now)
     });
 }
 
-bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, int kind,
-                              bool textTest)
+TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last,
+                                               RowOrder &order, int kind, bool textTest)
 {
     const TConfiguration &config = m_config;
     const bool books = kind == BooksList;
@@ -256,18 +266,53 @@ bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, Tex
     // Loans depend on the day as well: always tested in full.
     const bool narrowing = !loans && narrows(last, now);
     const bool anyFlag = std::any_of(flags.cbegin(), flags.cend(), [](TFlagFilter f) { return f != TFlagFilter::Ignored; });
-    bool changed = false;
+    ListPass result;
     const qsizetype rowCount = rows.size();
+    // The same rows as last time, none changed: the text test and the
+    // Visible flags from the arrays kept, in order (the flag boxes, the
+    // picture filters and the loans read the rows themselves).
+    if (!loans && !anyFlag && now.mode <= 1 && order.generation == folded.generation() && sameRows(rows, order)) {
+        char *shown = order.shown.data();
+        const int *slots = order.slots.data();
+        for (qsizetype r = 0; r < rowCount; ++r) {
+            if (narrowing && !shown[r])
+                continue;
+            const bool visible = now.mode == 0 || pass.test(slots[r]);
+            if (bool(shown[r]) != visible) {
+                shown[r] = visible;
+                rows[r]->Visible = visible;
+                result.changed = true;
+            }
+            result.shown += visible;
+        }
+        last = std::move(now);
+        return result;
+    }
+    // Otherwise every row is visited, and what it holds kept for the next
+    // pass (the loans, which depend on the day as well, keep nothing).
+    order.valid = !loans;
+    if (order.valid) {
+        order.rows.assign(rows.cbegin(), rows.cend());
+        order.slots.resize(size_t(rowCount));
+        order.shown.resize(size_t(rowCount));
+    }
     for (qsizetype r = 0; r < rowCount; ++r) {
         if (r + RowsAhead < rowCount)
             prefetchRow(rows[r + RowsAhead]);
         TGridRow *row = rows[r];
-        if (narrowing && !row->Visible && folded.isCurrent(row))
+        if (narrowing && !row->Visible && folded.isCurrent(row)) {
+            if (order.valid) {
+                order.slots[size_t(r)] = row->FilterSlot;
+                order.shown[size_t(r)] = false;
+            }
             continue;
+        }
         bool visible = true;
+        int slot = -1;
         switch (now.mode) {
         case 1:
-            visible = pass.test(folded.slotOf(row));
+            slot = folded.slotOf(row);
+            visible = pass.test(slot);
             break;
         case 2:
         case 3: {
@@ -295,13 +340,24 @@ bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, Tex
         }
         if (row->Visible != visible) {
             row->Visible = visible;
-            changed = true;
+            result.changed = true;
+        }
+        result.shown += visible;
+        if (order.valid) {
+            if (slot < 0 && folded.isCurrent(row))
+                slot = row->FilterSlot;
+            // A row not folded yet: the next pass visits the rows again.
+            order.valid = slot >= 0;
+            order.slots[size_t(r)] = slot;
+            order.shown[size_t(r)] = visible;
         }
     }
     if (now.mode == 1)
         folded.compact(rows);
+    order.edits = TRowEdits::count();
+    order.generation = folded.generation();
     last = std::move(now);
-    return changed;
+    return result;
 }
 
 void TQuickFilter::Prepare(const Lists &lists)
@@ -312,11 +368,12 @@ void TQuickFilter::Prepare(const Lists &lists)
         QList<TGridRow *> *rows;
         TFoldedTexts *folded;
         bool inUse;
+        RowOrder *order;
     } targets[] = {
-        {lists.books, &m_books, true},
-        {lists.authors, &m_authors, config.ModeAuteur},
-        {lists.loans, &m_loans, config.ModePret},
-        {lists.borrowers, &m_borrowers, config.ModeEmprunteur},
+        {lists.books, &m_books, true, &m_orders[BooksList]},
+        {lists.authors, &m_authors, config.ModeAuteur, &m_orders[AuthorsList]},
+        {lists.loans, &m_loans, config.ModePret, nullptr},
+        {lists.borrowers, &m_borrowers, config.ModeEmprunteur, &m_orders[BorrowersList]},
     };
     for (const auto &target : targets) {
         if (!target.rows || !target.inUse)
@@ -324,6 +381,20 @@ void TQuickFilter::Prepare(const Lists &lists)
         target.folded->setWithRest(config.AllFilter);
         target.folded->foldAll(*target.rows);
         target.folded->compact(*target.rows);
+        // Every row is folded now: the next pass may read the arrays at once.
+        if (RowOrder *order = target.order) {
+            const QList<TGridRow *> &rows = *target.rows;
+            order->rows.assign(rows.cbegin(), rows.cend());
+            order->slots.resize(size_t(rows.size()));
+            order->shown.resize(size_t(rows.size()));
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                order->slots[size_t(r)] = rows[r]->FilterSlot;
+                order->shown[size_t(r)] = rows[r]->Visible;
+            }
+            order->edits = TRowEdits::count();
+            order->generation = target.folded->generation();
+            order->valid = true;
+        }
     }
 }
 
@@ -346,23 +417,31 @@ TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool lo
         {lists.borrowers, &m_borrowers, !loansOnly && config.ModeEmprunteur, true},
         {lists.borrowerLoans, &m_loans, borrowerLoans, false},
     };
+    std::array<qsizetype, ListCount> shown{};
     for (int k = 0; k < ListCount; ++k) {
         const Target &target = targets[k];
         if (!target.rows || !target.inUse)
             continue;
         outcome.recomputed[size_t(k)] = true;
-        outcome.changed[size_t(k)] =
-            filterList(*target.rows, *target.folded, m_last[size_t(k)], k, target.textTest);
+        const ListPass pass = filterList(*target.rows, *target.folded, m_last[size_t(k)], m_orders[size_t(k)], k,
+                                         target.textTest);
+        outcome.changed[size_t(k)] = pass.changed;
+        shown[size_t(k)] = pass.shown;
     }
 
     // The box turns red when a real filter left nothing at all to see in the
-    // lists in use.
+    // lists in use: the lists just filtered counted their rows shown, the
+    // others are looked at up to their first row shown.
     bool anyVisible = false;
     const bool used[] = {true, config.ModeAuteur, config.ModePret, config.ModeEmprunteur};
     for (int k = 0; k < 4 && !anyVisible; ++k) {
         const QList<TGridRow *> *rows = k == 0 ? lists.books : k == 1 ? lists.authors : k == 2 ? lists.loans : lists.borrowers;
         if (!rows || !used[k])
             continue;
+        if (outcome.recomputed[size_t(k)]) {
+            anyVisible = shown[size_t(k)] > 0;
+            continue;
+        }
         const qsizetype count = rows->size();
         for (qsizetype r = 0; r < count && !anyVisible; ++r) {
             if (r + RowsAhead < count)

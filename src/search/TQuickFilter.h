@@ -96,8 +96,32 @@ private:
         unsigned settings = 0;
         unsigned others = 0; // flags, loan buttons
     };
+    // The rows of a list as its last pass left them, in the list's order:
+    // the slot of each row's folded texts and whether the row was shown.
+    // While the list holds the same rows in the same order, no row changed
+    // or went (TRowEdits::count()) and the slots still hold
+    // (TFoldedTexts::generation()), a pass reads these arrays in order
+    // instead of visiting every row, and writes only the rows whose Visible
+    // changes. A row's Visible is the filter's: nothing else sets it while
+    // its list is filtered.
+    struct RowOrder
+    {
+        bool valid = false;
+        std::vector<TGridRow *> rows;
+        std::vector<int> slots;
+        std::vector<char> shown;
+        quint64 edits = 0;
+        quint64 generation = 0;
+    };
+    struct ListPass
+    {
+        bool changed = false;
+        qsizetype shown = 0;
+    };
     struct Pass;
-    bool filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, int kind, bool textTest);
+    ListPass filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, RowOrder &order, int kind,
+                        bool textTest);
+    static bool sameRows(const QList<TGridRow *> &rows, const RowOrder &order);
     static bool narrows(const TextPass &before, const TextPass &now);
 
     const TConfiguration &m_config;
@@ -106,4 +130,5 @@ private:
     TFoldedTexts m_loans;
     TFoldedTexts m_borrowers;
     std::array<TextPass, ListCount> m_last;
+    std::array<RowOrder, ListCount> m_orders;
 };

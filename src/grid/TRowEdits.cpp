@@ -1,0 +1,3 @@
+#include "TRowEdits.h"
+
+std::atomic<quint64> TRowEdits::s_count{0};
