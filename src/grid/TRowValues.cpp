@@ -1,7 +1,5 @@
 #include "TRowValues.h"
 
-#include "TRowEdits.h"
-
 #include <QVarLengthArray>
 
 #include <cstdlib>
@@ -63,7 +61,6 @@ TRowValues &TRowValues::operator=(TRowValues &&other) noexcept
         other.m_d = nullptr;
         ++m_revision;
         ++other.m_revision;
-        TRowEdits::note();
     }
     return *this;
 }
@@ -102,7 +99,6 @@ void TRowValues::reserveChars(quint32 needed)
 void TRowValues::set(int index, QStringView text)
 {
     ++m_revision;
-    TRowEdits::note();
     Q_ASSERT(index >= 0 && quint32(index) < m_count);
     if (!m_d && text.isEmpty())
         return;
@@ -154,7 +150,6 @@ void TRowValues::removeAt(int index)
 void TRowValues::splice(int index, int removeCount, const QStringView *texts, int textCount)
 {
     ++m_revision;
-    TRowEdits::note();
     Q_ASSERT(index >= 0 && removeCount >= 0 && textCount >= 0 && quint32(index + removeCount) <= m_count);
     const quint32 newCount = m_count - quint32(removeCount) + quint32(textCount);
     const quint32 total = used();
@@ -199,7 +194,6 @@ void TRowValues::splice(int index, int removeCount, const QStringView *texts, in
 void TRowValues::resize(int count)
 {
     ++m_revision;
-    TRowEdits::note();
     count = qMax(0, count);
     if (quint32(count) == m_count)
         return;
@@ -227,7 +221,6 @@ void TRowValues::resize(int count)
 void TRowValues::clear()
 {
     ++m_revision;
-    TRowEdits::note();
     std::free(m_d);
     m_d = nullptr;
 }
@@ -256,7 +249,6 @@ void TRowValues::assign(const QStringList &texts)
 void TRowValues::assign(const QStringView *texts, int count)
 {
     ++m_revision;
-    TRowEdits::note();
     const quint32 n = quint32(qMax(0, count));
     qsizetype total = 0;
     for (quint32 k = 0; k < n; ++k)

@@ -6,7 +6,6 @@
 #include "data/TBook.h"
 #include "data/TBorrower.h"
 #include "data/TLoan.h"
-#include "grid/TRowEdits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -177,8 +176,22 @@ void TQuickFilter::clearFolded()
 
 bool TQuickFilter::sameRows(const QList<TGridRow *> &rows, const RowOrder &order)
 {
-    return order.valid && order.edits == TRowEdits::count() && size_t(rows.size()) == order.rows.size()
-           && std::memcmp(rows.constData(), order.rows.data(), order.rows.size() * sizeof(TGridRow *)) == 0;
+    if (!order.valid || size_t(rows.size()) != order.rows.size()
+        || std::memcmp(rows.constData(), order.rows.data(), order.rows.size() * sizeof(TGridRow *)) != 0)
+        return false;
+    // Each row as it was left: its texts (revision), its slot (a row made
+    // since at the address of one gone has none) and its Visible flag. Only
+    // the first bytes of each row are read, many rows ahead, nothing else.
+    const qsizetype count = rows.size();
+    for (qsizetype r = 0; r < count; ++r) {
+        if (r + RowsAhead < count)
+            prefetchRow(rows[r + RowsAhead]);
+        const TGridRow *row = rows[r];
+        if (row->FilterSlot != order.slots[size_t(r)] || row->Values.revision() != order.revisions[size_t(r)]
+            || row->Visible != bool(order.shown[size_t(r)]))
+            return false;
+    }
+    return true;
 }
 
 bool TQuickFilter::narrows(const TextPass &before, const TextPass &now)
@@ -295,6 +308,7 @@ TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFolded
         order.rows.assign(rows.cbegin(), rows.cend());
         order.slots.resize(size_t(rowCount));
         order.shown.resize(size_t(rowCount));
+        order.revisions.resize(size_t(rowCount));
     }
     for (qsizetype r = 0; r < rowCount; ++r) {
         if (r + RowsAhead < rowCount)
@@ -304,6 +318,7 @@ TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFolded
             if (order.valid) {
                 order.slots[size_t(r)] = row->FilterSlot;
                 order.shown[size_t(r)] = false;
+                order.revisions[size_t(r)] = row->Values.revision();
             }
             continue;
         }
@@ -350,12 +365,13 @@ TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFolded
             order.valid = slot >= 0;
             order.slots[size_t(r)] = slot;
             order.shown[size_t(r)] = visible;
+            order.revisions[size_t(r)] = row->Values.revision();
         }
     }
+    // Slots numbered anew by the compaction: the next pass visits the rows.
+    order.generation = folded.generation();
     if (now.mode == 1)
         folded.compact(rows);
-    order.edits = TRowEdits::count();
-    order.generation = folded.generation();
     last = std::move(now);
     return result;
 }
@@ -387,11 +403,12 @@ void TQuickFilter::Prepare(const Lists &lists)
             order->rows.assign(rows.cbegin(), rows.cend());
             order->slots.resize(size_t(rows.size()));
             order->shown.resize(size_t(rows.size()));
+            order->revisions.resize(size_t(rows.size()));
             for (qsizetype r = 0; r < rows.size(); ++r) {
                 order->slots[size_t(r)] = rows[r]->FilterSlot;
                 order->shown[size_t(r)] = rows[r]->Visible;
+                order->revisions[size_t(r)] = rows[r]->Values.revision();
             }
-            order->edits = TRowEdits::count();
             order->generation = target.folded->generation();
             order->valid = true;
         }

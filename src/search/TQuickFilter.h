@@ -97,20 +97,19 @@ private:
         unsigned others = 0; // flags, loan buttons
     };
     // The rows of a list as its last pass left them, in the list's order:
-    // the slot of each row's folded texts and whether the row was shown.
-    // While the list holds the same rows in the same order, no row changed
-    // or went (TRowEdits::count()) and the slots still hold
-    // (TFoldedTexts::generation()), a pass reads these arrays in order
-    // instead of visiting every row, and writes only the rows whose Visible
-    // changes. A row's Visible is the filter's: nothing else sets it while
-    // its list is filtered.
+    // the slot of each row's folded texts, its revision and whether it was
+    // shown. While the list holds the same rows in the same order, each as
+    // it was left, and the slots still hold (TFoldedTexts::generation()), a
+    // pass tests the texts in the order of these arrays (one quick look at
+    // each row first, instead of the whole test among scattered rows), and
+    // writes only the rows whose Visible changes.
     struct RowOrder
     {
         bool valid = false;
         std::vector<TGridRow *> rows;
         std::vector<int> slots;
+        std::vector<quint32> revisions;
         std::vector<char> shown;
-        quint64 edits = 0;
         quint64 generation = 0;
     };
     struct ListPass
