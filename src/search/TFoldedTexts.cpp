@@ -151,7 +151,6 @@ void TFoldedTexts::compact(const QList<TGridRow *> &rows)
         if (size_t(row->FilterSlot) >= entries.size() || entries[size_t(row->FilterSlot)].row != row)
             row->FilterSlot = -1;
     }
-    ++m_generation;
     m_entries = std::move(entries);
     m_fieldText = std::move(fieldText);
     m_restText = std::move(restText);
@@ -169,7 +168,6 @@ void TFoldedTexts::setWithRest(bool withRest)
 
 void TFoldedTexts::clear()
 {
-    ++m_generation;
     m_entries.clear();
     m_entries.shrink_to_fit();
     m_fieldText.clear();

@@ -60,9 +60,6 @@ public:
     void clear();
     // Bytes held by the texts and the entries (capacity).
     qsizetype bytes() const;
-    // Changes whenever slots are numbered anew (compact, clear): a slot kept
-    // from before names the same entry only while this stays the same.
-    quint64 generation() const { return m_generation; }
 
 private:
     struct Entry
@@ -88,5 +85,4 @@ private:
     qsizetype m_keptBytes = 0;
     qsizetype m_keptEntries = 0;
     bool m_withRest = false;
-    quint64 m_generation = 0;
 };

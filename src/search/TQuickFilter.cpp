@@ -8,7 +8,6 @@
 #include "data/TLoan.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -170,28 +169,6 @@ void TQuickFilter::clearFolded()
     m_borrowers.clear();
     for (TextPass &pass : m_last)
         pass.valid = false;
-    for (RowOrder &order : m_orders)
-        order = RowOrder();
-}
-
-bool TQuickFilter::sameRows(const QList<TGridRow *> &rows, const RowOrder &order)
-{
-    if (!order.valid || size_t(rows.size()) != order.rows.size()
-        || std::memcmp(rows.constData(), order.rows.data(), order.rows.size() * sizeof(TGridRow *)) != 0)
-        return false;
-    // Each row as it was left: its texts (revision), its slot (a row made
-    // since at the address of one gone has none) and its Visible flag. Only
-    // the first bytes of each row are read, many rows ahead, nothing else.
-    const qsizetype count = rows.size();
-    for (qsizetype r = 0; r < count; ++r) {
-        if (r + RowsAhead < count)
-            prefetchRow(rows[r + RowsAhead]);
-        const TGridRow *row = rows[r];
-        if (row->FilterSlot != order.slots[size_t(r)] || row->Values.revision() != order.revisions[size_t(r)]
-            || row->Visible != bool(order.shown[size_t(r)]))
-            return false;
-    }
-    return true;
 }
 
 bool TQuickFilter::narrows(const TextPass &before, const TextPass &now)
@@ -218,7 +195,7 @@ bool TQuickFilter::narrows(const TextPass &before, const TextPass &now)
 }
 
 TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last,
-                                               RowOrder &order, int kind, bool textTest)
+                                               int kind, bool textTest)
 {
     const TConfiguration &config = m_config;
     const bool books = kind == BooksList;
@@ -281,53 +258,16 @@ TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFolded
     const bool anyFlag = std::any_of(flags.cbegin(), flags.cend(), [](TFlagFilter f) { return f != TFlagFilter::Ignored; });
     ListPass result;
     const qsizetype rowCount = rows.size();
-    // The same rows as last time, none changed: the text test and the
-    // Visible flags from the arrays kept, in order (the flag boxes, the
-    // picture filters and the loans read the rows themselves).
-    if (!loans && !anyFlag && now.mode <= 1 && order.generation == folded.generation() && sameRows(rows, order)) {
-        char *shown = order.shown.data();
-        const int *slots = order.slots.data();
-        for (qsizetype r = 0; r < rowCount; ++r) {
-            if (narrowing && !shown[r])
-                continue;
-            const bool visible = now.mode == 0 || pass.test(slots[r]);
-            if (bool(shown[r]) != visible) {
-                shown[r] = visible;
-                rows[r]->Visible = visible;
-                result.changed = true;
-            }
-            result.shown += visible;
-        }
-        last = std::move(now);
-        return result;
-    }
-    // Otherwise every row is visited, and what it holds kept for the next
-    // pass (the loans, which depend on the day as well, keep nothing).
-    order.valid = !loans;
-    if (order.valid) {
-        order.rows.assign(rows.cbegin(), rows.cend());
-        order.slots.resize(size_t(rowCount));
-        order.shown.resize(size_t(rowCount));
-        order.revisions.resize(size_t(rowCount));
-    }
     for (qsizetype r = 0; r < rowCount; ++r) {
         if (r + RowsAhead < rowCount)
             prefetchRow(rows[r + RowsAhead]);
         TGridRow *row = rows[r];
-        if (narrowing && !row->Visible && folded.isCurrent(row)) {
-            if (order.valid) {
-                order.slots[size_t(r)] = row->FilterSlot;
-                order.shown[size_t(r)] = false;
-                order.revisions[size_t(r)] = row->Values.revision();
-            }
+        if (narrowing && !row->Visible && folded.isCurrent(row))
             continue;
-        }
         bool visible = true;
-        int slot = -1;
         switch (now.mode) {
         case 1:
-            slot = folded.slotOf(row);
-            visible = pass.test(slot);
+            visible = pass.test(folded.slotOf(row));
             break;
         case 2:
         case 3: {
@@ -358,18 +298,7 @@ TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFolded
             result.changed = true;
         }
         result.shown += visible;
-        if (order.valid) {
-            if (slot < 0 && folded.isCurrent(row))
-                slot = row->FilterSlot;
-            // A row not folded yet: the next pass visits the rows again.
-            order.valid = slot >= 0;
-            order.slots[size_t(r)] = slot;
-            order.shown[size_t(r)] = visible;
-            order.revisions[size_t(r)] = row->Values.revision();
-        }
     }
-    // Slots numbered anew by the compaction: the next pass visits the rows.
-    order.generation = folded.generation();
     if (now.mode == 1)
         folded.compact(rows);
     last = std::move(now);
@@ -384,12 +313,11 @@ void TQuickFilter::Prepare(const Lists &lists)
         QList<TGridRow *> *rows;
         TFoldedTexts *folded;
         bool inUse;
-        RowOrder *order;
     } targets[] = {
-        {lists.books, &m_books, true, &m_orders[BooksList]},
-        {lists.authors, &m_authors, config.ModeAuteur, &m_orders[AuthorsList]},
-        {lists.loans, &m_loans, config.ModePret, nullptr},
-        {lists.borrowers, &m_borrowers, config.ModeEmprunteur, &m_orders[BorrowersList]},
+        {lists.books, &m_books, true},
+        {lists.authors, &m_authors, config.ModeAuteur},
+        {lists.loans, &m_loans, config.ModePret},
+        {lists.borrowers, &m_borrowers, config.ModeEmprunteur},
     };
     for (const auto &target : targets) {
         if (!target.rows || !target.inUse)
@@ -397,21 +325,6 @@ void TQuickFilter::Prepare(const Lists &lists)
         target.folded->setWithRest(config.AllFilter);
         target.folded->foldAll(*target.rows);
         target.folded->compact(*target.rows);
-        // Every row is folded now: the next pass may read the arrays at once.
-        if (RowOrder *order = target.order) {
-            const QList<TGridRow *> &rows = *target.rows;
-            order->rows.assign(rows.cbegin(), rows.cend());
-            order->slots.resize(size_t(rows.size()));
-            order->shown.resize(size_t(rows.size()));
-            order->revisions.resize(size_t(rows.size()));
-            for (qsizetype r = 0; r < rows.size(); ++r) {
-                order->slots[size_t(r)] = rows[r]->FilterSlot;
-                order->shown[size_t(r)] = rows[r]->Visible;
-                order->revisions[size_t(r)] = rows[r]->Values.revision();
-            }
-            order->generation = target.folded->generation();
-            order->valid = true;
-        }
     }
 }
 
@@ -440,15 +353,15 @@ TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool lo
         if (!target.rows || !target.inUse)
             continue;
         outcome.recomputed[size_t(k)] = true;
-        const ListPass pass = filterList(*target.rows, *target.folded, m_last[size_t(k)], m_orders[size_t(k)], k,
-                                         target.textTest);
+        const ListPass pass = filterList(*target.rows, *target.folded, m_last[size_t(k)], k, target.textTest);
         outcome.changed[size_t(k)] = pass.changed;
         shown[size_t(k)] = pass.shown;
     }
 
     // The box turns red when a real filter left nothing at all to see in the
-    // lists in use: the lists just filtered counted their rows shown, the
-    // others are looked at up to their first row shown.
+    // lists in use: the lists just filtered counted their rows shown (a word
+    // found nowhere needs no second walk of every row), the others are
+    // looked at up to their first row shown.
     bool anyVisible = false;
     const bool used[] = {true, config.ModeAuteur, config.ModePret, config.ModeEmprunteur};
     for (int k = 0; k < 4 && !anyVisible; ++k) {

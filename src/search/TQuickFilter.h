@@ -96,31 +96,15 @@ private:
         unsigned settings = 0;
         unsigned others = 0; // flags, loan buttons
     };
-    // The rows of a list as its last pass left them, in the list's order:
-    // the slot of each row's folded texts, its revision and whether it was
-    // shown. While the list holds the same rows in the same order, each as
-    // it was left, and the slots still hold (TFoldedTexts::generation()), a
-    // pass tests the texts in the order of these arrays (one quick look at
-    // each row first, instead of the whole test among scattered rows), and
-    // writes only the rows whose Visible changes.
-    struct RowOrder
-    {
-        bool valid = false;
-        std::vector<TGridRow *> rows;
-        std::vector<int> slots;
-        std::vector<quint32> revisions;
-        std::vector<char> shown;
-        quint64 generation = 0;
-    };
+    // What one pass over a list did: whether a row changed, and how many
+    // rows it left shown.
     struct ListPass
     {
         bool changed = false;
         qsizetype shown = 0;
     };
     struct Pass;
-    ListPass filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, RowOrder &order, int kind,
-                        bool textTest);
-    static bool sameRows(const QList<TGridRow *> &rows, const RowOrder &order);
+    ListPass filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, int kind, bool textTest);
     static bool narrows(const TextPass &before, const TextPass &now);
 
     const TConfiguration &m_config;
@@ -129,5 +113,4 @@ private:
     TFoldedTexts m_loans;
     TFoldedTexts m_borrowers;
     std::array<TextPass, ListCount> m_last;
-    std::array<RowOrder, ListCount> m_orders;
 };
