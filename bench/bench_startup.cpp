@@ -15,6 +15,7 @@
 // changed are rebuilt with their details and counters, the events this posts
 // are handled and the books list is painted at once), against the plain search of the same words over the books'
 // searched fields folded beforehand (BenchFilterFloor.h), timed right after.
+// The "cpu_" figures are the same in processor time of the whole process.
 //
 // BM_WindowLanguageSwitch: in the started window, another interface
 // language (English, then French, in turn): every window re-labelled, the
@@ -276,11 +277,12 @@ void BM_WindowKeystroke(benchmark::State &state)
     paint();
     auto *box = main.findChild<QLineEdit *>(QStringLiteral("zdsFilter"));
     BenchFilterFloor::Texts plain(main.grid(TGridKind::Books).Records());
-    double keystrokeTotal = 0, floorTotal = 0;
+    double keystrokeTotal = 0, floorTotal = 0, keystrokeCpu = 0, floorCpu = 0;
     int shown = 0;
     for (auto _ : state) {
         box->clear();
         paint();
+        double cpu = processorSeconds();
         QElapsedTimer t;
         t.start();
         box->setText(QString::fromUtf8(c.text));
@@ -289,12 +291,15 @@ void BM_WindowKeystroke(benchmark::State &state)
         QCoreApplication::sendPostedEvents();
         viewport->repaint();
         const double seconds = double(t.nsecsElapsed()) / 1e9;
+        keystrokeCpu += processorSeconds() - cpu;
         paint();
         state.SetIterationTime(seconds);
         keystrokeTotal += seconds;
+        cpu = processorSeconds();
         t.start();
         shown = plain.search(c.words, c.andOperator);
         floorTotal += double(t.nsecsElapsed()) / 1e9;
+        floorCpu += processorSeconds() - cpu;
     }
     if (shown != main.grid(TGridKind::Books).VisibleRecordCount())
         state.SkipWithError("the window and the floor disagree");
@@ -303,6 +308,9 @@ void BM_WindowKeystroke(benchmark::State &state)
     state.counters["keystroke_ms"] = keystrokeTotal / n * 1000;
     state.counters["floor_ms"] = floorTotal / n * 1000;
     state.counters["ratio"] = keystrokeTotal / floorTotal;
+    state.counters["cpu_keystroke_ms"] = keystrokeCpu / n * 1000;
+    state.counters["cpu_floor_ms"] = floorCpu / n * 1000;
+    state.counters["cpu_ratio"] = keystrokeCpu / floorCpu;
     state.counters["shown"] = shown;
     viewport->removeEventFilter(&watch);
     main.quitWithoutSaving();

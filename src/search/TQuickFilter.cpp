@@ -194,8 +194,8 @@ bool TQuickFilter::narrows(const TextPass &before, const TextPass &now)
     });
 }
 
-bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, int kind,
-                              bool textTest)
+TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last,
+                                               int kind, bool textTest)
 {
     const TConfiguration &config = m_config;
     const bool books = kind == BooksList;
@@ -256,7 +256,7 @@ bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, Tex
     // Loans depend on the day as well: always tested in full.
     const bool narrowing = !loans && narrows(last, now);
     const bool anyFlag = std::any_of(flags.cbegin(), flags.cend(), [](TFlagFilter f) { return f != TFlagFilter::Ignored; });
-    bool changed = false;
+    ListPass result;
     const qsizetype rowCount = rows.size();
     for (qsizetype r = 0; r < rowCount; ++r) {
         if (r + RowsAhead < rowCount)
@@ -295,13 +295,14 @@ bool TQuickFilter::filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, Tex
         }
         if (row->Visible != visible) {
             row->Visible = visible;
-            changed = true;
+            result.changed = true;
         }
+        result.shown += visible;
     }
     if (now.mode == 1)
         folded.compact(rows);
     last = std::move(now);
-    return changed;
+    return result;
 }
 
 void TQuickFilter::Prepare(const Lists &lists)
@@ -346,23 +347,31 @@ TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool lo
         {lists.borrowers, &m_borrowers, !loansOnly && config.ModeEmprunteur, true},
         {lists.borrowerLoans, &m_loans, borrowerLoans, false},
     };
+    std::array<qsizetype, ListCount> shown{};
     for (int k = 0; k < ListCount; ++k) {
         const Target &target = targets[k];
         if (!target.rows || !target.inUse)
             continue;
         outcome.recomputed[size_t(k)] = true;
-        outcome.changed[size_t(k)] =
-            filterList(*target.rows, *target.folded, m_last[size_t(k)], k, target.textTest);
+        const ListPass pass = filterList(*target.rows, *target.folded, m_last[size_t(k)], k, target.textTest);
+        outcome.changed[size_t(k)] = pass.changed;
+        shown[size_t(k)] = pass.shown;
     }
 
     // The box turns red when a real filter left nothing at all to see in the
-    // lists in use.
+    // lists in use: the lists just filtered counted their rows shown (a word
+    // found nowhere needs no second walk of every row), the others are
+    // looked at up to their first row shown.
     bool anyVisible = false;
     const bool used[] = {true, config.ModeAuteur, config.ModePret, config.ModeEmprunteur};
     for (int k = 0; k < 4 && !anyVisible; ++k) {
         const QList<TGridRow *> *rows = k == 0 ? lists.books : k == 1 ? lists.authors : k == 2 ? lists.loans : lists.borrowers;
         if (!rows || !used[k])
             continue;
+        if (outcome.recomputed[size_t(k)]) {
+            anyVisible = shown[size_t(k)] > 0;
+            continue;
+        }
         const qsizetype count = rows->size();
         for (qsizetype r = 0; r < count && !anyVisible; ++r) {
             if (r + RowsAhead < count)

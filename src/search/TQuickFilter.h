@@ -96,8 +96,15 @@ private:
         unsigned settings = 0;
         unsigned others = 0; // flags, loan buttons
     };
+    // What one pass over a list did: whether a row changed, and how many
+    // rows it left shown.
+    struct ListPass
+    {
+        bool changed = false;
+        qsizetype shown = 0;
+    };
     struct Pass;
-    bool filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, int kind, bool textTest);
+    ListPass filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, int kind, bool textTest);
     static bool narrows(const TextPass &before, const TextPass &now);
 
     const TConfiguration &m_config;

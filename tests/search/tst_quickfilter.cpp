@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void modesAndLoansOnly();
     void nothingLeftTurnsTheBoxRed();
     void changedRecordsAreSearchedAgain();
+    void rowsChangedBetweenPassesAreSeen_data();
+    void rowsChangedBetweenPassesAreSeen();
     void wholeRecordSwitchedOnLater();
     void typingWordByWordAgreesWithAFreshFilter();
 
@@ -589,6 +593,65 @@ void TestQuickFilter::changedRecordsAreSearchedAgain()
     QVERIFY2(quick.FoldedBytes() < 4 << 20, qPrintable(QString::number(quick.FoldedBytes())));
     QVERIFY(other->Visible);
     QVERIFY(!book->Visible);
+}
+
+// A pass over the same rows as the last one reads what that pass kept in
+// the list's order: whatever happened to the rows in between is seen.
+void TestQuickFilter::rowsChangedBetweenPassesAreSeen_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing") << u"nothing"_s << QStringList{u"Germinal"_s} << false;
+    QTest::newRow("rows reordered") << u"reorder"_s << QStringList{u"Germinal"_s} << false;
+    QTest::newRow("a title edited") << u"edit"_s << QStringList{u"Germinal"_s, u"Germinal II"_s} << true;
+    // The new row is shown already (rows start shown): no row changed.
+    QTest::newRow("a row replaced") << u"replace"_s << QStringList{u"Germinal"_s, u"Germinal III"_s} << false;
+    QTest::newRow("a row shown by hand") << u"show"_s << QStringList{u"Germinal"_s} << true;
+    QTest::newRow("the text cleared") << u"clear"_s << QStringList{u"Germinal"_s, u"Nana"_s, u"Thérèse Raquin"_s}
+                                      << true;
+}
+
+void TestQuickFilter::rowsChangedBetweenPassesAreSeen()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, changed);
+    addBook(u"Émile Zola"_s, u"Germinal"_s);
+    TBook *nana = addBook(u"Émile Zola"_s, u"Nana"_s);
+    addBook(u"Émile Zola"_s, u"Thérèse Raquin"_s);
+    TQuickFilter quick(*m_config);
+    quick.Text = u"germinal"_s;
+    // Twice: the second pass is one over the rows as the first left them.
+    quick.ApplyQuickFilter(lists());
+    quick.ApplyQuickFilter(lists());
+    QCOMPARE(visibleTitles(), QStringList{u"Germinal"_s});
+    if (change == u"reorder") {
+        std::reverse(m_books.begin(), m_books.end());
+    } else if (change == u"edit") {
+        nana->SetTitle(u"Germinal II"_s);
+    } else if (change == u"replace") {
+        const qsizetype at = m_books.indexOf(nana);
+        m_books.removeAt(at);
+        m_owned.erase(std::find_if(m_owned.begin(), m_owned.end(), [&](const auto &row) { return row.get() == nana; }));
+        TBook *third = addBook(u"Émile Zola"_s, u"Germinal III"_s);
+        m_books.removeLast();
+        m_books.insert(at, third);
+    } else if (change == u"show") {
+        nana->Visible = true;
+    } else if (change == u"clear") {
+        quick.Text.clear();
+    }
+    const TQuickFilter::Outcome outcome = quick.ApplyQuickFilter(lists());
+    QCOMPARE(outcome.changed[TQuickFilter::BooksList], changed);
+    QStringList seen = visibleTitles();
+    seen.sort();
+    QCOMPARE(seen, shown);
+    QCOMPARE(outcome.nothingLeft, false);
+    // Then a word found nowhere hides every row, and the box turns red.
+    quick.Text = u"xylophone"_s;
+    QVERIFY(quick.ApplyQuickFilter(lists()).nothingLeft);
+    QCOMPARE(visibleTitles(), QStringList{});
 }
 
 // The values beyond the searched fields are folded only while the whole
