@@ -1,13 +1,16 @@
 // The start of the desktop program on a large library, from the library's
-// creation to the first paint of the books list (offscreen), against the
-// plain floor of the same work: reading the bytes of the same four files
-// (books, loans, authors, borrowers) and unscrambling every line, in one
-// plain loop. "ratio" is the start over that floor, measured in the same run
-// right before each start (these shared machines change speed from one second
-// to the next); "ratio_load" is the start over the product's own load of the
-// same files without any window, to show what the window adds. "rss_MB" is
-// the resident memory after the start, "bytes_per_book" its growth over the
-// start divided by the number of books. The "cpu_" figures are the same in
+// creation to the end of the first paint of the books list (offscreen: the
+// window's update, which paints the list, has returned), against the plain
+// floor of the same work: reading the bytes of the same four files (books,
+// loans, authors, borrowers) and unscrambling every line, in one plain loop.
+// "ratio" is the start over that floor, measured in the same run right before
+// each start (these shared machines change speed from one second to the
+// next); "ratio_load" is the start over the product's own load of the same
+// files without any window, to show what the window adds. "settled_ms" and
+// "ratio_settled" run on until the events left once the list has painted are
+// handled too (the quick filter folds the texts then). "rss_MB" is the
+// resident memory once settled, "bytes_per_book" its growth over the start
+// divided by the number of books. The "cpu_" figures are the same in
 // processor time of the whole process, steadier on a busy machine.
 //
 // BM_WindowKeystroke: in the started window, one keystroke in the quick
@@ -195,11 +198,49 @@ public:
     }
 };
 
+// When the first paint of the watched widget has ended: a paint posts an
+// event ahead of everything else waiting, which arrives once the window's
+// update (the paint and its flush) has returned, before whatever was posted
+// after it.
+class FirstPaintClock : public QObject
+{
+public:
+    explicit FirstPaintClock(const QElapsedTimer &clock)
+        : m_clock(clock)
+    {
+    }
+    bool painted() const { return m_endNs >= 0; }
+    double seconds() const { return double(m_endNs) / 1e9; }
+    double processorAtEnd() const { return m_processor; }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_posted) {
+            m_posted = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+        }
+        return false;
+    }
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_endNs = m_clock.nsecsElapsed();
+        m_processor = processorSeconds();
+        return true;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    bool m_posted = false;
+    qint64 m_endNs = -1;
+    double m_processor = 0;
+};
+
 void BM_Start(benchmark::State &state)
 {
     const QString book = fixture().files[0];
-    double floorTotal = 0, loadTotal = 0, startTotal = 0, rss = 0, grown = 0;
-    double floorCpu = 0, loadCpu = 0, startCpu = 0;
+    double floorTotal = 0, loadTotal = 0, startTotal = 0, settledTotal = 0, rss = 0, grown = 0;
+    double floorCpu = 0, loadCpu = 0, startCpu = 0, settledCpu = 0;
     for (auto _ : state) {
         malloc_trim(0);
         double cpu = processorSeconds();
@@ -219,16 +260,18 @@ void BM_Start(benchmark::State &state)
             TGuiInteraction interaction;
             TLibrary library(fixture().dir.path(), interaction);
             TMain main(library);
-            PaintWatch watch;
+            FirstPaintClock watch(t);
             QWidget *viewport = main.gridView(TGridKind::Books)->viewport();
             viewport->installEventFilter(&watch);
             main.show();
-            while (!watch.painted)
+            while (!watch.painted())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            const double seconds = double(t.nsecsElapsed()) / 1e9;
-            startCpu += processorSeconds() - cpu;
-            state.SetIterationTime(seconds);
-            startTotal += seconds;
+            const double settled = double(t.nsecsElapsed()) / 1e9;
+            settledCpu += processorSeconds() - cpu;
+            startCpu += watch.processorAtEnd() - cpu;
+            state.SetIterationTime(watch.seconds());
+            startTotal += watch.seconds();
+            settledTotal += settled;
             rss = residentMB();
             grown = rss - before;
             viewport->removeEventFilter(&watch);
@@ -241,9 +284,12 @@ void BM_Start(benchmark::State &state)
     state.counters["load_ms"] = loadTotal / n * 1000;
     state.counters["ratio"] = startTotal / floorTotal;
     state.counters["ratio_load"] = startTotal / loadTotal;
+    state.counters["settled_ms"] = settledTotal / n * 1000;
+    state.counters["ratio_settled"] = settledTotal / floorTotal;
     state.counters["cpu_start_ms"] = startCpu / n * 1000;
     state.counters["cpu_ratio"] = startCpu / floorCpu;
     state.counters["cpu_ratio_load"] = startCpu / loadCpu;
+    state.counters["cpu_ratio_settled"] = settledCpu / floorCpu;
     state.counters["rss_MB"] = rss;
     state.counters["bytes_per_book"] = grown * 1024 * 1024 / bookCount();
 }

@@ -11,6 +11,72 @@
 #include <QHash>
 
 #include <optional>
+#include <vector>
+
+namespace {
+
+// The identifiers the loans name, each with the first book that bears it.
+// Each slot keeps the hash of its identifier, so that a walk over many books
+// whose identifiers are not there compares characters only when the hashes
+// agree (the identifiers themselves lie in the loans, scattered in memory).
+class NamedBooks
+{
+public:
+    explicit NamedBooks(size_t count)
+    {
+        size_t capacity = 16;
+        while (capacity < 2 * count)
+            capacity *= 2;
+        m_slots.resize(capacity);
+        m_mask = capacity - 1;
+    }
+    void insert(QStringView id)
+    {
+        const size_t h = qHash(id);
+        Slot *slot = find(id, h);
+        if (slot->used)
+            return;
+        *slot = Slot{h, id, nullptr, true};
+        ++m_missing;
+    }
+    // Gives the book to its identifier when named and not given yet.
+    void offer(TBook *book)
+    {
+        const QStringView id = book->IdView();
+        Slot *slot = find(id, qHash(id));
+        if (slot->used && !slot->book) {
+            slot->book = book;
+            --m_missing;
+        }
+    }
+    // Identifiers that have no book yet.
+    size_t missing() const { return m_missing; }
+    TBook *book(QStringView id) { return find(id, qHash(id))->book; }
+
+private:
+    struct Slot
+    {
+        size_t hash = 0;
+        QStringView id;
+        TBook *book = nullptr;
+        bool used = false;
+    };
+    // The slot holding id, or the free slot where it would go.
+    Slot *find(QStringView id, size_t h)
+    {
+        for (size_t i = h & m_mask;; i = (i + 1) & m_mask) {
+            Slot &slot = m_slots[i];
+            if (!slot.used || (slot.hash == h && slot.id == id))
+                return &slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    size_t m_missing = 0;
+};
+
+} // namespace
 
 TLoanCollection::TLoanCollection(TConfiguration &config, TUserInteraction &ui)
     : m_config(config)
@@ -131,20 +197,12 @@ void TLoanCollection::LinkRecords()
         // The identifiers the loans name, each given the first book that
         // bears it in one walk over the books: there are far fewer loans
         // than books, so the table stays small.
-        QHash<QStringView, TBook *> named;
+        NamedBooks named(byTitleFirst ? 0 : m_loans.size());
         if (!byTitleFirst) {
-            named.reserve(qsizetype(m_loans.size()));
             for (const auto &loan : m_loans)
-                named.insert(QStringView(loan->BookId()), nullptr);
-            qsizetype missing = named.size();
-            for (int i = 0; i < m_books->count() && missing > 0; ++i) {
-                TBook *book = m_books->at(i);
-                const auto it = named.find(book->IdView());
-                if (it != named.end() && !it.value()) {
-                    it.value() = book;
-                    --missing;
-                }
-            }
+                named.insert(QStringView(loan->BookId()));
+            for (int i = 0; i < m_books->count() && named.missing() > 0; ++i)
+                named.offer(m_books->at(i));
         } else {
             finder.emplace(*m_books);
         }
@@ -156,7 +214,7 @@ void TLoanCollection::LinkRecords()
                 if (!book)
                     book = finder->byId(loan->BookId());
             } else {
-                book = named.value(QStringView(loan->BookId()));
+                book = named.book(QStringView(loan->BookId()));
             }
             loan->Book = book;
             if (!book)

@@ -3,6 +3,7 @@
 #include "core/TAnsiCodec.h"
 #include "core/TConfiguration.h"
 #include "core/TNativeFileWriter.h"
+#include "core/TNames.h"
 #include "core/TNativeSave.h"
 #include "core/TPaths.h"
 #include "core/TProgress.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -42,11 +44,21 @@ public:
     TLoanFile::LoadReport run(const QString &path);
 
 private:
-    QString text(bool oem, bool empty)
+    // The next line, decoded into one of the reused texts below.
+    const QString &line(QString &into)
     {
-        QString v = m_in->readLine(oem && m_oem);
-        if (empty && m_replaceEmpty && v.isEmpty())
-            v = m_config.ChaineRemplacement;
+        m_in->readLine(into, m_oem);
+        return into;
+    }
+    // A text as the loan keeps it: cut to its column's length and, when asked
+    // for, the replacement of an empty field.
+    QStringView value(LoanColumn column, const QString &text, bool empty) const
+    {
+        QStringView v = empty && m_replaceEmpty && text.isEmpty() ? QStringView(m_config.ChaineRemplacement)
+                                                                   : QStringView(text);
+        const int maxLength = TLoan::columnInfo(toIndex(column)).maxLength;
+        if (maxLength > 0 && v.size() > maxLength)
+            v.truncate(maxLength);
         return v;
     }
     void readRecord(TLoan &loan, QByteArrayView start);
@@ -62,36 +74,65 @@ private:
     // DOS characters are met in files of older versions only: current files
     // hold Windows-1252 text as written ("€", curly quotes, dashes).
     bool m_oem = true;
-    QString m_line;
-    QString m_comment;
+    // The texts of one record, reused from one record to the next so that a
+    // record costs no allocation of its own but its loan's values.
+    QString m_author, m_title, m_lastName, m_firstName, m_code, m_loanDate, m_dueDate, m_returnedDate, m_bookId;
+    QString m_comment, m_reminder, m_borrowerName;
 };
 
 void Loader::readRecord(TLoan &loan, QByteArrayView start)
 {
     const double v = m_version;
-    QString author;
-    TAnsiCodec::decodeInto(start.sliced(1), author, m_oem);
-    if (m_replaceEmpty && author.isEmpty())
-        author = m_config.ChaineRemplacement;
-    loan.SetAuthorName(author);
-    loan.SetBookTitle(text(true, true));
-    const QString lastName = text(true, true);
-    const QString firstName = v > 2 ? text(true, true) : QString();
-    loan.SetBorrowerNames(lastName, firstName);
+    TAnsiCodec::decodeInto(start.sliced(1), m_author, m_oem);
+    line(m_title);
+    line(m_lastName);
+    if (v > 2)
+        line(m_firstName);
+    else
+        m_firstName.clear();
     if (v > 4)
-        loan.SetBorrowerCode(text(true, true));
-    loan.SetLoanDate(text(true, true));
-    loan.SetDueDate(text(true, false));
-    loan.SetReturnedDate(text(true, false));
+        line(m_code);
+    else
+        m_code.clear();
+    line(m_loanDate);
+    line(m_dueDate);
+    line(m_returnedDate);
     if (v > 1)
-        loan.SetBookId(text(true, true));
+        line(m_bookId);
+    else
+        m_bookId.clear();
     TNativeFields::readMultiLine(*m_in, m_comment, m_oem);
-    loan.SetComments(m_comment);
+
+    // Every value at once, as the setters would leave them: one block for
+    // the loan, the borrower's name made once.
+    std::array<QStringView, LoanColumnCount> values{};
+    auto set = [&](LoanColumn column, const QString &text, bool empty) {
+        values[size_t(toIndex(column))] = value(column, text, empty);
+    };
+    set(LoanColumn::AuthorName, m_author, true);
+    set(LoanColumn::BookTitle, m_title, true);
+    set(LoanColumn::BorrowerLastName, m_lastName, true);
+    // A field older versions lack stays empty.
+    set(LoanColumn::BorrowerFirstName, m_firstName, v > 2);
+    set(LoanColumn::BorrowerCode, m_code, v > 4);
+    set(LoanColumn::LoanDate, m_loanDate, true);
+    set(LoanColumn::DueDate, m_dueDate, false);
+    set(LoanColumn::ReturnedDate, m_returnedDate, false);
+    set(LoanColumn::Comments, m_comment, false);
+    m_borrowerName.clear();
+    appendFormattedName(m_borrowerName, loan.Config(), values[size_t(toIndex(LoanColumn::BorrowerLastName))],
+                        values[size_t(toIndex(LoanColumn::BorrowerFirstName))], QStringView(), false);
+    values[size_t(toIndex(LoanColumn::BorrowerName))] = m_borrowerName;
+    loan.Values.assign(values.data(), LoanColumnCount);
+    loan.UpdateAlertStyle();
+    if (v > 1)
+        loan.SetBookId(m_replaceEmpty && m_bookId.isEmpty() ? m_config.ChaineRemplacement : m_bookId);
+
     if (v > 5) {
         QStringList reminders;
         const int count = TNativeFields::readInt(m_in->readLineBytes(), false);
         for (int i = 0; i < count && !m_in->atEnd(); ++i)
-            reminders << text(true, true);
+            reminders << value(LoanColumn::LastReminder, line(m_reminder), true).toString();
         if (!reminders.isEmpty())
             loan.Reminders.assign(reminders);
     }

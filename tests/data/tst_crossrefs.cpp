@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
 // How records refer to each other: links rebuilt after loading, look-ups,
 // automatic creation, renames, deletions and the derived lists.
 class TestCrossRefs : public QObject, protected TCollectionsFixture
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void linksAfterLoading();
+    void manyLoansFindTheirBooks();
     void lastOpenLoanWins();
     void linksSurviveSaveAndLoad();
     void renameAuthorReachesBooksAndLoans();
@@ -118,6 +121,34 @@ void TestCrossRefs::linksAfterLoading()
     QCOMPARE(orphan->Borrower(), nullptr);
     QCOMPARE(orphan->BookId(), s("deleted-book"));
     QVERIFY(!twin->Lent);
+}
+
+// Many identifiers, some named twice, some by no book: each loan finds the
+// first book that bears its identifier, and a loan whose book is gone none.
+void TestCrossRefs::manyLoansFindTheirBooks()
+{
+    std::vector<TBook *> books;
+    for (int i = 0; i < 3000; ++i)
+        books.push_back(addBook(QString::number(i * 7919 % 3001), "Martin", "Jean", "Un"));
+    // A second book for some identifiers: never the one linked.
+    for (int i = 0; i < 3000; i += 10)
+        addBook(books[size_t(i)]->Id(), "Autre", "Livre", "Deux");
+    std::vector<std::pair<TLoan *, TBook *>> loans;
+    for (int i = 0; i < 3000; i += 3) {
+        loans.emplace_back(addLoan(books[size_t(i)], "Durand", "Anne"), books[size_t(i)]);
+        if (i % 9 == 0)
+            loans.emplace_back(addLoan(books[size_t(i)], "Durand", "Anne", "05/10/2017"), books[size_t(i)]);
+    }
+    for (int i = 0; i < 50; ++i) {
+        TLoan *orphan = addLoan(books[0], "Inconnu", "X");
+        orphan->SetBookId(QStringLiteral("gone-%1").arg(i));
+        loans.emplace_back(orphan, nullptr);
+    }
+    m_c->loans().LinkRecords();
+    for (const auto &[loan, book] : loans)
+        QCOMPARE(loan->Book, book);
+    for (int i = 0; i < 3000; ++i)
+        QCOMPARE(books[size_t(i)]->Lent, i % 3 == 0);
 }
 
 void TestCrossRefs::lastOpenLoanWins()

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void authorPictureFolderMoved();
     void authorLinksChecked();
     void loanVersion1LinksByTitle();
+    void loanReadAsSetters_data();
+    void loanReadAsSetters();
     void borrowerOldVersions();
     void sharedBorrowerFileTooOld();
     void sharedBorrowerFileKeepsHeader();
@@ -333,6 +335,106 @@ void TestRecordFiles::loanVersion1LinksByTitle()
     TLoanCollection again(*m_config, m_ui);
     again.LoadFile(QString(), false);
     QCOMPARE(again.at(0)->BookId(), book->Id());
+}
+
+// A loan read from its file holds what the setters make of the same texts:
+// each value cut to its column's length, an empty field replaced when asked
+// (the dates of the due and return days never), a field the file's version
+// lacks left empty, the borrower's name and the state colours made from the
+// values kept.
+void TestRecordFiles::loanReadAsSetters_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("replaceEmpty");
+    QTest::addColumn<QStringList>("fields"); // author, title, last and first names, code, 3 dates, id, comments
+    QTest::addColumn<QStringList>("reminders");
+    const QString longText = QString(300, u'é');
+    const QString longName = QString(60, u'N');
+    QTest::newRow("current, whole") << 6 << false
+                                    << QStringList{s("Hugo Victor"), s("Les Misérables"), s("Durand"), s("Anne"),
+                                                   s("A1"), s("01/10/2017"), s("15/10/2017"), QString(),
+                                                   s("42990123456"), s("abîmé\r\nà vérifier")}
+                                    << QStringList{s("16/10/2017"), s("23/10/2017")};
+    QTest::newRow("current, too long") << 6 << false
+                                       << QStringList{longText, longText, longName, longName, longName,
+                                                      s("01/10/2017 et plus"), s("15/10/2017 et plus"),
+                                                      s("20/10/2017 et plus"), s("7"), longText}
+                                       << QStringList{longText};
+    QTest::newRow("current, empty, replaced") << 6 << true << QStringList(10) << QStringList{QString()};
+    QTest::newRow("current, empty, kept") << 6 << false << QStringList(10) << QStringList();
+    QTest::newRow("version 5, returned") << 5 << true
+                                         << QStringList{s("A"), s("T"), s("Durand"), QString(), QString(),
+                                                        s("01/10/2017"), s("15/10/2017"), s("02/10/2017"),
+                                                        s("12"), QString()}
+                                         << QStringList();
+    QTest::newRow("version 2, no first name nor code") << 2 << true
+                                                       << QStringList{s("A"), QString(), s("Durand"), QString(),
+                                                                      QString(), s("01/10/2017"), s("30/10/2017"),
+                                                                      QString(), QString(), s("c")}
+                                                       << QStringList();
+}
+
+void TestRecordFiles::loanReadAsSetters()
+{
+    QFETCH(int, version);
+    QFETCH(bool, replaceEmpty);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, reminders);
+    m_config->RemplacerChampsVides = replaceEmpty;
+    m_config->NomBaseLivres = m_dir->filePath(QStringLiteral("base.LIV"));
+    m_config->computeDatabasePaths(false);
+    enum { Author, Title, Last, First, Code, LoanDate, DueDate, ReturnedDate, Id, Comments };
+    QStringList lines{s("TOMARY for Windows - Format de fichier %1.0").arg(version), s("1"), u'è' + fields[Author],
+                      fields[Title], fields[Last]};
+    if (version > 2)
+        lines << fields[First];
+    if (version > 4)
+        lines << fields[Code];
+    lines << fields[LoanDate] << fields[DueDate] << fields[ReturnedDate];
+    if (version > 1)
+        lines << fields[Id];
+    const QStringList comment = fields[Comments].isEmpty() ? QStringList() : fields[Comments].split(s("\r\n"));
+    lines << QString::number(comment.size()) << comment;
+    if (version > 5)
+        lines << QString::number(reminders.size()) << reminders;
+    if (version > 3)
+        lines << PlainStyle;
+    writeNative(m_config->loanFile(), lines);
+
+    auto given = [&](const QString &text) {
+        return replaceEmpty && text.isEmpty() ? m_config->ChaineRemplacement : text;
+    };
+    TLoan expected(m_config.get());
+    expected.SetAuthorName(given(fields[Author]));
+    expected.SetBookTitle(given(fields[Title]));
+    expected.SetBorrowerNames(given(fields[Last]), version > 2 ? given(fields[First]) : QString());
+    if (version > 4)
+        expected.SetBorrowerCode(given(fields[Code]));
+    expected.SetLoanDate(given(fields[LoanDate]));
+    expected.SetDueDate(fields[DueDate]);
+    expected.SetReturnedDate(fields[ReturnedDate]);
+    if (version > 1)
+        expected.SetBookId(given(fields[Id]));
+    expected.SetComments(fields[Comments]);
+    if (version > 5 && !reminders.isEmpty()) {
+        QStringList kept;
+        for (const QString &r : std::as_const(reminders))
+            kept << given(r);
+        expected.Reminders.assign(kept);
+    }
+
+    TLoanCollection loans(*m_config, m_ui);
+    QCOMPARE(loans.LoadFile(QString(), false).status, TLoanFile::LoadStatus::Loaded);
+    QCOMPARE(loans.count(), 1);
+    const TLoan &read = *loans.at(0);
+    QCOMPARE(read.Values.size(), LoanColumnCount);
+    for (int c = 0; c < LoanColumnCount; ++c)
+        QCOMPARE(read.Values.text(c), expected.Values.text(c));
+    QCOMPARE(read.BookId(), expected.BookId());
+    QCOMPARE(read.Reminders.toStringList(), expected.Reminders.toStringList());
+    QCOMPARE(read.IsOpen(), expected.IsOpen());
+    QCOMPARE(read.IsOverdue(), expected.IsOverdue());
+    QCOMPARE(read.AlertStyle, expected.AlertStyle);
 }
 
 void TestRecordFiles::borrowerOldVersions()
