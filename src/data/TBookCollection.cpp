@@ -58,27 +58,26 @@ void TBookCollection::removeSet(const QSet<const TBook *> &books)
 {
     if (books.isEmpty())
         return;
-    // The pass only compares addresses; the leaving books are freed after it,
-    // the memory of the next ones asked for while one is freed (each holds
-    // its object and two blocks of texts, far apart in memory).
-    std::vector<TBook *> leaving;
-    leaving.reserve(size_t(books.size()));
+    // The pass only compares addresses: the staying books move to the front
+    // in their order, each swapped with the first leaving one before it, so
+    // the leaving books gather at the back without a list of their own.
+    const size_t n = m_books.size();
     size_t kept = 0;
-    for (size_t i = 0; i < m_books.size(); ++i) {
-        if (books.contains(m_books[i].get())) {
-            leaving.push_back(m_books[i].release());
-        } else {
+    for (size_t i = 0; i < n; ++i) {
+        if (!books.contains(m_books[i].get())) {
             if (kept != i)
-                m_books[kept] = std::move(m_books[i]);
+                std::swap(m_books[kept], m_books[i]);
             ++kept;
         }
     }
-    m_books.resize(kept);
-    const qsizetype count = qsizetype(leaving.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        TBook::PrefetchAhead(leaving.data(), count, i);
-        delete leaving[size_t(i)];
+    // Then they are freed, the memory of the next ones asked for while one
+    // is freed (each holds its object and two blocks of texts, far apart in
+    // memory).
+    for (size_t i = kept; i < n; ++i) {
+        TBook::Prefetch(i + 8 < n ? m_books[i + 8].get() : nullptr, i + 4 < n ? m_books[i + 4].get() : nullptr);
+        m_books[i].reset();
     }
+    m_books.resize(kept);
 }
 
 TBookCollection::Parked TBookCollection::park(const QList<TBook *> &books)

@@ -13,7 +13,6 @@
 #include <QList>
 #include <QSet>
 
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -178,41 +177,85 @@ QString TReplace::folded(QStringView text)
     return out;
 }
 
-bool TReplace::replaceIn(QString &value, QStringView search, QStringView replacement, bool partial, bool ignoreCase)
+namespace {
+
+// Whether text at `at` holds search, the letters compared as folded() has
+// them (one character for one), in place.
+bool foldedMatchAt(QStringView text, qsizetype at, QStringView search)
+{
+    for (qsizetype k = 0; k < search.size(); ++k) {
+        if (lower1252(text[at + k].unicode()) != lower1252(search[k].unicode()))
+            return false;
+    }
+    return true;
+}
+
+// The first place at or after from where text holds search (not empty), case
+// ignored or not; -1 for none. Ignoring case finds what indexOf finds in the
+// folded texts, without folding them.
+qsizetype findIn(QStringView text, QStringView search, qsizetype from, bool ignoreCase)
+{
+    if (!ignoreCase)
+        return text.indexOf(search, from);
+    const char16_t first = lower1252(search[0].unicode());
+    for (qsizetype at = from; at + search.size() <= text.size(); ++at) {
+        if (lower1252(text[at].unicode()) == first && foldedMatchAt(text, at, search))
+            return at;
+    }
+    return -1;
+}
+
+// Asks for the texts of a row, past the first lines that the collection's
+// prefetchAhead asked for, up to their end: writing a value moves the texts
+// after it. The row's offsets are read, so they should be there already.
+[[gnu::always_inline]] inline void prefetchTexts(const TRowValues &values)
+{
+    if (values.isNull() || values.size() == 0)
+        return;
+    const QStringView last = values.value(values.size() - 1);
+    const char *end = reinterpret_cast<const char *>(last.utf16() + last.size());
+    for (const char *p = reinterpret_cast<const char *>(values.value(0).utf16()) + 64; p < end; p += 64)
+        __builtin_prefetch(p);
+}
+
+} // namespace
+
+bool TReplace::replacedInto(QString &out, QStringView value, QStringView search, QStringView replacement,
+                            bool partial, bool ignoreCase)
 {
     if (!partial) {
-        const bool equal = ignoreCase ? folded(value) == folded(search) : value == search;
+        const bool equal = value.size() == search.size()
+            && (ignoreCase ? foldedMatchAt(value, 0, search) : value == search);
         if (!equal)
             return false;
-        value = replacement.toString();
+        out.resize(0);
+        out.append(replacement);
         return true;
     }
     if (search.isEmpty())
         return false;
-    if (!ignoreCase) {
-        if (!value.contains(search))
-            return false;
-        value.replace(search.data(), search.size(), replacement.data(), replacement.size());
-        return true;
-    }
-    // Folding keeps one character for one, so the positions found in the
-    // folded text are those of the value.
-    const QString foldedValue = folded(value);
-    const QString foldedSearch = folded(search);
-    qsizetype at = foldedValue.indexOf(foldedSearch);
+    qsizetype at = findIn(value, search, 0, ignoreCase);
     if (at < 0)
         return false;
-    QString result;
-    result.reserve(value.size() + replacement.size());
+    // resize(0) keeps the capacity: a reused out takes the value in place.
+    out.resize(0);
     qsizetype from = 0;
     while (at >= 0) {
-        result += QStringView(value).mid(from, at - from);
-        result += replacement;
+        out.append(value.mid(from, at - from));
+        out.append(replacement);
         from = at + search.size();
-        at = foldedValue.indexOf(foldedSearch, from);
+        at = findIn(value, search, from, ignoreCase);
     }
-    result += QStringView(value).mid(from);
-    value = result;
+    out.append(value.mid(from));
+    return true;
+}
+
+bool TReplace::replaceIn(QString &value, QStringView search, QStringView replacement, bool partial, bool ignoreCase)
+{
+    QString result;
+    if (!replacedInto(result, value, search, replacement, partial, ignoreCase))
+        return false;
+    value = std::move(result);
     return true;
 }
 
@@ -221,37 +264,20 @@ TReplace::TReplace(TCollections &collections, TUserInteraction &interaction)
     , m_interaction(interaction)
 {}
 
-bool TReplace::mayHold(QStringView value, int field) const
-{
-    if (m_request.ignoreCase)
-        return true;
-    if (m_request.partial || alwaysPartial(m_request.target, field))
-        return !m_request.search.isEmpty() && value.contains(m_request.search);
-    return value == m_request.search;
-}
-
-bool TReplace::step(QString &value, int field)
+bool TReplace::step(QStringView value, int field)
 {
     if (m_cancelled)
         return false;
     const bool partial = m_request.partial || alwaysPartial(m_request.target, field);
-    QString changed = value;
-    if (!replaceIn(changed, m_request.search, m_request.replacement, partial, m_request.ignoreCase))
+    if (!replacedInto(m_result, value, m_request.search, m_request.replacement, partial, m_request.ignoreCase))
         return false;
-    Edit edit;
-    edit.author = m_at.author;
-    edit.entry = m_at.entry;
-    if (m_atBook)
-        edit.bookId = m_atBook->Id();
     // The name shown in a question or the preview: a run without questions
-    // keeps none.
+    // reads none.
+    QString record;
     if (m_preview || m_request.confirm)
-        edit.record = m_atBook ? m_atBook->Title() : m_at.author ? m_at.author->FullName() : QString();
-    edit.field = field;
-    edit.before = value;
-    edit.after = changed;
+        record = m_atBook ? m_atBook->Title() : m_atAuthor ? m_atAuthor->FullName() : QString();
     if (m_preview) {
-        m_previewed.append(edit);
+        m_previewed.append({record, field, m_atEntry, value.toString(), m_result});
         return false;
     }
     if (m_request.confirm) {
@@ -261,7 +287,7 @@ bool TReplace::step(QString &value, int field)
                      "effectuer le remplacement ?")
                 : tr("La chaîne de caractère recherchée a été trouvée dans %1 de l'auteur '%2'. Voulez-vous "
                      "effectuer le remplacement ?");
-        switch (m_interaction.confirmCancelMany(question.arg(fieldDescription(m_request.target, field), edit.record))) {
+        switch (m_interaction.confirmCancelMany(question.arg(fieldDescription(m_request.target, field), record))) {
         case TUserInteraction::Answer::Yes:
             break;
         case TUserInteraction::Answer::YesToAll:
@@ -274,21 +300,67 @@ bool TReplace::step(QString &value, int field)
             return false;
         }
     }
-    value = changed;
-    m_undo.edits.append(std::move(edit));
     ++m_count;
     return true;
+}
+
+TReplace::Undo::Text TReplace::Undo::keep(QStringView text)
+{
+    // Blocks of 16,384 characters (a longer value has one of its own): they
+    // are filled and never grow, so nothing kept is copied again.
+    constexpr qsizetype BlockChars = 16384;
+    if (m_blocks.isEmpty() || m_blocks.last().capacity() - m_blocks.last().size() < text.size()) {
+        QString block;
+        block.reserve(qMax(BlockChars, text.size()));
+        m_blocks.append(std::move(block));
+    }
+    QString &block = m_blocks.last();
+    Text t;
+    t.block = quint32(m_blocks.size() - 1);
+    t.at = quint32(block.size());
+    t.length = quint32(text.size());
+    block.append(text);
+    return t;
+}
+
+void TReplace::keepBefore(QStringView value, int field)
+{
+    const void *record = m_atBook ? static_cast<const void *>(m_atBook) : m_atAuthor;
+    if (record != m_undoRecord) {
+        m_undoRecord = record;
+        Undo::Record r;
+        r.record = record;
+        if (m_atBook)
+            r.idHash = qHash(m_atBook->IdView());
+        r.firstValue = m_undo.m_values.size();
+        m_undo.m_records.append(r);
+    }
+    Undo::Value v;
+    v.field = field;
+    v.entry = m_atEntry;
+    v.before = m_undo.keep(value);
+    m_undo.m_values.append(v);
+}
+
+void TReplace::keepAfter(QStringView stored)
+{
+    if (stored == QStringView(m_result))
+        return;
+    Undo::Value &v = m_undo.m_values.last();
+    v.stored = m_undo.keep(stored);
+    v.storedKept = true;
 }
 
 int TReplace::run(const Request &request)
 {
     m_preview = false;
     m_undo = Undo();
-    m_undo.target = request.target;
-    m_undo.generation = m_collections.books().generation();
+    m_undo.m_target = request.target;
+    m_undo.m_generation = m_collections.books().generation();
+    m_undo.m_request = request;
     walk(request);
-    m_undo.saves = request.target == Target::Books ? m_collections.books().saveCount()
-                                                   : m_collections.authors().saveCount();
+    m_undo.m_saves = request.target == Target::Books ? m_collections.books().saveCount()
+                                                     : m_collections.authors().saveCount();
     m_interaction.information(tr("Nombre d'occurrences remplacées : %1").arg(m_count));
     return m_count;
 }
@@ -307,7 +379,10 @@ void TReplace::walk(const Request &request)
     m_request = request;
     m_cancelled = false;
     m_count = 0;
-    m_at = Edit();
+    m_atBook = nullptr;
+    m_atAuthor = nullptr;
+    m_atEntry = -1;
+    m_undoRecord = nullptr;
     const bool books = request.target == Target::Books;
     const int all = books ? AllBookFields : AllAuthorFields;
     const int first = request.field == all ? 0 : request.field;
@@ -315,56 +390,63 @@ void TReplace::walk(const Request &request)
     if (first < 0 || last >= all)
         return;
 
+    // Every value is read in place; only those holding the text are written
+    // (from m_result) and kept for the undo, before and after, in its one
+    // string of texts.
     if (books) {
         TBookCollection &collection = m_collections.books();
         const int total = collection.count();
         QList<TBook *> changedBooks;
+        bool changed = false; // the book stepped last
         {
             TProgress progress(m_interaction, tr("Remplacement"), 1, total);
             for (int i = 0; i < total && !m_cancelled; ++i) {
                 progress.step(i + 1);
                 collection.prefetchAhead(i);
+                // While books are being changed, the next ones probably will
+                // be too: a write moves the texts after the value, so the
+                // rest of their values is asked for as well.
+                if (changed && i + 2 < total)
+                    prefetchTexts(collection.at(i + 2)->Values);
                 TBook *book = collection.at(i);
+                changed = false;
                 if (request.visibleOnly && !book->Visible)
                     continue;
-                bool changed = false;
                 m_atBook = book;
                 for (int f = first; f <= last; ++f) {
                     const BookField &field = BookFields[f];
                     if (field.list) {
                         TBookStringList &list = book->*field.list;
                         for (int e = 0; e < list.size(); ++e) {
-                            QString value = list.at(e);
-                            m_at.entry = e;
+                            m_atEntry = e;
+                            const QStringView value = list.view(e);
                             if (step(value, f)) {
-                                list.replace(e, value);
-                                m_undo.edits.last().after = list.at(e); // as stored
+                                keepBefore(value, f);
+                                list.replace(e, m_result);
+                                keepAfter(list.view(e));
                                 changed = true;
                             }
                         }
                     } else {
-                        // Most values do not hold the text: those are not copied.
-                        if (!mayHold(book->View(field.column), f))
-                            continue;
-                        QString value = book->Text(field.column);
-                        m_at.entry = -1;
+                        m_atEntry = -1;
+                        const QStringView value = book->View(field.column);
                         if (step(value, f)) {
-                            book->SetText(field.column, value);
-                            // As stored: cut to the column's length.
-                            const int length = TBook::maxLength(int(field.column));
-                            if (length > 0 && value.size() > length)
-                                m_undo.edits.last().after = book->Text(field.column);
+                            keepBefore(value, f);
+                            // Cut to the column's length: the undo keeps it as stored.
+                            book->SetText(field.column, m_result);
+                            keepAfter(book->View(field.column));
                             changed = true;
                         }
                     }
                 }
-                if (changed)
+                if (changed) {
+                    // Told at once, while the book is at hand.
+                    m_collections.BookChanged(*book);
                     changedBooks.append(book);
+                }
             }
             m_atBook = nullptr;
         }
-        for (TBook *book : std::as_const(changedBooks))
-            m_collections.BookChanged(*book);
         m_collections.RefreshBookCopies(changedBooks);
     } else {
         TAuthorCollection &collection = m_collections.authors();
@@ -379,24 +461,26 @@ void TReplace::walk(const Request &request)
                     continue;
                 const TAuthorCollection::Rename before{author, author->LastName(), author->FirstName(),
                                                        author->NickName()};
-                m_at.author = author;
+                m_atAuthor = author;
                 for (int f = first; f <= last; ++f) {
                     const AuthorField &field = AuthorFields[f];
                     if (field.list) {
                         for (int e = 0; e < author->Pictures.size(); ++e) {
-                            QString value = author->Pictures.at(e);
-                            m_at.entry = e;
+                            m_atEntry = e;
+                            const QStringView value = author->Pictures.view(e);
                             if (step(value, f)) {
-                                author->Pictures.replace(e, value);
-                                m_undo.edits.last().after = author->Pictures.at(e);
+                                keepBefore(value, f);
+                                author->Pictures.replace(e, m_result);
+                                keepAfter(author->Pictures.view(e));
                             }
                         }
                     } else {
-                        QString value = author->Text(field.column);
-                        m_at.entry = -1;
+                        m_atEntry = -1;
+                        const QStringView value = author->View(field.column);
                         if (step(value, f)) {
-                            author->SetText(field.column, value);
-                            m_undo.edits.last().after = author->Text(field.column);
+                            keepBefore(value, f);
+                            author->SetText(field.column, m_result);
+                            keepAfter(author->View(field.column));
                         }
                     }
                 }
@@ -404,6 +488,7 @@ void TReplace::walk(const Request &request)
                     author->NickName() != before.oldNickName)
                     renames.append(before);
             }
+            m_atAuthor = nullptr;
         }
         // The books and loans naming a renamed author follow it.
         if (!renames.isEmpty() && collection.AuthorsRenamed(renames))
@@ -414,9 +499,8 @@ void TReplace::walk(const Request &request)
 bool TReplace::canUndo(const TCollections &collections, const Undo &undo)
 {
     auto &c = const_cast<TCollections &>(collections);
-    const quint64 saves =
-        undo.target == Target::Books ? c.books().saveCount() : c.authors().saveCount();
-    return !undo.edits.isEmpty() && c.books().generation() == undo.generation && saves == undo.saves;
+    const quint64 saves = undo.m_target == Target::Books ? c.books().saveCount() : c.authors().saveCount();
+    return !undo.isEmpty() && c.books().generation() == undo.m_generation && saves == undo.m_saves;
 }
 
 int TReplace::undo(TCollections &collections, TUserInteraction &interaction, const Undo &undo)
@@ -424,36 +508,59 @@ int TReplace::undo(TCollections &collections, TUserInteraction &interaction, con
     if (!canUndo(collections, undo))
         return -1;
     int restored = 0;
-    if (undo.target == Target::Books) {
+    const qsizetype records = undo.m_records.size();
+    const Request &request = undo.m_request;
+    QString remade;
+    // Whether now holds what the run wrote into a value: kept, or made again
+    // from the value before as the run made it.
+    const auto holdsWritten = [&](QStringView now, const Undo::Value &v) {
+        if (v.storedKept)
+            return now == undo.text(v.stored);
+        const bool partial = request.partial || alwaysPartial(request.target, v.field);
+        return replacedInto(remade, undo.text(v.before), request.search, request.replacement, partial,
+                            request.ignoreCase)
+            && now == QStringView(remade);
+    };
+    // The values of record r.
+    const auto valuesOf = [&undo, records](qsizetype r) {
+        const qsizetype end = r + 1 < records ? undo.m_records.at(r + 1).firstValue : undo.m_values.size();
+        return std::pair(undo.m_records.at(r).firstValue, end);
+    };
+    if (undo.m_target == Target::Books) {
         TBookCollection &books = collections.books();
-        // The books by identifier, looked up once each (the first of an
-        // identifier, as findById has it).
-        QHash<QString, TBook *> byId;
-        byId.reserve(books.count());
-        for (int i = books.count() - 1; i >= 0; --i)
-            byId.insert(books.at(i)->Id(), books.at(i));
+        QSet<const TBook *> present;
+        present.reserve(books.count());
+        for (int i = 0; i < books.count(); ++i)
+            present.insert(books.at(i));
         QList<TBook *> changedBooks;
-        QSet<const TBook *> counted;
-        for (auto it = undo.edits.crbegin(); it != undo.edits.crend(); ++it) {
-            TBook *book = byId.value(it->bookId);
-            if (!book || it->field < 0 || it->field >= AllBookFields)
+        for (qsizetype r = 0; r < records; ++r) {
+            const Undo::Record &record = undo.m_records.at(r);
+            auto *book = static_cast<TBook *>(const_cast<void *>(record.record));
+            if (!present.contains(book) || qHash(book->IdView()) != record.idHash)
                 continue;
-            const BookField &field = BookFields[it->field];
-            if (field.list) {
-                TBookStringList &list = book->*field.list;
-                if (it->entry < 0 || it->entry >= list.size() || list.at(it->entry) != it->after)
+            const auto [firstValue, end] = valuesOf(r);
+            bool changed = false;
+            for (qsizetype k = firstValue; k < end; ++k) {
+                const Undo::Value &v = undo.m_values.at(k);
+                if (v.field < 0 || v.field >= AllBookFields)
                     continue;
-                list.replace(it->entry, it->before);
-            } else {
-                if (book->Text(field.column) != it->after)
-                    continue;
-                book->SetText(field.column, it->before);
+                const BookField &field = BookFields[v.field];
+                const QString before = undo.text(v.before).toString();
+                if (field.list) {
+                    TBookStringList &list = book->*field.list;
+                    if (v.entry < 0 || v.entry >= list.size() || !holdsWritten(list.view(v.entry), v))
+                        continue;
+                    list.replace(v.entry, before);
+                } else {
+                    if (!holdsWritten(book->View(field.column), v))
+                        continue;
+                    book->SetText(field.column, before);
+                }
+                ++restored;
+                changed = true;
             }
-            ++restored;
-            if (!counted.contains(book)) {
-                counted.insert(book);
+            if (changed)
                 changedBooks.append(book);
-            }
         }
         for (TBook *book : std::as_const(changedBooks))
             collections.BookChanged(*book);
@@ -464,35 +571,34 @@ int TReplace::undo(TCollections &collections, TUserInteraction &interaction, con
         for (int i = 0; i < authors.count(); ++i)
             present.insert(authors.at(i));
         QList<TAuthorCollection::Rename> renames;
-        QSet<const TAuthor *> named;
-        for (auto it = undo.edits.crbegin(); it != undo.edits.crend(); ++it) {
-            if (!present.contains(it->author) || it->field < 0 || it->field >= AllAuthorFields)
+        for (qsizetype r = 0; r < records; ++r) {
+            auto *author = static_cast<TAuthor *>(const_cast<void *>(undo.m_records.at(r).record));
+            if (!present.contains(author))
                 continue;
-            TAuthor *author = authors.at(authors.indexOf(it->author));
-            const AuthorField &field = AuthorFields[it->field];
-            const QString now = field.list ? (it->entry >= 0 && it->entry < author->Pictures.size()
-                                                  ? author->Pictures.at(it->entry)
-                                                  : QString())
-                                           : author->Text(field.column);
-            if (now != it->after || (field.list && (it->entry < 0 || it->entry >= author->Pictures.size())))
-                continue;
-            if (!named.contains(author)) {
-                named.insert(author);
-                renames.append({author, author->LastName(), author->FirstName(), author->NickName()});
+            const TAuthorCollection::Rename names{author, author->LastName(), author->FirstName(), author->NickName()};
+            const auto [firstValue, end] = valuesOf(r);
+            for (qsizetype k = firstValue; k < end; ++k) {
+                const Undo::Value &v = undo.m_values.at(k);
+                if (v.field < 0 || v.field >= AllAuthorFields)
+                    continue;
+                const AuthorField &field = AuthorFields[v.field];
+                const QString before = undo.text(v.before).toString();
+                if (field.list) {
+                    if (v.entry < 0 || v.entry >= author->Pictures.size() || !holdsWritten(author->Pictures.view(v.entry), v))
+                        continue;
+                    author->Pictures.replace(v.entry, before);
+                } else {
+                    if (!holdsWritten(author->View(field.column), v))
+                        continue;
+                    author->SetText(field.column, before);
+                }
+                ++restored;
             }
-            if (field.list)
-                author->Pictures.replace(it->entry, it->before);
-            else
-                author->SetText(field.column, it->before);
-            ++restored;
+            if (author->LastName() != names.oldLastName || author->FirstName() != names.oldFirstName ||
+                author->NickName() != names.oldNickName)
+                renames.append(names);
         }
-        QList<TAuthorCollection::Rename> renamed;
-        for (const TAuthorCollection::Rename &r : std::as_const(renames)) {
-            if (r.author->LastName() != r.oldLastName || r.author->FirstName() != r.oldFirstName ||
-                r.author->NickName() != r.oldNickName)
-                renamed.append(r);
-        }
-        if (!renamed.isEmpty() && authors.AuthorsRenamed(renamed))
+        if (!renames.isEmpty() && authors.AuthorsRenamed(renames))
             collections.books().setModified(true);
     }
     interaction.information(tr("Nombre de valeurs rétablies : %1").arg(restored));

@@ -53,14 +53,11 @@ public:
     // The user answered Cancel during the last run.
     bool cancelled() const { return m_cancelled; }
 
-    // One value replaced (or, in a preview, to be replaced): the record
-    // (a book by its identifier, an author by address), its name as the
-    // questions give it, the field, the entry of a list field (-1 for a
-    // column), and the value before and after.
+    // One value a preview would replace: the record's name as the questions
+    // give it (a book's title, an author's full name), the field, the entry
+    // of a list field (-1 for a column), and the value before and after.
     struct Edit
     {
-        QString bookId;
-        const TAuthor *author = nullptr;
         QString record;
         int field = 0;
         int entry = -1;
@@ -70,13 +67,59 @@ public:
     // What the request would replace, asking nothing and changing nothing.
     QList<Edit> preview(const Request &request);
 
-    // The last run, to be undone until the next save of its file.
-    struct Undo
+    // The last run, to be undone until the next save of its file. Kept
+    // compact, for a run may change every value of a large database: one
+    // entry per changed record, one per changed value, and the values as
+    // they were, back to back in blocks of text that are never moved. The
+    // value as written is not kept when it is what the request makes of the
+    // value before (the usual case): the undo makes it again to compare.
+    class Undo
     {
-        Target target = Target::Books;
-        quint64 generation = 0; // of the books: another database opened
-        quint64 saves = 0;      // of the file written by the run
-        QList<Edit> edits;
+    public:
+        // The number of values the run changed.
+        qsizetype count() const { return m_values.size(); }
+        bool isEmpty() const { return m_values.isEmpty(); }
+
+    private:
+        friend class TReplace;
+        // A changed record by address, a book also by a hash of its
+        // identifier (a book freed since and another made at its address is
+        // not taken for it); its values are those from firstValue up to the
+        // next record's.
+        struct Record
+        {
+            const void *record = nullptr;
+            size_t idHash = 0;
+            qsizetype firstValue = 0;
+        };
+        // A place in m_blocks.
+        struct Text
+        {
+            quint32 block = 0;
+            quint32 at = 0;
+            quint32 length = 0;
+        };
+        // A changed value: the field, the entry of a list field (-1 for a
+        // column), the value before and, when it is not the request's
+        // replacement of it, the value as stored (cut to the field's length).
+        struct Value
+        {
+            qint32 field = 0;
+            qint32 entry = -1;
+            Text before;
+            Text stored;
+            bool storedKept = false;
+        };
+        QStringView text(const Text &t) const { return QStringView(m_blocks.at(t.block)).mid(t.at, t.length); }
+        Text keep(QStringView text);
+
+        Target m_target = Target::Books;
+        quint64 m_generation = 0; // of the books: another database opened
+        quint64 m_saves = 0;      // of the file written by the run
+        Request m_request;        // makes the values written again
+        QList<Record> m_records;
+        QList<Value> m_values;
+        QList<QString> m_blocks;
     };
     const Undo &lastRun() const { return m_undo; }
     // The run can still be undone: it changed something, and neither a save
@@ -96,11 +139,21 @@ public:
     static QString folded(QStringView text);
 
 private:
-    // False when the field step would surely leave this value as it is
-    // (read in place, nothing copied).
-    bool mayHold(QStringView value, int field) const;
-    // The field step; true when the value was replaced.
-    bool step(QString &value, int field);
+    // The value with the text replaced (whole or partial, case ignored or
+    // not) written into out; false, out left as it was, when the text is not
+    // there. The value is read in place and out may be reused from call to
+    // call, so a value that does not hold the text costs no copy.
+    static bool replacedInto(QString &out, QStringView value, QStringView search, QStringView replacement,
+                             bool partial, bool ignoreCase);
+    // The field step on a value read in place: true when it is to be
+    // replaced by m_result (found, and the user agreed). In a preview the
+    // value is listed and false returned.
+    bool step(QStringView value, int field);
+    // Once step() said yes, before writing: the record (once) and the value
+    // before go into the undo; after writing, the value as stored when it is
+    // not m_result.
+    void keepBefore(QStringView value, int field);
+    void keepAfter(QStringView stored);
     // The run without its message; in a preview nothing is asked or written.
     void walk(const Request &request);
 
@@ -110,11 +163,14 @@ private:
     bool m_cancelled = false;
     int m_count = 0;
     bool m_preview = false;
-    // The value being stepped: its record and entry.
-    Edit m_at;
-    // The book being stepped (its identifier and title are read only when a
-    // value of it is found).
+    // The value being stepped: its record (a book or an author) and entry.
     const TBook *m_atBook = nullptr;
+    const TAuthor *m_atAuthor = nullptr;
+    int m_atEntry = -1;
+    // The record whose values the undo is taking (its entry made).
+    const void *m_undoRecord = nullptr;
+    // The replaced value, reused from value to value.
+    QString m_result;
     QList<Edit> m_previewed;
     Undo m_undo;
 };

@@ -33,6 +33,9 @@ private Q_SLOTS:
     void undoPutsBackWhatStillHoldsTheRunsValue();
     void undoEndsAtTheNextSave();
     void undoRenamesAuthorsBack();
+    void undoPutsBackEachKindOfValue_data();
+    void undoPutsBackEachKindOfValue();
+    void undoFindsTheBookItChanged();
 
 private:
     // Last names joined by "|", title and comment of a book.
@@ -386,6 +389,82 @@ void TstReplace::undoRenamesAuthorsBack()
     QCOMPARE(author->LastName(), u"Dupont"_s);
     // Its book follows it back.
     QCOMPARE(m_c->books().at(0)->AuthorLastNames.at(0), u"Dupont"_s);
+}
+
+void TstReplace::undoPutsBackEachKindOfValue_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::addColumn<int>("count");
+    QTest::newRow("whole title") << 4 << u"Petit"_s << u"Grand"_s << false << false << 1;
+    QTest::newRow("whole title, case ignored") << 4 << u"PETIT"_s << u"Grand"_s << false << true << 1;
+    QTest::newRow("entries of the last names") << 0 << u"Dupont"_s << u"Durand"_s << false << false << 2;
+    QTest::newRow("every field, part, case ignored")
+        << TReplace::AllBookFields << u"dupont"_s << u"Durand"_s << true << true << 5;
+    QTest::newRow("a replacement longer than a shorter text")
+        << TReplace::AllBookFields << u"t"_s << u"tt"_s << true << false << 11;
+    // The title is stored cut to 200 characters: the undo knows the value as stored.
+    QTest::newRow("title cut to its length") << 4 << u"Petit"_s << QString(300, u'x') << true << false << 2;
+}
+
+void TstReplace::undoPutsBackEachKindOfValue()
+{
+    QFETCH(int, field);
+    QFETCH(QString, search);
+    QFETCH(QString, replacement);
+    QFETCH(bool, partial);
+    QFETCH(bool, ignoreCase);
+    QFETCH(int, count);
+    const QStringList before = summaries();
+    TReplace::Request request;
+    request.field = field;
+    request.search = search;
+    request.replacement = replacement;
+    request.partial = partial;
+    request.ignoreCase = ignoreCase;
+    request.confirm = false;
+    TReplace replace(*m_c, m_ui);
+    QCOMPARE(replace.run(request), count);
+    QCOMPARE(replace.lastRun().count(), count);
+    QVERIFY(summaries() != before);
+    QCOMPARE(TReplace::undo(*m_c, m_ui, replace.lastRun()), count);
+    QCOMPARE(summaries(), before);
+    // Derived columns follow the values put back.
+    QVERIFY(m_c->books().at(0)->AuthorsText().contains(u"Dupont"_s));
+}
+
+void TstReplace::undoFindsTheBookItChanged()
+{
+    // Two books of one identifier (older files may hold them): the run
+    // changes only the second, and the undo puts that one back.
+    TBook *first = m_c->books().at(0);
+    TBook *third = m_c->books().at(2);
+    third->SetId(first->Id());
+    TReplace::Request request;
+    request.field = 4;
+    request.search = u"Petit"_s;
+    request.replacement = u"Grand"_s;
+    request.confirm = false;
+    TReplace replace(*m_c, m_ui);
+    QCOMPARE(replace.run(request), 1);
+    QCOMPARE(third->Title(), u"Grand"_s);
+    QCOMPARE(TReplace::undo(*m_c, m_ui, replace.lastRun()), 1);
+    QCOMPARE(third->Title(), u"Petit"_s);
+    QCOMPARE(first->Title(), u"Le Petit Prince"_s);
+
+    // A book gone since the run is left out; the others are put back.
+    request.field = TReplace::AllBookFields;
+    request.search = u"Dupont"_s;
+    request.replacement = u"Durand"_s;
+    request.partial = true;
+    const QStringList before = summaries();
+    QCOMPARE(replace.run(request), 5);
+    m_c->RemoveBooksWithLoans({m_c->books().at(1)});
+    QCOMPARE(TReplace::undo(*m_c, m_ui, replace.lastRun()), 2);
+    QCOMPARE(summaries(), (QStringList{before.at(0), before.at(2)}));
 }
 
 QTEST_GUILESS_MAIN(TstReplace)
