@@ -331,7 +331,7 @@ void TReplace::keepBefore(QStringView value, int field)
         Undo::Record r;
         r.record = record;
         if (m_atBook)
-            r.idHash = qHash(m_atBook->IdView());
+            r.serial = m_atBook->serial();
         r.firstValue = m_undo.m_values.size();
         m_undo.m_records.append(r);
     }
@@ -536,7 +536,7 @@ int TReplace::undo(TCollections &collections, TUserInteraction &interaction, con
         for (qsizetype r = 0; r < records; ++r) {
             const Undo::Record &record = undo.m_records.at(r);
             auto *book = static_cast<TBook *>(const_cast<void *>(record.record));
-            if (!present.contains(book) || qHash(book->IdView()) != record.idHash)
+            if (!present.contains(book) || book->serial() != record.serial)
                 continue;
             const auto [firstValue, end] = valuesOf(r);
             bool changed = false;

@@ -82,14 +82,13 @@ public:
 
     private:
         friend class TReplace;
-        // A changed record by address, a book also by a hash of its
-        // identifier (a book freed since and another made at its address is
-        // not taken for it); its values are those from firstValue up to the
-        // next record's.
+        // A changed record by address, a book also by its serial() (a book
+        // freed since and another made at its address is not taken for it);
+        // its values are those from firstValue up to the next record's.
         struct Record
         {
             const void *record = nullptr;
-            size_t idHash = 0;
+            quint32 serial = 0;
             qsizetype firstValue = 0;
         };
         // A place in m_blocks.
