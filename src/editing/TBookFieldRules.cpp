@@ -14,16 +14,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TBookFieldRules", text);
 }
 
-QString withoutSeparators(const QString &code)
-{
-    QString out;
-    for (QChar c : code) {
-        if (c != QLatin1Char('-') && c != QLatin1Char(' '))
-            out += c;
-    }
-    return out;
-}
-
 bool allDigits(const QString &text)
 {
     for (QChar c : text) {
@@ -51,6 +41,16 @@ bool TBookFieldRules::canConvertToEan(const QString &code)
     if (plain.size() == 13 && allDigits(plain))
         return false;
     return isIsbnValid(code) && !isbnToEan(code).isEmpty();
+}
+
+QString TBookFieldRules::withoutSeparators(const QString &code)
+{
+    QString out;
+    for (QChar c : code) {
+        if (c != QLatin1Char('-') && c != QLatin1Char(' '))
+            out += c;
+    }
+    return out;
 }
 
 QString TBookFieldRules::toEan(const QString &code)

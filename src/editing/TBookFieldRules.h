@@ -15,6 +15,8 @@ bool codeLooksWrong(const TConfiguration &config, const QString &code);
 bool canConvertToEan(const QString &code);
 // The EAN form of a valid ISBN-10, else the code unchanged.
 QString toEan(const QString &code);
+// The code without its hyphens and spaces.
+QString withoutSeparators(const QString &code);
 
 // The letter cases of the title's context menu.
 enum class TitleCase { Sentence, Upper, Lower, Mixed };

@@ -15,16 +15,6 @@
 
 namespace {
 
-QString withoutSeparators(const QString &code)
-{
-    QString out;
-    for (QChar c : code) {
-        if (c != QLatin1Char('-') && c != QLatin1Char(' '))
-            out += c;
-    }
-    return out;
-}
-
 // The base letters of U+00C0 to U+00FF, lower case (0: no plain form).
 constexpr char Latin1Base[64 + 1] = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts"
                                     "aaaaaaaceeeeiiiidnooooo\0ouuuuyty";
@@ -154,8 +144,8 @@ QString TDuplicateFinder::codeKey(const QString &code)
         return isbnToEan(code);
     QString ean = code;
     if (isEanValid(ean))
-        return withoutSeparators(ean);
-    return withoutSeparators(code).toCaseFolded();
+        return TBookFieldRules::withoutSeparators(ean);
+    return TBookFieldRules::withoutSeparators(code).toCaseFolded();
 }
 
 QString TDuplicateFinder::nameKey(const QString &title, const QString &lastName, const QString &firstName,
