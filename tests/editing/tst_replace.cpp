@@ -11,6 +11,21 @@
 using namespace Qt::StringLiterals;
 using Answer = TUserInteraction::Answer;
 
+namespace {
+
+// A request run without asking (no question per value).
+TReplace::Request quietRequest(int field, const QString &search, const QString &replacement)
+{
+    TReplace::Request request;
+    request.field = field;
+    request.search = search;
+    request.replacement = replacement;
+    request.confirm = false;
+    return request;
+}
+
+} // namespace
+
 // Replacing a text in the books or the authors: the match on one value, the
 // walk with its questions, and what follows the written values.
 class TstReplace : public QObject, public TCollectionsFixture
@@ -243,11 +258,7 @@ void TstReplace::questionAndCount()
 
 void TstReplace::writtenThroughSetters()
 {
-    TReplace::Request request;
-    request.field = 0;
-    request.search = u"Dupont"_s;
-    request.replacement = u"Durand"_s;
-    request.confirm = false;
+    TReplace::Request request = quietRequest(0, u"Dupont"_s, u"Durand"_s);
     TReplace replace(*m_c, m_ui);
     QCOMPARE(replace.run(request), 2);
     const TBook &book = *m_c->books().at(0);
@@ -293,11 +304,7 @@ void TstReplace::bookAuthorsCreatedWhenAutomatic()
 {
     QFETCH(bool, automatic);
     m_config->AuthorCreationAuto = automatic;
-    TReplace::Request request;
-    request.field = 0;
-    request.search = u"Dupont"_s;
-    request.replacement = u"Durand"_s;
-    request.confirm = false;
+    TReplace::Request request = quietRequest(0, u"Dupont"_s, u"Durand"_s);
     TReplace replace(*m_c, m_ui);
     QCOMPARE(replace.run(request), 2);
     QCOMPARE(m_c->authors().FindByNames(u"Durand"_s, u"Jean"_s, QString()) != nullptr, automatic);
@@ -335,12 +342,8 @@ void TstReplace::previewListsEachValueAndChangesNothing()
 void TstReplace::undoPutsBackWhatStillHoldsTheRunsValue()
 {
     const QStringList before = summaries();
-    TReplace::Request request;
-    request.field = TReplace::AllBookFields;
-    request.search = u"Dupont"_s;
-    request.replacement = u"Durand"_s;
+    TReplace::Request request = quietRequest(TReplace::AllBookFields, u"Dupont"_s, u"Durand"_s);
     request.partial = true;
-    request.confirm = false;
     TReplace replace(*m_c, m_ui);
     QCOMPARE(replace.run(request), 5);
     QVERIFY(TReplace::canUndo(*m_c, replace.lastRun()));
@@ -358,11 +361,7 @@ void TstReplace::undoPutsBackWhatStillHoldsTheRunsValue()
 
 void TstReplace::undoEndsAtTheNextSave()
 {
-    TReplace::Request request;
-    request.field = 4;
-    request.search = u"Petit"_s;
-    request.replacement = u"Grand"_s;
-    request.confirm = false;
+    TReplace::Request request = quietRequest(4, u"Petit"_s, u"Grand"_s);
     TReplace replace(*m_c, m_ui);
     QCOMPARE(replace.run(request), 1);
     QVERIFY(TReplace::canUndo(*m_c, replace.lastRun()));
@@ -419,13 +418,9 @@ void TstReplace::undoPutsBackEachKindOfValue()
     QFETCH(bool, ignoreCase);
     QFETCH(int, count);
     const QStringList before = summaries();
-    TReplace::Request request;
-    request.field = field;
-    request.search = search;
-    request.replacement = replacement;
+    TReplace::Request request = quietRequest(field, search, replacement);
     request.partial = partial;
     request.ignoreCase = ignoreCase;
-    request.confirm = false;
     TReplace replace(*m_c, m_ui);
     QCOMPARE(replace.run(request), count);
     QCOMPARE(replace.lastRun().count(), count);
@@ -443,11 +438,7 @@ void TstReplace::undoFindsTheBookItChanged()
     TBook *first = m_c->books().at(0);
     TBook *third = m_c->books().at(2);
     third->SetId(first->Id());
-    TReplace::Request request;
-    request.field = 4;
-    request.search = u"Petit"_s;
-    request.replacement = u"Grand"_s;
-    request.confirm = false;
+    TReplace::Request request = quietRequest(4, u"Petit"_s, u"Grand"_s);
     TReplace replace(*m_c, m_ui);
     QCOMPARE(replace.run(request), 1);
     QCOMPARE(third->Title(), u"Grand"_s);
