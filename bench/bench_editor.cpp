@@ -22,7 +22,10 @@
 // rows on the same two texts with the same collator, written here.
 //
 // Opening: the editor's drop-downs filled in one pass over the books, with
-// its ratio over a plain loop that reads the same columns of every book.
+// its ratio over a plain loop that reads the same columns of every book,
+// every character of each value ("ratio"). "ratio_lengths" is the same time
+// over a loop that reads only each value's length, without its characters
+// (what the floor was until the characters were read too).
 //
 // "cpu_ratio", where given, is the same ratio in this thread's processor
 // time, for both sides.
@@ -143,21 +146,34 @@ void BM_EditorOpening(benchmark::State &state)
         BookColumn::AuthorLastName, BookColumn::AuthorFirstName, BookColumn::AuthorNickName, BookColumn::AuthorRole};
     double seconds = 0;
     double floor = 0;
+    double lengthsFloor = 0;
     double cpuSeconds = 0;
     double cpuFloor = 0;
     for (auto _ : state) {
-        // The floor: every value read once, nothing kept.
+        // The floor: every value read once, each of its characters, nothing kept.
         QElapsedTimer f;
         f.start();
         const double fc = threadSeconds();
+        char16_t sum = 0;
+        for (int i = 0; i < books.count(); ++i) {
+            for (BookColumn column : columns) {
+                for (QChar ch : books.at(i)->View(column))
+                    sum = char16_t(sum + ch.unicode());
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        floor += f.nsecsElapsed() / 1e9;
+        cpuFloor += threadSeconds() - fc;
+
+        QElapsedTimer l;
+        l.start();
         qsizetype characters = 0;
         for (int i = 0; i < books.count(); ++i) {
             for (BookColumn column : columns)
                 characters += books.at(i)->View(column).size();
         }
         benchmark::DoNotOptimize(characters);
-        floor += f.nsecsElapsed() / 1e9;
-        cpuFloor += threadSeconds() - fc;
+        lengthsFloor += l.nsecsElapsed() / 1e9;
 
         QElapsedTimer t;
         t.start();
@@ -171,6 +187,7 @@ void BM_EditorOpening(benchmark::State &state)
     }
     state.counters["ratio"] = seconds / floor;
     state.counters["cpu_ratio"] = cpuSeconds / cpuFloor;
+    state.counters["ratio_lengths"] = seconds / lengthsFloor;
 }
 
 void BM_DuplicateIndex(benchmark::State &state)
