@@ -346,6 +346,24 @@ void TestWebServiceForm::newBooksCtrlThenOk()
             QTRY_COMPARE_WITH_TIMEOUT(form.addedBooks().size(), 3, 20000);
             QCOMPARE(ui.lstResults->count(), 10);
             QVERIFY(ui.lstResults->selectedItems().isEmpty());
+            // The same search again: the books just added are in the base
+            // now (those that came with a code), and the first one still is.
+            const auto marked = [&ui](int row) {
+                return ui.lstResults->item(row)->text().endsWith(QStringLiteral(" (déjà dans la base)"));
+            };
+            QVERIFY(!marked(1) && !marked(2));
+            int withCode = 0;
+            for (int k : {1, 2})
+                withCode += form.addedBooks().at(k)->Code().isEmpty() ? 0 : 1;
+            QVERIFY(withCode > 0);
+            ui.lstResults->clear();
+            QTest::mouseClick(ui.btnSearch, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(ui.lstResults->count(), 10, 20000);
+            QVERIFY(marked(0));
+            QCOMPARE(int(marked(1)) + int(marked(2)), withCode);
+            QVERIFY(!marked(3));
+            QTRY_VERIFY_WITH_TIMEOUT(!form.source()->isBusy(), 20000);
+            ui.lstResults->clearSelection();
             // Two more, OK.
             for (int row : {5, 6})
                 ui.lstResults->item(row)->setSelected(true);

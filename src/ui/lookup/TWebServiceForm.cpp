@@ -791,10 +791,13 @@ void TWebServiceForm::fillResults()
 {
     m_filling = true;
     ui->lstResults->clear();
-    const TDuplicateFinder duplicates(m_c.books());
+    if (!m_duplicates)
+        m_duplicates = std::make_unique<TDuplicateFinder>(m_c.books());
+    m_duplicates->update();
     QList<bool> inBase;
     for (const TAmazonBook &item : m_items) {
-        const bool known = duplicates.find(item.ISBN, {}, {}, {}, {}) || duplicates.find(item.EAN, {}, {}, {}, {});
+        const bool known =
+            m_duplicates->find(item.ISBN, {}, {}, {}, {}) || m_duplicates->find(item.EAN, {}, {}, {}, {});
         inBase << known;
         QString text = TLookupRules::resultLine(item, m_criterion, m_searchedAuthor);
         auto *line = new QListWidgetItem(known ? TLookupRules::inBaseLine(text) : text, ui->lstResults);

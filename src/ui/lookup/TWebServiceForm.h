@@ -23,6 +23,7 @@ class QWidget;
 class TCollections;
 class TConfiguration;
 class TDesktopOpener;
+class TDuplicateFinder;
 class TMediaServices;
 class TPictureFrame;
 class TEcbRates;
@@ -161,6 +162,9 @@ private:
 
     std::unique_ptr<Ui::TWebServiceForm> ui;
     TCollections &m_c;
+    // The books' codes, indexed at the first page of results and then only
+    // brought up to date with the books that changed (each page asks it).
+    std::unique_ptr<TDuplicateFinder> m_duplicates;
     TConfiguration &m_config;
     TUserInteraction &m_interaction;
     SourceFactory m_factory;
