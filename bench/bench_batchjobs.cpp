@@ -8,7 +8,9 @@
 //   - 10,000 of 100,000 books leaving the collection, against erasing them
 //     from a plain vector through a hash set.
 //
-// Counter: "ratio" is the time of the case over its plain loop.
+// Counters: "ratio" is the time of the case over its plain loop;
+// "cpu_ratio" the same in processor time of the process, steadier on a busy
+// machine.
 #include "core/TConfiguration.h"
 #include "core/TUserInteraction.h"
 #include "data/TBook.h"
@@ -30,6 +32,8 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -60,9 +64,34 @@ struct Library
     std::unique_ptr<TCollections> collections;
 };
 
-double seconds(const QElapsedTimer &t)
+double processorSeconds()
 {
-    return double(t.nsecsElapsed()) / 1e9;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Wall and processor time from the same start.
+struct Watch
+{
+    QElapsedTimer wall;
+    double cpu = 0;
+    void start()
+    {
+        cpu = processorSeconds();
+        wall.start();
+    }
+    void restart() { start(); }
+};
+
+double seconds(const Watch &t)
+{
+    return double(t.wall.nsecsElapsed()) / 1e9;
+}
+
+double processorSeconds(const Watch &t)
+{
+    return processorSeconds() - t.cpu;
 }
 
 void BM_ApplyPriceCodes(benchmark::State &state)
@@ -87,25 +116,28 @@ void BM_ApplyPriceCodes(benchmark::State &state)
     for (int i = 0; i < books.count(); ++i)
         keys.emplace_back(books.at(i)->Publisher(), books.at(i)->Size());
     std::vector<QString> prices(keys.size());
-    double total = 0, floor = 0;
+    double total = 0, floor = 0, totalCpu = 0, floorCpu = 0;
     for (auto _ : state) {
         for (int i = 0; i < books.count(); ++i)
             books.at(i)->SetCost(QString());
-        QElapsedTimer t;
+        Watch t;
         t.start();
         for (size_t i = 0; i < keys.size(); ++i)
             prices[i] = plain.value(keys[i].first + u'\x1f' + keys[i].second);
         floor += seconds(t);
+        floorCpu += processorSeconds(t);
         benchmark::DoNotOptimize(prices.data());
         t.restart();
         const int changed = codes.ApplyTo(books);
         const double s = seconds(t);
+        totalCpu += processorSeconds(t);
         if (changed != books.count())
             state.SkipWithError("not every book was priced");
         total += s;
         state.SetIterationTime(s);
     }
     state.counters["ratio"] = total / floor;
+    state.counters["cpu_ratio"] = totalCpu / floorCpu;
 }
 
 void BM_PartialReplaceTitles(benchmark::State &state)
@@ -125,19 +157,21 @@ void BM_PartialReplaceTitles(benchmark::State &state)
     there.confirm = false;
     TReplace::Request back = there;
     std::swap(back.search, back.replacement);
-    double total = 0, floor = 0;
+    double total = 0, floor = 0, totalCpu = 0, floorCpu = 0;
     for (auto _ : state) {
         QStringList copy = titles;
-        QElapsedTimer t;
+        Watch t;
         t.start();
         for (QString &title : copy)
             title.replace(there.search, there.replacement);
         floor += seconds(t);
+        floorCpu += processorSeconds(t);
         benchmark::DoNotOptimize(copy.data());
         TReplace replace(*l.collections, l.ui);
         t.restart();
         const int count = replace.run(there);
         const double s = seconds(t);
+        totalCpu += processorSeconds(t);
         if (count != books.count())
             state.SkipWithError("not every title was replaced");
         total += s;
@@ -145,6 +179,7 @@ void BM_PartialReplaceTitles(benchmark::State &state)
         replace.run(back);
     }
     state.counters["ratio"] = total / floor;
+    state.counters["cpu_ratio"] = totalCpu / floorCpu;
 }
 
 void BM_DeleteBrokenLinks(benchmark::State &state)
@@ -165,12 +200,12 @@ void BM_DeleteBrokenLinks(benchmark::State &state)
         pictures.push_back(
             folder + (i % 2 ? QStringLiteral("/%1.jpg").arg(i % 10000) : QStringLiteral("/absent-%1.jpg").arg(i)));
     TPictureLinks links(*l.collections, *l.config, l.ui);
-    double total = 0, floor = 0;
+    double total = 0, floor = 0, totalCpu = 0, floorCpu = 0;
     for (auto _ : state) {
         for (int i = 0; i < books.count(); ++i)
             books.at(i)->Pictures.assign({pictures[size_t(i)]});
         // The floor: one listing, a look-up per picture, the survivors kept.
-        QElapsedTimer t;
+        Watch t;
         t.start();
         const QStringList listed = QDir(folder).entryList(QDir::Files);
         const QSet<QString> names(listed.begin(), listed.end());
@@ -181,21 +216,24 @@ void BM_DeleteBrokenLinks(benchmark::State &state)
                 kept.push_back(p);
         }
         floor += seconds(t);
+        floorCpu += processorSeconds(t);
         benchmark::DoNotOptimize(kept.data());
         t.restart();
         const int removed = links.deleteBroken(TPictureLinks::Kind::Books);
         const double s = seconds(t);
+        totalCpu += processorSeconds(t);
         if (removed != books.count() / 2)
             state.SkipWithError("not every broken link was deleted");
         total += s;
         state.SetIterationTime(s);
     }
     state.counters["ratio"] = total / floor;
+    state.counters["cpu_ratio"] = totalCpu / floorCpu;
 }
 
 void BM_BooksLeave(benchmark::State &state)
 {
-    double total = 0, floor = 0;
+    double total = 0, floor = 0, totalCpu = 0, floorCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Library l;
@@ -211,20 +249,23 @@ void BM_BooksLeave(benchmark::State &state)
         for (size_t i = 0; i < plain.size(); i += 10)
             plainLeaving.push_back(plain[i].get());
         state.ResumeTiming();
-        QElapsedTimer t;
+        Watch t;
         t.start();
         const QSet<const QString *> gone(plainLeaving.begin(), plainLeaving.end());
         std::erase_if(plain, [&gone](const std::unique_ptr<QString> &b) { return gone.contains(b.get()); });
         floor += seconds(t);
+        floorCpu += processorSeconds(t);
         t.restart();
         l.collections->RemoveBooksWithLoans(leaving);
         const double s = seconds(t);
+        totalCpu += processorSeconds(t);
         if (books.count() != Books - Books / 10)
             state.SkipWithError("the books did not leave");
         total += s;
         state.SetIterationTime(s);
     }
     state.counters["ratio"] = total / floor;
+    state.counters["cpu_ratio"] = totalCpu / floorCpu;
 }
 
 } // namespace

@@ -200,6 +200,16 @@ public:
         }
     }
 
+    // Before the book is deleted, once Prefetch has brought its object and
+    // the starts of its blocks: the allocator's headers around its blocks,
+    // which freeing them reads.
+    [[gnu::always_inline]] void prefetchForDelete() const
+    {
+        Values.prefetchForFree();
+        Overrides.prefetchForFree();
+        m_lists.prefetchForFree();
+    }
+
     // Identity of the book, at most TRecordId::MaxLength characters.
     QString Id() const { return m_lists.text(IdEntry); }
     QStringView IdView() const { return m_lists.value(IdEntry); }
@@ -297,6 +307,7 @@ public:
     // values and the lists take one exact-size block each.
     void AssignContent(const Content &content);
 
+    // One byte each, one after the other (see TBookStringList).
     TBookStringList AuthorLastNames{this, toIndex(BookColumn::AuthorLastName), 0};
     TBookStringList AuthorFirstNames{this, toIndex(BookColumn::AuthorFirstName), 1};
     TBookStringList AuthorNickNames{this, toIndex(BookColumn::AuthorNickName), 2};

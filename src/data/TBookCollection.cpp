@@ -71,10 +71,14 @@ void TBookCollection::removeSet(const QSet<const TBook *> &books)
         }
     }
     // Then they are freed, the memory of the next ones asked for while one
-    // is freed (each holds its object and two blocks of texts, far apart in
-    // memory).
+    // is freed, in three steps: the object of a book well ahead, the starts
+    // of the blocks of a nearer one (each holds its object and two blocks of
+    // texts, far apart in memory), then the allocator's headers around the
+    // blocks of the next few, which freeing reads.
     for (size_t i = kept; i < n; ++i) {
-        TBook::Prefetch(i + 8 < n ? m_books[i + 8].get() : nullptr, i + 4 < n ? m_books[i + 4].get() : nullptr);
+        TBook::Prefetch(i + 12 < n ? m_books[i + 12].get() : nullptr, i + 6 < n ? m_books[i + 6].get() : nullptr);
+        if (i + 3 < n)
+            m_books[i + 3]->prefetchForDelete();
         m_books[i].reset();
     }
     m_books.resize(kept);

@@ -4,38 +4,74 @@
 
 #include <QVarLengthArray>
 
+#include <cstddef>
+
+namespace {
+// The column fed by each list, in the order of the book's members.
+constexpr int ListColumns[TBook::ListCount] = {
+    toIndex(BookColumn::AuthorLastName), toIndex(BookColumn::AuthorFirstName), toIndex(BookColumn::AuthorNickName),
+    toIndex(BookColumn::AuthorRole),     toIndex(BookColumn::Picture),         toIndex(BookColumn::Link),
+};
+
+// Where the first list lies in a book. The book has a virtual table, so the
+// language leaves offsetof to the compiler; GCC and Clang give it for a class
+// without virtual bases, and the constructor below checks it on every book.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::ptrdiff_t FirstListOffset = offsetof(TBook, AuthorLastNames);
+static_assert(offsetof(TBook, Links) == FirstListOffset + TBook::ListCount - 1,
+              "the six lists are members one after the other, in the order of their numbers");
+#pragma GCC diagnostic pop
+} // namespace
+
 TBookStringList::TBookStringList(TBook *book, int column, int list)
-    : m_book(book)
-    , m_column(column)
-    , m_list(list)
+    : m_list(quint8(list))
 {
-    Q_ASSERT(book && list >= 0 && list < TBook::ListCount);
+    Q_ASSERT(list >= 0 && list < TBook::ListCount);
+    Q_ASSERT(column == ListColumns[list]);
+    Q_ASSERT(book && this->book() == book);
+    Q_UNUSED(book);
+    Q_UNUSED(column);
+}
+
+TBook *TBookStringList::book() const
+{
+    // The lists are one-byte members one after the other: this one is m_list
+    // bytes after the first.
+    static_assert(sizeof(TBookStringList) == 1);
+    auto *first = reinterpret_cast<char *>(const_cast<TBookStringList *>(this)) - m_list;
+    return reinterpret_cast<TBook *>(first - FirstListOffset);
+}
+
+int TBookStringList::column() const
+{
+    return ListColumns[m_list];
 }
 
 int TBookStringList::base() const
 {
     int position = TBook::FirstListEntry;
     for (int k = 0; k < m_list; ++k)
-        position += m_book->m_listCounts[size_t(k)];
+        position += book()->m_listCounts[size_t(k)];
     return position;
 }
 
 int TBookStringList::size() const
 {
-    return m_book->m_listCounts[size_t(m_list)];
+    return book()->m_listCounts[size_t(m_list)];
 }
 
 QStringView TBookStringList::view(int index) const
 {
     Q_ASSERT(index >= 0 && index < size());
-    return m_book->m_lists.value(base() + index);
+    return book()->m_lists.value(base() + index);
 }
 
 int TBookStringList::indexOf(QStringView text, Qt::CaseSensitivity cs) const
 {
     const int b = base();
     for (int i = 0; i < size(); ++i) {
-        if (m_book->m_lists.value(b + i).compare(text, cs) == 0)
+        if (book()->m_lists.value(b + i).compare(text, cs) == 0)
             return i;
     }
     return -1;
@@ -48,7 +84,7 @@ QStringList TBookStringList::toStringList() const
     const int n = size();
     result.reserve(n);
     for (int i = 0; i < n; ++i)
-        result.append(m_book->m_lists.text(b + i));
+        result.append(book()->m_lists.text(b + i));
     return result;
 }
 
@@ -57,7 +93,7 @@ QString TBookStringList::text() const
     QString result;
     const int b = base();
     for (int i = 0; i < size(); ++i)
-        result.append(m_book->m_lists.value(b + i)).append(QStringLiteral("\r\n"));
+        result.append(book()->m_lists.value(b + i)).append(QStringLiteral("\r\n"));
     return result;
 }
 
@@ -76,10 +112,10 @@ bool TBookStringList::operator==(const TBookStringList &other) const
 void TBookStringList::splice(int index, int removeCount, const QStringView *texts, int textCount, bool runHook)
 {
     Q_ASSERT(index >= 0 && removeCount >= 0 && index + removeCount <= size());
-    m_book->m_lists.splice(base() + index, removeCount, texts, textCount);
-    m_book->m_listCounts[size_t(m_list)] += textCount - removeCount;
+    book()->m_lists.splice(base() + index, removeCount, texts, textCount);
+    book()->m_listCounts[size_t(m_list)] += textCount - removeCount;
     if (runHook)
-        m_book->listChanged(*this);
+        book()->listChanged(*this);
 }
 
 void TBookStringList::append(const QString &text)
@@ -102,8 +138,8 @@ void TBookStringList::removeAt(int index)
 void TBookStringList::replace(int index, const QString &text)
 {
     Q_ASSERT(index >= 0 && index < size());
-    m_book->m_lists.set(base() + index, text);
-    m_book->listChanged(*this);
+    book()->m_lists.set(base() + index, text);
+    book()->listChanged(*this);
 }
 
 void TBookStringList::clear()
@@ -122,7 +158,7 @@ void TBookStringList::assign(const QStringList &texts)
 void TBookStringList::assign(const TBookStringList &other)
 {
     if (this == &other) {
-        m_book->listChanged(*this);
+        book()->listChanged(*this);
         return;
     }
     // The other list may belong to this very book: copy its entries out first.

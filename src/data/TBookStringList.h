@@ -15,16 +15,21 @@ class TBook;
 // The entries live in the book: the six lists of a book share one packed
 // block (see TRowValues) with the book's identifier, so a book with one author
 // and one picture costs a single small allocation for all of them.
+//
+// The object itself is one byte, the number of the list: the six lists are
+// members of the book one after the other, so a list finds its book from its
+// own address, and its column from its number.
 class TBookStringList
 {
 public:
-    // list: which of the book's six lists (0 to 5) this object is.
+    // list: which of the book's six lists (0 to 5) this object is; book and
+    // column are checked against the place and the number of the list.
     TBookStringList(TBook *book, int column, int list);
     TBookStringList(const TBookStringList &) = delete;
     TBookStringList &operator=(const TBookStringList &) = delete;
 
     // The column of the book this list feeds.
-    int column() const { return m_column; }
+    int column() const;
 
     int size() const;
     int count() const { return size(); }
@@ -67,7 +72,8 @@ private:
     // Replaces removeCount entries from index, then runs the hook.
     void splice(int index, int removeCount, const QStringView *texts, int textCount, bool runHook = true);
 
-    TBook *m_book;
-    int m_column;
-    int m_list;
+    // The book holding this list.
+    TBook *book() const;
+
+    quint8 m_list;
 };

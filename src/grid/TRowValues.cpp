@@ -7,15 +7,36 @@
 #include <cstring>
 #include <new>
 
-quint32 *TRowValues::allocate(quint32 count, quint32 capacity)
+quint32 *TRowValues::allocate(quint32 count, quint32 capacity, bool wide)
 {
-    const size_t bytes = sizeof(quint32) * (1 + size_t(count)) + sizeof(char16_t) * size_t(capacity);
-    auto *d = static_cast<quint32 *>(std::malloc(bytes));
+    Q_ASSERT(capacity < WideFlag);
+    wide = wide || capacity > NarrowLimit;
+    auto *d = static_cast<quint32 *>(std::malloc(blockBytes(count, capacity, wide)));
     if (!d)
         throw std::bad_alloc();
-    d[0] = capacity;
+    d[0] = capacity | (wide ? WideFlag : 0u);
     return d;
 }
+
+namespace {
+// Copies count end offsets from one block to another, whatever their widths.
+void copyEnds(quint32 *to, const quint32 *from, quint32 count, quint32 wideFlag)
+{
+    const bool toWide = (to[0] & wideFlag) != 0;
+    const bool fromWide = (from[0] & wideFlag) != 0;
+    if (toWide == fromWide) {
+        std::memcpy(to + 1, from + 1, size_t(count) * (toWide ? sizeof(quint32) : sizeof(quint16)));
+    } else if (toWide) {
+        const auto *f = reinterpret_cast<const quint16 *>(from + 1);
+        for (quint32 k = 0; k < count; ++k)
+            to[1 + k] = f[k];
+    } else {
+        auto *t = reinterpret_cast<quint16 *>(to + 1);
+        for (quint32 k = 0; k < count; ++k)
+            t[k] = quint16(from[1 + k]);
+    }
+}
+} // namespace
 
 // The revision lives in the padding after the count: a row costs no more.
 static_assert(sizeof(void *) != 8 || sizeof(TRowValues) == 16);
@@ -31,7 +52,7 @@ TRowValues::TRowValues(const TRowValues &other)
     if (other.m_d) {
         const quint32 n = other.used();
         m_d = allocate(m_count, n);
-        std::memcpy(m_d + 1, other.m_d + 1, sizeof(quint32) * m_count);
+        copyEnds(m_d, other.m_d, m_count, WideFlag);
         std::memcpy(chars(), other.chars(), sizeof(char16_t) * n);
     }
 }
@@ -80,20 +101,38 @@ void TRowValues::reserveChars(quint32 needed)
     const quint32 cap = capacity();
     if (m_d && needed <= cap)
         return;
-    // Grow by half so that a row filled entry by entry reallocates rarely.
-    quint32 newCap = needed + needed / 2;
+    // Room for the next few changes: half the row while it is short (a row
+    // filled entry by entry reallocates rarely), at most 64 characters once
+    // it is longer, an eighth of it past 512 (so a long row growing by steps
+    // still copies little). A book changed once (a price applied, a title
+    // replaced) keeps little spare room.
+    const quint32 slack = qMax(qMin(needed / 2, 64u), needed / 8);
+    quint32 newCap = needed + slack;
     newCap = (newCap + 7u) & ~7u;
+    // A row that stays small keeps 16-bit offsets: the growth stops at the
+    // limit rather than passing it for room the row may never use.
+    if (needed <= NarrowLimit && newCap > NarrowLimit)
+        newCap = NarrowLimit;
     if (!m_d) {
         m_d = allocate(m_count, newCap);
-        std::memset(m_d + 1, 0, sizeof(quint32) * m_count);
+        std::memset(m_d + 1, 0, endsBytes(m_d, m_count));
         return;
     }
-    const size_t bytes = sizeof(quint32) * (1 + size_t(m_count)) + sizeof(char16_t) * size_t(newCap);
-    auto *d = static_cast<quint32 *>(std::realloc(m_d, bytes));
+    if (!isWide() && newCap > NarrowLimit) {
+        // Past 16 bits: the block is made again with wide offsets.
+        quint32 *d = allocate(m_count, newCap, true);
+        copyEnds(d, m_d, m_count, WideFlag);
+        std::memcpy(charsIn(d, m_count), chars(), sizeof(char16_t) * used());
+        std::free(m_d);
+        m_d = d;
+        return;
+    }
+    const bool wide = isWide();
+    auto *d = static_cast<quint32 *>(std::realloc(m_d, blockBytes(m_count, newCap, wide)));
     if (!d)
         throw std::bad_alloc();
     m_d = d;
-    m_d[0] = newCap;
+    m_d[0] = newCap | (wide ? WideFlag : 0u);
 }
 
 void TRowValues::set(int index, QStringView text)
@@ -112,9 +151,21 @@ void TRowValues::set(int index, QStringView text)
             text = QStringView(aliasCopy.constData(), aliasCopy.size());
         }
     }
-    const quint32 start = end(index - 1);
-    const quint32 oldEnd = end(index);
-    const quint32 total = used();
+    quint32 start = 0, oldEnd = 0, total = 0;
+    if (m_d) {
+        // One look at the width for the three offsets.
+        if (isWide()) {
+            const quint32 *e = m_d + 1;
+            start = index ? e[index - 1] : 0;
+            oldEnd = e[index];
+            total = e[m_count - 1];
+        } else {
+            const auto *e = reinterpret_cast<const quint16 *>(m_d + 1);
+            start = index ? e[index - 1] : 0;
+            oldEnd = e[index];
+            total = e[m_count - 1];
+        }
+    }
     const quint32 newLen = quint32(text.size());
     const qint64 delta = qint64(newLen) - qint64(oldEnd - start);
     if (delta == 0 && newLen == 0)
@@ -132,8 +183,17 @@ void TRowValues::set(int index, QStringView text)
     if (newLen)
         std::memcpy(c + start, text.utf16(), sizeof(char16_t) * newLen);
     if (delta != 0) {
-        for (quint32 k = quint32(index); k < m_count; ++k)
-            m_d[1 + k] = quint32(qint64(m_d[1 + k]) + delta);
+        // Added modulo the offsets' width: the results are in range.
+        if (isWide()) {
+            const auto d = quint32(delta);
+            for (quint32 k = quint32(index); k < m_count; ++k)
+                m_d[1 + k] += d;
+        } else {
+            auto *e = reinterpret_cast<quint16 *>(m_d + 1);
+            const auto d = quint16(delta);
+            for (quint32 k = quint32(index); k < m_count; ++k)
+                e[k] = quint16(e[k] + d);
+        }
     }
 }
 
@@ -159,7 +219,7 @@ void TRowValues::splice(int index, int removeCount, const QStringView *texts, in
     for (int j = 0; j < textCount; ++j)
         added += texts[j].size();
     const qsizetype newTotal = qsizetype(head) + added + qsizetype(total - removedEnd);
-    Q_ASSERT(newTotal < qsizetype(std::numeric_limits<quint32>::max()));
+    Q_ASSERT(newTotal < qsizetype(WideFlag));
     if (newTotal == 0) {
         std::free(m_d);
         m_d = nullptr;
@@ -169,9 +229,9 @@ void TRowValues::splice(int index, int removeCount, const QStringView *texts, in
     // A new block, filled while the old one (which the texts may point into)
     // is still alive.
     quint32 *d = allocate(newCount, quint32(newTotal));
-    auto *dc = reinterpret_cast<char16_t *>(d + 1 + newCount);
+    char16_t *dc = charsIn(d, newCount);
     for (int k = 0; k < index; ++k)
-        d[1 + k] = end(k);
+        setEndIn(d, k, end(k));
     if (head)
         std::memcpy(dc, chars(), sizeof(char16_t) * head);
     quint32 pos = head;
@@ -180,10 +240,10 @@ void TRowValues::splice(int index, int removeCount, const QStringView *texts, in
         if (n)
             std::memcpy(dc + pos, texts[j].utf16(), sizeof(char16_t) * n);
         pos += n;
-        d[1 + index + j] = pos;
+        setEndIn(d, index + j, pos);
     }
     for (quint32 k = quint32(index + removeCount); k < m_count; ++k)
-        d[1 + k - quint32(removeCount) + quint32(textCount)] = end(int(k)) - removedEnd + pos;
+        setEndIn(d, int(k - quint32(removeCount) + quint32(textCount)), end(int(k)) - removedEnd + pos);
     if (total > removedEnd)
         std::memcpy(dc + pos, chars() + removedEnd, sizeof(char16_t) * (total - removedEnd));
     std::free(m_d);
@@ -211,8 +271,8 @@ void TRowValues::resize(int count)
     }
     quint32 *d = allocate(quint32(count), total);
     for (quint32 k = 0; k < quint32(count); ++k)
-        d[1 + k] = k < keep ? end(int(k)) : total;
-    std::memcpy(reinterpret_cast<char16_t *>(d + 1 + count), chars(), sizeof(char16_t) * total);
+        setEndIn(d, int(k), k < keep ? end(int(k)) : total);
+    std::memcpy(charsIn(d, quint32(count)), chars(), sizeof(char16_t) * total);
     std::free(m_d);
     m_d = d;
     m_count = quint32(count);
@@ -234,6 +294,7 @@ void TRowValues::assign(const QStringList &texts)
         total += t.size();
     if (total == 0)
         return;
+    Q_ASSERT(total < qsizetype(WideFlag));
     m_d = allocate(m_count, quint32(total));
     char16_t *c = chars();
     quint32 pos = 0;
@@ -242,7 +303,7 @@ void TRowValues::assign(const QStringList &texts)
         if (!t.isEmpty())
             std::memcpy(c + pos, t.utf16(), sizeof(char16_t) * size_t(t.size()));
         pos += quint32(t.size());
-        m_d[1 + k] = pos;
+        setEndIn(m_d, int(k), pos);
     }
 }
 
@@ -253,12 +314,12 @@ void TRowValues::assign(const QStringView *texts, int count)
     qsizetype total = 0;
     for (quint32 k = 0; k < n; ++k)
         total += texts[k].size();
-    Q_ASSERT(total < qsizetype(std::numeric_limits<quint32>::max()));
+    Q_ASSERT(total < qsizetype(WideFlag));
     quint32 *d = nullptr;
     if (total > 0) {
         // Filled before the old block goes, as the texts may point into it.
         d = allocate(n, quint32(total));
-        auto *c = reinterpret_cast<char16_t *>(d + 1 + n);
+        char16_t *c = charsIn(d, n);
         // Texts that lie one after the other in memory (as a reader's buffer
         // holds them) are copied as one run.
         const char16_t *run = nullptr;
@@ -277,7 +338,7 @@ void TRowValues::assign(const QStringView *texts, int count)
                 runLength += len;
             }
             pos += len;
-            d[1 + k] = pos;
+            setEndIn(d, int(k), pos);
         }
         if (runLength)
             std::memcpy(c + pos - runLength, run, sizeof(char16_t) * runLength);
@@ -301,10 +362,19 @@ void TRowValues::squeeze()
     if (!m_d || capacity() == used())
         return;
     const quint32 n = used();
-    const size_t bytes = sizeof(quint32) * (1 + size_t(m_count)) + sizeof(char16_t) * size_t(n);
-    if (auto *d = static_cast<quint32 *>(std::realloc(m_d, bytes))) {
+    if (isWide() && n <= NarrowLimit) {
+        // Back under 16 bits: a narrow block of the exact size.
+        quint32 *d = allocate(m_count, n);
+        copyEnds(d, m_d, m_count, WideFlag);
+        std::memcpy(charsIn(d, m_count), chars(), sizeof(char16_t) * n);
+        std::free(m_d);
         m_d = d;
-        m_d[0] = n;
+        return;
+    }
+    const bool wide = isWide();
+    if (auto *d = static_cast<quint32 *>(std::realloc(m_d, blockBytes(m_count, n, wide)))) {
+        m_d = d;
+        m_d[0] = n | (wide ? WideFlag : 0u);
     }
 }
 
@@ -312,7 +382,7 @@ qsizetype TRowValues::allocatedBytes() const
 {
     if (!m_d)
         return 0;
-    return qsizetype(sizeof(quint32) * (1 + size_t(m_count)) + sizeof(char16_t) * size_t(capacity()));
+    return qsizetype(blockBytes(m_count, capacity(), isWide()));
 }
 
 bool operator==(const TRowValues &a, const TRowValues &b)

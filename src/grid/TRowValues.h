@@ -8,11 +8,14 @@
 
 // The texts of one row, packed for rows that are mostly short or empty.
 //
-// Layout: one heap block made of a capacity word, the end offset of every
-// entry (one quint32 each) and then all the characters back to back, so
-// entry i is the characters between end(i - 1) and end(i). A value whose
-// entries are all empty holds no block at all (isNull()); it only knows how
-// many entries it has.
+// Layout: one heap block made of a header word, the end offset of every
+// entry and then all the characters back to back, so entry i is the
+// characters between end(i - 1) and end(i). The header holds the capacity in
+// characters and whether the offsets are wide: a block whose capacity fits in
+// 16 bits (nearly every row) keeps them as quint16, a larger one as quint32;
+// the width is chosen when the block is allocated and a block that must grow
+// past 16 bits is made again wide. A value whose entries are all empty holds
+// no block at all (isNull()); it only knows how many entries it has.
 //
 // value() returns a view into the block: it stays valid until the next change
 // of this object. Use text() for a QString that lives on.
@@ -41,8 +44,14 @@ public:
         Q_ASSERT(index >= 0 && quint32(index) < m_count);
         if (!m_d)
             return {};
-        const quint32 start = end(index - 1);
-        return QStringView(chars() + start, qsizetype(end(index) - start));
+        if (isWide()) {
+            const quint32 *e = m_d + 1;
+            const quint32 start = index ? e[index - 1] : 0;
+            return QStringView(reinterpret_cast<const char16_t *>(e + m_count) + start, qsizetype(e[index] - start));
+        }
+        const auto *e = reinterpret_cast<const quint16 *>(m_d + 1);
+        const quint32 start = index ? e[index - 1] : 0;
+        return QStringView(reinterpret_cast<const char16_t *>(e + m_count) + start, qsizetype(e[index] - start));
     }
     QString text(int index) const { return value(index).toString(); }
     QStringView operator[](int index) const { return value(index); }
@@ -117,18 +126,63 @@ public:
         if (lines > 3)
             __builtin_prefetch(b + 192);
     }
+    // Before the block is freed: asks for the line before it and the line
+    // past its end, where the allocator keeps its own header and the next
+    // block's, which freeing reads (the block's first line is prefetch()'s).
+    // Reads the block's header word: call it once that line is there.
+    [[gnu::always_inline]] void prefetchForFree() const
+    {
+        if (!m_d)
+            return;
+        const char *b = reinterpret_cast<const char *>(m_d);
+        __builtin_prefetch(b - 16);
+        __builtin_prefetch(b + blockBytes(m_count, m_d[0] & ~WideFlag, (m_d[0] & WideFlag) != 0));
+    }
     friend bool operator==(const TRowValues &a, const TRowValues &b);
     friend bool operator!=(const TRowValues &a, const TRowValues &b) { return !(a == b); }
 
+    // The largest capacity a block with 16-bit offsets has.
+    static constexpr quint32 NarrowLimit = 0xFFFF;
+
 private:
-    quint32 capacity() const { return m_d ? m_d[0] : 0; }
-    quint32 end(int index) const { return index < 0 || !m_d ? 0 : m_d[1 + index]; }
-    quint32 used() const { return m_count && m_d ? m_d[m_count] : 0; }
-    char16_t *chars() const { return reinterpret_cast<char16_t *>(m_d + 1 + m_count); }
-    static quint32 *allocate(quint32 count, quint32 capacity);
+    static constexpr quint32 WideFlag = 0x80000000u;
+    bool isWide() const { return (m_d[0] & WideFlag) != 0; }
+    quint32 capacity() const { return m_d ? m_d[0] & ~WideFlag : 0; }
+    quint32 end(int index) const { return index < 0 || !m_d ? 0 : endIn(m_d, index); }
+    quint32 used() const { return m_count && m_d ? endIn(m_d, int(m_count) - 1) : 0; }
+    char16_t *chars() const { return charsIn(m_d, m_count); }
+    // The same for any block (one being filled included).
+    static quint32 endIn(const quint32 *d, int index)
+    {
+        return (d[0] & WideFlag) ? d[1 + index] : reinterpret_cast<const quint16 *>(d + 1)[index];
+    }
+    static void setEndIn(quint32 *d, int index, quint32 end)
+    {
+        if (d[0] & WideFlag)
+            d[1 + index] = end;
+        else
+            reinterpret_cast<quint16 *>(d + 1)[index] = quint16(end);
+    }
+    static char16_t *charsIn(quint32 *d, quint32 count)
+    {
+        return reinterpret_cast<char16_t *>(reinterpret_cast<char *>(d + 1) + endsBytes(d, count));
+    }
+    static size_t endsBytes(const quint32 *d, quint32 count)
+    {
+        return size_t(count) * ((d[0] & WideFlag) ? sizeof(quint32) : sizeof(quint16));
+    }
+    // A block for count entries and capacity characters, its offsets wide
+    // when the capacity needs it (or when wide is asked); the offsets are not
+    // set.
+    static quint32 *allocate(quint32 count, quint32 capacity, bool wide = false);
+    static size_t blockBytes(quint32 count, quint32 capacity, bool wide)
+    {
+        return sizeof(quint32) + size_t(count) * (wide ? sizeof(quint32) : sizeof(quint16))
+            + sizeof(char16_t) * size_t(capacity);
+    }
     void reserveChars(quint32 needed);
 
-    quint32 *m_d = nullptr; // [0] capacity in characters, [1..count] end offsets, then the characters
+    quint32 *m_d = nullptr; // [0] capacity in characters and the wide flag, the end offsets, then the characters
     quint32 m_count = 0;
     quint32 m_revision = 0; // fills the padding after m_count
 };

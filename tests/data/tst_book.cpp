@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 class TFakeLoan : public TLoanState
 {
@@ -50,6 +52,8 @@ class TestBook : public QObject
 private Q_SLOTS:
     void cleanup() { QDir::setCurrent(m_startFolder); }
     void construction();
+    void eachListFeedsItsColumn_data();
+    void eachListFeedsItsColumn();
     void intersectWithAllMatchesOneByOne();
     void intersectInPartsMatchesOnePass();
     void lengthCut_data();
@@ -79,6 +83,55 @@ private Q_SLOTS:
     void adoptPicturesOptions();
     void typicalBookMemory();
 };
+
+void TestBook::eachListFeedsItsColumn_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("column");
+    const BookColumn columns[] = {BookColumn::AuthorLastName, BookColumn::AuthorFirstName,
+                                  BookColumn::AuthorNickName, BookColumn::AuthorRole,
+                                  BookColumn::Picture,        BookColumn::Link};
+    for (int k = 0; k < TBook::ListCount; ++k)
+        QTest::addRow("%s", BookColumns[toIndex(columns[k])].name) << k << toIndex(columns[k]);
+}
+
+// Each list reaches its own book and column, wherever the book lives: on the
+// stack, on the heap, in a collection, among books freed and made again.
+void TestBook::eachListFeedsItsColumn()
+{
+    QFETCH(int, list);
+    QFETCH(int, column);
+    auto listOf = [](TBook &b, int k) -> TBookStringList & {
+        TBookStringList *lists[] = {&b.AuthorLastNames, &b.AuthorFirstNames, &b.AuthorNickNames,
+                                    &b.AuthorRoles,     &b.Pictures,         &b.Links};
+        return *lists[k];
+    };
+    TBook onStack;
+    auto onHeap = std::make_unique<TBook>();
+    TSilentInteraction ui;
+    TConfiguration config;
+    TBookCollection collection(config, ui);
+    for (int i = 0; i < 3; ++i)
+        collection.addNew();
+    collection.remove({collection.at(1)});
+    TBook *inCollection = collection.addNew();
+    for (TBook *book : {&onStack, onHeap.get(), inCollection, collection.at(0)}) {
+        TBookStringList &l = listOf(*book, list);
+        QCOMPARE(l.column(), column);
+        l.append(QStringLiteral("premier"));
+        l.insert(0, QStringLiteral("zéro"));
+        QCOMPARE(book->Values.text(column), QStringLiteral("zéro"));
+        QCOMPARE(l.toStringList(), QStringList({QStringLiteral("zéro"), QStringLiteral("premier")}));
+        for (int k = 0; k < TBook::ListCount; ++k) {
+            if (k != list)
+                QVERIFY(listOf(*book, k).isEmpty());
+        }
+        l.removeAt(0);
+        QCOMPARE(book->Values.text(column), QStringLiteral("premier"));
+    }
+    // The other books were left alone.
+    QVERIFY(listOf(*collection.at(1), list).isEmpty());
+}
 
 void TestBook::construction()
 {

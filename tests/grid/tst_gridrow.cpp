@@ -2,6 +2,7 @@
 #include "grid/TRowValues.h"
 
 #include <QTest>
+#include <QVarLengthArray>
 
 #include <functional>
 
@@ -20,6 +21,22 @@ QString join(const TRowValues &v)
 {
     return v.toStringList().join(u'|');
 }
+
+// A text of n characters that tells its entry apart from its neighbours.
+QString filler(int n, int entry)
+{
+    QString s(n, QChar(u'a' + entry % 26));
+    if (n > 0)
+        s[n - 1] = QChar(u'0' + entry % 10);
+    return s;
+}
+
+// The bytes of an exact-size block of count entries holding chars characters,
+// with 16-bit or 32-bit end offsets.
+qsizetype exactBytes(int count, qsizetype chars, bool wide)
+{
+    return qsizetype(sizeof(quint32)) + count * (wide ? 4 : 2) + 2 * chars;
+}
 } // namespace
 
 class TestGridRow : public QObject
@@ -34,6 +51,11 @@ private Q_SLOTS:
     void assignFromOneBuffer();
     void copyAndCompare();
     void everyChangeMovesTheRevision();
+    void offsetWidthByRowLength_data();
+    void offsetWidthByRowLength();
+    void rowGrowsAcrossTheOffsetLimit();
+    void oneChangeLeavesLittleSpareRoom_data();
+    void oneChangeLeavesLittleSpareRoom();
     void rowDefaults();
     void overrideWinsForDisplay();
     void effectiveStyle_data();
@@ -148,6 +170,133 @@ void TestGridRow::copyAndCompare()
     c = std::move(b);
     QCOMPARE(c.text(1), QStringLiteral("other"));
     QVERIFY(TRowValues(2) != TRowValues(3));
+}
+
+void TestGridRow::offsetWidthByRowLength_data()
+{
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::addColumn<bool>("wide");
+    const int limit = int(TRowValues::NarrowLimit);
+    QTest::newRow("a usual row") << QList<int>{12, 0, 40, 3, 0} << false;
+    QTest::newRow("exactly at the limit") << QList<int>{limit - 100, 0, 60, 40, 0} << false;
+    QTest::newRow("one past the limit") << QList<int>{limit - 100, 0, 60, 41, 0} << true;
+    QTest::newRow("one long entry") << QList<int>{1, 200000, 2, 0, 3} << true;
+}
+
+// Rows up to 65,535 characters keep 16-bit offsets, longer ones 32-bit;
+// both read back every entry, however they were filled.
+void TestGridRow::offsetWidthByRowLength()
+{
+    QFETCH(QList<int>, lengths);
+    QFETCH(bool, wide);
+    const int n = int(lengths.size());
+    QStringList texts;
+    qsizetype total = 0;
+    for (int i = 0; i < n; ++i) {
+        texts << filler(lengths[i], i);
+        total += lengths[i];
+    }
+    // At once (a reader), entry by entry backwards (middle inserts), and as a list.
+    TRowValues once;
+    QVarLengthArray<QStringView, 8> views;
+    for (const QString &t : texts)
+        views.append(t);
+    once.assign(views.constData(), n);
+    TRowValues backwards(n);
+    for (int i = n - 1; i >= 0; --i)
+        backwards.set(i, texts[i]);
+    backwards.squeeze();
+    TRowValues list;
+    list.assign(texts);
+    for (const TRowValues *v : {&once, &backwards, &list}) {
+        QCOMPARE(v->toStringList(), texts);
+        QCOMPARE(v->totalLength(), total);
+        QCOMPARE(v->allocatedBytes(), exactBytes(n, total, wide));
+    }
+    const TRowValues copy = backwards;
+    QVERIFY(copy == once);
+    QCOMPARE(copy.allocatedBytes(), exactBytes(n, total, wide));
+}
+
+void TestGridRow::rowGrowsAcrossTheOffsetLimit()
+{
+    const int limit = int(TRowValues::NarrowLimit);
+    TRowValues v(4);
+    QStringList expected{filler(10, 0), filler(20, 1), QString(), filler(5, 3)};
+    for (int i = 0; i < 4; ++i)
+        v.set(i, expected[i]);
+    // Growing entry by entry never takes the row past the limit by spare room alone.
+    expected[2] = filler(limit - 40, 2);
+    v.set(2, expected[2]);
+    QCOMPARE(v.toStringList(), expected);
+    QVERIFY(v.allocatedBytes() <= exactBytes(4, limit, false));
+    // Across: a set in the middle, then an insert and a removal on the wide row.
+    expected[1] = filler(400, 1);
+    v.set(1, expected[1]);
+    QCOMPARE(v.toStringList(), expected);
+    QVERIFY(v.allocatedBytes() >= exactBytes(4, v.totalLength(), true));
+    v.insert(0, filler(3, 7));
+    expected.prepend(filler(3, 7));
+    QCOMPARE(v.toStringList(), expected);
+    v.removeAt(0);
+    expected.removeFirst();
+    // A value taken from the row itself while it moves.
+    v.set(3, v.value(1).mid(395));
+    expected[3] = expected[1].mid(395);
+    QCOMPARE(v.toStringList(), expected);
+    // Back under the limit: squeezed, the block is narrow again.
+    expected[2] = filler(7, 2);
+    v.set(2, expected[2]);
+    QCOMPARE(v.toStringList(), expected);
+    v.squeeze();
+    QCOMPARE(v.toStringList(), expected);
+    QCOMPARE(v.allocatedBytes(), exactBytes(4, v.totalLength(), false));
+    // Across again through a splice of several texts.
+    const QString big = filler(limit, 9);
+    const QStringView added[] = {big, QStringView(u"x")};
+    v.splice(1, 2, added, 2);
+    expected.replace(1, big);
+    expected.replace(2, QStringLiteral("x"));
+    QCOMPARE(v.toStringList(), expected);
+    QCOMPARE(v.allocatedBytes(), exactBytes(4, v.totalLength(), true));
+    v.resize(2);
+    expected.resize(2);
+    QCOMPARE(v.toStringList(), expected);
+}
+
+void TestGridRow::oneChangeLeavesLittleSpareRoom_data()
+{
+    QTest::addColumn<int>("rowLength");
+    QTest::addColumn<int>("spare"); // characters of room past the grown row, at most
+    QTest::newRow("short row: half of it") << 40 << 24 + 8;
+    QTest::newRow("a book's row: 64 characters") << 400 << 64 + 8;
+    QTest::newRow("long row: an eighth") << 8000 << 1001 + 8;
+}
+
+// A row read exactly, then one entry made a little longer (a price set, a
+// title replaced): the block grows by a bounded room, not by half the row.
+void TestGridRow::oneChangeLeavesLittleSpareRoom()
+{
+    QFETCH(int, rowLength);
+    QFETCH(int, spare);
+    const int count = 45;
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << filler(i < count - 1 ? rowLength / count : rowLength - (count - 1) * (rowLength / count), i);
+    TRowValues v;
+    v.assign(texts);
+    QCOMPARE(v.allocatedBytes(), exactBytes(count, rowLength, false));
+    texts[21] += QStringLiteral(",50");
+    v.set(21, texts[21]);
+    QCOMPARE(v.toStringList(), texts);
+    QVERIFY2(v.allocatedBytes() <= exactBytes(count, rowLength + 3 + spare, false),
+             qPrintable(QString::number(v.allocatedBytes())));
+    // The room is there for the next changes: growing into it keeps the block.
+    const QStringView before = v.value(0);
+    texts[22] += QStringLiteral("!");
+    v.set(22, texts[22]);
+    QCOMPARE(v.value(0).utf16(), before.utf16());
+    QCOMPARE(v.toStringList(), texts);
 }
 
 void TestGridRow::rowDefaults()
