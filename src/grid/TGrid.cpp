@@ -7,6 +7,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSet>
 
@@ -271,6 +272,7 @@ bool TGrid::SetRows(TGridRowList *rows)
         m_ownRows.clear();
     }
     m_rows = rows;
+    dropShownRows();
     m_groupRangesValid = false;
     m_groupsCurrent = false;
     for (TGridRow *row : *m_rows)
@@ -305,6 +307,20 @@ void TGrid::AddRow(TGridRow *row)
     m_sortValid = false;
     m_groupRangesValid = false;
     m_groupsCurrent = false;
+}
+
+void TGrid::SetShownRows(TGridRowList shown)
+{
+    m_shownRows.rows = std::move(shown);
+    m_shownRows.of = m_rows;
+    m_shownRows.count = m_rows->size();
+}
+
+void TGrid::dropShownRows()
+{
+    m_shownRows.rows = {};
+    m_shownRows.of = nullptr;
+    m_shownRows.count = -1;
 }
 
 int TGrid::VisibleRecordCount() const
@@ -600,6 +616,7 @@ void TGrid::SortRecords()
 {
     const QList<TGridSorter::Level> levels = sortLevels();
     TGridSorter sorter(QCollator(CollationLocale()), m_ratingType);
+    dropShownRows();
     sorter.Sort(*m_rows, levels);
     m_sortValid = true;
     m_groupRangesValid = false;
@@ -610,6 +627,7 @@ void TGrid::SortRecords()
 bool TGrid::PlaceRecords(const TGridRowList &records)
 {
     // Many records: one sort of everything costs less than placing each.
+    dropShownRows();
     const bool sorted = m_sortValid && m_sortSignature == sortSignature() && m_sortedCount == m_rows->size()
                         && records.size() <= MaxPlacedRecords;
     if (!sorted) {
@@ -650,6 +668,8 @@ bool TGrid::Refresh()
     if (m_refreshing)
         return true;
     QScopedValueRollback refreshing(m_refreshing, true);
+    // What a filter told of the rows serves this refresh only.
+    const auto dropShown = qScopeGuard([this] { dropShownRows(); });
     const bool wasUpdating = m_updating;
     const bool checked = m_checked.rows == m_rows && m_checked.count == m_rows->size()
                          && m_checked.columns == ColumnCount();
@@ -756,13 +776,16 @@ void TGrid::buildLayout()
     }
     m_layout.clear();
     int visible = 0;
+    // The visible rows as a filter has just listed them, while they still
+    // stand for these rows in this order (a sort drops them).
+    auto shownListed = [this] { return m_shownRows.of == m_rows && m_shownRows.count == m_rows->size(); };
     if (m_groupColumn) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             m_layout.clear();
             visible = 0;
             bool contiguous = true;
             const TGridGroup *previous = nullptr;
-            for (TGridRow *row : std::as_const(*m_rows)) {
+            for (TGridRow *row : std::as_const(shownListed() ? m_shownRows.rows : *m_rows)) {
                 if (!row->Visible)
                     continue;
                 ++visible;
@@ -787,6 +810,11 @@ void TGrid::buildLayout()
             SortRecords();
         }
         orderGroups();
+    } else if (shownListed()) {
+        m_layout.reserve(size_t(m_shownRows.rows.size()));
+        for (TGridRow *row : std::as_const(m_shownRows.rows))
+            m_layout.push_back({row, nullptr});
+        visible = int(m_layout.size());
     } else {
         m_layout.reserve(size_t(m_rows->size()));
         // The rows lie all over memory: each is asked for a few rows ahead.

@@ -141,6 +141,12 @@ public:
     // In the order of the last sort.
     TGridRow *RecordByPosition(int index) const { return m_rows->value(index); }
     const TGridRowList &Records() const { return *m_rows; }
+    // The records a filter has just left visible, in the order of the rows,
+    // every other row hidden: the next Refresh() lays them out from this
+    // list instead of reading every row's Visible flag. It is dropped
+    // unused when the rows are attached, sorted or placed before, or no
+    // longer hold as many records, and by the Refresh() itself.
+    void SetShownRows(TGridRowList shown);
     // Counts the rows' Visible flags now (one walk of every row).
     int VisibleRecordCount() const;
     // The visible records as the last layout found them, collapsed groups'
@@ -272,6 +278,7 @@ private:
     QList<TGridSorter::Level> sortLevels() const;
     QString sortSignature() const;
     void buildLayout();
+    void dropShownRows();
     QString ratingShown(const QString &stored) const;
     void orderGroups();
     TGridGroup *groupFor(const QString &key);
@@ -299,6 +306,13 @@ private:
     bool m_refreshing = false;
     bool m_empty = true;
     int m_shownCount = 0;
+    // SetShownRows(): the visible records, for the rows of that size.
+    struct
+    {
+        TGridRowList rows;
+        const TGridRowList *of = nullptr;
+        qsizetype count = -1;
+    } m_shownRows;
 
     bool m_sortValid = false;
     QString m_sortSignature;

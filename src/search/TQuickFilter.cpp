@@ -297,7 +297,8 @@ TQuickFilter::ListPass TQuickFilter::filterList(QList<TGridRow *> &rows, TFolded
             row->Visible = visible;
             result.changed = true;
         }
-        result.shown += visible;
+        if (visible)
+            result.shown.append(row);
     }
     if (now.mode == 1)
         folded.compact(rows);
@@ -347,15 +348,14 @@ TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool lo
         {lists.borrowers, &m_borrowers, !loansOnly && config.ModeEmprunteur, true},
         {lists.borrowerLoans, &m_loans, borrowerLoans, false},
     };
-    std::array<qsizetype, ListCount> shown{};
     for (int k = 0; k < ListCount; ++k) {
         const Target &target = targets[k];
         if (!target.rows || !target.inUse)
             continue;
         outcome.recomputed[size_t(k)] = true;
-        const ListPass pass = filterList(*target.rows, *target.folded, m_last[size_t(k)], k, target.textTest);
+        ListPass pass = filterList(*target.rows, *target.folded, m_last[size_t(k)], k, target.textTest);
         outcome.changed[size_t(k)] = pass.changed;
-        shown[size_t(k)] = pass.shown;
+        outcome.shownRows[size_t(k)] = std::move(pass.shown);
     }
 
     // The box turns red when a real filter left nothing at all to see in the
@@ -369,7 +369,7 @@ TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool lo
         if (!rows || !used[k])
             continue;
         if (outcome.recomputed[size_t(k)]) {
-            anyVisible = shown[size_t(k)] > 0;
+            anyVisible = !outcome.shownRows[size_t(k)].isEmpty();
             continue;
         }
         const qsizetype count = rows->size();

@@ -63,6 +63,10 @@ public:
         // A real filter text hides every book, author, loan and borrower of
         // the lists in use: the box turns light red.
         bool nothingLeft = false;
+        // The rows each recomputed list leaves visible, in its order (what
+        // TGrid::SetShownRows takes, so that its layout need not read every
+        // row again).
+        std::array<QList<TGridRow *>, ListCount> shownRows;
     };
 
     // Recomputes Visible in the lists in use (loansOnly: the two loan lists
@@ -96,12 +100,12 @@ private:
         unsigned settings = 0;
         unsigned others = 0; // flags, loan buttons
     };
-    // What one pass over a list did: whether a row changed, and how many
-    // rows it left shown.
+    // What one pass over a list did: whether a row changed, and the rows it
+    // left shown.
     struct ListPass
     {
         bool changed = false;
-        qsizetype shown = 0;
+        QList<TGridRow *> shown;
     };
     struct Pass;
     ListPass filterList(QList<TGridRow *> &rows, TFoldedTexts &folded, TextPass &last, int kind, bool textTest);

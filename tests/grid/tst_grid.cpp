@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void groupIgnoresCase();
     void groupLifecycle();
     void filterRefreshOnlyRecounts();
+    void shownRowsServeOneRefresh_data();
+    void shownRowsServeOneRefresh();
     void groupCaptions_data();
     void groupCaptions();
     void collapsedGroupsAndMapping();
@@ -339,6 +342,67 @@ void TestGrid::filterRefreshOnlyRecounts()
         QVERIFY(f.grid.Refresh());
         QCOMPARE(quick, shown());
     }
+}
+
+void TestGrid::shownRowsServeOneRefresh_data()
+{
+    QTest::addColumn<bool>("grouped");
+    // What comes between the filter's pass and the refresh.
+    QTest::addColumn<QString>("between");
+    for (bool grouped : {false, true}) {
+        for (const char *between : {"nothing", "sort", "refresh", "rows"}) {
+            QTest::addRow("%s, %s", grouped ? "grouped" : "flat", between)
+                << grouped << QString::fromLatin1(between);
+        }
+    }
+}
+
+void TestGrid::shownRowsServeOneRefresh()
+{
+    QFETCH(bool, grouped);
+    QFETCH(QString, between);
+    Fixture f;
+    const char *const authors[] = {"Alpha", "Beta", "Gamma", "Delta"};
+    for (int i = 0; i < 40; ++i)
+        f.add(QString::fromUtf8(authors[i % 4]), QString::number(140 - i));
+    f.attach();
+    if (grouped)
+        f.groupOn(Author);
+    // A filter's pass: its rows' Visible flags, and the rows it leaves shown.
+    auto filter = [&f](int phase) {
+        TGridRowList shown;
+        for (int i = 0; i < f.rows.size(); ++i) {
+            f.rows[i]->Visible = (i + phase) % 3 != 0;
+            if (f.rows[i]->Visible)
+                shown << f.rows[i];
+        }
+        return shown;
+    };
+    TGridRowList other;
+    f.grid.SetShownRows(filter(0));
+    if (between == QLatin1String("sort")) {
+        // A header click on the titles sorts and refreshes: the list told is
+        // out of order.
+        QVERIFY(f.grid.SortOnColumn(1));
+    } else {
+        if (between == QLatin1String("refresh")) {
+            // Served once: the next pass tells nothing.
+            QVERIFY(f.grid.Refresh());
+            filter(1);
+        } else if (between == QLatin1String("rows")) {
+            // Another list of as many rows, in another order.
+            other = f.rows;
+            std::reverse(other.begin(), other.end());
+            QVERIFY(f.grid.SetRows(&other));
+        }
+        QVERIFY(f.grid.Refresh());
+    }
+    const QStringList laidOut = f.layout();
+    QCOMPARE(f.grid.ShownRecordCount(), f.grid.VisibleRecordCount());
+    // The same rows laid out by reading every row, sorted and grouped anew.
+    f.grid.MarkGroupsStale();
+    QVERIFY(f.grid.Refresh());
+    QCOMPARE(laidOut, f.layout());
 }
 
 void TestGrid::groupLifecycle()

@@ -691,8 +691,17 @@ void TestQuickFilter::typingWordByWordAgreesWithAFreshFilter()
         TQuickFilter typing(*m_config);
         for (const QString &text : typed) {
             typing.Text = text;
-            typing.ApplyQuickFilter(lists());
+            const TQuickFilter::Outcome outcome = typing.ApplyQuickFilter(lists());
             const QStringList seen = visibleTitles();
+            // The rows it lists as shown are the visible ones in the list's
+            // order, narrowing passes included (the grid lays them out as
+            // they are).
+            TRows visible;
+            for (TGridRow *row : std::as_const(m_books)) {
+                if (row->Visible)
+                    visible << row;
+            }
+            QCOMPARE(outcome.shownRows[TQuickFilter::BooksList], visible);
             TQuickFilter fresh(*m_config);
             fresh.Text = text;
             fresh.ApplyQuickFilter(lists());

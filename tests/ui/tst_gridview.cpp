@@ -2,6 +2,7 @@
 #include "grid/TGrid.h"
 #include "grid/TGridRow.h"
 #include "app/gallery/TGridGallery.h"
+#include "ui/grid/TGridDelegate.h"
 #include "ui/grid/TGridHeader.h"
 #include "ui/grid/TGridTableModel.h"
 #include "ui/grid/TGridView.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -98,6 +102,8 @@ private Q_SLOTS:
     void columnsFillAndFit();
     void draggingAColumnMovesIt();
     void galleryRenders();
+    void gridLinesWhereTheTableDrawsThem();
+    void textsCutForTheirFontAndWidth();
 
 private:
     TManualClock m_clock;
@@ -364,6 +370,60 @@ void TestGridView::galleryRenders()
     }
     if (const QByteArray keep = qgetenv("TOMARY_GALLERY_DIR"); !keep.isEmpty())
         renderGridGallery(QString::fromLocal8Bit(keep));
+}
+
+void TestGridView::gridLinesWhereTheTableDrawsThem()
+{
+    // The view fills its grid lines itself; the table's own strokes, turned
+    // back on, must fall on exactly the same pixels.
+    Fixture f;
+    f.view->setColumnWidth(0, 73);
+    f.view->verticalScrollBar()->setValue(3);
+    f.view->horizontalScrollBar()->setValue(5);
+    QImage filled(f.view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    f.view->viewport()->render(&filled);
+    f.view->setGridStyle(Qt::SolidLine);
+    QImage stroked(f.view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    f.view->viewport()->render(&stroked);
+    QCOMPARE(filled, stroked);
+    // And there are lines: the column's right edge in the grid's colour.
+    QStyleOptionViewItem option;
+    const QColor line = QColor::fromRgba(
+        static_cast<QRgb>(f.view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, f.view.get())));
+    const int x = f.view->columnViewportPosition(0) + f.view->columnWidth(0) - 1;
+    QCOMPARE(filled.pixelColor(x, 2).rgb(), line.rgb());
+}
+
+void TestGridView::textsCutForTheirFontAndWidth()
+{
+    // A delegate that painted a text in one font and width paints it as a
+    // new delegate would in another font or width.
+    Fixture f;
+    const QModelIndex cell = f.view->gridModel()->index(12, 0); // "Charlie"
+    auto paint = [&](const TGridDelegate &delegate, const QFont &font, int width) {
+        QImage image(200, TGridView::DefaultRowHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, width, image.height());
+        option.font = font;
+        option.palette = f.view->palette();
+        QPainter painter(&image);
+        delegate.paint(&painter, option, cell);
+        return image;
+    };
+    QFont small = f.view->font();
+    QFont large = small;
+    large.setPointSizeF(small.pointSizeF() * 2);
+    const int width = QFontMetrics(small).horizontalAdvance(QStringLiteral("Charlie")) + 6;
+    QVERIFY(QFontMetrics(large).horizontalAdvance(QStringLiteral("Charlie")) > width);
+    TGridDelegate used(&f.grid);
+    const QImage whole = paint(used, small, width);
+    for (const auto &[font, cellWidth] : {std::pair{large, width}, std::pair{small, width / 2}, std::pair{small, width}}) {
+        TGridDelegate fresh(&f.grid);
+        QCOMPARE(paint(used, font, cellWidth), paint(fresh, font, cellWidth));
+    }
+    QCOMPARE(paint(used, small, width), whole);
+    QVERIFY(paint(used, small, width) != paint(used, small, width / 2));
 }
 
 QTEST_MAIN(TestGridView)

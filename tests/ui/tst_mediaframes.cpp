@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -502,6 +504,65 @@ private Q_SLOTS:
         panel.showRecord(&bare);
         QVERIFY(links->Links().isEmpty());
         QVERIFY(!pictures->isVisibleTo(&panel));
+    }
+
+    // Another book without a picture leaves the picture's row alone (no
+    // show and hide again: each lays the window out anew), and a field whose
+    // text stays is not painted again while the others follow the book.
+    void detailPanelChangesOnlyWhatDiffers()
+    {
+        TGrid grid(QStringLiteral("grdBooks"));
+        TGridColumnSets::DefineColumns(grid, TGridKind::Books, *m_config);
+        TDetailPanel panel(grid, *m_config, TDetailPanel::Kind::Book);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        TBook first;
+        TBook second;
+        first.SetTitle(QStringLiteral("Emma"));
+        second.SetTitle(QStringLiteral("Persuasion"));
+        for (TBook *book : {&first, &second}) {
+            book->SetPublisher(QStringLiteral("Penguin"));
+            book->SetComments(QStringLiteral("Relu"));
+        }
+        panel.showRecord(&first);
+        QCoreApplication::sendPostedEvents();
+        auto field = [&panel](BookColumn column) {
+            return panel.findChild<QWidget *>(QStringLiteral("fld%1").arg(toIndex(column)));
+        };
+        QWidget *title = field(BookColumn::Title);
+        QWidget *publisher = field(BookColumn::Publisher);
+        QWidget *format = field(BookColumn::Format); // empty in both
+        auto *pictures = panel.findChild<TPictureFrame *>();
+        QVERIFY(title && publisher && format && pictures);
+        QVERIFY(!pictures->isVisibleTo(&panel));
+        class Events : public QObject
+        {
+        public:
+            QMap<std::pair<QObject *, QEvent::Type>, int> count;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                ++count[{watched, event->type()}];
+                return false;
+            }
+        } events;
+        for (QWidget *watched : {title, publisher, format, static_cast<QWidget *>(pictures)})
+            watched->installEventFilter(&events);
+        panel.showRecord(&second);
+        QTRY_VERIFY(events.count.value({title, QEvent::Paint}) > 0);
+        QCOMPARE(static_cast<QLineEdit *>(title)->text(), QStringLiteral("Persuasion"));
+        QCOMPARE(static_cast<QLineEdit *>(publisher)->text(), QStringLiteral("Penguin"));
+        QCOMPARE(events.count.value({publisher, QEvent::Paint}), 0);
+        QCOMPARE(events.count.value({format, QEvent::Paint}), 0);
+        QCOMPARE(events.count.value({pictures, QEvent::ShowToParent}), 0);
+        QCOMPARE(events.count.value({pictures, QEvent::HideToParent}), 0);
+        QVERIFY(!pictures->isVisibleTo(&panel));
+        // Emptied: the fields that held a text are cleared, the memo too.
+        panel.showRecord(nullptr);
+        QVERIFY(static_cast<QLineEdit *>(publisher)->text().isEmpty());
+        auto *comments = panel.findChild<QPlainTextEdit *>(QStringLiteral("fld%1").arg(toIndex(BookColumn::Comments)));
+        QVERIFY(comments && comments->toPlainText().isEmpty());
+        for (QWidget *watched : {title, publisher, format, static_cast<QWidget *>(pictures)})
+            watched->removeEventFilter(&events);
     }
 
     // As the book editor does it: the frames filled from a book, worked,

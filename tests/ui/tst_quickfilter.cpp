@@ -13,6 +13,7 @@
 #include "support/TScriptedInteraction.h"
 #include "support/TTestHome.h"
 #include "ui/core/TMain.h"
+#include "ui/grid/TGridView.h"
 #include "ui/search/TQuickFilterBar.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void flagBoxes();
     void loanButtons();
     void groupCountersFollow();
+    void aKeystrokePaintsWhatChangedOnly();
 
 private:
     TGrid &books() const { return m_main->grid(TGridKind::Books); }
@@ -320,6 +323,39 @@ void TestQuickFilterWindow::groupCountersFollow()
     for (const TGridGroup *group : grid.Groups())
         all += group->HasVisibleRows ? group->VisibleCount : 0;
     QCOMPARE(all, 400);
+}
+
+void TestQuickFilterWindow::aKeystrokePaintsWhatChangedOnly()
+{
+    // The selection goes with the books: the commands follow it, and with
+    // them the tabs of the window, which stay as they are and are not laid
+    // out and painted again.
+    QTabBar *tabs = m_main->tabs()->tabBar();
+    QWidget *list = m_main->gridView(TGridKind::Books)->viewport();
+    box()->setFocus();
+    QTRY_VERIFY(box()->hasFocus());
+    QCoreApplication::sendPostedEvents();
+    class Paints : public QObject
+    {
+    public:
+        QHash<QObject *, int> count;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count[watched];
+            return false;
+        }
+    } paints;
+    tabs->installEventFilter(&paints);
+    list->installEventFilter(&paints);
+    QVERIFY(!books().SelectionModel().Selection().isEmpty());
+    QTest::keyClicks(box(), u"xqzwv"_s);
+    QCOMPARE(books().VisibleRecordCount(), 0);
+    QTRY_VERIFY(paints.count.value(list) > 0);
+    QCOMPARE(paints.count.value(tabs), 0);
+    QVERIFY(tabs->isVisible());
+    tabs->removeEventFilter(&paints);
+    list->removeEventFilter(&paints);
 }
 
 QTEST_MAIN(TestQuickFilterWindow)

@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -255,15 +256,18 @@ QString TDetailPanel::ratingText(const QString &value, int ratingType, bool star
     return QStringLiteral("?");
 }
 
-void TDetailPanel::refreshLabels()
+void TDetailPanel::refreshLabels(const TGridRow *record)
 {
     // The labels follow the grid's columns: the flag and custom-field labels
-    // belong to the database, and a flag without a label is not shown.
+    // belong to the database, and a flag without a label is not shown. The
+    // picture's row shows only when there is a picture: each row is shown or
+    // hidden once, since every change lays the window out again.
     for (Field &field : m_fields) {
         const TGridColumn *column = m_grid.ColumnByDataIndex(field.index + 1);
         const bool shown = column && column->Available && !column->Name.isEmpty();
         QFormLayout *form = m_forms.value(field.page, m_forms.first());
-        form->setRowVisible(field.row ? field.row : field.editor, shown);
+        form->setRowVisible(field.row ? field.row : field.editor,
+                            shown && (field.shape != Shape::Pictures || hasPictures(record)));
         if (!shown)
             continue;
         // "Prix + Monnaie" and the like read as their first word in a form.
@@ -308,6 +312,17 @@ void TDetailPanel::flagClicked(QCheckBox *box)
     box->setChecked(box->property("recordValue").toBool());
 }
 
+bool TDetailPanel::hasPictures(const TGridRow *record) const
+{
+    if (!record)
+        return false;
+    if (m_kind == Kind::Book)
+        return static_cast<const TBook *>(record)->Pictures.count() > 0;
+    if (m_kind == Kind::Author)
+        return static_cast<const TAuthor *>(record)->Pictures.count() > 0;
+    return false;
+}
+
 QStringList TDetailPanel::mediaList(const TGridRow *record, Shape shape) const
 {
     if (!record)
@@ -326,7 +341,7 @@ QStringList TDetailPanel::mediaList(const TGridRow *record, Shape shape) const
 
 void TDetailPanel::showRecord(const TGridRow *record)
 {
-    refreshLabels();
+    refreshLabels(record);
     refreshButtons(record);
     for (Field &field : m_fields) {
         const QString value = record ? record->Values.text(field.index) : QString();
@@ -338,25 +353,26 @@ void TDetailPanel::showRecord(const TGridRow *record)
             box->setChecked(on);
             break;
         }
-        case Shape::Memo:
-            static_cast<QPlainTextEdit *>(field.editor)->setPlainText(value);
+        case Shape::Memo: {
+            // An empty page stays as it is (emptying it again lays it out again).
+            auto *text = static_cast<QPlainTextEdit *>(field.editor);
+            if (!value.isEmpty() || !text->document()->isEmpty())
+                text->setPlainText(value);
             break;
+        }
         case Shape::Links:
             static_cast<TLinkFrame *>(field.editor)->fill(mediaList(record, field.shape));
             break;
         case Shape::Keywords:
             static_cast<TKeywordsFrame *>(field.editor)->SetText(value);
             break;
-        case Shape::Pictures: {
-            const QStringList pictures = mediaList(record, field.shape);
-            static_cast<TPictureFrame *>(field.editor)->fill(pictures, m_kind == Kind::Author
-                                                                            ? m_configuration.RepertImagesAuteur
-                                                                            : m_configuration.bookPictureFolder());
-            // The picture's row shows only when there is a picture.
-            QFormLayout *form = m_forms.value(field.page, m_forms.first());
-            form->setRowVisible(field.editor, !pictures.isEmpty() && form->isRowVisible(field.editor));
+        case Shape::Pictures:
+            // Its row was shown or hidden with the labels.
+            static_cast<TPictureFrame *>(field.editor)->fill(mediaList(record, field.shape),
+                                                             m_kind == Kind::Author
+                                                                 ? m_configuration.RepertImagesAuteur
+                                                                 : m_configuration.bookPictureFolder());
             break;
-        }
         case Shape::Rating:
             static_cast<QLineEdit *>(field.editor)
                 ->setText(ratingText(value, m_configuration.RatingType, m_configuration.NoteEtoile));
@@ -371,9 +387,15 @@ void TDetailPanel::showRecord(const TGridRow *record)
                                field.index == toIndex(BookColumn::QuoteWithCurrency) ||
                                field.index == toIndex(BookColumn::Dimensions) ||
                                field.index == toIndex(BookColumn::Weight));
-            line->setAlignment(unit && m_configuration.AlignUnitFields ? Qt::AlignRight | Qt::AlignVCenter
-                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
-            line->setText(value);
+            const Qt::Alignment alignment = unit && m_configuration.AlignUnitFields
+                                                ? Qt::AlignRight | Qt::AlignVCenter
+                                                : Qt::AlignLeft | Qt::AlignVCenter;
+            // A field whose text and alignment stay is not painted again;
+            // putting the cursor back at the start also clears a selection.
+            if (line->alignment() != alignment)
+                line->setAlignment(alignment);
+            if (line->text() != value)
+                line->setText(value);
             line->setCursorPosition(0);
             if (m_kind == Kind::Book && field.index == toIndex(BookColumn::Code)) {
                 QPalette palette = line->palette();

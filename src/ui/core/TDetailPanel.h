@@ -67,11 +67,12 @@ private:
 
     void addField(int index, Shape shape, int page = 0, QToolButton *button = nullptr);
     QToolButton *addButton(const QString &tip);
-    void refreshLabels();
+    void refreshLabels(const TGridRow *record);
     void refreshButtons(const TGridRow *record);
     void flagClicked(QCheckBox *box);
     // The record's links or pictures.
     QStringList mediaList(const TGridRow *record, Shape shape) const;
+    bool hasPictures(const TGridRow *record) const;
 
     const TGrid &m_grid;
     const TConfiguration &m_configuration;

@@ -501,8 +501,16 @@ void TMain::applyQuickFilter(bool loansOnly)
         return;
     static const TGridKind kinds[] = {TGridKind::Books, TGridKind::Authors, TGridKind::Loans, TGridKind::Borrowers,
                                       TGridKind::BorrowerLoans};
-    const TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(quickFilterLists(), loansOnly);
+    TQuickFilter::Outcome outcome = m_filterBar->filter().ApplyQuickFilter(quickFilterLists(), loansOnly);
+    // Each list lays out the rows the filter left shown, unless it is filled
+    // again first (the loans of the current borrower follow the borrowers).
+    for (size_t k = 0; k < std::size(kinds); ++k) {
+        if (outcome.changed[k])
+            m_lists[size_t(kinds[k])].grid->SetShownRows(std::move(outcome.shownRows[k]));
+    }
     const QScopedValueRollback defer(m_deferAuthorBooks, true);
+    // The commands follow the lists' selections once, when all are done.
+    const TMainCommands::RefreshHold hold(*m_commands);
     // Only the lists whose records changed are rebuilt; each refresh keeps
     // the selection on its records still shown. The details and the second
     // lists follow only when the current or selected records changed.

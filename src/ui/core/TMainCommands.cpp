@@ -447,8 +447,27 @@ void TMainCommands::connectRecordCommands()
 void TMainCommands::selectionChanged(TGridKind kind)
 {
     readSelection(kind);
+    if (m_refreshHolds > 0) {
+        m_refreshHeld = true;
+        return;
+    }
     refreshCommands();
     m_main.updateStatusBar();
+}
+
+TMainCommands::RefreshHold::RefreshHold(TMainCommands &commands)
+    : m_commands(commands)
+{
+    ++m_commands.m_refreshHolds;
+}
+
+TMainCommands::RefreshHold::~RefreshHold()
+{
+    if (--m_commands.m_refreshHolds > 0 || !m_commands.m_refreshHeld)
+        return;
+    m_commands.m_refreshHeld = false;
+    m_commands.refreshCommands();
+    m_commands.m_main.updateStatusBar();
 }
 
 void TMainCommands::readSelection(TGridKind kind)
@@ -540,8 +559,13 @@ void TMainCommands::applyModes()
     QTabWidget *tabs = m_main.tabs();
     if (!TCommandState::tabVisible(m_main.currentTab(), modes))
         tabs->setCurrentIndex(0);
-    for (int tab = 0; tab < tabs->count(); ++tab)
-        tabs->setTabVisible(tab, TCommandState::tabVisible(TCommandState::Tab(tab), modes));
+    // Only the tabs that come or go: the tab widget lays itself out and
+    // paints again whole at each call, which would follow every selection.
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const bool visible = TCommandState::tabVisible(TCommandState::Tab(tab), modes);
+        if (tabs->isTabVisible(tab) != visible || !tabs->isTabVisible(tabs->currentIndex()))
+            tabs->setTabVisible(tab, visible);
+    }
 }
 
 void TMainCommands::runIfEnabled(const QString &command)

@@ -54,8 +54,22 @@ public:
     // The reminder e-mails sent at start-up when their settings ask it.
     void sendAutomaticReminders();
 
-    // A list's selection changed: its commands follow.
+    // A list's selection changed: its commands follow (and the status bar),
+    // at once or, while a RefreshHold lives, when the last one goes.
     void selectionChanged(TGridKind kind);
+    // Several lists changing together (a keystroke in the quick filter)
+    // bring the commands up to date once, after the last of them.
+    class RefreshHold
+    {
+    public:
+        explicit RefreshHold(TMainCommands &commands);
+        ~RefreshHold();
+        RefreshHold(const RefreshHold &) = delete;
+        RefreshHold &operator=(const RefreshHold &) = delete;
+
+    private:
+        TMainCommands &m_commands;
+    };
     // Reads the selection of a list into the rules' input.
     void readSelection(TGridKind kind) override;
     // Enables, shows and captions every command from the rules.
@@ -144,4 +158,7 @@ private:
     TGridKind m_popupKind = TGridKind::Books;
     // What the command rules read: counts, selections, modes, locks.
     TCommandState::Input m_commandInput;
+    // RefreshHold: how many live, and whether a selection changed meanwhile.
+    int m_refreshHolds = 0;
+    bool m_refreshHeld = false;
 };

@@ -104,11 +104,26 @@ void TGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->restore();
         return;
     }
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shownText(text, font, option.font, textRect.width()));
+}
+
+QString TGridDelegate::shownText(const QString &text, const QFont &font, const QFont &baseFont, int width) const
+{
+    // Measuring a text lays it out as much as drawing it does: the texts
+    // of the screen are measured once, and again only with another font.
+    if (baseFont != m_shownFont || m_shown.size() > MaxShownTexts) {
+        m_shown.clear();
+        m_shownFont = baseFont;
+    }
+    const ShownKey key{text, width, font.bold(), font.italic()};
+    const auto it = m_shown.constFind(key);
+    if (it != m_shown.cend())
+        return it.value();
     const QFontMetrics metrics(font);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.horizontalAdvance(text) <= textRect.width()
-                          ? text
-                          : metrics.elidedText(text, Qt::ElideRight, textRect.width()));
+    const QString shown =
+        metrics.horizontalAdvance(text) <= width ? text : metrics.elidedText(text, Qt::ElideRight, width);
+    m_shown.insert(key, shown);
+    return shown;
 }
 
 void TGridDelegate::paintFrame(QPainter *painter, const QRect &cell, int bottom, bool first, bool last,

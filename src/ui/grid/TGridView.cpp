@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -45,6 +47,9 @@ TGridView::TGridView(TGrid *grid, QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
+    // The table keeps a pixel for the grid lines around each cell but draws
+    // none: paintGridLines fills them.
+    setGridStyle(Qt::NoPen);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     verticalHeader()->setMinimumSectionSize(DefaultRowHeight);
@@ -212,6 +217,76 @@ void TGridView::resizeEvent(QResizeEvent *event)
     QTableView::resizeEvent(event);
     updateVisibleRows();
     FillLastColumn();
+}
+
+void TGridView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (showGrid())
+        paintGridLines(event->region());
+}
+
+void TGridView::paintGridLines(const QRegion &region)
+{
+    const QHeaderView *rows = verticalHeader();
+    const QHeaderView *columns = horizontalHeader();
+    if (columns->count() == 0 || rows->count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool rightToLeft = isRightToLeft();
+    const bool edgeLines = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+    const int right = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
+    const int bottom = rows->length() - rows->offset() - 1;
+    QPainter painter(viewport());
+    auto hline = [&painter, &colour](int x1, int x2, int y) { painter.fillRect(x1, y, x2 - x1 + 1, 1, colour); };
+    auto vline = [&painter, &colour](int x, int y1, int y2) { painter.fillRect(x, y1, 1, y2 - y1 + 1, colour); };
+    // The table's walk of the region, rectangle by rectangle.
+    for (QRect dirty : region) {
+        dirty.setBottom(qMin(dirty.bottom(), bottom));
+        if (rightToLeft)
+            dirty.setLeft(qMax(dirty.left(), viewport()->width() - right));
+        else
+            dirty.setRight(qMin(dirty.right(), right));
+        if (!dirty.isValid())
+            continue;
+        int left = columns->visualIndexAt(dirty.left());
+        int last = columns->visualIndexAt(dirty.right());
+        if (rightToLeft)
+            std::swap(left, last);
+        if (left == -1)
+            left = 0;
+        if (last == -1)
+            last = columns->count() - 1;
+        int lastRow = rows->visualIndexAt(dirty.bottom());
+        if (lastRow == -1)
+            lastRow = rows->count() - 1;
+        const int top = rows->visualIndexAt(dirty.top());
+        if (top == -1 || top > lastRow)
+            continue;
+        while (lastRow > 0 && rows->isSectionHidden(rows->logicalIndex(lastRow)))
+            --lastRow;
+        for (int visual = top; visual <= lastRow; ++visual) {
+            const int row = rows->logicalIndex(visual);
+            if (!rows->isSectionHidden(row))
+                hline(dirty.left(), dirty.right(), rowViewportPosition(row) + rowHeight(row) - 1);
+        }
+        for (int visual = left; visual <= last; ++visual) {
+            const int column = columns->logicalIndex(visual);
+            if (columns->isSectionHidden(column))
+                continue;
+            int x = columnViewportPosition(column);
+            if (!rightToLeft)
+                x += columnWidth(column) - 1;
+            vline(x, dirty.top(), dirty.bottom());
+        }
+        if (edgeLines && columns->isHidden())
+            hline(dirty.left(), dirty.right(), rowViewportPosition(rows->logicalIndex(top)) - 1);
+        if (edgeLines && rows->isHidden())
+            vline(columnViewportPosition(columns->logicalIndex(left)) - 1, dirty.top(), dirty.bottom());
+    }
 }
 
 void TGridView::sectionResized(int logical, int /*oldSize*/, int newSize)

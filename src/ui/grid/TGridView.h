@@ -53,9 +53,15 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The cells as the table paints them, then its grid lines.
+    void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The grid lines where the table would stroke them, each filled as a
+    // rectangle one pixel wide: the same pixels, without a stroke that walks
+    // every pixel of a column's line one by one.
+    void paintGridLines(const QRegion &region);
     void applyLayout();
     void followCurrentRow(int row);
     void followTopRow(int row);
