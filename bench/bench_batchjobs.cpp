@@ -33,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+#include <malloc.h>
 #include <time.h>
 
 namespace {
@@ -255,6 +256,10 @@ void BM_BooksLeave(benchmark::State &state)
         std::erase_if(plain, [&gone](const std::unique_ptr<QString> &b) { return gone.contains(b.get()); });
         floor += seconds(t);
         floorCpu += processorSeconds(t);
+        // The allocator tidies the blocks just freed at its next large request:
+        // done here, outside both timings, so that neither part pays for the
+        // other's frees.
+        malloc_trim(0);
         t.restart();
         l.collections->RemoveBooksWithLoans(leaving);
         const double s = seconds(t);

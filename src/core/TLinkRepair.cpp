@@ -2,6 +2,7 @@
 
 #include "core/TConfiguration.h"
 #include "core/TPaths.h"
+#include "core/TVectorState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -141,7 +142,10 @@ bool TFolderListings::exists(const QString &absolutePath)
         m_lastNames = &it.value();
     }
     // Looked up without a copy of the name.
-    return m_lastNames->contains(QString::fromRawData(reinterpret_cast<const QChar *>(name.data()), name.size()));
+    const bool found =
+        m_lastNames->contains(QString::fromRawData(reinterpret_cast<const QChar *>(name.data()), name.size()));
+    TVectorState::clearUpper();
+    return found;
 }
 
 bool TLinkSearchFolder::contains(QStringView fileName) const
@@ -155,7 +159,10 @@ bool TLinkSearchFolder::contains(QStringView fileName) const
         names = QSet<QString>(list.begin(), list.end());
     }
     // Looked up without a copy of the name.
-    return names->contains(QString::fromRawData(reinterpret_cast<const QChar *>(fileName.data()), fileName.size()));
+    const bool found =
+        names->contains(QString::fromRawData(reinterpret_cast<const QChar *>(fileName.data()), fileName.size()));
+    TVectorState::clearUpper();
+    return found;
 }
 
 TLinkSearchFolder makeLinkSearchFolder(const TConfiguration &config, const QString &searchFolder, bool listing)

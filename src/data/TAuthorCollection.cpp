@@ -3,6 +3,7 @@
 #include "core/TConfiguration.h"
 #include "core/TNames.h"
 #include "core/TPaths.h"
+#include "core/TVectorState.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "data/TLoan.h"
@@ -82,8 +83,10 @@ void TAuthorCollection::ensureIndex() const
     m_byFullName.clear();
     m_byNickName.clear();
     // Backwards: insert() keeps the last one given, so the first author wins.
-    for (auto it = m_authors.rbegin(); it != m_authors.rend(); ++it)
+    for (auto it = m_authors.rbegin(); it != m_authors.rend(); ++it) {
         indexAuthor(it->get());
+        TVectorState::clearUpper();
+    }
     m_indexDirty = false;
     m_nameIndexesLate = false;
 }
@@ -100,6 +103,7 @@ void TAuthorCollection::ensureNameIndexes() const
         TAuthor *author = it->get();
         m_byFullName.insert(folded(author->View(AuthorColumn::FullName)), author);
         m_byNickName.insert(folded(author->View(AuthorColumn::NickName)), author);
+        TVectorState::clearUpper();
     }
     m_nameIndexesLate = false;
 }
@@ -139,6 +143,7 @@ TAuthor *TAuthorCollection::add(std::unique_ptr<TAuthor> author, QString knownNa
             keepFirst(m_byFullName[folded(added->View(AuthorColumn::FullName))]);
             keepFirst(m_byNickName[folded(added->View(AuthorColumn::NickName))]);
         }
+        TVectorState::clearUpper();
     }
     return added;
 }
@@ -168,14 +173,18 @@ TAuthor *TAuthorCollection::FindByNames(const QString &lastName, const QString &
                                         const QString &nickName) const
 {
     ensureIndex();
-    return m_byNames.value(namesKey(lastName, firstName, nickName));
+    TAuthor *author = m_byNames.value(namesKey(lastName, firstName, nickName));
+    TVectorState::clearUpper();
+    return author;
 }
 
 TAuthor *TAuthorCollection::FindByFormattedName(const QString &text, bool nicknameInParentheses) const
 {
     if (!nicknameInParentheses) {
         ensureNameIndexes();
-        return m_byFullName.value(folded(text));
+        TAuthor *author = m_byFullName.value(folded(text));
+        TVectorState::clearUpper();
+        return author;
     }
     for (const auto &author : m_authors) {
         if (sameIgnoringCase(author->FormattedName(true), text))
@@ -187,7 +196,9 @@ TAuthor *TAuthorCollection::FindByFormattedName(const QString &text, bool nickna
 TAuthor *TAuthorCollection::FindByNickName(const QString &nickName) const
 {
     ensureNameIndexes();
-    return m_byNickName.value(folded(nickName));
+    TAuthor *author = m_byNickName.value(folded(nickName));
+    TVectorState::clearUpper();
+    return author;
 }
 
 QSet<QString> TAuthorCollection::BookAuthorNames() const

@@ -5,6 +5,7 @@
 #include "core/TDates.h"
 #include "core/TPaths.h"
 #include "core/TUserInteraction.h"
+#include "core/TVectorState.h"
 #include "data/TLoan.h"
 #include "data/TLoanCollection.h"
 
@@ -113,19 +114,25 @@ void TBorrowerCollection::clear()
 TBorrower *TBorrowerCollection::FindByNames(const QString &lastName, const QString &firstName) const
 {
     ensureIndex();
-    return m_byNames.value(namesKey(lastName, firstName));
+    TBorrower *borrower = m_byNames.value(namesKey(lastName, firstName));
+    TVectorState::clearUpper();
+    return borrower;
 }
 
 TBorrower *TBorrowerCollection::FindByFullName(const QString &text) const
 {
     ensureIndex();
-    return m_byFullName.value(text);
+    TBorrower *borrower = m_byFullName.value(text);
+    TVectorState::clearUpper();
+    return borrower;
 }
 
 TBorrower *TBorrowerCollection::FindByFullNameIgnoringCase(const QString &text) const
 {
     ensureIndex();
-    return m_byFoldedFullName.value(folded(text));
+    TBorrower *borrower = m_byFoldedFullName.value(folded(text));
+    TVectorState::clearUpper();
+    return borrower;
 }
 
 TBorrower *TBorrowerCollection::EnsureBorrower(const QString &lastName, const QString &firstName, const QString &code,

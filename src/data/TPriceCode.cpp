@@ -8,6 +8,7 @@
 #include "core/TProgress.h"
 #include "core/TTextFormat.h"
 #include "core/TUserInteraction.h"
+#include "core/TVectorState.h"
 #include "data/TBook.h"
 #include "data/TBookCollection.h"
 #include "data/TRecordFileFrame.h"
@@ -145,6 +146,7 @@ TPriceCodeCollection::Index::Index(const TPriceCodeCollection &codes)
             m_entries[key].append({collection, collection == all, i});
         }
     }
+    TVectorState::clearUpper();
 }
 
 const QString *TPriceCodeCollection::Index::find(QStringView publisher, QStringView collection,
@@ -155,6 +157,7 @@ const QString *TPriceCodeCollection::Index::find(QStringView publisher, QStringV
     m_key.append(u'\x1f');
     appendFolded(m_key, size);
     const auto it = m_entries.constFind(m_key);
+    TVectorState::clearUpper();
     if (it == m_entries.cend())
         return nullptr;
     bool folded = false;

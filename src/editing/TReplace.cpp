@@ -2,6 +2,7 @@
 
 #include "core/TProgress.h"
 #include "core/TUserInteraction.h"
+#include "core/TVectorState.h"
 #include "data/TAuthor.h"
 #include "data/TAuthorCollection.h"
 #include "data/TBook.h"
@@ -383,6 +384,9 @@ void TReplace::walk(const Request &request)
     m_atAuthor = nullptr;
     m_atEntry = -1;
     m_undoRecord = nullptr;
+    // Whatever table of texts was used last, the loop below runs on clean
+    // vector registers.
+    TVectorState::clearUpper();
     const bool books = request.target == Target::Books;
     const int all = books ? AllBookFields : AllAuthorFields;
     const int first = request.field == all ? 0 : request.field;

@@ -2,6 +2,7 @@
 
 #include "TFilterText.h"
 #include "core/TConfiguration.h"
+#include "core/TVectorState.h"
 #include "data/TAuthor.h"
 #include "data/TBook.h"
 #include "data/TBorrower.h"
@@ -331,6 +332,9 @@ void TQuickFilter::Prepare(const Lists &lists)
 
 TQuickFilter::Outcome TQuickFilter::ApplyQuickFilter(const Lists &lists, bool loansOnly)
 {
+    // The window looked its commands up by name just before: the scan runs
+    // on clean vector registers.
+    TVectorState::clearUpper();
     const TConfiguration &config = m_config;
     Outcome outcome;
     struct Target
