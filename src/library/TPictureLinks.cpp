@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -230,18 +231,16 @@ template <typename Collection> int TPictureLinks::deleteIn(Collection &records, 
             pictures.clear();
             continue;
         }
-        QStringList kept;
+        // Read in place; only the entries that go are removed, last first.
+        QVarLengthArray<int, 8> gone;
         for (int p = 0; p < pictures.size(); ++p) {
             const QStringView path = pictures.view(p);
-            const bool stays = path.isEmpty() ||
-                               (path.startsWith(u'/') ? listings.exists(path.toString()) : listings.exists(base, path));
-            if (stays)
-                kept << path.toString();
+            if (!path.isEmpty() && !listings.exists(path.startsWith(u'/') ? QStringView() : QStringView(base), path))
+                gone.append(p);
         }
-        if (kept.size() != pictures.size()) {
-            removed += pictures.size() - int(kept.size());
-            pictures.assign(kept);
-        }
+        for (auto it = gone.crbegin(); it != gone.crend(); ++it)
+            pictures.removeAt(*it);
+        removed += int(gone.size());
     }
     return removed;
 }

@@ -81,6 +81,13 @@ void TestPictureLinks::deleteCommands_data()
     QTest::newRow("authors: missing, existing, missing")
         << Kind::Authors << false << QStringList{u"-"_s, u"+"_s, u"-"_s} << QStringList{u"+"_s}
         << u"2 liens ont été détruit"_s;
+    // Relative entries lie under the program folder.
+    QTest::newRow("books: relative missing, relative existing, absolute missing")
+        << Kind::Books << false << QStringList{u"r-"_s, u"r+"_s, u"-"_s} << QStringList{u"r+"_s}
+        << u"2 liens ont été détruit"_s;
+    QTest::newRow("authors: existing both ways around a relative missing one")
+        << Kind::Authors << false << QStringList{u"+"_s, u"r-"_s, u"r+"_s} << QStringList{u"+"_s, u"r+"_s}
+        << u"Un lien a été détruit"_s;
     QTest::newRow("an empty entry stays")
         << Kind::Books << false << QStringList{u""_s} << QStringList{u""_s} << u"Aucun lien n'a été détruit"_s;
     QTest::newRow("one broken") << Kind::Authors << false << QStringList{u"+"_s, u"-"_s} << QStringList{u"+"_s}
@@ -101,7 +108,11 @@ void TestPictureLinks::deleteCommands()
     const QString existing = file(QStringLiteral("images/la.jpg"));
     auto resolve = [&](QStringList list) {
         for (QString &entry : list)
-            entry = entry == u"+" ? existing : entry == u"-" ? path(QStringLiteral("images/parti.jpg")) : entry;
+            entry = entry == u"+"    ? existing
+                    : entry == u"-"  ? path(QStringLiteral("images/parti.jpg"))
+                    : entry == u"r+" ? QStringLiteral("images/la.jpg")
+                    : entry == u"r-" ? QStringLiteral("images/parti.jpg")
+                                     : entry;
         return list;
     };
     addRecord(kind, resolve(pictures));
