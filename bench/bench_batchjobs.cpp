@@ -208,7 +208,7 @@ void BM_DeleteBrokenLinks(benchmark::State &state)
         // The floor: one listing, a look-up per picture, the survivors kept.
         Watch t;
         t.start();
-        const QStringList listed = QDir(folder).entryList(QDir::Files);
+        const QStringList listed = QDir(folder).entryList(QDir::Files, QDir::NoSort);
         const QSet<QString> names(listed.begin(), listed.end());
         std::vector<QString> kept;
         kept.reserve(pictures.size());
